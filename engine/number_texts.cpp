@@ -1,0 +1,205 @@
+#include "number_texts.h"
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace zaehlen {
+namespace {
+
+constexpr char Separator = '\'';
+
+constexpr std::uint32_t clampZahl(std::int32_t z) noexcept {
+    return z < 0 ? 0u : z > MaxZahl ? std::uint32_t{MaxZahl} : static_cast<std::uint32_t>(z);
+}
+
+// Three digits of base B for every value below B cubed, built at compile time. Converting three
+// digits at a time keeps the chain of divisions short.
+template <unsigned B> constexpr auto Triples = [] {
+    std::array<std::array<char, 3>, B * B * B> table{};
+    for (unsigned i = 0; i < table.size(); ++i) {
+        table[i] = {char('0' + i / (B * B)), char('0' + i / B % B), char('0' + i % B)};
+    }
+    return table;
+}();
+
+constexpr auto HexPairs = [] {
+    constexpr char digits[] = "0123456789ABCDEF";
+    std::array<std::array<char, 2>, 256> table{};
+    for (unsigned i = 0; i < table.size(); ++i) {
+        table[i] = {digits[i >> 4], digits[i & 15]};
+    }
+    return table;
+}();
+
+constexpr auto NibbleBits = [] {
+    std::array<std::array<char, 4>, 16> table{};
+    for (unsigned i = 0; i < table.size(); ++i) {
+        table[i] = {char('0' + (i >> 3 & 1)), char('0' + (i >> 2 & 1)), char('0' + (i >> 1 & 1)),
+                    char('0' + (i & 1))};
+    }
+    return table;
+}();
+
+// Writes the digits of a in base B so that they end just before `end`, three at a time, and
+// returns the first digit written. The leftmost triple may bring up to two leading zeros, which
+// the caller skips. A constant B lets the compiler turn the divisions into multiplications.
+template <unsigned B> char *writeTriplesBackwards(std::uint32_t a, char *end) noexcept {
+    constexpr unsigned Cube = B * B * B;
+    do {
+        end -= 3;
+        std::memcpy(end, Triples<B>[a % Cube].data(), 3);
+        a /= Cube;
+    } while (a != 0);
+    return end;
+}
+
+// Bases above 10 write every digit as its decimal numeral, which may take several characters.
+char *writeNumeralsBackwards(std::uint32_t a, unsigned b, char *end) noexcept {
+    do {
+        unsigned r = a % b;
+        a /= b;
+        do {
+            *--end = static_cast<char>('0' + r % 10);
+            r /= 10;
+        } while (r != 0);
+    } while (a != 0);
+    return end;
+}
+
+char *writeDigitsBackwards(std::uint32_t a, unsigned b, char *end) noexcept {
+    switch (b) {
+    case 0:
+    case 1:
+    case 2:
+        return writeTriplesBackwards<2>(a, end);
+    case 3:
+        return writeTriplesBackwards<3>(a, end);
+    case 4:
+        return writeTriplesBackwards<4>(a, end);
+    case 5:
+        return writeTriplesBackwards<5>(a, end);
+    case 6:
+        return writeTriplesBackwards<6>(a, end);
+    case 7:
+        return writeTriplesBackwards<7>(a, end);
+    case 8:
+        return writeTriplesBackwards<8>(a, end);
+    case 9:
+        return writeTriplesBackwards<9>(a, end);
+    case 10:
+        return writeTriplesBackwards<10>(a, end);
+    default:
+        return writeNumeralsBackwards(a, b, end);
+    }
+}
+
+// Writes the base-b digits of n without leading zeros, followed by `suffix`, at the right end of
+// the text's buffer. Every base needs at most 24 characters for a number of 24 bits.
+template <typename Text>
+void writeDigits(std::uint32_t n, unsigned b, std::string_view suffix, Text &text) noexcept {
+    static_assert(Text::capacity >= 24);
+    char *const end = text.buffer() + Text::capacity - suffix.size();
+    std::memcpy(end, suffix.data(), suffix.size());
+    const char *first = writeDigitsBackwards(n, b, end);
+    while (first < end - 1 && *first == '0') {
+        ++first;
+    }
+    text.setBounds(static_cast<std::size_t>(first - text.buffer()),
+                   static_cast<std::size_t>(end - first) + suffix.size());
+}
+
+template <typename Text> Text digitsText(std::uint32_t n, unsigned b, std::string_view suffix) {
+    Text text;
+    writeDigits(n, b, suffix, text);
+    return text;
+}
+
+// The fixed-width texts are written in place, so that the four texts of one number go straight
+// into the caller's DisplayTexts.
+void writeDez(std::uint32_t n, DezTextT &text) noexcept {
+    const std::uint32_t millions = n / 1000000;
+    const std::uint32_t rest = n % 1000000;
+    char *p = text.buffer();
+    std::memcpy(p, Triples<10>[millions].data() + 1, 2);
+    p[2] = Separator;
+    std::memcpy(p + 3, Triples<10>[rest / 1000].data(), 3);
+    p[6] = Separator;
+    std::memcpy(p + 7, Triples<10>[rest % 1000].data(), 3);
+    p[10] = ' ';
+    text.setBounds(0, 11);
+}
+
+void writeHex(std::uint32_t n, HexTextT &text) noexcept {
+    char *p = text.buffer();
+    std::memcpy(p, HexPairs[n >> 16].data(), 2);
+    p[2] = Separator;
+    std::memcpy(p + 3, HexPairs[n >> 8 & 0xFF].data(), 2);
+    p[5] = Separator;
+    std::memcpy(p + 6, HexPairs[n & 0xFF].data(), 2);
+    p[8] = ' ';
+    p[9] = ' ';
+    text.setBounds(0, 10);
+}
+
+void writeBin(std::uint32_t n, BinTextT &text) noexcept {
+    char *p = text.buffer();
+    for (int group = 0; group < 6; ++group) {
+        std::memcpy(p + 5 * group, NibbleBits[n >> (20 - 4 * group) & 0xF].data(), 4);
+        p[5 * group + 4] = Separator;
+    }
+    p[29] = ' ';
+    text.setBounds(0, 30);
+}
+
+} // namespace
+
+DigitsText inttobin(std::int32_t a) noexcept { return digitsText<DigitsText>(clampZahl(a), 2, {}); }
+
+DigitsText inttoBaseN(std::int32_t a, std::uint8_t b) noexcept {
+    return digitsText<DigitsText>(clampZahl(a), b, {});
+}
+
+BaseNTextT BaseNText(std::int32_t z, std::uint8_t b) noexcept {
+    return digitsText<BaseNTextT>(clampZahl(z), b, " ");
+}
+
+DezTextT DezText(std::int32_t z) noexcept {
+    DezTextT text;
+    writeDez(clampZahl(z), text);
+    return text;
+}
+
+HexTextT HexText(std::int32_t z) noexcept {
+    HexTextT text;
+    writeHex(clampZahl(z), text);
+    return text;
+}
+
+BinTextT BinText(std::int32_t z) noexcept {
+    BinTextT text;
+    writeBin(clampZahl(z), text);
+    return text;
+}
+
+DisplayTexts MakeDisplayTexts(std::int32_t z, std::uint8_t b) noexcept {
+    const std::uint32_t n = clampZahl(z);
+    DisplayTexts texts;
+    writeDez(n, texts.dez);
+    writeHex(n, texts.hex);
+    writeBin(n, texts.bin);
+    writeDigits(n, b, " ", texts.baseN);
+    return texts;
+}
+
+BasisCaptionT BasisCaption(std::uint8_t b) noexcept {
+    constexpr std::string_view prefix = "Basis (3..9):      ";
+    const DigitsText numeral = digitsText<DigitsText>(b, 10, {});
+    BasisCaptionT text;
+    std::memcpy(text.buffer(), prefix.data(), prefix.size());
+    std::memcpy(text.buffer() + prefix.size(), numeral.view().data(), numeral.size());
+    text.setBounds(0, prefix.size() + numeral.size());
+    return text;
+}
+
+} // namespace zaehlen

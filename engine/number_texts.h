@@ -1,0 +1,52 @@
+#pragma once
+
+// The four texts in which the window writes one number z (0 .. MaxZahl):
+//
+//   DezText(z)      "16'777'215 "                       8 decimal digits, leading zeros, one blank
+//   HexText(z)      "FF'FF'FF  "                        6 hex digits in capitals, two blanks
+//   BinText(z)      "1111'1111'1111'1111'1111'1111 "    24 bits in groups of four, one blank
+//   BaseNText(z, b) "262414110 "                        base b, no leading zeros, one blank
+//
+// The first three have a fixed width (11, 10 and 30 characters) and the apostrophes stand at
+// fixed places, so each is written straight into its slots; BaseNText is the digits of
+// inttoBaseN followed by a blank. inttobin and inttoBaseN are the plain digit strings.
+//
+// Every text is a ShortText held inline: no conversion allocates. Arguments are brought into
+// the range these texts are made for, so no input can overrun a text or divide by zero:
+// numbers are clamped to 0 .. MaxZahl and a base below 2 counts as 2. A base above 10 writes
+// each digit as its decimal numeral (base 12 writes eleven as "11").
+
+#include "short_text.h"
+#include "zahl.h"
+
+namespace zaehlen {
+
+using DigitsText = ShortText<24>; // 24 binary digits is the longest any base needs
+using DezTextT = ShortText<11>;
+using HexTextT = ShortText<10>;
+using BinTextT = ShortText<30>;
+using BaseNTextT = ShortText<25>; // 24 digits at most and the blank
+
+DigitsText inttobin(std::int32_t a) noexcept;
+DigitsText inttoBaseN(std::int32_t a, std::uint8_t b) noexcept;
+
+DezTextT DezText(std::int32_t z) noexcept;
+HexTextT HexText(std::int32_t z) noexcept;
+BinTextT BinText(std::int32_t z) noexcept;
+BaseNTextT BaseNText(std::int32_t z, std::uint8_t b) noexcept;
+
+// The four texts of one number, in the order in which the window writes them.
+struct DisplayTexts {
+    DezTextT dez;
+    HexTextT hex;
+    BinTextT bin;
+    BaseNTextT baseN;
+};
+
+DisplayTexts MakeDisplayTexts(std::int32_t z, std::uint8_t b) noexcept;
+
+// The caption of the base row: "Basis (3..9):" and six blanks, then the base as a numeral.
+using BasisCaptionT = ShortText<22>;
+BasisCaptionT BasisCaption(std::uint8_t b) noexcept;
+
+} // namespace zaehlen

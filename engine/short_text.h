@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace zaehlen {
+
+// A text of at most Capacity characters stored inline, so that producing one never allocates.
+// The text may start anywhere in the buffer: a converter that writes digits from the right
+// leaves them where they are instead of moving them to the front.
+template <std::size_t Capacity> class ShortText {
+    static_assert(Capacity <= 255, "the length is kept in one byte");
+
+public:
+    static constexpr std::size_t capacity = Capacity;
+
+    constexpr ShortText() = default;
+
+    constexpr std::string_view view() const noexcept { return {chars_.data() + begin_, size_}; }
+    constexpr operator std::string_view() const noexcept { return view(); }
+    std::string str() const { return std::string(view()); }
+    constexpr std::size_t size() const noexcept { return size_; }
+
+    // Writing side, for the converters: fill the buffer, then say where the text stands in it.
+    constexpr char *buffer() noexcept { return chars_.data(); }
+    constexpr void setBounds(std::size_t begin, std::size_t size) noexcept {
+        begin_ = static_cast<std::uint8_t>(begin < Capacity ? begin : Capacity);
+        size_ = static_cast<std::uint8_t>(size < Capacity - begin_ ? size : Capacity - begin_);
+    }
+
+    friend constexpr bool operator==(const ShortText &a, std::string_view b) noexcept {
+        return a.view() == b;
+    }
+    friend std::ostream &operator<<(std::ostream &os, const ShortText &t) {
+        return os << '"' << t.view() << '"';
+    }
+
+private:
+    std::array<char, Capacity> chars_; // only the characters of the text are ever read
+    std::uint8_t begin_ = 0;
+    std::uint8_t size_ = 0;
+};
+
+} // namespace zaehlen
