@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's icon, drawn at whatever size is asked for: a two-pixel cyan frame (in 32 x 32
+// terms) around a transparent field, with the digits 1 and 3 at the top left and right and the
+// 2 below between them, in black.
+QIcon appIcon();

@@ -1,0 +1,52 @@
+#pragma once
+
+// The window's 30 controls as data: one row each, in the order in which they are created (where
+// labels overlap, a later label is drawn over an earlier one; all other controls come after the
+// labels and so are drawn over them). TZaehlen builds its controls from these rows alone.
+
+#include <QRect>
+#include <QRgb>
+#include <Qt>
+
+#include <span>
+
+class TZaehlen;
+
+namespace zaehlen1 {
+
+enum class Kind { Label, CheckBox, TrackBar, SpinButton, UpDown, PushButton };
+enum class Sizing { Fixed, ToText };
+
+using Handler = void (TZaehlen::*)();
+
+inline constexpr QRgb NoColour = 0; // fully transparent: the window's own gray shows through
+
+struct ControlSpec {
+    const char *name;
+    Kind kind;
+    QRect geometry;
+    const char *text = nullptr; // UTF-8
+    QRgb background = NoColour;
+    int fontPixels = 0; // 0: the window's font
+    bool bold = false;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    Sizing sizing = Sizing::Fixed;
+    int tab = -1; // place in the focus order; -1 for labels
+    Handler onEvent = nullptr; // click, change, or the upper half of a spin button
+    Handler onDown = nullptr;  // the lower half of a spin button
+};
+
+std::span<const ControlSpec> controls();
+
+// The window itself.
+inline constexpr const char *WindowCaption = "Velmiro";
+inline constexpr QSize ClientSize{769, 573}; // outer 777 x 600 less a standard frame
+inline constexpr QRgb WindowColour = 0xFF808080;
+inline constexpr const char *FontFamily = "MS Sans Serif";
+inline constexpr int FontPixels = 11;
+
+// The ranges of the slider and of the base selector.
+inline constexpr int TrackPageSize = 100;
+inline constexpr int TrackLineSize = 1;
+
+} // namespace zaehlen1

@@ -1,0 +1,15 @@
+#include "fonts.h"
+
+#include "controls.h"
+
+#include <QFont>
+#include <QStringList>
+
+void registerFontSubstitutions() {
+    static const bool registered = [] {
+        QFont::insertSubstitutions(zaehlen1::FontFamily,
+                                   QStringList{"Liberation Sans", "Arimo", "Arial", "Helvetica"});
+        return true;
+    }();
+    (void)registered;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLabel>
+
+// A one-line label whose text stands at the top of its box. A label of fixed size keeps its
+// box; a label sized to its text takes the text's width and the font's height, keeping its
+// right edge when right-aligned and its left edge otherwise.
+class TLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    enum class Sizing { Fixed, ToText };
+
+    explicit TLabel(QWidget *parent = nullptr);
+
+    void setSizing(Sizing sizing);
+    Sizing sizing() const { return sizing_; }
+
+    void setCaption(const QString &caption);
+    QString caption() const { return text(); }
+
+    // The size that the text needs: its advance width and the font's line height.
+    QSize textSize(const QString &text) const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitToText();
+
+    Sizing sizing_ = Sizing::Fixed;
+};

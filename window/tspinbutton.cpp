@@ -1,0 +1,141 @@
+#include "tspinbutton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace {
+
+// A black triangle 7 pixels wide at its base and 4 high, centred in a 9 x 6 glyph that is itself
+// centred in `area`. Drawn as four rows of 1, 3, 5 and 7 pixels so that it is exact at scale 1
+// and stays sharp at any scale.
+void drawArrow(QPainter &painter, const QRect &area, bool pointsUp) {
+    const int glyphLeft = area.left() + (area.width() - 9) / 2;
+    const int glyphTop = area.top() + (area.height() - 6) / 2;
+    for (int row = 0; row < 4; ++row) {
+        const int halfWidth = pointsUp ? row : 3 - row;
+        painter.fillRect(glyphLeft + 4 - halfWidth, glyphTop + 1 + row, 2 * halfWidth + 1, 1,
+                         Qt::black);
+    }
+}
+
+} // namespace
+
+TSpinButton::TSpinButton(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+QRect TSpinButton::halfRect(Half half) const {
+    const int upperHeight = height() / 2;
+    switch (half) {
+    case Half::Up:
+        return {0, 0, width(), upperHeight};
+    case Half::Down:
+        return {0, upperHeight, width(), height() - upperHeight};
+    case Half::None:
+        break;
+    }
+    return {};
+}
+
+TSpinButton::Half TSpinButton::halfAt(QPoint point) const {
+    if (halfRect(Half::Up).contains(point)) {
+        return Half::Up;
+    }
+    if (halfRect(Half::Down).contains(point)) {
+        return Half::Down;
+    }
+    return Half::None;
+}
+
+void TSpinButton::setRepeatTiming(int firstDelay, int interval) {
+    firstRepeatDelay_ = firstDelay;
+    repeatInterval_ = interval;
+}
+
+void TSpinButton::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    for (const Half half : {Half::Up, Half::Down}) {
+        QStyleOptionButton option;
+        option.initFrom(this);
+        option.rect = halfRect(half);
+        const bool sunken = sunkenHalf() == half;
+        option.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+        drawArrow(painter, option.rect.translated(sunken ? 1 : 0, sunken ? 1 : 0),
+                  half == Half::Up);
+    }
+}
+
+void TSpinButton::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton || pressed_ != Half::None) {
+        event->ignore();
+        return;
+    }
+    pressed_ = halfAt(event->position().toPoint());
+    if (pressed_ == Half::None) {
+        return;
+    }
+    pointerOnPressed_ = true;
+    repeat_.start(firstRepeatDelay_, this);
+    update();
+}
+
+void TSpinButton::mouseMoveEvent(QMouseEvent *event) {
+    if (pressed_ == Half::None) {
+        return;
+    }
+    const bool onPressed = halfAt(event->position().toPoint()) == pressed_;
+    if (onPressed != pointerOnPressed_) {
+        pointerOnPressed_ = onPressed;
+        update();
+    }
+}
+
+void TSpinButton::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton || pressed_ == Half::None) {
+        return;
+    }
+    const Half released = halfAt(event->position().toPoint()) == pressed_ ? pressed_ : Half::None;
+    cancelPress();
+    emitClick(released);
+}
+
+void TSpinButton::timerEvent(QTimerEvent *event) {
+    if (event->timerId() != repeat_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    repeat_.start(repeatInterval_, this);
+    if (pointerOnPressed_) {
+        emitClick(pressed_);
+    }
+}
+
+// A hidden or disabled button cannot be held: the press ends without a click.
+void TSpinButton::hideEvent(QHideEvent *event) {
+    cancelPress();
+    QWidget::hideEvent(event);
+}
+
+void TSpinButton::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        cancelPress();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TSpinButton::emitClick(Half half) {
+    if (half == Half::Up) {
+        emit upClick();
+    } else if (half == Half::Down) {
+        emit downClick();
+    }
+}
+
+void TSpinButton::cancelPress() {
+    repeat_.stop();
+    if (pressed_ != Half::None) {
+        pressed_ = Half::None;
+        pointerOnPressed_ = false;
+        update();
+    }
+}

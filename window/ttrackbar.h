@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSlider>
+
+// A horizontal slider with one change signal:
+// - setPosition() from code clamps to the range and raises change() once when the position
+//   really moves, not at all when it stays;
+// - every move by the user (drag, click in the channel, arrow keys, Page Up/Down, Home/End,
+//   the wheel) raises change(), also when the position ends where it was.
+// The thumb is 10 pixels long and points upwards; no tick marks are drawn.
+class TTrackBar : public QSlider {
+    Q_OBJECT
+
+public:
+    static constexpr int ThumbLength = 10;
+    static constexpr int ThumbHeight = 19;
+
+    explicit TTrackBar(QWidget *parent = nullptr);
+
+    int position() const { return value(); }
+    void setPosition(int position) { setValue(position); }
+
+signals:
+    void change();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,24 @@
+#include "tupdown.h"
+
+#include <algorithm>
+
+TUpDown::TUpDown(QWidget *parent) : TSpinButton(parent) {
+    connect(this, &TSpinButton::upClick, this, [this] { step(+1); });
+    connect(this, &TSpinButton::downClick, this, [this] { step(-1); });
+}
+
+void TUpDown::setRange(int minimum, int maximum) {
+    minimum_ = minimum;
+    maximum_ = std::max(minimum, maximum);
+    setPosition(position_);
+}
+
+void TUpDown::setPosition(int position) { position_ = std::clamp(position, minimum_, maximum_); }
+
+void TUpDown::step(int by) {
+    const int moved = std::clamp(position_ + by, minimum_, maximum_);
+    if (moved != position_) {
+        position_ = moved;
+        emit click();
+    }
+}

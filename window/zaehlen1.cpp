@@ -1,0 +1,226 @@
+#include "zaehlen1.h"
+
+#include "appicon.h"
+#include "controls.h"
+#include "fonts.h"
+#include "number_texts.h"
+#include "tlabel.h"
+#include "tspinbutton.h"
+#include "ttrackbar.h"
+#include "tupdown.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include <string_view>
+
+using zaehlen::CounterState;
+using zaehlen::Digit;
+using namespace zaehlen1;
+
+namespace {
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::size_t indexOf(Digit digit) { return static_cast<std::size_t>(digit); }
+
+} // namespace
+
+TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
+    registerFontSubstitutions();
+    setObjectName("Zaehlen");
+    setWindowTitle(WindowCaption);
+    setWindowIcon(appIcon());
+    QPalette gray = palette();
+    gray.setColor(QPalette::Window, QColor::fromRgb(WindowColour));
+    setPalette(gray);
+    setAutoFillBackground(true);
+    QFont windowFont(FontFamily);
+    windowFont.setPixelSize(FontPixels);
+    setFont(windowFont);
+    resize(ClientSize);
+
+    QWidget *previousInTabOrder = nullptr;
+    for (const ControlSpec &spec : controls()) {
+        QWidget *widget = createControl(spec);
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            if (previousInTabOrder) {
+                setTabOrder(previousInTabOrder, widget);
+            }
+            previousInTabOrder = widget;
+        }
+    }
+
+    LDez = control<TLabel>("LDez");
+    LBin = control<TLabel>("LBin");
+    LHex = control<TLabel>("LHex");
+    LBaseN = control<TLabel>("LBaseN");
+    Dez = control<TLabel>("Dez");
+    Bin = control<TLabel>("Bin");
+    Hex = control<TLabel>("Hex");
+    BaseN = control<TLabel>("BaseN");
+    LabelT = control<TLabel>("LabelT");
+    LabelH = control<TLabel>("LabelH");
+    LabelZ = control<TLabel>("LabelZ");
+    LabelE = control<TLabel>("LabelE");
+    CheckDez = control<QCheckBox>("CheckDez");
+    CheckBin = control<QCheckBox>("CheckBin");
+    CheckHex = control<QCheckBox>("CheckHex");
+    CheckBaseN = control<QCheckBox>("CheckBaseN");
+    TrackZahl = control<TTrackBar>("TrackZahl");
+    UpDownN = control<TUpDown>("UpDownN");
+    digitLabels_ = {LabelT, LabelH, LabelZ, LabelE};
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+
+    FormCreate();
+}
+
+template <typename Control> Control *TZaehlen::control(const char *name) const {
+    auto *found = findChild<Control *>(QLatin1StringView(name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT_X(found, "TZaehlen", name);
+    return found;
+}
+
+QWidget *TZaehlen::createControl(const ControlSpec &spec) {
+    QWidget *widget = nullptr;
+    switch (spec.kind) {
+    case Kind::Label: {
+        auto *label = new TLabel(this);
+        label->setAlignment(spec.alignment | Qt::AlignTop);
+        if (spec.background != NoColour) {
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::Window, QColor::fromRgb(spec.background));
+            label->setPalette(colours);
+            label->setAutoFillBackground(true);
+        }
+        label->setCaption(QString::fromUtf8(spec.text));
+        widget = label;
+        break;
+    }
+    case Kind::CheckBox: {
+        auto *box = new QCheckBox(this);
+        box->setChecked(true);
+        connect(box, &QCheckBox::clicked, this, spec.onEvent);
+        widget = box;
+        break;
+    }
+    case Kind::TrackBar: {
+        auto *track = new TTrackBar(this);
+        track->setRange(0, zaehlen::MaxZahl);
+        track->setPageStep(TrackPageSize);
+        track->setSingleStep(TrackLineSize);
+        track->setPosition(0);
+        connect(track, &TTrackBar::change, this, spec.onEvent);
+        widget = track;
+        break;
+    }
+    case Kind::SpinButton: {
+        auto *spin = new TSpinButton(this);
+        connect(spin, &TSpinButton::upClick, this, spec.onEvent);
+        connect(spin, &TSpinButton::downClick, this, spec.onDown);
+        widget = spin;
+        break;
+    }
+    case Kind::UpDown: {
+        auto *upDown = new TUpDown(this);
+        upDown->setRange(zaehlen::MinBasis, zaehlen::MaxBasis);
+        upDown->setPosition(zaehlen::StartBasis);
+        connect(upDown, &TUpDown::click, this, spec.onEvent);
+        widget = upDown;
+        break;
+    }
+    case Kind::PushButton: {
+        auto *button = new QPushButton(QString::fromUtf8(spec.text), this);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, spec.onEvent);
+        widget = button;
+        break;
+    }
+    }
+    widget->setObjectName(QLatin1StringView(spec.name));
+    if (spec.fontPixels != 0) {
+        QFont controlFont = font();
+        controlFont.setPixelSize(spec.fontPixels);
+        controlFont.setBold(spec.bold);
+        widget->setFont(controlFont);
+    }
+    widget->setGeometry(spec.geometry);
+    if (auto *label = qobject_cast<TLabel *>(widget)) {
+        label->setSizing(spec.sizing == Sizing::ToText ? TLabel::Sizing::ToText
+                                                       : TLabel::Sizing::Fixed);
+    }
+    return widget;
+}
+
+void TZaehlen::FormCreate() {
+    state_.ResetCounter();
+    TrackZahl->setPosition(state_.Zahl);
+    LBaseN->setCaption(latin1(zaehlen::BasisCaption(state_.Basis)));
+    UpDownN->setPosition(state_.Basis);
+    for (const Digit digit : {Digit::T, Digit::H, Digit::Z, Digit::E}) {
+        writeDigitCaption(digit);
+    }
+}
+
+void TZaehlen::TrackZahlChange() {
+    state_.Zahl = TrackZahl->position();
+    const zaehlen::DisplayTexts texts = zaehlen::MakeDisplayTexts(state_.Zahl, state_.Basis);
+    Dez->setCaption(latin1(texts.dez));
+    Hex->setCaption(latin1(texts.hex));
+    Bin->setCaption(latin1(texts.bin));
+    BaseN->setCaption(latin1(texts.baseN));
+}
+
+void TZaehlen::CheckDezClick() { Dez->setVisible(CheckDez->isChecked()); }
+void TZaehlen::CheckBinClick() { Bin->setVisible(CheckBin->isChecked()); }
+void TZaehlen::CheckHexClick() { Hex->setVisible(CheckHex->isChecked()); }
+void TZaehlen::CheckBaseNClick() { BaseN->setVisible(CheckBaseN->isChecked()); }
+
+void TZaehlen::UpDownNClick() {
+    state_.SetBasis(UpDownN->position());
+    LBaseN->setCaption(latin1(zaehlen::BasisCaption(state_.Basis)));
+    BaseN->setCaption(latin1(zaehlen::BaseNText(state_.Zahl, state_.Basis)));
+}
+
+void TZaehlen::SpinButton1UpClick() { TrackZahl->setPosition(state_.StepUp()); }
+void TZaehlen::SpinButton1DownClick() { TrackZahl->setPosition(state_.StepDown()); }
+void TZaehlen::SpinButton2UpClick() { TrackZahl->setPosition(state_.StepUpByD()); }
+void TZaehlen::SpinButton2DownClick() { TrackZahl->setPosition(state_.StepDownByD()); }
+
+void TZaehlen::SpinTUpClick() { stepDigit(Digit::T, &CounterState::DigitUp); }
+void TZaehlen::SpinTDownClick() { stepDigit(Digit::T, &CounterState::DigitDown); }
+void TZaehlen::SpinHUpClick() { stepDigit(Digit::H, &CounterState::DigitUp); }
+void TZaehlen::SpinHDownClick() { stepDigit(Digit::H, &CounterState::DigitDown); }
+void TZaehlen::SpinZUpClick() { stepDigit(Digit::Z, &CounterState::DigitUp); }
+void TZaehlen::SpinZDownClick() { stepDigit(Digit::Z, &CounterState::DigitDown); }
+void TZaehlen::SpinEUpClick() { stepDigit(Digit::E, &CounterState::DigitUp); }
+void TZaehlen::SpinEDownClick() { stepDigit(Digit::E, &CounterState::DigitDown); }
+
+void TZaehlen::EndeClick() { close(); }
+
+void TZaehlen::stepDigit(Digit digit, void (CounterState::*operation)(Digit)) {
+    state_.SetDigitRow(digitRowFromCaptions());
+    (state_.*operation)(digit);
+    writeDigitCaption(digit);
+}
+
+zaehlen::DigitRow TZaehlen::digitRowFromCaptions() const {
+    zaehlen::DigitRow row{};
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const QString caption = digitLabels_[i]->caption();
+        row[i] = caption.size() == 1 ? caption.front().toLatin1() : '?';
+    }
+    return row;
+}
+
+void TZaehlen::writeDigitCaption(Digit digit) {
+    digitLabels_[indexOf(digit)]->setCaption(
+        QString(QChar::fromLatin1(state_.Digits[indexOf(digit)])));
+}
