@@ -1,5 +1,6 @@
 #include "number_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -100,7 +101,7 @@ template <typename Text>
 void writeDigits(std::uint32_t n, unsigned b, std::string_view suffix, Text &text) noexcept {
     static_assert(Text::capacity >= 24);
     char *const end = text.buffer() + Text::capacity - suffix.size();
-    std::memcpy(end, suffix.data(), suffix.size());
+    std::copy(suffix.begin(), suffix.end(), end);
     const char *first = writeDigitsBackwards(n, b, end);
     while (first < end - 1 && *first == '0') {
         ++first;
