@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, where they are missing.
+# Usage: setup.sh [--with PACKAGE...]   (further packages a development script needs)
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,10 @@ packages=(
     libgtest-dev libbenchmark-dev  # engine tests and benchmarks
     xvfb xauth xdotool             # the headless end-to-end test of the real program
 )
+if [ "${1:-}" = "--with" ]; then
+    shift
+    packages+=("$@")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

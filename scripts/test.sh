@@ -6,3 +6,5 @@ scripts/setup.sh
 cmake --preset release
 cmake --build --preset release --parallel "$(nproc)"
 ctest --preset release --parallel "$(nproc)"
+# The randomized window test's figures: seeds, actions and divergences.
+grep -h 'divergences' build/release/Testing/Temporary/LastTest.log | sed 's/^.*seed/randomized test: seed/' || true

@@ -1,0 +1,488 @@
+// A randomized test of the real window: a seeded generator plays user actions on the real
+// controls (clicks and holds on every spin button half, the base arrows, the slider by keys,
+// wheel, channel clicks and drags, check boxes by mouse and Space, Reset, Ende, Tab and other
+// keys wherever the focus is, resizes from tiny to huge). After every action a reference model,
+// written here without the engine, predicts what the window must show, and every row, caption,
+// digit, visibility and the slider position are compared with it.
+//
+// Replay a failure with VELMIRO_MODEL_SEED=<seed> and VELMIRO_MODEL_ACTIONS=<count>.
+
+#include "tlabel.h"
+#include "tspinbutton.h"
+#include "ttrackbar.h"
+#include "tupdown.h"
+#include "zaehlen1.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+constexpr int Max = 16777215;
+constexpr int Rows = 4; // Dez, Hex, Bin, BaseN
+const char *const RowNames[Rows] = {"Dez", "Hex", "Bin", "BaseN"};
+const char *const CheckNames[Rows] = {"CheckDez", "CheckHex", "CheckBin", "CheckBaseN"};
+const char *const DigitNames[4] = {"LabelT", "LabelH", "LabelZ", "LabelE"};
+const char *const DigitSpins[4] = {"SpinT", "SpinH", "SpinZ", "SpinE"};
+
+QString grouped(const QString &digits, int group) {
+    QString out;
+    for (int i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % group == 0) {
+            out += u'\'';
+        }
+        out += digits[i];
+    }
+    return out;
+}
+
+// What the window must show, kept by rules written out here.
+struct Model {
+    int zahl = 0;
+    int digits[4] = {0, 0, 0, 0};
+    int basis = 7;
+    int upDown = 7;
+    bool visible[Rows] = {true, true, true, true};
+    QString rows[Rows] = {"0 ", "0 ", "0 ", "0 "};
+    bool windowOpen = true;
+
+    int d() const { return digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3]; }
+    QString baseText() const { return QString::number(zahl, basis) + u' '; }
+    QString basisCaption() const { return QStringLiteral("Basis (3..9):      %1").arg(basis); }
+
+    // The slider's change: all four rows from the number.
+    void refresh() {
+        rows[0] = grouped(QStringLiteral("%1").arg(zahl, 8, 10, QLatin1Char('0')), 3) + u' ';
+        rows[1] = grouped(QStringLiteral("%1").arg(zahl, 6, 16, QLatin1Char('0')).toUpper(), 2) +
+                  QStringLiteral("  ");
+        rows[2] = grouped(QStringLiteral("%1").arg(zahl, 24, 2, QLatin1Char('0')), 4) + u' ';
+        rows[3] = baseText();
+    }
+    // The number set from code: the rows follow only when it really moved.
+    void setZahl(int value) {
+        value = qBound(0, value, Max);
+        if (value != zahl) {
+            zahl = value;
+            refresh();
+        }
+    }
+    // A move by the user: the rows follow in every case.
+    void userMove(int value) {
+        zahl = qBound(0, value, Max);
+        refresh();
+    }
+    void stepUp() { setZahl(zahl >= Max - 1 ? Max : zahl + 1); }
+    void stepDown() { setZahl(zahl > 0 ? zahl - 1 : 0); }
+    void stepUpByD() { setZahl(zahl + d() <= Max ? zahl + d() : zahl); }
+    void stepDownByD() { setZahl(zahl >= d() ? zahl - d() : zahl); }
+    void digitUp(int k) { digits[k] = qMin(digits[k] + 1, 9); }
+    void digitDown(int k) { digits[k] = qMax(digits[k] - 1, 0); }
+    void baseArrow(int by) {
+        const int moved = qBound(3, upDown + by, 9);
+        if (moved != upDown) {
+            upDown = moved;
+            basis = moved;
+            rows[3] = baseText();
+        }
+    }
+    void reset() {
+        setZahl(0);
+        basis = 7;
+        upDown = 7;
+        std::fill(std::begin(digits), std::end(digits), 0);
+    }
+};
+
+enum class SpinHalf { Up, Down };
+
+} // namespace
+
+class ZaehlenModelTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void randomActions_data() {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("actions");
+        const QByteArray seed = qgetenv("VELMIRO_MODEL_SEED");
+        const QByteArray count = qgetenv("VELMIRO_MODEL_ACTIONS");
+        const int actions = count.isEmpty() ? 25000 : count.toInt();
+        if (!seed.isEmpty()) {
+            QTest::newRow(seed.constData()) << seed.toUInt() << actions;
+            return;
+        }
+        for (const quint32 s : {1u, 20261214u, 777u, 4242u}) {
+            QTest::newRow(qPrintable(QString::number(s))) << s << actions;
+        }
+    }
+
+    void randomActions() {
+        QFETCH(quint32, seed);
+        QFETCH(int, actions);
+        qInfo("seed %u, %d actions", seed, actions);
+
+        TZaehlen window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window_ = &window;
+        for (TSpinButton *spin : window.findChildren<TSpinButton *>()) {
+            spin->setRepeatTiming(6, 3); // holds repeat quickly; the spy counts every click
+        }
+        model_ = Model{};
+        random_.seed(seed);
+        history_.clear();
+
+        for (int i = 0; i < actions; ++i) {
+            const QString action = act();
+            history_.append(action);
+            if (history_.size() > 12) {
+                history_.removeFirst();
+            }
+            const QString divergence = compare();
+            if (!divergence.isEmpty()) {
+                QFAIL(qPrintable(QStringLiteral("seed %1, action %2 of %3: %4\nlast actions:\n  %5")
+                                     .arg(seed)
+                                     .arg(i + 1)
+                                     .arg(actions)
+                                     .arg(divergence, history_.join(QStringLiteral("\n  ")))));
+            }
+        }
+        qInfo("seed %u: %d actions, 0 divergences", seed, actions);
+        window_ = nullptr;
+    }
+
+private:
+    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
+
+    template <typename T> T *find(const char *name) const { return window_->findChild<T *>(name); }
+    TTrackBar *track() const { return find<TTrackBar>("TrackZahl"); }
+
+    QString act() {
+        if (!model_.windowOpen) {
+            window_->show();
+            model_.windowOpen = true;
+            return QStringLiteral("show the window again");
+        }
+        const int kind = pick(100);
+        if (kind < 30) {
+            return clickSpin();
+        }
+        if (kind < 31) {
+            return holdSpin();
+        }
+        if (kind < 39) {
+            return baseArrow();
+        }
+        if (kind < 52) {
+            return sliderKey();
+        }
+        if (kind < 57) {
+            return wheel();
+        }
+        if (kind < 63) {
+            return channelClick();
+        }
+        if (kind < 66) {
+            return drag();
+        }
+        if (kind < 74) {
+            return toggleCheck();
+        }
+        if (kind < 77) {
+            QTest::mouseClick(find<QPushButton>("Reset"), Qt::LeftButton);
+            model_.reset();
+            return QStringLiteral("Reset");
+        }
+        if (kind < 90) {
+            return keyAtFocus();
+        }
+        if (kind < 99) {
+            return resize();
+        }
+        QTest::mouseClick(find<QPushButton>("Ende"), Qt::LeftButton);
+        model_.windowOpen = false;
+        return QStringLiteral("Ende");
+    }
+
+    // Which spin button, which half, and what one click there does to the model.
+    void applySpin(int spin, SpinHalf half, int clicks) {
+        for (int i = 0; i < clicks; ++i) {
+            const bool up = half == SpinHalf::Up;
+            if (spin == 0) {
+                up ? model_.stepUp() : model_.stepDown();
+            } else if (spin == 1) {
+                up ? model_.stepUpByD() : model_.stepDownByD();
+            } else {
+                up ? model_.digitUp(spin - 2) : model_.digitDown(spin - 2);
+            }
+        }
+    }
+
+    TSpinButton *spinAt(int spin) const {
+        static const char *const names[] = {"SpinButton1", "SpinButton2", DigitSpins[0],
+                                            DigitSpins[1], DigitSpins[2], DigitSpins[3]};
+        return find<TSpinButton>(names[spin]);
+    }
+
+    QString clickSpin() {
+        const int spin = pick(6);
+        const SpinHalf half = pick(2) ? SpinHalf::Up : SpinHalf::Down;
+        TSpinButton *button = spinAt(spin);
+        const QRect area = button->halfRect(half == SpinHalf::Up ? TSpinButton::Half::Up
+                                                                 : TSpinButton::Half::Down);
+        QTest::mouseClick(button, Qt::LeftButton, {}, area.center());
+        applySpin(spin, half, 1);
+        return QStringLiteral("click %1 %2").arg(button->objectName(),
+                                                 half == SpinHalf::Up ? "up" : "down");
+    }
+
+    // Held for a random time; the pointer may wander off and back. Every click that the button
+    // raised, by repeat or on release, is counted by the spy and applied to the model.
+    QString holdSpin() {
+        const int spin = pick(6);
+        const SpinHalf half = pick(2) ? SpinHalf::Up : SpinHalf::Down;
+        TSpinButton *button = spinAt(spin);
+        const QRect area = button->halfRect(half == SpinHalf::Up ? TSpinButton::Half::Up
+                                                                 : TSpinButton::Half::Down);
+        QSignalSpy clicks(button, half == SpinHalf::Up ? &TSpinButton::upClick
+                                                       : &TSpinButton::downClick);
+        const int ms = pick(20);
+        QTest::mousePress(button, Qt::LeftButton, {}, area.center());
+        QTest::qWait(ms / 2);
+        if (pick(3) == 0) {
+            QTest::mouseMove(button, QPoint(area.center().x(), -30));
+            QTest::qWait(ms / 2);
+            QTest::mouseMove(button, area.center());
+        }
+        QTest::qWait(ms / 2);
+        const bool releaseOutside = pick(4) == 0;
+        QTest::mouseRelease(button, Qt::LeftButton, {},
+                            releaseOutside ? QPoint(-40, -40) : area.center());
+        applySpin(spin, half, int(clicks.count()));
+        return QStringLiteral("hold %1 %2 for %3 ms%4: %5 clicks")
+            .arg(button->objectName(), half == SpinHalf::Up ? "up" : "down")
+            .arg(ms)
+            .arg(releaseOutside ? " released outside" : "")
+            .arg(clicks.count());
+    }
+
+    QString baseArrow() {
+        auto *upDown = find<TUpDown>("UpDownN");
+        const bool up = pick(2);
+        const QRect area = upDown->halfRect(up ? TSpinButton::Half::Up : TSpinButton::Half::Down);
+        QTest::mouseClick(upDown, Qt::LeftButton, {}, area.center());
+        model_.baseArrow(up ? 1 : -1);
+        return QStringLiteral("UpDownN %1").arg(up ? "up" : "down");
+    }
+
+    QString sliderKey() {
+        struct Key {
+            Qt::Key key;
+            int by;        // step, or
+            int absolute;  // -1, or the position it goes to
+        };
+        static const Key keys[] = {{Qt::Key_Right, 1, -1},     {Qt::Key_Left, -1, -1},
+                                   {Qt::Key_Up, 1, -1},        {Qt::Key_Down, -1, -1},
+                                   {Qt::Key_PageUp, 100, -1},  {Qt::Key_PageDown, -100, -1},
+                                   {Qt::Key_Home, 0, 0},       {Qt::Key_End, 0, Max}};
+        const Key &key = keys[pick(int(std::size(keys)))];
+        track()->setFocus();
+        QTest::keyClick(track(), key.key);
+        model_.userMove(key.absolute >= 0 ? key.absolute : model_.zahl + key.by);
+        return QStringLiteral("slider key %1").arg(QKeySequence(key.key).toString());
+    }
+
+    QString wheel() {
+        const int notches = pick(2) ? 1 : -1;
+        const QPointF at(300, 12);
+        QWheelEvent event(at, track()->mapToGlobal(at), {}, QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(track(), &event);
+        model_.userMove(model_.zahl + notches * QApplication::wheelScrollLines());
+        return QStringLiteral("wheel %1").arg(notches);
+    }
+
+    QRect thumbRect() const {
+        QStyleOptionSlider option;
+        option.initFrom(track());
+        option.orientation = Qt::Horizontal;
+        option.minimum = track()->minimum();
+        option.maximum = track()->maximum();
+        option.sliderPosition = track()->sliderPosition();
+        option.sliderValue = track()->value();
+        option.singleStep = track()->singleStep();
+        option.pageStep = track()->pageStep();
+        return track()->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                QStyle::SC_SliderHandle, track());
+    }
+
+    // A click in the channel well away from the thumb: one page towards the click.
+    QString channelClick() {
+        const QRect thumb = thumbRect();
+        const int width = track()->width();
+        const bool rightRoom = thumb.right() + 30 < width - 5;
+        const bool leftRoom = thumb.left() - 30 > 5;
+        bool right = pick(2);
+        if (right && !rightRoom) {
+            right = false;
+        }
+        if (!right && !leftRoom) {
+            right = true;
+        }
+        const int x = right ? thumb.right() + 20 + pick(qMax(1, width - thumb.right() - 30))
+                            : 5 + pick(qMax(1, thumb.left() - 30));
+        QTest::mouseClick(track(), Qt::LeftButton, {}, QPoint(x, 12));
+        model_.userMove(model_.zahl + (right ? 100 : -100));
+        return QStringLiteral("channel click at x %1 (%2)").arg(x).arg(right ? "right" : "left");
+    }
+
+    // Drags the thumb to a random place in one move. Where a pixel lands is the slider's own
+    // business, so the model takes the position from the slider, checks it is in range, and
+    // expects the rows to follow it.
+    QString drag() {
+        const QPoint from = thumbRect().center();
+        const QPoint to(pick(track()->width() + 40) - 20, 12);
+        QTest::mousePress(track(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(track(), to);
+        QTest::mouseRelease(track(), Qt::LeftButton, {}, to);
+        const int position = track()->position();
+        if (position < 0 || position > Max) {
+            return QStringLiteral("drag left the range: %1").arg(position);
+        }
+        model_.setZahl(position);
+        return QStringLiteral("drag from x %1 to x %2: %3").arg(from.x()).arg(to.x()).arg(position);
+    }
+
+    QString toggleCheck() {
+        const int row = pick(Rows);
+        auto *box = find<QCheckBox>(CheckNames[row]);
+        if (pick(2)) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 12));
+        } else {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+        }
+        model_.visible[row] = !model_.visible[row];
+        return QStringLiteral("toggle %1").arg(box->objectName());
+    }
+
+    // A key at whatever has the focus: Tab moves on, the slider takes its keys, Space toggles a
+    // check box or presses a button, and everything else changes nothing.
+    QString keyAtFocus() {
+        static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Space,
+                                       Qt::Key_Return, Qt::Key_Escape,  Qt::Key_A,
+                                       Qt::Key_0,      Qt::Key_Plus,    Qt::Key_Left,
+                                       Qt::Key_Right,  Qt::Key_Home,    Qt::Key_PageUp};
+        const Qt::Key key = keys[pick(int(std::size(keys)))];
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || focus->window() != window_) {
+            window_->activateWindow();
+            focus = find<QCheckBox>(CheckNames[0]);
+            focus->setFocus();
+        }
+        const QString name = focus->objectName();
+        QTest::keyClick(focus, key);
+
+        if (name == u"TrackZahl") {
+            switch (key) {
+            case Qt::Key_Left:
+                model_.userMove(model_.zahl - 1);
+                break;
+            case Qt::Key_Right:
+                model_.userMove(model_.zahl + 1);
+                break;
+            case Qt::Key_Home:
+                model_.userMove(0);
+                break;
+            case Qt::Key_PageUp:
+                model_.userMove(model_.zahl + 100);
+                break;
+            default:
+                break;
+            }
+        } else if (key == Qt::Key_Space) {
+            for (int row = 0; row < Rows; ++row) {
+                if (name == QLatin1StringView(CheckNames[row])) {
+                    model_.visible[row] = !model_.visible[row];
+                }
+            }
+            if (name == u"Reset") {
+                model_.reset();
+            } else if (name == u"Ende") {
+                model_.windowOpen = false;
+            }
+        }
+        return QStringLiteral("key %1 at %2").arg(QKeySequence(key).toString(), name);
+    }
+
+    QString resize() {
+        static const QSize sizes[] = {{1, 1}, {40, 30}, {200, 150}, {769, 573}, {1600, 1200},
+                                      {4000, 3000}};
+        const QSize size = pick(2) ? sizes[pick(int(std::size(sizes)))]
+                                   : QSize(1 + pick(2000), 1 + pick(1500));
+        window_->resize(size);
+        return QStringLiteral("resize to %1 x %2").arg(size.width()).arg(size.height());
+    }
+
+    QString compare() const {
+        QStringList out;
+        auto check = [&out](const QString &what, const QString &shown, const QString &expected) {
+            if (shown != expected) {
+                out << QStringLiteral("%1 shows \"%2\", expected \"%3\"").arg(what, shown, expected);
+            }
+        };
+        if (window_->isVisible() != model_.windowOpen) {
+            out << QStringLiteral("window visible %1, expected %2")
+                       .arg(window_->isVisible())
+                       .arg(model_.windowOpen);
+        }
+        if (!model_.windowOpen) {
+            return out.join(u"; ");
+        }
+        for (int row = 0; row < Rows; ++row) {
+            auto *label = find<TLabel>(RowNames[row]);
+            check(label->objectName(), label->text(), model_.rows[row]);
+            if (label->isVisible() != model_.visible[row]) {
+                out << QStringLiteral("%1 visible %2").arg(label->objectName()).arg(label->isVisible());
+            }
+            if (find<QCheckBox>(CheckNames[row])->isChecked() != model_.visible[row]) {
+                out << QStringLiteral("%1 checked state").arg(CheckNames[row]);
+            }
+        }
+        check(QStringLiteral("LBaseN"), find<TLabel>("LBaseN")->text(), model_.basisCaption());
+        for (int k = 0; k < 4; ++k) {
+            check(QLatin1StringView(DigitNames[k]), find<TLabel>(DigitNames[k])->text(),
+                  QString::number(model_.digits[k]));
+        }
+        if (track()->position() != model_.zahl) {
+            out << QStringLiteral("slider at %1, expected %2").arg(track()->position()).arg(model_.zahl);
+        }
+        if (window_->state().Zahl != model_.zahl || window_->state().d != model_.d() ||
+            window_->state().Basis != model_.basis) {
+            out << QStringLiteral("state %1/%2/%3, expected %4/%5/%6")
+                       .arg(window_->state().Zahl)
+                       .arg(window_->state().d)
+                       .arg(window_->state().Basis)
+                       .arg(model_.zahl)
+                       .arg(model_.d())
+                       .arg(model_.basis);
+        }
+        if (find<TUpDown>("UpDownN")->position() != model_.upDown) {
+            out << QStringLiteral("UpDownN at %1").arg(find<TUpDown>("UpDownN")->position());
+        }
+        return out.join(u"; ");
+    }
+
+    TZaehlen *window_ = nullptr;
+    Model model_;
+    std::mt19937 random_;
+    QStringList history_;
+};
+
+QTEST_MAIN(ZaehlenModelTest)
+#include "zaehlen_model_test.moc"
