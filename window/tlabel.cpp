@@ -1,6 +1,7 @@
 #include "tlabel.h"
 
 #include <QEvent>
+#include <QWindow>
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent) {
     setMargin(0);
@@ -34,7 +35,23 @@ void TLabel::changeEvent(QEvent *event) {
     }
 }
 
+// Measuring text loads the fonts. Before the window is on screen that would delay its first
+// appearance, so the measuring waits for the event loop, which runs it before the first paint.
 void TLabel::fitToText() {
+    if (sizing_ != Sizing::ToText || fitPending_) {
+        return;
+    }
+    const QWindow *handle = window()->windowHandle();
+    if (!handle || !handle->isVisible()) {
+        fitPending_ = true;
+        QMetaObject::invokeMethod(this, &TLabel::fitNow, Qt::QueuedConnection);
+        return;
+    }
+    fitNow();
+}
+
+void TLabel::fitNow() {
+    fitPending_ = false;
     if (sizing_ != Sizing::ToText) {
         return;
     }

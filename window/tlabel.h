@@ -27,6 +27,8 @@ protected:
 
 private:
     void fitToText();
+    void fitNow();
 
     Sizing sizing_ = Sizing::Fixed;
+    bool fitPending_ = false;
 };

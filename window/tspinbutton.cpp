@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionButton>
 
 namespace {
 
@@ -17,6 +16,28 @@ void drawArrow(QPainter &painter, const QRect &area, bool pointsUp) {
         painter.fillRect(glyphLeft + 4 - halfWidth, glyphTop + 1 + row, 2 * halfWidth + 1, 1,
                          Qt::black);
     }
+}
+
+// A classic raised button face: light edges top and left, dark edges bottom and right; a sunken
+// face has a dark outline. Plain lines and fills, so that twelve halves cost next to nothing.
+void drawBevel(QPainter &painter, const QRect &r, const QPalette &palette, bool sunken) {
+    painter.fillRect(r, palette.button());
+    if (sunken) {
+        painter.setPen(palette.color(QPalette::Shadow));
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.setPen(palette.color(QPalette::Dark));
+        painter.drawRect(r.adjusted(1, 1, -2, -2));
+        return;
+    }
+    painter.setPen(palette.color(QPalette::Light));
+    painter.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
+    painter.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
+    painter.setPen(palette.color(QPalette::Shadow));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    painter.setPen(palette.color(QPalette::Dark));
+    painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
+    painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
 }
 
 } // namespace
@@ -54,14 +75,10 @@ void TSpinButton::setRepeatTiming(int firstDelay, int interval) {
 void TSpinButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     for (const Half half : {Half::Up, Half::Down}) {
-        QStyleOptionButton option;
-        option.initFrom(this);
-        option.rect = halfRect(half);
+        const QRect area = halfRect(half);
         const bool sunken = sunkenHalf() == half;
-        option.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
-        style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
-        drawArrow(painter, option.rect.translated(sunken ? 1 : 0, sunken ? 1 : 0),
-                  half == Half::Up);
+        drawBevel(painter, area, palette(), sunken);
+        drawArrow(painter, area.translated(sunken ? 1 : 0, sunken ? 1 : 0), half == Half::Up);
     }
 }
 

@@ -34,7 +34,9 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     registerFontSubstitutions();
     setObjectName("Zaehlen");
     setWindowTitle(WindowCaption);
-    setWindowIcon(appIcon());
+    // Drawing the icon's sizes is not needed for the window to appear: it follows from the
+    // event loop, right after the window is shown.
+    QMetaObject::invokeMethod(this, [this] { setWindowIcon(appIcon()); }, Qt::QueuedConnection);
     QPalette gray = palette();
     gray.setColor(QPalette::Window, QColor::fromRgb(WindowColour));
     setPalette(gray);
