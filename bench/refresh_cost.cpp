@@ -1,0 +1,67 @@
+// The work behind one refresh, to be counted by callgrind: N slider changes (handler, four
+// texts, label updates; no painting, the event loop does not run in between), or N clicks on
+// the upper half of SpinButton1 (press and release, the handler, the slider, the refresh).
+// Only the measured loop is instrumented. Run it through refresh_cost.sh.
+//
+// Usage: refresh_cost slider|click N
+
+#include "tspinbutton.h"
+#include "ttrackbar.h"
+#include "zaehlen1.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void clickUpperHalf(TSpinButton *spin) {
+    const QPointF at(8, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, at, spin->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, spin->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(spin, &press);
+    QCoreApplication::sendEvent(spin, &release);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (argc != 3 || (std::strcmp(argv[1], "slider") != 0 && std::strcmp(argv[1], "click") != 0)) {
+        std::fprintf(stderr, "usage: refresh_cost slider|click N\n");
+        return 2;
+    }
+    const bool slider = std::strcmp(argv[1], "slider") == 0;
+    const int count = std::atoi(argv[2]);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    TZaehlen window;
+    window.show();
+    QApplication::processEvents();
+
+    auto *track = window.findChild<TTrackBar *>("TrackZahl");
+    auto *spin = window.findChild<TSpinButton *>("SpinButton1");
+    // Warm-up: the fonts' glyph caches and every path once.
+    for (int i = 1; i <= 10; ++i) {
+        track->setPosition(i * 1000);
+        clickUpperHalf(spin);
+    }
+    track->setPosition(0);
+
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int i = 1; i <= count; ++i) {
+        if (slider) {
+            track->setPosition(i * 997);
+        } else {
+            clickUpperHalf(spin);
+        }
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    std::printf("%s: %d done, number now %d\n", argv[1], count, window.state().Zahl);
+    return 0;
+}
