@@ -193,6 +193,18 @@ DisplayTexts MakeDisplayTexts(std::int32_t z, std::uint8_t b) noexcept {
     return texts;
 }
 
+PlainDigitsT PlainDigits(std::string_view text) noexcept {
+    PlainDigitsT digits;
+    std::size_t size = 0;
+    for (const char c : text) {
+        if (c != Separator && c != ' ' && size < PlainDigitsT::capacity) {
+            digits.buffer()[size++] = c;
+        }
+    }
+    digits.setBounds(0, size);
+    return digits;
+}
+
 BasisCaptionT BasisCaption(std::uint8_t b) noexcept {
     constexpr std::string_view prefix = "Basis (3..9):      ";
     const DigitsText numeral = digitsText<DigitsText>(b, 10, {});

@@ -45,6 +45,11 @@ struct DisplayTexts {
 
 DisplayTexts MakeDisplayTexts(std::int32_t z, std::uint8_t b) noexcept;
 
+// The digits of a display text alone, as a user copies them: without the apostrophes and the
+// blanks ("00'00'D2  " gives "0000D2").
+using PlainDigitsT = ShortText<32>;
+PlainDigitsT PlainDigits(std::string_view text) noexcept;
+
 // The caption of the base row: "Basis (3..9):" and six blanks, then the base as a numeral.
 using BasisCaptionT = ShortText<22>;
 BasisCaptionT BasisCaption(std::uint8_t b) noexcept;

@@ -10,7 +10,9 @@
 #include "tupdown.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 
@@ -76,6 +78,12 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     TrackZahl = control<TTrackBar>("TrackZahl");
     UpDownN = control<TUpDown>("UpDownN");
     digitLabels_ = {LabelT, LabelH, LabelZ, LabelE};
+
+    for (TLabel *row : {Dez, Hex, Bin, BaseN}) {
+        row->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(row, &QWidget::customContextMenuRequested, this,
+                [this, row](QPoint at) { showRowMenu(row, at); });
+    }
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -206,6 +214,19 @@ void TZaehlen::SpinEUpClick() { stepDigit(Digit::E, &CounterState::DigitUp); }
 void TZaehlen::SpinEDownClick() { stepDigit(Digit::E, &CounterState::DigitDown); }
 
 void TZaehlen::EndeClick() { close(); }
+
+void TZaehlen::showRowMenu(TLabel *row, QPoint at) {
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("Kopieren"), this, [this, row] { copyRow(row); });
+    menu->popup(row->mapToGlobal(at));
+}
+
+void TZaehlen::copyRow(const TLabel *row) {
+    const QByteArray shown = row->caption().toLatin1();
+    QGuiApplication::clipboard()->setText(
+        latin1(zaehlen::PlainDigits({shown.constData(), static_cast<std::size_t>(shown.size())})));
+}
 
 void TZaehlen::stepDigit(Digit digit, void (CounterState::*operation)(Digit)) {
     state_.SetDigitRow(digitRowFromCaptions());

@@ -58,7 +58,11 @@ public:
     void SpinEDownClick();
     void EndeClick();
 
+    // Puts the number of one row on the clipboard as plain digits; changes nothing else.
+    void copyRow(const TLabel *row);
+
 private:
+    void showRowMenu(TLabel *row, QPoint at);
     QWidget *createControl(const zaehlen1::ControlSpec &spec);
     template <typename Control> Control *control(const char *name) const;
     void stepDigit(zaehlen::Digit digit, void (zaehlen::CounterState::*operation)(zaehlen::Digit));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace zaehlen {
@@ -79,6 +80,25 @@ TEST(NumberTexts, DisplayTextsAreTheFourTextsOfOneNumber) {
     EXPECT_EQ(texts.hex.view(), "00'04'D2  ");
     EXPECT_EQ(texts.bin.view(), "0000'0000'0000'0100'1101'0010 ");
     EXPECT_EQ(texts.baseN.view(), "3412 ");
+}
+
+TEST(NumberTexts, PlainDigitsDropSeparatorsAndBlanks) {
+    const struct {
+        std::string_view shown;
+        std::string_view copied;
+    } cases[] = {
+        {"00'001'234 ", "00001234"},
+        {"00'04'D2  ", "0004D2"},
+        {"0000'0000'0000'0100'1101'0010 ", "000000000000010011010010"},
+        {"3412 ", "3412"},
+        {"0 ", "0"},
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(PlainDigits(c.shown).view(), c.copied) << c.shown;
+    }
+    // A text longer than any row keeps what fits.
+    EXPECT_EQ(PlainDigits(std::string(40, '1')).size(), PlainDigitsT::capacity);
 }
 
 TEST(NumberTexts, BasisCaption) {
