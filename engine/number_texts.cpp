@@ -193,6 +193,14 @@ DisplayTexts MakeDisplayTexts(std::int32_t z, std::uint8_t b) noexcept {
     return texts;
 }
 
+TextShape BaseNShape(std::uint8_t b) noexcept {
+    static constexpr std::string_view digits = "0123456789";
+    static constexpr std::string_view places = "ddddddddddddddddddddddd "; // 24 digits and the blank
+    const BaseNTextT longest = BaseNText(MaxZahl, b < 2 ? 2 : b);
+    const std::size_t count = longest.size();
+    return {places.substr(places.size() - count), digits.substr(0, b < 2 ? 2 : b > 10 ? 10 : b)};
+}
+
 PlainDigitsT PlainDigits(std::string_view text) noexcept {
     PlainDigitsT digits;
     std::size_t size = 0;

@@ -45,6 +45,19 @@ struct DisplayTexts {
 
 DisplayTexts MakeDisplayTexts(std::int32_t z, std::uint8_t b) noexcept;
 
+// The shape of the longest text a row can show: 'd' stands for any one of `digits`. The window
+// uses it to make sure that every text of a row fits its label.
+struct TextShape {
+    std::string_view pattern;
+    std::string_view digits;
+};
+inline constexpr TextShape DezShape{"dd'ddd'ddd ", "0123456789"};
+inline constexpr TextShape HexShape{"dd'dd'dd  ", "0123456789ABCDEF"};
+inline constexpr TextShape BinShape{"dddd'dddd'dddd'dddd'dddd'dddd ", "01"};
+// Base b's longest text: as many digits as MaxZahl has in base b, then the blank.
+TextShape BaseNShape(std::uint8_t b) noexcept;
+inline constexpr TextShape BasisCaptionShape{"Basis (3..9):      d", "3456789"};
+
 // The digits of a display text alone, as a user copies them: without the apostrophes and the
 // blanks ("00'00'D2  " gives "0000D2").
 using PlainDigitsT = ShortText<32>;

@@ -2,6 +2,7 @@
 
 #include "appicon.h"
 #include "controls.h"
+#include "fitting.h"
 #include "fonts.h"
 #include "number_texts.h"
 #include "tlabel.h"
@@ -36,9 +37,9 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     registerFontSubstitutions();
     setObjectName("Zaehlen");
     setWindowTitle(WindowCaption);
-    // Drawing the icon's sizes is not needed for the window to appear: it follows from the
-    // event loop, right after the window is shown.
-    QMetaObject::invokeMethod(this, [this] { setWindowIcon(appIcon()); }, Qt::QueuedConnection);
+    // Neither the icon nor the fonts are needed for the window to appear: they follow from the
+    // event loop, right after the window is shown and before its first paint.
+    QMetaObject::invokeMethod(this, &TZaehlen::finishAfterShow, Qt::QueuedConnection);
     QPalette gray = palette();
     gray.setColor(QPalette::Window, QColor::fromRgb(WindowColour));
     setPalette(gray);
@@ -214,6 +215,17 @@ void TZaehlen::SpinEUpClick() { stepDigit(Digit::E, &CounterState::DigitUp); }
 void TZaehlen::SpinEDownClick() { stepDigit(Digit::E, &CounterState::DigitDown); }
 
 void TZaehlen::EndeClick() { close(); }
+
+void TZaehlen::finishAfterShow() {
+    setWindowIcon(appIcon());
+    using namespace zaehlen;
+    shrinkFontToFit(Dez, {DezShape});
+    shrinkFontToFit(Hex, {HexShape});
+    shrinkFontToFit(Bin, {BinShape});
+    shrinkFontToFit(BaseN, {BaseNShape(3), BaseNShape(4), BaseNShape(5), BaseNShape(6),
+                            BaseNShape(7), BaseNShape(8), BaseNShape(9)});
+    shrinkFontToFit(LBaseN, {BasisCaptionShape});
+}
 
 void TZaehlen::showRowMenu(TLabel *row, QPoint at) {
     auto *menu = new QMenu(this);

@@ -62,6 +62,7 @@ public:
     void copyRow(const TLabel *row);
 
 private:
+    void finishAfterShow();
     void showRowMenu(TLabel *row, QPoint at);
     QWidget *createControl(const zaehlen1::ControlSpec &spec);
     template <typename Control> Control *control(const char *name) const;

@@ -101,6 +101,19 @@ TEST(NumberTexts, PlainDigitsDropSeparatorsAndBlanks) {
     EXPECT_EQ(PlainDigits(std::string(40, '1')).size(), PlainDigitsT::capacity);
 }
 
+TEST(NumberTexts, ShapesCoverTheLongestTexts) {
+    EXPECT_EQ(DezShape.pattern.size(), DezText(MaxZahl).size());
+    EXPECT_EQ(HexShape.pattern.size(), HexText(MaxZahl).size());
+    EXPECT_EQ(BinShape.pattern.size(), BinText(MaxZahl).size());
+    EXPECT_EQ(BaseNShape(3).pattern, "dddddddddddddddd ");
+    EXPECT_EQ(BaseNShape(3).digits, "012");
+    EXPECT_EQ(BaseNShape(9).pattern, "dddddddd ");
+    EXPECT_EQ(BaseNShape(9).digits, "012345678");
+    for (std::uint8_t b = MinBasis; b <= MaxBasis; ++b) {
+        EXPECT_EQ(BaseNShape(b).pattern.size(), BaseNText(MaxZahl, b).size()) << int{b};
+    }
+}
+
 TEST(NumberTexts, BasisCaption) {
     EXPECT_EQ(BasisCaption(7).view(), "Basis (3..9):      7");
     EXPECT_EQ(BasisCaption(3).view(), "Basis (3..9):      3");
