@@ -9,6 +9,7 @@ packages=(
     fonts-liberation2              # a sans with the metrics the window's layout is drawn for
     libgtest-dev libbenchmark-dev  # engine tests and benchmarks
     xvfb xauth xdotool             # the headless end-to-end test of the real program
+    desktop-file-utils appstream   # validators for the installed desktop files
 )
 if [ "${1:-}" = "--with" ]; then
     shift

@@ -1,6 +1,6 @@
 #include "controls.h"
 
-#include "feedback.h"
+#include "build_settings.h"
 #include "zaehlen1.h"
 
 namespace zaehlen1 {

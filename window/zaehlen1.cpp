@@ -1,6 +1,7 @@
 #include "zaehlen1.h"
 
 #include "appicon.h"
+#include "build_settings.h"
 #include "controls.h"
 #include "fitting.h"
 #include "fonts.h"
@@ -217,7 +218,8 @@ void TZaehlen::SpinEDownClick() { stepDigit(Digit::E, &CounterState::DigitDown);
 void TZaehlen::EndeClick() { close(); }
 
 void TZaehlen::finishAfterShow() {
-    setWindowIcon(appIcon());
+    // The theme's icon where the program is installed, the built-in drawing otherwise.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral(VELMIRO_APP_ID), appIcon()));
     using namespace zaehlen;
     shrinkFontToFit(Dez, {DezShape});
     shrinkFontToFit(Hex, {HexShape});
