@@ -34,6 +34,14 @@ struct ControlSpec {
     int tab = -1; // place in the focus order; -1 for labels
     Handler onEvent = nullptr; // click, change, or the upper half of a spin button
     Handler onDown = nullptr;  // the lower half of a spin button
+
+    // What a screen reader says (German, as the window). The name where the text alone does
+    // not say what a control is; the label whose text describes a number row (whose name is its
+    // number); the names of the two halves of a spin button.
+    const char *accessibleName = nullptr;
+    const char *describedBy = nullptr;
+    const char *upName = nullptr;
+    const char *downName = nullptr;
 };
 
 std::span<const ControlSpec> controls();

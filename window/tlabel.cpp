@@ -1,5 +1,6 @@
 #include "tlabel.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QWindow>
 
@@ -21,6 +22,11 @@ void TLabel::setCaption(const QString &caption) {
     }
     setText(caption);
     fitToText();
+    // A screen reader hears each new value (QLabel itself reports a changed name).
+    if (showsValue()) {
+        QAccessibleValueChangeEvent event(this, caption);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QSize TLabel::textSize(const QString &text) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 
 // A one-line label whose text stands at the top of its box. A label of fixed size keeps its
 // box; a label sized to its text takes the text's width and the font's height, keeping its
@@ -19,6 +20,12 @@ public:
     void setCaption(const QString &caption);
     QString caption() const { return text(); }
 
+    // A label whose text describes this one to a screen reader, e.g. a row's caption.
+    void setDescribedBy(const TLabel *label) { describedBy_ = label; }
+    const TLabel *describedBy() const { return describedBy_; }
+    // A number row or a digit: its text is a value that changes, not a fixed caption.
+    bool showsValue() const { return describedBy_ || !accessibleName().isEmpty(); }
+
     // The size that the text needs: its advance width and the font's line height.
     QSize textSize(const QString &text) const;
 
@@ -31,4 +38,5 @@ private:
 
     Sizing sizing_ = Sizing::Fixed;
     bool fitPending_ = false;
+    QPointer<const TLabel> describedBy_;
 };

@@ -113,7 +113,7 @@ void TSpinButton::mouseReleaseEvent(QMouseEvent *event) {
     }
     const Half released = halfAt(event->position().toPoint()) == pressed_ ? pressed_ : Half::None;
     cancelPress();
-    emitClick(released);
+    clickHalf(released);
 }
 
 void TSpinButton::timerEvent(QTimerEvent *event) {
@@ -123,7 +123,7 @@ void TSpinButton::timerEvent(QTimerEvent *event) {
     }
     repeat_.start(repeatInterval_, this);
     if (pointerOnPressed_) {
-        emitClick(pressed_);
+        clickHalf(pressed_);
     }
 }
 
@@ -140,7 +140,12 @@ void TSpinButton::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
 }
 
-void TSpinButton::emitClick(Half half) {
+void TSpinButton::setHalfNames(const QString &up, const QString &down) {
+    upName_ = up;
+    downName_ = down;
+}
+
+void TSpinButton::clickHalf(Half half) {
     if (half == Half::Up) {
         emit upClick();
     } else if (half == Half::Down) {

@@ -25,6 +25,13 @@ public:
 
     void setRepeatTiming(int firstDelay, int interval);
 
+    // What a screen reader calls each half, e.g. "Zahl plus 1".
+    void setHalfNames(const QString &up, const QString &down);
+    QString halfName(Half half) const { return half == Half::Up ? upName_ : downName_; }
+
+    // Raises the half's click as a release over it does; for a screen reader's press action.
+    void clickHalf(Half half);
+
 signals:
     void upClick();
     void downClick();
@@ -39,7 +46,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void emitClick(Half half);
     void cancelPress();
 
     Half pressed_ = Half::None;
@@ -47,4 +53,6 @@ private:
     QBasicTimer repeat_;
     int firstRepeatDelay_ = DefaultFirstRepeatDelay;
     int repeatInterval_ = DefaultRepeatInterval;
+    QString upName_;
+    QString downName_;
 };

@@ -1,5 +1,7 @@
 #include "tupdown.h"
 
+#include <QAccessible>
+
 #include <algorithm>
 
 TUpDown::TUpDown(QWidget *parent) : TSpinButton(parent) {
@@ -19,6 +21,8 @@ void TUpDown::step(int by) {
     const int moved = std::clamp(position_ + by, minimum_, maximum_);
     if (moved != position_) {
         position_ = moved;
+        QAccessibleValueChangeEvent event(this, position_);
+        QAccessible::updateAccessibility(&event);
         emit click();
     }
 }

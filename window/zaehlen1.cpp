@@ -1,5 +1,6 @@
 #include "zaehlen1.h"
 
+#include "accessibility.h"
 #include "appicon.h"
 #include "build_settings.h"
 #include "controls.h"
@@ -36,6 +37,7 @@ std::size_t indexOf(Digit digit) { return static_cast<std::size_t>(digit); }
 
 TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     registerFontSubstitutions();
+    installAccessibility();
     setObjectName("Zaehlen");
     setWindowTitle(WindowCaption);
     // Neither the icon nor the fonts are needed for the window to appear: they follow from the
@@ -80,6 +82,11 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     TrackZahl = control<TTrackBar>("TrackZahl");
     UpDownN = control<TUpDown>("UpDownN");
     digitLabels_ = {LabelT, LabelH, LabelZ, LabelE};
+    for (const ControlSpec &spec : controls()) {
+        if (spec.describedBy) {
+            control<TLabel>(spec.name)->setDescribedBy(control<TLabel>(spec.describedBy));
+        }
+    }
 
     for (TLabel *row : {Dez, Hex, Bin, BaseN}) {
         row->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -157,6 +164,12 @@ QWidget *TZaehlen::createControl(const ControlSpec &spec) {
     }
     }
     widget->setObjectName(QLatin1StringView(spec.name));
+    if (spec.accessibleName) {
+        widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    }
+    if (auto *spin = qobject_cast<TSpinButton *>(widget); spin && spec.upName) {
+        spin->setHalfNames(QString::fromUtf8(spec.upName), QString::fromUtf8(spec.downName));
+    }
     if (spec.fontPixels != 0) {
         QFont controlFont = font();
         controlFont.setPixelSize(spec.fontPixels);

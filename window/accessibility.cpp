@@ -1,0 +1,206 @@
+#include "accessibility.h"
+
+#include "tlabel.h"
+#include "tspinbutton.h"
+#include "tupdown.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
+
+#include <array>
+
+namespace {
+
+using Half = TSpinButton::Half;
+
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(TLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto *label = static_cast<const TLabel *>(widget());
+        switch (kind) {
+        case QAccessible::Name:
+            return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+        case QAccessible::Value:
+            return label->showsValue() ? label->text() : QString();
+        case QAccessible::Description:
+            return label->describedBy() ? label->describedBy()->text()
+                                        : label->accessibleDescription();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+};
+
+// One half of a spin button: a button with no widget of its own.
+class HalfAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    HalfAccessible(TSpinButton *spin, Half half) : spin_(spin), half_(half) {}
+
+    bool isValid() const override { return !spin_.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override {
+        return spin_ ? spin_->window()->windowHandle() : nullptr;
+    }
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(spin_.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return spin_ && kind == QAccessible::Name ? spin_->halfName(half_) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override {
+        if (!spin_) {
+            return {};
+        }
+        const QRect area = spin_->halfRect(half_);
+        return {spin_->mapToGlobal(area.topLeft()), area.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!spin_ || !spin_->isVisible()) {
+            state.invisible = true;
+        }
+        if (spin_ && !spin_->isEnabled()) {
+            state.disabled = true;
+        }
+        state.pressed = spin_ && spin_->sunkenHalf() == half_;
+        return state;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override {
+        if (spin_ && name == pressAction()) {
+            spin_->clickHalf(half_);
+        }
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<TSpinButton> spin_;
+    Half half_;
+};
+
+class SpinButtonAccessible : public QAccessibleWidget {
+public:
+    explicit SpinButtonAccessible(TSpinButton *spin, QAccessible::Role role = QAccessible::Grouping)
+        : QAccessibleWidget(spin, role) {}
+
+    ~SpinButtonAccessible() override {
+        for (const QAccessible::Id id : halves_) {
+            if (id != 0) {
+                QAccessible::deleteAccessibleInterface(id);
+            }
+        }
+    }
+
+    int childCount() const override { return 2; }
+    QAccessibleInterface *child(int index) const override {
+        if (index < 0 || index > 1) {
+            return nullptr;
+        }
+        QAccessible::Id &id = halves_[static_cast<std::size_t>(index)];
+        if (id == 0) {
+            id = QAccessible::registerAccessibleInterface(
+                new HalfAccessible(spin(), index == 0 ? Half::Up : Half::Down));
+        }
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        for (int i = 0; i < 2; ++i) {
+            if (halves_[static_cast<std::size_t>(i)] != 0 &&
+                QAccessible::accessibleInterface(halves_[static_cast<std::size_t>(i)]) == child) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override {
+        const Half half = spin()->halfAt(spin()->mapFromGlobal(QPoint(x, y)));
+        return half == Half::None ? nullptr : child(half == Half::Up ? 0 : 1);
+    }
+
+protected:
+    TSpinButton *spin() const { return static_cast<TSpinButton *>(widget()); }
+
+private:
+    mutable std::array<QAccessible::Id, 2> halves_{};
+};
+
+class UpDownAccessible : public SpinButtonAccessible, public QAccessibleValueInterface {
+public:
+    explicit UpDownAccessible(TUpDown *upDown)
+        : SpinButtonAccessible(upDown, QAccessible::SpinBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) {
+            return QString::number(upDown()->position());
+        }
+        return SpinButtonAccessible::text(kind);
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface *>(this);
+        }
+        return SpinButtonAccessible::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return upDown()->position(); }
+    void setCurrentValue(const QVariant &) override {} // moved only by its arrows
+    QVariant maximumValue() const override { return upDown()->maximum(); }
+    QVariant minimumValue() const override { return upDown()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    QStringList actionNames() const override {
+        return {increaseAction(), decreaseAction()};
+    }
+    void doAction(const QString &name) override {
+        if (name == increaseAction()) {
+            upDown()->clickHalf(Half::Up);
+        } else if (name == decreaseAction()) {
+            upDown()->clickHalf(Half::Down);
+        }
+    }
+
+private:
+    TUpDown *upDown() const { return static_cast<TUpDown *>(widget()); }
+};
+
+QAccessibleInterface *factory(const QString &className, QObject *object) {
+    if (className == QLatin1StringView("TUpDown")) {
+        return new UpDownAccessible(static_cast<TUpDown *>(object));
+    }
+    if (className == QLatin1StringView("TSpinButton")) {
+        return new SpinButtonAccessible(static_cast<TSpinButton *>(object));
+    }
+    if (className == QLatin1StringView("TLabel")) {
+        return new LabelAccessible(static_cast<TLabel *>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    (void)installed;
+}
