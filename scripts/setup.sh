@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libbenchmark-dev  # engine tests and benchmarks
     xvfb xauth xdotool             # the headless end-to-end test of the real program
     desktop-file-utils appstream   # validators for the installed desktop files
+    dbus-daemon at-spi2-core python3-pyatspi  # reading the window as a screen reader does
 )
 if [ "${1:-}" = "--with" ]; then
     shift
