@@ -12,6 +12,7 @@ packages=(
     desktop-file-utils appstream   # validators for the installed desktop files
     dbus-daemon at-spi2-core python3-pyatspi  # reading the window as a screen reader does
 )
+
 if [ "${1:-}" = "--with" ]; then
     shift
     packages+=("$@")
