@@ -16,7 +16,8 @@ constexpr std::uint32_t clampZahl(std::int32_t z) noexcept {
 
 // Three digits of base B for every value below B cubed, built at compile time. Converting three
 // digits at a time keeps the chain of divisions short.
-template <unsigned B> constexpr auto Triples = [] {
+template <unsigned B>
+constexpr auto Triples = [] {
     std::array<std::array<char, 3>, B * B * B> table{};
     for (unsigned i = 0; i < table.size(); ++i) {
         table[i] = {char('0' + i / (B * B)), char('0' + i / B % B), char('0' + i % B)};
@@ -195,7 +196,8 @@ DisplayTexts MakeDisplayTexts(std::int32_t z, std::uint8_t b) noexcept {
 
 TextShape BaseNShape(std::uint8_t b) noexcept {
     static constexpr std::string_view digits = "0123456789";
-    static constexpr std::string_view places = "ddddddddddddddddddddddd "; // 24 digits and the blank
+    static constexpr std::string_view places =
+        "ddddddddddddddddddddddd "; // 24 digits and the blank
     const BaseNTextT longest = BaseNText(MaxZahl, b < 2 ? 2 : b);
     const std::size_t count = longest.size();
     return {places.substr(places.size() - count), digits.substr(0, b < 2 ? 2 : b > 10 ? 10 : b)};

@@ -18,7 +18,8 @@ int main(int argc, char *argv[]) {
     const QIcon icon = appIcon();
     for (int i = 2; i < argc; ++i) {
         const int size = QByteArray(argv[i]).toInt();
-        const QString file = QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(argv[1])).arg(size);
+        const QString file =
+            QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(argv[1])).arg(size);
         if (size <= 0 || !icon.pixmap(QSize(size, size)).save(file)) {
             std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(file));
             return 1;

@@ -41,9 +41,7 @@ public:
 
     bool isValid() const override { return !spin_.isNull(); }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override {
-        return spin_ ? spin_->window()->windowHandle() : nullptr;
-    }
+    QWindow *window() const override { return spin_ ? spin_->window()->windowHandle() : nullptr; }
     QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation) const override {
         return {};
@@ -80,8 +78,9 @@ public:
         return state;
     }
     void *interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
-                                                    : nullptr;
+        return type == QAccessible::ActionInterface
+                   ? static_cast<QAccessibleActionInterface *>(this)
+                   : nullptr;
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
@@ -167,9 +166,7 @@ public:
     QVariant minimumValue() const override { return upDown()->minimum(); }
     QVariant minimumStepSize() const override { return 1; }
 
-    QStringList actionNames() const override {
-        return {increaseAction(), decreaseAction()};
-    }
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
     void doAction(const QString &name) override {
         if (name == increaseAction()) {
             upDown()->clickHalf(Half::Up);

@@ -36,8 +36,8 @@ public:
         painter->translate(rect.topLeft());
         painter->scale(rect.width() / 32.0, rect.height() / 32.0);
         painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(QColor(0x00, 0xFF, 0xFF), 2, Qt::SolidLine, Qt::SquareCap,
-                             Qt::MiterJoin));
+        painter->setPen(
+            QPen(QColor(0x00, 0xFF, 0xFF), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter->drawRect(QRectF(1, 1, 30, 30)); // a two-pixel frame along the edge
         painter->setPen(QPen(Qt::black, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->drawPath(digits);

@@ -27,17 +27,16 @@ struct Speech {
 constexpr ControlSpec label(const char *name, QRect box, const char *text, QRgb background,
                             int fontPixels, bool bold, Qt::Alignment alignment, Sizing sizing,
                             Speech speech = {}) {
-    return {name,    Kind::Label, box,     text,   background,  fontPixels,
-            bold,    alignment,   sizing,  -1,     nullptr,     nullptr,
+    return {name,        Kind::Label,        box,     text,   background, fontPixels,
+            bold,        alignment,          sizing,  -1,     nullptr,    nullptr,
             speech.name, speech.describedBy, nullptr, nullptr};
 }
 
 constexpr ControlSpec control(const char *name, Kind kind, QRect box, int tab, Speech speech,
                               Handler onEvent, Handler onDown = nullptr,
                               const char *text = nullptr) {
-    return {name,    kind,         box,           text, NoColour,    0,
-            false,   Left,         Sizing::Fixed, tab,  onEvent,     onDown,
-            speech.name, nullptr, speech.up,     speech.down};
+    return {name,          kind, box,     text,   NoColour,    0,       false,     Left,
+            Sizing::Fixed, tab,  onEvent, onDown, speech.name, nullptr, speech.up, speech.down};
 }
 
 // clang-format off

@@ -31,7 +31,7 @@ struct ControlSpec {
     bool bold = false;
     Qt::Alignment alignment = Qt::AlignLeft;
     Sizing sizing = Sizing::Fixed;
-    int tab = -1; // place in the focus order; -1 for labels
+    int tab = -1;              // place in the focus order; -1 for labels
     Handler onEvent = nullptr; // click, change, or the upper half of a spin button
     Handler onDown = nullptr;  // the lower half of a spin button
 

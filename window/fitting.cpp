@@ -13,8 +13,8 @@ int widestTextWidth(const QFontMetrics &metrics, const zaehlen::TextShape &shape
         }
     }
     // Measured as one string: glyph positions in a line are not the sum of rounded advances.
-    QString widest = QString::fromLatin1(shape.pattern.data(),
-                                         static_cast<qsizetype>(shape.pattern.size()));
+    QString widest =
+        QString::fromLatin1(shape.pattern.data(), static_cast<qsizetype>(shape.pattern.size()));
     widest.replace(QLatin1Char('d'), QLatin1Char(widestDigit));
     return metrics.horizontalAdvance(widest);
 }

@@ -55,8 +55,8 @@ TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent) {
 void TTrackBar::paintEvent(QPaintEvent *) {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option,
-                                                 QStyle::SC_SliderHandle, this);
+    const QRect handle =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
     QPainter painter(this);
 
     // The channel: a sunken groove across the whole width, behind the thumb's middle.
@@ -76,8 +76,8 @@ void TTrackBar::paintEvent(QPaintEvent *) {
     const int top = handle.top();
     const int bottom = handle.bottom();
     const int tip = (left + right + 1) / 2;
-    const QPolygon thumb({{left, bottom}, {left, top + 5}, {tip, top}, {right, top + 5},
-                          {right, bottom}});
+    const QPolygon thumb(
+        {{left, bottom}, {left, top + 5}, {tip, top}, {right, top + 5}, {right, bottom}});
     painter.setPen(palette().color(QPalette::Shadow));
     painter.setBrush(isSliderDown() ? palette().mid() : palette().button());
     painter.drawPolygon(thumb);

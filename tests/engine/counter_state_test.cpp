@@ -76,9 +76,12 @@ TEST(CounterState, StepsFromValuesOutsideTheRangeLandInsideIt) {
     constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
     constexpr auto highest = std::numeric_limits<std::int32_t>::max();
     const StepCase cases[] = {
-        {Step::Up, highest, 0, 16777215},     {Step::Down, lowest, 0, 0},
-        {Step::Down, highest, 0, 16777214},   {Step::UpByD, 16777215, lowest, 16777215},
-        {Step::DownByD, 0, lowest, 0},        {Step::UpByD, 0, highest, 9999},
+        {Step::Up, highest, 0, 16777215},
+        {Step::Down, lowest, 0, 0},
+        {Step::Down, highest, 0, 16777214},
+        {Step::UpByD, 16777215, lowest, 16777215},
+        {Step::DownByD, 0, lowest, 0},
+        {Step::UpByD, 0, highest, 9999},
         {Step::DownByD, highest, highest, 16767216},
     };
     for (const auto &c : cases) {

@@ -23,7 +23,8 @@ private Q_SLOTS:
     void cleanup() { delete window_; }
 
     void everyControlHasAName() {
-        const QList<QWidget *> controls = window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        const QList<QWidget *> controls =
+            window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(controls.size(), 30);
         for (QWidget *control : controls) {
             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
@@ -37,10 +38,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("value");
-        QTest::newRow("Dez") << "Dez" << "Dezimalzahl:" << "00'000'255 ";
-        QTest::newRow("Hex") << "Hex" << "Hexadezimalzahl:" << "00'00'FF  ";
-        QTest::newRow("Bin") << "Bin" << "Binärzahl:" << "0000'0000'0000'0000'1111'1111 ";
-        QTest::newRow("BaseN") << "BaseN" << "Basis (3..9):      7" << "513 ";
+        QTest::newRow("Dez") << "Dez"
+                             << "Dezimalzahl:"
+                             << "00'000'255 ";
+        QTest::newRow("Hex") << "Hex"
+                             << "Hexadezimalzahl:"
+                             << "00'00'FF  ";
+        QTest::newRow("Bin") << "Bin"
+                             << "Binärzahl:"
+                             << "0000'0000'0000'0000'1111'1111 ";
+        QTest::newRow("BaseN") << "BaseN"
+                               << "Basis (3..9):      7"
+                               << "513 ";
     }
 
     void rowsHaveTheirTextAsValueAndCaptionAsDescription() {

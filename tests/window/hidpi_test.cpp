@@ -41,7 +41,8 @@ private Q_SLOTS:
         const QColor face = spin->palette().color(QPalette::Button);
         int black = 0;
         for (int y = device.top() + 2 * int(ratio_); y < device.bottom() - 2 * int(ratio_); ++y) {
-            for (int x = device.left() + 2 * int(ratio_); x < device.right() - 2 * int(ratio_); ++x) {
+            for (int x = device.left() + 2 * int(ratio_); x < device.right() - 2 * int(ratio_);
+                 ++x) {
                 const QColor pixel = image.pixelColor(x, y);
                 if (pixel == Qt::black) {
                     ++black;

@@ -28,9 +28,14 @@ private Q_SLOTS:
             int position;
             int changes;
         };
-        const Step steps[] = {{0, 0, 0},         {1, 1, 1},         {1, 1, 1},
-                              {-5, 0, 2},        {-5, 0, 2},        {16777215, 16777215, 3},
-                              {1 << 30, 16777215, 3}, {16777214, 16777214, 4}};
+        const Step steps[] = {{0, 0, 0},
+                              {1, 1, 1},
+                              {1, 1, 1},
+                              {-5, 0, 2},
+                              {-5, 0, 2},
+                              {16777215, 16777215, 3},
+                              {1 << 30, 16777215, 3},
+                              {16777214, 16777214, 4}};
         for (const Step &step : steps) {
             track_->setPosition(step.set);
             QCOMPARE(track_->position(), step.position);
@@ -75,8 +80,8 @@ private Q_SLOTS:
         QApplication::sendEvent(track_, &towardsZero);
         QCOMPARE(track_->position(), 0);
         QCOMPARE(change.count(), 1);
-        QWheelEvent up(QPointF(100, 12), track_->mapToGlobal(QPointF(100, 12)), {},
-                       QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent up(QPointF(100, 12), track_->mapToGlobal(QPointF(100, 12)), {}, QPoint(0, 120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(track_, &up);
         QVERIFY(track_->position() > 0);
         QCOMPARE(change.count(), 2);

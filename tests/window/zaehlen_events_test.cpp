@@ -47,8 +47,8 @@ private Q_SLOTS:
         QSignalSpy change(track(), &TTrackBar::change);
         click("SpinButton1", UpperHalf);
         QCOMPARE(change.count(), 1);
-        QCOMPARE(rows(), (QStringList{"00'000'001 ", "00'00'01  ",
-                                      "0000'0000'0000'0000'0000'0001 ", "1 "}));
+        QCOMPARE(rows(), (QStringList{"00'000'001 ", "00'00'01  ", "0000'0000'0000'0000'0000'0001 ",
+                                      "1 "}));
     }
 
     void stepDownAtZeroChangesNothing() {
@@ -130,8 +130,8 @@ private Q_SLOTS:
         click("SpinE", LowerHalf);
         click("SpinButton2", UpperHalf);
         QCOMPARE(change.count(), 1);
-        QCOMPARE(rows(), (QStringList{"16'777'215 ", "FF'FF'FF  ",
-                                      "1111'1111'1111'1111'1111'1111 ", "262414110 "}));
+        QCOMPARE(rows(), (QStringList{"16'777'215 ", "FF'FF'FF  ", "1111'1111'1111'1111'1111'1111 ",
+                                      "262414110 "}));
     }
 
     void hiddenRowKeepsFollowingTheNumber() {
@@ -152,10 +152,14 @@ private Q_SLOTS:
     void checkBoxesToggleTheirRowByMouseAndKeyboard_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("row");
-        QTest::newRow("Dez") << "CheckDez" << "Dez";
-        QTest::newRow("Bin") << "CheckBin" << "Bin";
-        QTest::newRow("Hex") << "CheckHex" << "Hex";
-        QTest::newRow("BaseN") << "CheckBaseN" << "BaseN";
+        QTest::newRow("Dez") << "CheckDez"
+                             << "Dez";
+        QTest::newRow("Bin") << "CheckBin"
+                             << "Bin";
+        QTest::newRow("Hex") << "CheckHex"
+                             << "Hex";
+        QTest::newRow("BaseN") << "CheckBaseN"
+                               << "BaseN";
     }
 
     void checkBoxesToggleTheirRowByMouseAndKeyboard() {
@@ -182,8 +186,8 @@ private Q_SLOTS:
         QTest::keyClick(track(), Qt::Key_Home);
         QTest::keyClick(track(), Qt::Key_Home); // stays at 0, still a change
         QCOMPARE(change.count(), 4);
-        QCOMPARE(rows(), (QStringList{"00'000'000 ", "00'00'00  ",
-                                      "0000'0000'0000'0000'0000'0000 ", "0 "}));
+        QCOMPARE(rows(), (QStringList{"00'000'000 ", "00'00'00  ", "0000'0000'0000'0000'0000'0000 ",
+                                      "0 "}));
     }
 
     void resetBringsBackTheStartValues() {
@@ -201,8 +205,8 @@ private Q_SLOTS:
         QCOMPARE(text("BaseN"), QStringLiteral("12121201 "));
 
         QTest::mouseClick(window_->findChild<QPushButton *>("Reset"), Qt::LeftButton);
-        QCOMPARE(rows(), (QStringList{"00'000'000 ", "00'00'00  ",
-                                      "0000'0000'0000'0000'0000'0000 ", "0 "}));
+        QCOMPARE(rows(), (QStringList{"00'000'000 ", "00'00'00  ", "0000'0000'0000'0000'0000'0000 ",
+                                      "0 "}));
         QCOMPARE(text("LBaseN"), QStringLiteral("Basis (3..9):      7"));
         QCOMPARE(digits(), QStringLiteral("0000"));
         QCOMPARE(window_->state().d, 0);
@@ -241,10 +245,14 @@ private Q_SLOTS:
     void copyPutsTheRowsDigitsOnTheClipboard_data() {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("copied");
-        QTest::newRow("Dez") << "Dez" << "00001234";
-        QTest::newRow("Hex") << "Hex" << "0004D2";
-        QTest::newRow("Bin") << "Bin" << "000000000000010011010010";
-        QTest::newRow("BaseN") << "BaseN" << "3412";
+        QTest::newRow("Dez") << "Dez"
+                             << "00001234";
+        QTest::newRow("Hex") << "Hex"
+                             << "0004D2";
+        QTest::newRow("Bin") << "Bin"
+                             << "000000000000010011010010";
+        QTest::newRow("BaseN") << "BaseN"
+                               << "3412";
     }
 
     void copyPutsTheRowsDigitsOnTheClipboard() {

@@ -194,12 +194,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("characters"); // what each digit place can hold
         QTest::addColumn<QString>("pattern");    // 'd' for a digit place, other characters as is
-        QTest::newRow("Dez") << "Dez" << "0123456789" << "dd'ddd'ddd ";
-        QTest::newRow("Hex") << "Hex" << "0123456789ABCDEF" << "dd'dd'dd  ";
-        QTest::newRow("Bin") << "Bin" << "01" << "dddd'dddd'dddd'dddd'dddd'dddd ";
-        QTest::newRow("BaseN base 3") << "BaseN" << "012" << "dddddddddddddddd ";
-        QTest::newRow("BaseN base 9") << "BaseN" << "012345678" << "dddddddd ";
-        QTest::newRow("LBaseN") << "LBaseN" << "3456789" << "Basis (3..9):      d";
+        QTest::newRow("Dez") << "Dez"
+                             << "0123456789"
+                             << "dd'ddd'ddd ";
+        QTest::newRow("Hex") << "Hex"
+                             << "0123456789ABCDEF"
+                             << "dd'dd'dd  ";
+        QTest::newRow("Bin") << "Bin"
+                             << "01"
+                             << "dddd'dddd'dddd'dddd'dddd'dddd ";
+        QTest::newRow("BaseN base 3") << "BaseN"
+                                      << "012"
+                                      << "dddddddddddddddd ";
+        QTest::newRow("BaseN base 9") << "BaseN"
+                                      << "012345678"
+                                      << "dddddddd ";
+        QTest::newRow("LBaseN") << "LBaseN"
+                                << "3456789"
+                                << "Basis (3..9):      d";
     }
 
     void widestTextsFit() {

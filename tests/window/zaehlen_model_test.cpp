@@ -237,8 +237,8 @@ private:
                                                                  : TSpinButton::Half::Down);
         QTest::mouseClick(button, Qt::LeftButton, {}, area.center());
         applySpin(spin, half, 1);
-        return QStringLiteral("click %1 %2").arg(button->objectName(),
-                                                 half == SpinHalf::Up ? "up" : "down");
+        return QStringLiteral("click %1 %2")
+            .arg(button->objectName(), half == SpinHalf::Up ? "up" : "down");
     }
 
     // Held for a random time; the pointer may wander off and back. Every click that the button
@@ -249,8 +249,8 @@ private:
         TSpinButton *button = spinAt(spin);
         const QRect area = button->halfRect(half == SpinHalf::Up ? TSpinButton::Half::Up
                                                                  : TSpinButton::Half::Down);
-        QSignalSpy clicks(button, half == SpinHalf::Up ? &TSpinButton::upClick
-                                                       : &TSpinButton::downClick);
+        QSignalSpy clicks(button,
+                          half == SpinHalf::Up ? &TSpinButton::upClick : &TSpinButton::downClick);
         const int ms = pick(20);
         QTest::mousePress(button, Qt::LeftButton, {}, area.center());
         QTest::qWait(ms / 2);
@@ -283,13 +283,13 @@ private:
     QString sliderKey() {
         struct Key {
             Qt::Key key;
-            int by;        // step, or
-            int absolute;  // -1, or the position it goes to
+            int by;       // step, or
+            int absolute; // -1, or the position it goes to
         };
-        static const Key keys[] = {{Qt::Key_Right, 1, -1},     {Qt::Key_Left, -1, -1},
-                                   {Qt::Key_Up, 1, -1},        {Qt::Key_Down, -1, -1},
-                                   {Qt::Key_PageUp, 100, -1},  {Qt::Key_PageDown, -100, -1},
-                                   {Qt::Key_Home, 0, 0},       {Qt::Key_End, 0, Max}};
+        static const Key keys[] = {{Qt::Key_Right, 1, -1},    {Qt::Key_Left, -1, -1},
+                                   {Qt::Key_Up, 1, -1},       {Qt::Key_Down, -1, -1},
+                                   {Qt::Key_PageUp, 100, -1}, {Qt::Key_PageDown, -100, -1},
+                                   {Qt::Key_Home, 0, 0},      {Qt::Key_End, 0, Max}};
         const Key &key = keys[pick(int(std::size(keys)))];
         track()->setFocus();
         QTest::keyClick(track(), key.key);
@@ -300,8 +300,8 @@ private:
     QString wheel() {
         const int notches = pick(2) ? 1 : -1;
         const QPointF at(300, 12);
-        QWheelEvent event(at, track()->mapToGlobal(at), {}, QPoint(0, 120 * notches),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(at, track()->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(track(), &event);
         model_.userMove(model_.zahl + notches * QApplication::wheelScrollLines());
         return QStringLiteral("wheel %1").arg(notches);
@@ -317,8 +317,8 @@ private:
         option.sliderValue = track()->value();
         option.singleStep = track()->singleStep();
         option.pageStep = track()->pageStep();
-        return track()->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                QStyle::SC_SliderHandle, track());
+        return track()->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                                track());
     }
 
     // A click in the channel well away from the thumb: one page towards the click.
@@ -421,10 +421,10 @@ private:
     }
 
     QString resize() {
-        static const QSize sizes[] = {{1, 1}, {40, 30}, {200, 150}, {769, 573}, {1600, 1200},
-                                      {4000, 3000}};
-        const QSize size = pick(2) ? sizes[pick(int(std::size(sizes)))]
-                                   : QSize(1 + pick(2000), 1 + pick(1500));
+        static const QSize sizes[] = {{1, 1},     {40, 30},     {200, 150},
+                                      {769, 573}, {1600, 1200}, {4000, 3000}};
+        const QSize size =
+            pick(2) ? sizes[pick(int(std::size(sizes)))] : QSize(1 + pick(2000), 1 + pick(1500));
         window_->resize(size);
         return QStringLiteral("resize to %1 x %2").arg(size.width()).arg(size.height());
     }
@@ -433,7 +433,8 @@ private:
         QStringList out;
         auto check = [&out](const QString &what, const QString &shown, const QString &expected) {
             if (shown != expected) {
-                out << QStringLiteral("%1 shows \"%2\", expected \"%3\"").arg(what, shown, expected);
+                out << QStringLiteral("%1 shows \"%2\", expected \"%3\"")
+                           .arg(what, shown, expected);
             }
         };
         if (window_->isVisible() != model_.windowOpen) {
@@ -448,7 +449,9 @@ private:
             auto *label = find<TLabel>(RowNames[row]);
             check(label->objectName(), label->text(), model_.rows[row]);
             if (label->isVisible() != model_.visible[row]) {
-                out << QStringLiteral("%1 visible %2").arg(label->objectName()).arg(label->isVisible());
+                out << QStringLiteral("%1 visible %2")
+                           .arg(label->objectName())
+                           .arg(label->isVisible());
             }
             if (find<QCheckBox>(CheckNames[row])->isChecked() != model_.visible[row]) {
                 out << QStringLiteral("%1 checked state").arg(CheckNames[row]);
@@ -460,7 +463,9 @@ private:
                   QString::number(model_.digits[k]));
         }
         if (track()->position() != model_.zahl) {
-            out << QStringLiteral("slider at %1, expected %2").arg(track()->position()).arg(model_.zahl);
+            out << QStringLiteral("slider at %1, expected %2")
+                       .arg(track()->position())
+                       .arg(model_.zahl);
         }
         if (window_->state().Zahl != model_.zahl || window_->state().d != model_.d() ||
             window_->state().Basis != model_.basis) {
