@@ -25,6 +25,15 @@ constexpr auto Triples = [] {
     return table;
 }();
 
+// Three decimal digits and a separator, "ddd'", for every value below 1000.
+constexpr auto DecimalQuads = [] {
+    std::array<std::array<char, 4>, 1000> table{};
+    for (unsigned i = 0; i < table.size(); ++i) {
+        table[i] = {Triples<10>[i][0], Triples<10>[i][1], Triples<10>[i][2], Separator};
+    }
+    return table;
+}();
+
 constexpr auto HexPairs = [] {
     constexpr char digits[] = "0123456789ABCDEF";
     std::array<std::array<char, 2>, 256> table{};
@@ -34,11 +43,17 @@ constexpr auto HexPairs = [] {
     return table;
 }();
 
-constexpr auto NibbleBits = [] {
-    std::array<std::array<char, 4>, 16> table{};
+// Eight bits with their two separators, "bbbb'bbbb'", for every byte.
+constexpr auto ByteBits = [] {
+    std::array<std::array<char, 10>, 256> table{};
     for (unsigned i = 0; i < table.size(); ++i) {
-        table[i] = {char('0' + (i >> 3 & 1)), char('0' + (i >> 2 & 1)), char('0' + (i >> 1 & 1)),
-                    char('0' + (i & 1))};
+        for (unsigned bit = 0, place = 0; bit < 8; ++bit, ++place) {
+            if (bit == 4) {
+                table[i][place++] = Separator;
+            }
+            table[i][place] = static_cast<char>('0' + (i >> (7 - bit) & 1));
+        }
+        table[i][9] = Separator;
     }
     return table;
 }();
@@ -123,11 +138,9 @@ void writeDez(std::uint32_t n, DezTextT &text) noexcept {
     const std::uint32_t millions = n / 1000000;
     const std::uint32_t rest = n % 1000000;
     char *p = text.buffer();
-    std::memcpy(p, Triples<10>[millions].data() + 1, 2);
-    p[2] = Separator;
-    std::memcpy(p + 3, Triples<10>[rest / 1000].data(), 3);
-    p[6] = Separator;
-    std::memcpy(p + 7, Triples<10>[rest % 1000].data(), 3);
+    std::memcpy(p, DecimalQuads[millions].data() + 1, 3);    // "dd'"
+    std::memcpy(p + 3, DecimalQuads[rest / 1000].data(), 4); // "ddd'"
+    std::memcpy(p + 7, DecimalQuads[rest % 1000].data(), 4); // "ddd", its separator a blank:
     p[10] = ' ';
     text.setBounds(0, 11);
 }
@@ -146,10 +159,9 @@ void writeHex(std::uint32_t n, HexTextT &text) noexcept {
 
 void writeBin(std::uint32_t n, BinTextT &text) noexcept {
     char *p = text.buffer();
-    for (int group = 0; group < 6; ++group) {
-        std::memcpy(p + 5 * group, NibbleBits[n >> (20 - 4 * group) & 0xF].data(), 4);
-        p[5 * group + 4] = Separator;
-    }
+    std::memcpy(p, ByteBits[n >> 16 & 0xFF].data(), 10);
+    std::memcpy(p + 10, ByteBits[n >> 8 & 0xFF].data(), 10);
+    std::memcpy(p + 20, ByteBits[n & 0xFF].data(), 10);
     p[29] = ' ';
     text.setBounds(0, 30);
 }
