@@ -53,8 +53,8 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     resize(ClientSize);
 
     QWidget *previousInTabOrder = nullptr;
-    for (const ControlSpec &spec : controls()) {
-        QWidget *widget = createControl(spec);
+    for (const ControlSpec &entry : controls()) {
+        QWidget *widget = createControl(entry);
         if (widget->focusPolicy() != Qt::NoFocus) {
             if (previousInTabOrder) {
                 setTabOrder(previousInTabOrder, widget);
@@ -82,9 +82,9 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     TrackZahl = control<TTrackBar>("TrackZahl");
     UpDownN = control<TUpDown>("UpDownN");
     digitLabels_ = {LabelT, LabelH, LabelZ, LabelE};
-    for (const ControlSpec &spec : controls()) {
-        if (spec.describedBy) {
-            control<TLabel>(spec.name)->setDescribedBy(control<TLabel>(spec.describedBy));
+    for (const ControlSpec &entry : controls()) {
+        if (entry.describedBy) {
+            control<TLabel>(entry.name)->setDescribedBy(control<TLabel>(entry.describedBy));
         }
     }
 
@@ -107,26 +107,26 @@ template <typename Control> Control *TZaehlen::control(const char *name) const {
     return found;
 }
 
-QWidget *TZaehlen::createControl(const ControlSpec &spec) {
+QWidget *TZaehlen::createControl(const ControlSpec &entry) {
     QWidget *widget = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
     case Kind::Label: {
         auto *label = new TLabel(this);
-        label->setAlignment(spec.alignment | Qt::AlignTop);
-        if (spec.background != NoColour) {
+        label->setAlignment(entry.alignment | Qt::AlignTop);
+        if (entry.background != NoColour) {
             QPalette colours = label->palette();
-            colours.setColor(QPalette::Window, QColor::fromRgb(spec.background));
+            colours.setColor(QPalette::Window, QColor::fromRgb(entry.background));
             label->setPalette(colours);
             label->setAutoFillBackground(true);
         }
-        label->setCaption(QString::fromUtf8(spec.text));
+        label->setCaption(QString::fromUtf8(entry.text));
         widget = label;
         break;
     }
     case Kind::CheckBox: {
         auto *box = new QCheckBox(this);
         box->setChecked(true);
-        connect(box, &QCheckBox::clicked, this, spec.onEvent);
+        connect(box, &QCheckBox::clicked, this, entry.onEvent);
         widget = box;
         break;
     }
@@ -136,14 +136,14 @@ QWidget *TZaehlen::createControl(const ControlSpec &spec) {
         track->setPageStep(TrackPageSize);
         track->setSingleStep(TrackLineSize);
         track->setPosition(0);
-        connect(track, &TTrackBar::change, this, spec.onEvent);
+        connect(track, &TTrackBar::change, this, entry.onEvent);
         widget = track;
         break;
     }
     case Kind::SpinButton: {
         auto *spin = new TSpinButton(this);
-        connect(spin, &TSpinButton::upClick, this, spec.onEvent);
-        connect(spin, &TSpinButton::downClick, this, spec.onDown);
+        connect(spin, &TSpinButton::upClick, this, entry.onEvent);
+        connect(spin, &TSpinButton::downClick, this, entry.onDown);
         widget = spin;
         break;
     }
@@ -151,35 +151,35 @@ QWidget *TZaehlen::createControl(const ControlSpec &spec) {
         auto *upDown = new TUpDown(this);
         upDown->setRange(zaehlen::MinBasis, zaehlen::MaxBasis);
         upDown->setPosition(zaehlen::StartBasis);
-        connect(upDown, &TUpDown::click, this, spec.onEvent);
+        connect(upDown, &TUpDown::click, this, entry.onEvent);
         widget = upDown;
         break;
     }
     case Kind::PushButton: {
-        auto *button = new QPushButton(QString::fromUtf8(spec.text), this);
+        auto *button = new QPushButton(QString::fromUtf8(entry.text), this);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, spec.onEvent);
+        connect(button, &QPushButton::clicked, this, entry.onEvent);
         widget = button;
         break;
     }
     }
-    widget->setObjectName(QLatin1StringView(spec.name));
-    if (spec.accessibleName) {
-        widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    widget->setObjectName(QLatin1StringView(entry.name));
+    if (entry.accessibleName) {
+        widget->setAccessibleName(QString::fromUtf8(entry.accessibleName));
     }
-    if (auto *spin = qobject_cast<TSpinButton *>(widget); spin && spec.upName) {
-        spin->setHalfNames(QString::fromUtf8(spec.upName), QString::fromUtf8(spec.downName));
+    if (auto *spin = qobject_cast<TSpinButton *>(widget); spin && entry.upName) {
+        spin->setHalfNames(QString::fromUtf8(entry.upName), QString::fromUtf8(entry.downName));
     }
-    if (spec.fontPixels != 0) {
+    if (entry.fontPixels != 0) {
         QFont controlFont = font();
-        controlFont.setPixelSize(spec.fontPixels);
-        controlFont.setBold(spec.bold);
+        controlFont.setPixelSize(entry.fontPixels);
+        controlFont.setBold(entry.bold);
         widget->setFont(controlFont);
     }
-    widget->setGeometry(spec.geometry);
+    widget->setGeometry(entry.geometry);
     if (auto *label = qobject_cast<TLabel *>(widget)) {
-        label->setSizing(spec.sizing == Sizing::ToText ? TLabel::Sizing::ToText
-                                                       : TLabel::Sizing::Fixed);
+        label->setSizing(entry.sizing == Sizing::ToText ? TLabel::Sizing::ToText
+                                                        : TLabel::Sizing::Fixed);
     }
     return widget;
 }

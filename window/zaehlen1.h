@@ -64,7 +64,7 @@ public:
 private:
     void finishAfterShow();
     void showRowMenu(TLabel *row, QPoint at);
-    QWidget *createControl(const zaehlen1::ControlSpec &spec);
+    QWidget *createControl(const zaehlen1::ControlSpec &entry);
     template <typename Control> Control *control(const char *name) const;
     void stepDigit(zaehlen::Digit digit, void (zaehlen::CounterState::*operation)(zaehlen::Digit));
     zaehlen::DigitRow digitRowFromCaptions() const;
