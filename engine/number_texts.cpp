@@ -140,8 +140,8 @@ void writeDez(std::uint32_t n, DezTextT &text) noexcept {
     char *p = text.buffer();
     std::memcpy(p, DecimalQuads[millions].data() + 1, 3);    // "dd'"
     std::memcpy(p + 3, DecimalQuads[rest / 1000].data(), 4); // "ddd'"
-    std::memcpy(p + 7, DecimalQuads[rest % 1000].data(), 4); // "ddd", its separator a blank:
-    p[10] = ' ';
+    std::memcpy(p + 7, DecimalQuads[rest % 1000].data(), 4); // "ddd" and its separator, which
+    p[10] = ' ';                                             // becomes the blank
     text.setBounds(0, 11);
 }
 
@@ -207,11 +207,10 @@ DisplayTexts MakeDisplayTexts(std::int32_t z, std::uint8_t b) noexcept {
 }
 
 TextShape BaseNShape(std::uint8_t b) noexcept {
+    // Up to 24 digit places (base 2) and the blank; bases above 10 use the ten decimal digits.
+    static constexpr std::string_view places = "dddddddddddddddddddddddd ";
     static constexpr std::string_view digits = "0123456789";
-    static constexpr std::string_view places =
-        "ddddddddddddddddddddddd "; // 24 digits and the blank
-    const BaseNTextT longest = BaseNText(MaxZahl, b < 2 ? 2 : b);
-    const std::size_t count = longest.size();
+    const std::size_t count = BaseNText(MaxZahl, b).size();
     return {places.substr(places.size() - count), digits.substr(0, b < 2 ? 2 : b > 10 ? 10 : b)};
 }
 

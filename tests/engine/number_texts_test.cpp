@@ -109,9 +109,13 @@ TEST(NumberTexts, ShapesCoverTheLongestTexts) {
     EXPECT_EQ(BaseNShape(3).digits, "012");
     EXPECT_EQ(BaseNShape(9).pattern, "dddddddd ");
     EXPECT_EQ(BaseNShape(9).digits, "012345678");
-    for (std::uint8_t b = MinBasis; b <= MaxBasis; ++b) {
-        EXPECT_EQ(BaseNShape(b).pattern.size(), BaseNText(MaxZahl, b).size()) << int{b};
+    // Every base, also those the window never offers: base 2 has the most digit places.
+    for (unsigned b = 0; b <= 255; ++b) {
+        const auto base = static_cast<std::uint8_t>(b);
+        EXPECT_EQ(BaseNShape(base).pattern.size(), BaseNText(MaxZahl, base).size()) << b;
     }
+    EXPECT_EQ(BaseNShape(2).pattern, "dddddddddddddddddddddddd ");
+    EXPECT_EQ(BaseNShape(0).digits, "01");
 }
 
 TEST(NumberTexts, BasisCaption) {
