@@ -4,6 +4,8 @@
 // labels overlap, a later label is drawn over an earlier one; all other controls come after the
 // labels and so are drawn over them). TZaehlen builds its controls from these rows alone.
 
+#include "tlabel.h"
+
 #include <QRect>
 #include <QRgb>
 #include <Qt>
@@ -15,7 +17,7 @@ class TZaehlen;
 namespace zaehlen1 {
 
 enum class Kind { Label, CheckBox, TrackBar, SpinButton, UpDown, PushButton };
-enum class Sizing { Fixed, ToText };
+using Sizing = TLabel::Sizing; // fixed box, or sized to its text
 
 using Handler = void (TZaehlen::*)();
 

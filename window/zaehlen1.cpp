@@ -178,8 +178,7 @@ QWidget *TZaehlen::createControl(const ControlSpec &entry) {
     }
     widget->setGeometry(entry.geometry);
     if (auto *label = qobject_cast<TLabel *>(widget)) {
-        label->setSizing(entry.sizing == Sizing::ToText ? TLabel::Sizing::ToText
-                                                        : TLabel::Sizing::Fixed);
+        label->setSizing(entry.sizing);
     }
     return widget;
 }
