@@ -226,6 +226,34 @@ PlainDigitsT PlainDigits(std::string_view text) noexcept {
     return digits;
 }
 
+SpokenNumberT SpokenNumber(std::string_view text, bool decimal) noexcept {
+    SpokenNumberT spoken;
+    char *out = spoken.buffer();
+    std::size_t size = 0;
+    bool leading = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == Separator || c == ' ') {
+            continue;
+        }
+        const bool last = text.find_first_not_of("' ", i + 1) == std::string_view::npos;
+        if (leading && c == '0' && !last) {
+            continue;
+        }
+        leading = false;
+        const std::size_t needed = (!decimal && size > 0) ? 2 : 1;
+        if (size + needed > SpokenNumberT::capacity) {
+            break;
+        }
+        if (!decimal && size > 0) {
+            out[size++] = ' ';
+        }
+        out[size++] = c;
+    }
+    spoken.setBounds(0, size);
+    return spoken;
+}
+
 BasisCaptionT BasisCaption(std::uint8_t b) noexcept {
     constexpr std::string_view prefix = "Basis (3..9):      ";
     const DigitsText numeral = digitsText<DigitsText>(b, 10, {});

@@ -63,6 +63,13 @@ inline constexpr TextShape BasisCaptionShape{"Basis (3..9):      d", "3456789"};
 using PlainDigitsT = ShortText<32>;
 PlainDigitsT PlainDigits(std::string_view text) noexcept;
 
+// What a screen reader says for a display text: the digits without the padding, the group
+// marks and the leading zeros ("00'000'047 " gives "47", zero gives "0"). A decimal text is
+// left as one number, which speech reads as a number; the digits of any other base are spaced
+// one by one ("1 0 1 1 1 1"), since a listener would otherwise hear a decimal number.
+using SpokenNumberT = ShortText<48>; // 24 binary digits and the spaces between them
+SpokenNumberT SpokenNumber(std::string_view text, bool decimal) noexcept;
+
 // The caption of the base row: "Basis (3..9):" and six blanks, then the base as a numeral.
 using BasisCaptionT = ShortText<22>;
 BasisCaptionT BasisCaption(std::uint8_t b) noexcept;

@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "texts.h"
 #include "tlabel.h"
 #include "tspinbutton.h"
 #include "tupdown.h"
@@ -18,19 +19,34 @@ class LabelAccessible : public QAccessibleWidget {
 public:
     explicit LabelAccessible(TLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
+    // A number row is named by its number as it is spoken, with the shown text (less the
+    // trailing blanks) as its value and its caption as its description; a digit of d by its
+    // place and digit ("Einerstelle von d: 5"); any other label by its text.
     QString text(QAccessible::Text kind) const override {
         const auto *label = static_cast<const TLabel *>(widget());
         switch (kind) {
         case QAccessible::Name:
-            return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+            return label->accessibleName().isEmpty()
+                       ? label->spokenText()
+                       : QString::fromUtf8(zaehlen1::texts::DigitWithValue)
+                             .arg(label->accessibleName(), label->text());
         case QAccessible::Value:
-            return label->showsValue() ? label->text() : QString();
+            return label->showsValue() ? trimmedRight(label->text()) : QString();
         case QAccessible::Description:
-            return label->describedBy() ? label->describedBy()->text()
+            return label->describedBy() ? label->describedBy()->spokenText()
                                         : label->accessibleDescription();
         default:
             return QAccessibleWidget::text(kind);
         }
+    }
+
+private:
+    static QString trimmedRight(const QString &text) {
+        qsizetype end = text.size();
+        while (end > 0 && text.at(end - 1).isSpace()) {
+            --end;
+        }
+        return text.left(end);
     }
 };
 
@@ -89,7 +105,12 @@ public:
             spin_->clickHalf(half_);
         }
     }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    QStringList keyBindingsForAction(const QString &name) const override {
+        if (!spin_ || name != pressAction() || spin_->halfKeyBinding(half_).isEmpty()) {
+            return {};
+        }
+        return {spin_->halfKeyBinding(half_)};
+    }
 
 private:
     QPointer<TSpinButton> spin_;
@@ -167,6 +188,15 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
     QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+    QStringList keyBindingsForAction(const QString &name) const override {
+        const Half half = name == increaseAction()   ? Half::Up
+                          : name == decreaseAction() ? Half::Down
+                                                     : Half::None;
+        if (half == Half::None || upDown()->halfKeyBinding(half).isEmpty()) {
+            return {};
+        }
+        return {upDown()->halfKeyBinding(half)};
+    }
     void doAction(const QString &name) override {
         if (name == increaseAction()) {
             upDown()->clickHalf(Half::Up);

@@ -17,26 +17,31 @@ constexpr Qt::Alignment Centre = Qt::AlignHCenter;
 
 using Z = TZaehlen;
 
+using Reading = TLabel::Reading;
+
 struct Speech {
     const char *name = nullptr;
     const char *describedBy = nullptr; // for a label
     const char *up = nullptr;          // for a spin button
     const char *down = nullptr;
+    Reading reading = Reading::Text; // for a label
 };
 
 constexpr ControlSpec label(const char *name, QRect box, const char *text, QRgb background,
                             int fontPixels, bool bold, Qt::Alignment alignment, Sizing sizing,
                             Speech speech = {}) {
-    return {name,        Kind::Label,        box,     text,   background, fontPixels,
-            bold,        alignment,          sizing,  -1,     nullptr,    nullptr,
-            speech.name, speech.describedBy, nullptr, nullptr};
+    return {
+        name,           Kind::Label, box,    text,    background, fontPixels,  bold,
+        alignment,      sizing,      -1,     nullptr, nullptr,    speech.name, speech.describedBy,
+        speech.reading, nullptr,     nullptr};
 }
 
 constexpr ControlSpec control(const char *name, Kind kind, QRect box, int tab, Speech speech,
                               Handler onEvent, Handler onDown = nullptr,
                               const char *text = nullptr) {
-    return {name,          kind, box,     text,   NoColour,    0,       false,     Left,
-            Sizing::Fixed, tab,  onEvent, onDown, speech.name, nullptr, speech.up, speech.down};
+    return {name,        kind,    box,           text,      NoColour,   0,
+            false,       Left,    Sizing::Fixed, tab,       onEvent,    onDown,
+            speech.name, nullptr, Reading::Text, speech.up, speech.down};
 }
 
 // clang-format off
@@ -45,11 +50,11 @@ const ControlSpec Controls[] = {
     label("LDez",   {64, 320, 289, 41},  "Dezimalzahl:",         Lime,     32, true,  Left,   Sizing::Fixed),
     label("LBin",   {64, 224, 161, 41},  "Binärzahl:",           Yellow,   32, true,  Left,   Sizing::Fixed),
     label("LHex",   {64, 128, 273, 41},  "Hexadezimalzahl:",     Aqua,     32, true,  Left,   Sizing::Fixed),
-    label("Dez",    {344, 320, 385, 41}, "0 ",                   Lime,     32, true,  Right,  Sizing::Fixed, {nullptr, "LDez"}),
-    label("Bin",    {216, 224, 513, 41}, "0 ",                   Yellow,   32, true,  Right,  Sizing::Fixed, {nullptr, "LBin"}),
-    label("Hex",    {328, 128, 401, 41}, "0 ",                   Aqua,     32, true,  Right,  Sizing::Fixed, {nullptr, "LHex"}),
+    label("Dez",    {344, 320, 385, 41}, "0 ",                   Lime,     32, true,  Right,  Sizing::Fixed, {nullptr, "LDez", nullptr, nullptr, Reading::Number}),
+    label("Bin",    {216, 224, 513, 41}, "0 ",                   Yellow,   32, true,  Right,  Sizing::Fixed, {nullptr, "LBin", nullptr, nullptr, Reading::Digits}),
+    label("Hex",    {328, 128, 401, 41}, "0 ",                   Aqua,     32, true,  Right,  Sizing::Fixed, {nullptr, "LHex", nullptr, nullptr, Reading::Digits}),
     label("LBaseN", {64, 32, 281, 41},   "Basis (3..9):      7", Fuchsia,  32, true,  Left,   Sizing::Fixed),
-    label("BaseN",  {336, 32, 393, 41},  "0 ",                   Fuchsia,  32, true,  Right,  Sizing::Fixed, {nullptr, "LBaseN"}),
+    label("BaseN",  {336, 32, 393, 41},  "0 ",                   Fuchsia,  32, true,  Right,  Sizing::Fixed, {nullptr, "LBaseN", nullptr, nullptr, Reading::Digits}),
     label("Label1", {64, 392, 72, 37},   "+/- 1 ",               NoColour, 32, false, Centre, Sizing::ToText),
     label("Label2", {168, 392, 172, 37}, "+/- d mit d =",        NoColour, 32, false, Centre, Sizing::ToText),
     label("LabelE", {400, 392, 18, 37},  "0",                    NoColour, 32, false, Centre, Sizing::ToText, {"Einerstelle von d"}),

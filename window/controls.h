@@ -39,9 +39,10 @@ struct ControlSpec {
 
     // What a screen reader says (German, as the window). The name where the text alone does
     // not say what a control is; the label whose text describes a number row (whose name is its
-    // number); the names of the two halves of a spin button.
+    // number) and how the row's number is read; the names of the two halves of a spin button.
     const char *accessibleName = nullptr;
     const char *describedBy = nullptr;
+    TLabel::Reading reading = TLabel::Reading::Text;
     const char *upName = nullptr;
     const char *downName = nullptr;
 };

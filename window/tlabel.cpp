@@ -1,5 +1,7 @@
 #include "tlabel.h"
 
+#include "number_texts.h"
+
 #include <QAccessible>
 #include <QEvent>
 #include <QWindow>
@@ -22,11 +24,26 @@ void TLabel::setCaption(const QString &caption) {
     }
     setText(caption);
     fitToText();
-    // A screen reader hears each new value (QLabel itself reports a changed name).
+    // A screen reader hears each new value. QLabel itself reports a changed name only where the
+    // name is the text; a digit's name carries its value too.
+    if (!accessibleName().isEmpty()) {
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
     if (showsValue()) {
         QAccessibleValueChangeEvent event(this, caption);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+QString TLabel::spokenText() const {
+    if (reading_ == Reading::Text) {
+        return text().simplified();
+    }
+    const QByteArray shown = text().toLatin1();
+    const zaehlen::SpokenNumberT spoken = zaehlen::SpokenNumber(
+        {shown.constData(), static_cast<std::size_t>(shown.size())}, reading_ == Reading::Number);
+    return QString::fromLatin1(spoken.view().data(), static_cast<qsizetype>(spoken.size()));
 }
 
 QSize TLabel::textSize(const QString &text) const {

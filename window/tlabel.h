@@ -11,6 +11,9 @@ class TLabel : public QLabel {
 
 public:
     enum class Sizing { Fixed, ToText };
+    // How a screen reader reads the text: as it stands with its blank runs collapsed, as a
+    // decimal number without padding, or digit by digit (the rows of other bases).
+    enum class Reading { Text, Number, Digits };
 
     explicit TLabel(QWidget *parent = nullptr);
 
@@ -26,6 +29,11 @@ public:
     // A number row or a digit: its text is a value that changes, not a fixed caption.
     bool showsValue() const { return describedBy_ || !accessibleName().isEmpty(); }
 
+    void setReading(Reading reading) { reading_ = reading; }
+    Reading reading() const { return reading_; }
+    // The text as a screen reader says it, see Reading.
+    QString spokenText() const;
+
     // The size that the text needs: its advance width and the font's line height.
     QSize textSize(const QString &text) const;
 
@@ -37,6 +45,7 @@ private:
     void fitNow();
 
     Sizing sizing_ = Sizing::Fixed;
+    Reading reading_ = Reading::Text;
     bool fitPending_ = false;
     QPointer<const TLabel> describedBy_;
 };

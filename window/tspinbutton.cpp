@@ -1,7 +1,13 @@
 #include "tspinbutton.h"
 
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,17 +93,15 @@ void TSpinButton::mousePressEvent(QMouseEvent *event) {
         event->ignore();
         return;
     }
-    pressed_ = halfAt(event->position().toPoint());
-    if (pressed_ == Half::None) {
+    const Half half = halfAt(event->position().toPoint());
+    if (half == Half::None) {
         return;
     }
-    pointerOnPressed_ = true;
-    repeat_.start(firstRepeatDelay_, this);
-    update();
+    startHold(half, false);
 }
 
 void TSpinButton::mouseMoveEvent(QMouseEvent *event) {
-    if (pressed_ == Half::None) {
+    if (pressed_ == Half::None || byKey_) {
         return;
     }
     const bool onPressed = halfAt(event->position().toPoint()) == pressed_;
@@ -108,7 +112,7 @@ void TSpinButton::mouseMoveEvent(QMouseEvent *event) {
 }
 
 void TSpinButton::mouseReleaseEvent(QMouseEvent *event) {
-    if (event->button() != Qt::LeftButton || pressed_ == Half::None) {
+    if (event->button() != Qt::LeftButton || pressed_ == Half::None || byKey_) {
         return;
     }
     const Half released = halfAt(event->position().toPoint()) == pressed_ ? pressed_ : Half::None;
@@ -116,15 +120,100 @@ void TSpinButton::mouseReleaseEvent(QMouseEvent *event) {
     clickHalf(released);
 }
 
+void TSpinButton::pressKey(Half half) {
+    if (pressed_ != Half::None || half == Half::None) {
+        return;
+    }
+    startHold(half, true);
+    clickHalf(half);
+}
+
+void TSpinButton::releaseKey() {
+    if (byKey_) {
+        cancelPress();
+    }
+}
+
+void TSpinButton::startHold(Half half, bool byKey) {
+    pressed_ = half;
+    pointerOnPressed_ = true;
+    byKey_ = byKey;
+    // Where the platform delivers the press itself it also tracks the buttons, so a release
+    // that went to another window can be noticed; events sent straight to the widget do not.
+    platformReportsButtons_ = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+    repeats_ = 0;
+    heldFor_.start();
+    // The release may never arrive when the window is unmapped or deactivated: watch for both.
+    watchedWindow_ = window();
+    watchedWindow_->installEventFilter(this);
+    if (QWindow *handle = window()->windowHandle()) {
+        watchedHandle_ = handle;
+        handle->installEventFilter(this);
+    }
+    scheduleRepeat();
+    update();
+}
+
+// The n-th repeat is due firstRepeatDelay + (n - 1) * repeatInterval after the press.
+void TSpinButton::scheduleRepeat() {
+    const qint64 due = firstRepeatDelay_ + qint64{repeats_} * repeatInterval_;
+    const qint64 wait = std::max<qint64>(0, due - heldFor_.elapsed());
+    repeat_.start(static_cast<int>(wait), Qt::PreciseTimer, this);
+}
+
+bool TSpinButton::buttonStillDown() const {
+    return byKey_ || !platformReportsButtons_ ||
+           QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+}
+
 void TSpinButton::timerEvent(QTimerEvent *event) {
     if (event->timerId() != repeat_.timerId()) {
         QWidget::timerEvent(event);
         return;
     }
-    repeat_.start(repeatInterval_, this);
+    repeat_.stop();
+    if (!buttonStillDown()) {
+        cancelPress();
+        return;
+    }
+    ++repeats_;
     if (pointerOnPressed_) {
         clickHalf(pressed_);
     }
+    if (pressed_ != Half::None) { // the click may have ended the hold
+        scheduleRepeat();
+    }
+}
+
+bool TSpinButton::eventFilter(QObject *watched, QEvent *event) {
+    if (pressed_ != Half::None) {
+        const bool lost =
+            (watched == watchedHandle_ && event->type() == QEvent::Expose &&
+             !static_cast<QWindow *>(watched)->isExposed()) ||
+            (watched == watchedWindow_ &&
+             (event->type() == QEvent::WindowDeactivate ||
+              (event->type() == QEvent::WindowStateChange && window()->isMinimized())));
+        if (lost) {
+            cancelPress();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TSpinButton::event(QEvent *event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const Half half = halfAt(help->pos());
+        const QString tip = halfToolTip(half);
+        if (half == Half::None || tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this, halfRect(half));
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 // A hidden or disabled button cannot be held: the press ends without a click.
@@ -153,11 +242,24 @@ void TSpinButton::clickHalf(Half half) {
     }
 }
 
+void TSpinButton::setHalfHelp(Half half, const QString &toolTip, const QString &keyBinding) {
+    (half == Half::Up ? upTip_ : downTip_) = toolTip;
+    (half == Half::Up ? upKey_ : downKey_) = keyBinding;
+}
+
 void TSpinButton::cancelPress() {
     repeat_.stop();
+    for (QObject *watched : {watchedWindow_.data(), watchedHandle_.data()}) {
+        if (watched) {
+            watched->removeEventFilter(this);
+        }
+    }
+    watchedWindow_ = nullptr;
+    watchedHandle_ = nullptr;
     if (pressed_ != Half::None) {
         pressed_ = Half::None;
         pointerOnPressed_ = false;
+        byKey_ = false;
         update();
     }
 }

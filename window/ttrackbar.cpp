@@ -81,9 +81,4 @@ void TTrackBar::paintEvent(QPaintEvent *) {
     painter.setPen(palette().color(QPalette::Shadow));
     painter.setBrush(isSliderDown() ? palette().mid() : palette().button());
     painter.drawPolygon(thumb);
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
 }

@@ -6,7 +6,10 @@
 #include "controls.h"
 #include "fitting.h"
 #include "fonts.h"
+#include "keymap.h"
 #include "number_texts.h"
+#include "texts.h"
+#include "tfocusmark.h"
 #include "tlabel.h"
 #include "tspinbutton.h"
 #include "ttrackbar.h"
@@ -15,6 +18,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -81,6 +85,7 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     CheckBaseN = control<QCheckBox>("CheckBaseN");
     TrackZahl = control<TTrackBar>("TrackZahl");
     UpDownN = control<TUpDown>("UpDownN");
+    Label2 = control<TLabel>("Label2");
     digitLabels_ = {LabelT, LabelH, LabelZ, LabelE};
     for (const ControlSpec &entry : controls()) {
         if (entry.describedBy) {
@@ -93,6 +98,9 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
         connect(row, &QWidget::customContextMenuRequested, this,
                 [this, row](QPoint at) { showRowMenu(row, at); });
     }
+
+    applyHelp();
+    new TFocusMark(this);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -179,6 +187,7 @@ QWidget *TZaehlen::createControl(const ControlSpec &entry) {
     widget->setGeometry(entry.geometry);
     if (auto *label = qobject_cast<TLabel *>(widget)) {
         label->setSizing(entry.sizing);
+        label->setReading(entry.reading);
     }
     return widget;
 }
@@ -191,6 +200,7 @@ void TZaehlen::FormCreate() {
     for (const Digit digit : {Digit::T, Digit::H, Digit::Z, Digit::E}) {
         writeDigitCaption(digit);
     }
+    announceStepWidth();
 }
 
 void TZaehlen::TrackZahlChange() {
@@ -258,6 +268,69 @@ void TZaehlen::stepDigit(Digit digit, void (CounterState::*operation)(Digit)) {
     state_.SetDigitRow(digitRowFromCaptions());
     (state_.*operation)(digit);
     writeDigitCaption(digit);
+    announceStepWidth();
+}
+
+// The whole d, for a screen reader, as the description of "+/- d mit d =".
+void TZaehlen::announceStepWidth() {
+    Label2->setAccessibleDescription(QString::fromUtf8(texts::StepWidth).arg(state_.d));
+}
+
+// Tooltips, and the keys of the key map on the controls they act on: each spin half and base
+// arrow names its key in its tooltip and to a screen reader; a push button gets its key as its
+// shortcut, which also tells a screen reader.
+void TZaehlen::applyHelp() {
+    for (const texts::ControlTip &tip : texts::ControlTips) {
+        control<QWidget>(tip.control)->setToolTip(QString::fromUtf8(tip.tip));
+    }
+    for (const KeyBinding &binding : keyMap()) {
+        if (binding.command == KeyCommand::Hold) {
+            auto *spin = control<TSpinButton>(binding.control);
+            const QString tip =
+                QString::fromUtf8(texts::WithKey)
+                    .arg(spin->halfName(binding.half), QString::fromUtf8(binding.keyText));
+            spin->setHalfHelp(binding.half, tip, portableKeyText(binding));
+        } else if (binding.command == KeyCommand::Click) {
+            control<QPushButton>(binding.control)->setShortcut(QKeySequence(binding.key));
+        }
+    }
+}
+
+void TZaehlen::keyPressEvent(QKeyEvent *event) {
+    const KeyBinding *binding = bindingFor(*event);
+    if (!binding) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (event->isAutoRepeat()) {
+        return; // a held key repeats on the spin button's own rhythm
+    }
+    switch (binding->command) {
+    case KeyCommand::Hold:
+        if (heldByKey_) {
+            heldByKey_->releaseKey();
+        }
+        heldByKey_ = control<TSpinButton>(binding->control);
+        heldKey_ = event->key();
+        heldByKey_->pressKey(binding->half);
+        break;
+    case KeyCommand::Click:
+        control<QPushButton>(binding->control)->animateClick();
+        break;
+    case KeyCommand::CopyDecimal:
+    case KeyCommand::Paste:
+    case KeyCommand::EnterNumber:
+        break;
+    }
+}
+
+void TZaehlen::keyReleaseEvent(QKeyEvent *event) {
+    if (heldByKey_ && !event->isAutoRepeat() && event->key() == heldKey_) {
+        heldByKey_->releaseKey();
+        heldByKey_ = nullptr;
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 zaehlen::DigitRow TZaehlen::digitRowFromCaptions() const {

@@ -17,6 +17,7 @@
 #include <array>
 
 class QCheckBox;
+class QKeyEvent;
 class QPushButton;
 class TLabel;
 class TSpinButton;
@@ -61,7 +62,15 @@ public:
     // Puts the number of one row on the clipboard as plain digits; changes nothing else.
     void copyRow(const TLabel *row);
 
+protected:
+    // The window's keys (keymap.h): whatever control has the focus, a key that the control
+    // does not use itself comes here.
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
 private:
+    void applyHelp();
+    void announceStepWidth();
     void finishAfterShow();
     void showRowMenu(TLabel *row, QPoint at);
     QWidget *createControl(const zaehlen1::ControlSpec &entry);
@@ -79,4 +88,7 @@ private:
     TTrackBar *TrackZahl;
     TUpDown *UpDownN;
     std::array<TLabel *, 4> digitLabels_; // T, H, Z, E
+    TLabel *Label2;
+    TSpinButton *heldByKey_ = nullptr; // the spin button a held key presses
+    int heldKey_ = 0;
 };

@@ -1,19 +1,15 @@
 #!/usr/bin/python3
 """Reads the window the way a screen reader does, through AT-SPI: finds the four number rows by
 their captions, presses the half "Zahl plus 1" through its accessible action, and expects the
-rows to read the texts of 1. Run by atspi_rows.sh on a private session bus."""
+rows to read 1. Run by atspi_run.sh on a private session
+bus."""
 
 import sys
 import time
 
 import pyatspi
 
-ROWS = {
-    "Dezimalzahl:": "00'000'001 ",
-    "Hexadezimalzahl:": "00'00'01  ",
-    "Binärzahl:": "0000'0000'0000'0000'0000'0001 ",
-    "Basis (3..9):      7": "1 ",
-}
+ROWS = ("Dezimalzahl:", "Hexadezimalzahl:", "Binärzahl:", "Basis (3..9): 7")
 
 
 def walk(node):
@@ -46,8 +42,8 @@ def main():
     if len(rows) != len(ROWS):
         print(f"FAIL: found the rows {sorted(rows)} only")
         return 1
-    if any(row.name != "0 " for row in rows.values()):
-        print("FAIL: the rows do not start at '0 ':", {d: r.name for d, r in rows.items()})
+    if any(row.name != "0" for row in rows.values()):
+        print("FAIL: the rows do not start at '0':", {d: r.name for d, r in rows.items()})
         return 1
     press = [node for node in nodes if node.name == "Zahl plus 1"]
     if len(press) != 1 or press[0].getRoleName() != "push button":
@@ -60,7 +56,7 @@ def main():
     deadline = time.monotonic() + 10
     while time.monotonic() < deadline:
         shown = {description: row.name for description, row in rows.items()}
-        if shown == ROWS:
+        if all(name == "1" for name in shown.values()):
             print("PASS: the four rows read", list(shown.values()))
             return 0
         time.sleep(0.1)

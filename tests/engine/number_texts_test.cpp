@@ -101,6 +101,31 @@ TEST(NumberTexts, PlainDigitsDropSeparatorsAndBlanks) {
     EXPECT_EQ(PlainDigits(std::string(40, '1')).size(), PlainDigitsT::capacity);
 }
 
+TEST(NumberTexts, SpokenNumberDropsPaddingAndSpacesOtherBases) {
+    const struct {
+        std::string_view shown;
+        bool decimal;
+        std::string_view spoken;
+    } cases[] = {
+        {"00'000'047 ", true, "47"},
+        {"16'777'215 ", true, "16777215"},
+        {"00'000'000 ", true, "0"},
+        {"0 ", true, "0"}, // the laid-out text before the first change
+        {"00'00'2F  ", false, "2 F"},
+        {"0000'0000'0000'0000'0010'1111 ", false, "1 0 1 1 1 1"},
+        {"0000'0000'0000'0000'0000'0000 ", false, "0"},
+        {"65 ", false, "6 5"},
+        {"0 ", false, "0"},
+        {"", false, ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(SpokenNumber(c.shown, c.decimal).view(), c.spoken) << c.shown;
+    }
+    // The longest row: 24 binary digits, all spoken.
+    EXPECT_EQ(SpokenNumber(BinText(MaxZahl), false).size(), 47u);
+    EXPECT_EQ(SpokenNumber(std::string(100, '1'), false).size(), 47u);
+}
+
 TEST(NumberTexts, ShapesCoverTheLongestTexts) {
     EXPECT_EQ(DezShape.pattern.size(), DezText(MaxZahl).size());
     EXPECT_EQ(HexShape.pattern.size(), HexText(MaxZahl).size());

@@ -4,29 +4,21 @@
 // button, and the base selector's value and actions. (Change events reach a screen reader only
 // through an active platform bridge; the AT-SPI test covers them.)
 
-#include "tspinbutton.h"
-#include "ttrackbar.h"
-#include "zaehlen1.h"
+#include "window_fixture.h"
 
 #include <QAccessible>
 #include <QtTest>
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        window_ = new TZaehlen;
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-    }
-    void cleanup() { delete window_; }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
 
     void everyControlHasAName() {
-        const QList<QWidget *> controls =
-            window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        QCOMPARE(controls.size(), 30);
-        for (QWidget *control : controls) {
+        QCOMPARE(controls().size(), 30);
+        for (QWidget *control : controls()) {
             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
             QVERIFY2(face, qPrintable(control->objectName()));
             QVERIFY2(!face->text(QAccessible::Name).trimmed().isEmpty(),
@@ -34,35 +26,57 @@ private Q_SLOTS:
         }
     }
 
-    void rowsHaveTheirTextAsValueAndCaptionAsDescription_data() {
+    // A row is named by its number as a listener needs it: no padding, no group marks, no
+    // leading zeros, and the digits of bases other than ten one by one. The shown text, less
+    // the trailing blanks, is its value; the caption (blank runs collapsed) its description.
+    void rowsReadAsNumbersWithTheirCaptions_data() {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
         QTest::newRow("Dez") << "Dez"
                              << "Dezimalzahl:"
+                             << "255"
+                             << "00'000'255"
                              << "00'000'255 ";
         QTest::newRow("Hex") << "Hex"
                              << "Hexadezimalzahl:"
+                             << "F F"
+                             << "00'00'FF"
                              << "00'00'FF  ";
         QTest::newRow("Bin") << "Bin"
                              << "Binärzahl:"
+                             << "1 1 1 1 1 1 1 1"
+                             << "0000'0000'0000'0000'1111'1111"
                              << "0000'0000'0000'0000'1111'1111 ";
         QTest::newRow("BaseN") << "BaseN"
-                               << "Basis (3..9):      7"
+                               << "Basis (3..9): 7"
+                               << "5 1 3"
+                               << "513"
                                << "513 ";
     }
 
-    void rowsHaveTheirTextAsValueAndCaptionAsDescription() {
+    void rowsReadAsNumbersWithTheirCaptions() {
         QFETCH(QString, row);
         QFETCH(QString, description);
+        QFETCH(QString, name);
         QFETCH(QString, value);
-        QWidget *label = window_->findChild<QWidget *>(row);
-        window_->findChild<TTrackBar *>("TrackZahl")->setPosition(255);
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
+        QFETCH(QString, shown);
+        track()->setPosition(255);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label(row));
         QCOMPARE(face->role(), QAccessible::StaticText);
-        QCOMPARE(face->text(QAccessible::Name), value);
+        QCOMPARE(face->text(QAccessible::Name), name);
         QCOMPARE(face->text(QAccessible::Description), description);
         QCOMPARE(face->text(QAccessible::Value), value);
+        QCOMPARE(text(row), shown);
+    }
+
+    void rowsReadZeroBeforeTheFirstChange() {
+        for (const char *row : {"Dez", "Hex", "Bin", "BaseN"}) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label(row));
+            QCOMPARE(face->text(QAccessible::Name), QStringLiteral("0"));
+        }
     }
 
     void sliderHasValueAndRange() {
@@ -120,11 +134,78 @@ private Q_SLOTS:
         QCOMPARE(window_->state().d, d);
     }
 
-    void digitsAreNamedByTheirPlace() {
-        QAccessibleInterface *face =
-            QAccessible::queryAccessibleInterface(window_->findChild<QWidget *>("LabelT"));
-        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Tausenderstelle von d"));
-        QCOMPARE(face->text(QAccessible::Value), QStringLiteral("0"));
+    // Each digit of d reads with its place and its digit; the whole d is the description of
+    // "+/- d mit d =", and follows every digit step and the reset.
+    void digitsAndStepWidthAreRead() {
+        const struct {
+            const char *spin;
+            TSpinButton::Half half;
+            const char *label;
+            const char *name;
+            const char *d;
+        } steps[] = {
+            {"SpinE", TSpinButton::Half::Up, "LabelE", "Einerstelle von d: 1", "d = 1"},
+            {"SpinZ", TSpinButton::Half::Up, "LabelZ", "Zehnerstelle von d: 1", "d = 11"},
+            {"SpinT", TSpinButton::Half::Up, "LabelT", "Tausenderstelle von d: 1", "d = 1011"},
+            {"SpinH", TSpinButton::Half::Up, "LabelH", "Hunderterstelle von d: 1", "d = 1111"},
+            {"SpinE", TSpinButton::Half::Down, "LabelE", "Einerstelle von d: 0", "d = 1110"},
+        };
+        QAccessibleInterface *stepWidth = QAccessible::queryAccessibleInterface(label("Label2"));
+        QCOMPARE(stepWidth->text(QAccessible::Name), QStringLiteral("+/- d mit d ="));
+        QCOMPARE(stepWidth->text(QAccessible::Description), QStringLiteral("d = 0"));
+        for (const auto &step : steps) {
+            spinButton(step.spin)->clickHalf(step.half);
+            QAccessibleInterface *digit = QAccessible::queryAccessibleInterface(label(step.label));
+            QCOMPARE(digit->text(QAccessible::Name), QString::fromUtf8(step.name));
+            QCOMPARE(digit->text(QAccessible::Value), QString::fromUtf8(step.name).right(1));
+            QCOMPARE(stepWidth->text(QAccessible::Description), QString::fromUtf8(step.d));
+        }
+        window_->FormCreate();
+        QCOMPARE(stepWidth->text(QAccessible::Description), QStringLiteral("d = 0"));
+    }
+
+    // The key of every half and button, as a screen reader reports it, is the key that the
+    // window answers (the keyboard test checks that each key does what its half does).
+    void pressActionsReportTheirKeys_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("child");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("+1") << "SpinButton1" << 0 << "+";
+        QTest::newRow("-1") << "SpinButton1" << 1 << "-";
+        QTest::newRow("+d") << "SpinButton2" << 0 << "Ctrl++";
+        QTest::newRow("-d") << "SpinButton2" << 1 << "Ctrl+-";
+        QTest::newRow("T+") << "SpinT" << 0 << "T";
+        QTest::newRow("T-") << "SpinT" << 1 << "Shift+T";
+        QTest::newRow("H-") << "SpinH" << 1 << "Shift+H";
+        QTest::newRow("Z+") << "SpinZ" << 0 << "Z";
+        QTest::newRow("E-") << "SpinE" << 1 << "Shift+E";
+        QTest::newRow("N+") << "UpDownN" << 0 << "B";
+        QTest::newRow("N-") << "UpDownN" << 1 << "Shift+B";
+        QTest::newRow("Reset") << "Reset" << -1 << "Ctrl+R";
+        QTest::newRow("Ende") << "Ende" << -1 << "Ctrl+Q";
+    }
+
+    void pressActionsReportTheirKeys() {
+        QFETCH(QString, control);
+        QFETCH(int, child);
+        QFETCH(QString, keys);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(find(control));
+        if (child >= 0) {
+            face = face->child(child);
+        }
+        QAccessibleActionInterface *actions = face->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{keys});
+    }
+
+    void baseActionsReportTheirKeys() {
+        QAccessibleActionInterface *actions =
+            QAccessible::queryAccessibleInterface(find("UpDownN"))->actionInterface();
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::increaseAction()),
+                 QStringList{"B"});
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::decreaseAction()),
+                 QStringList{"Shift+B"});
     }
 
     void baseSelectorHasValueAndActions() {
@@ -148,9 +229,6 @@ private Q_SLOTS:
         QCOMPARE(value->currentValue().toInt(), 9);
         QCOMPARE(face->child(0)->text(QAccessible::Name), QStringLiteral("Basis höher"));
     }
-
-private:
-    TZaehlen *window_ = nullptr;
 };
 
 QTEST_MAIN(AccessibilityTest)

@@ -96,6 +96,113 @@ private Q_SLOTS:
         QCOMPARE(spin_->sunkenHalf(), TSpinButton::Half::None);
     }
 
+    // The n-th repeat is due 400 + (n - 1) * 100 ms after the press: each repeat is timed from
+    // the press, so a late timer event does not push the ones after it. The bands leave room
+    // for a loaded machine; the mean interval over ten repeats must still be 100 ms.
+    void repeatKeepsItsRhythmFromThePress() {
+        QList<qint64> at;
+        QElapsedTimer clock;
+        connect(spin_, &TSpinButton::upClick, this, [&] { at << clock.elapsed(); });
+        QTest::mousePress(spin_, Qt::LeftButton, {}, upPoint());
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(at.size() >= 11, 3000);
+        QTest::mouseRelease(spin_, Qt::LeftButton, {}, QPoint(200, 200)); // off: no click
+        QVERIFY2(at[0] >= 400 - 1 && at[0] <= 400 + 50, qPrintable(QString::number(at[0])));
+        for (int i = 1; i < 11; ++i) {
+            const qint64 interval = at[i] - at[i - 1];
+            QVERIFY2(interval >= 50 && interval <= 150,
+                     qPrintable(QStringLiteral("repeat %1 after %2 ms").arg(i).arg(interval)));
+        }
+        // The tenth repeat after the first is due exactly 1000 ms after it.
+        QVERIFY2(at[10] - 400 - 1000 <= 50 && at[10] >= 1400 - 1,
+                 qPrintable(QStringLiteral("the 11th repeat at %1 ms").arg(at[10])));
+    }
+
+    // A release over another window, delivered by the platform, ends the hold with no click.
+    void releaseOverAnotherWindowEndsTheHold() {
+        QSignalSpy up(spin_, &TSpinButton::upClick);
+        spin_->setRepeatTiming(50, 20);
+        QWidget other;
+        other.setGeometry(spin_->geometry().translated(100, 0));
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        spin_->activateWindow();
+        QTRY_VERIFY(spin_->isActiveWindow());
+        QTest::mousePress(spin_->windowHandle(), Qt::LeftButton, {}, upPoint());
+        QTRY_VERIFY(up.count() >= 2);
+        QVERIFY(spin_->isHeld());
+        QTest::mouseRelease(other.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(!spin_->isHeld());
+        const int ended = int(up.count());
+        QTest::qWait(100); // checking that nothing happens needs the time to pass
+        QCOMPARE(up.count(), ended);
+        QCOMPARE(spin_->sunkenHalf(), TSpinButton::Half::None);
+    }
+
+    // The release may never come when the window is minimised or another window is
+    // activated: the hold ends there, by mouse and by key.
+    void holdEndsWhenTheWindowIsMinimisedOrDeactivated_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("mouse, minimised") << false << true;
+        QTest::newRow("mouse, deactivated") << false << false;
+        QTest::newRow("key, minimised") << true << true;
+        QTest::newRow("key, deactivated") << true << false;
+    }
+
+    void holdEndsWhenTheWindowIsMinimisedOrDeactivated() {
+        QFETCH(bool, byKey);
+        QFETCH(bool, minimise);
+        QSignalSpy up(spin_, &TSpinButton::upClick);
+        spin_->setRepeatTiming(50, 20);
+        spin_->activateWindow();
+        QTRY_VERIFY(spin_->isActiveWindow());
+        QWidget other;
+        if (byKey) {
+            spin_->pressKey(TSpinButton::Half::Up);
+        } else {
+            QTest::mousePress(spin_, Qt::LeftButton, {}, upPoint());
+        }
+        QTRY_VERIFY(up.count() >= 2);
+        if (minimise) {
+            spin_->showMinimized();
+        } else {
+            other.show();
+            other.activateWindow();
+            QTRY_VERIFY(!spin_->isActiveWindow());
+        }
+        QTRY_VERIFY(!spin_->isHeld());
+        const int ended = int(up.count());
+        QTest::qWait(100);
+        QCOMPARE(up.count(), ended);
+    }
+
+    // A key holds a half as the mouse does, but clicks at once; the mouse cannot take over a
+    // half that a key holds, and a key does not take over the mouse's.
+    void keyHoldClicksAtOnceAndEndsOnRelease() {
+        QSignalSpy up(spin_, &TSpinButton::upClick);
+        QSignalSpy down(spin_, &TSpinButton::downClick);
+        spin_->setRepeatTiming(50, 20);
+        spin_->pressKey(TSpinButton::Half::Down);
+        QCOMPARE(down.count(), 1);
+        QCOMPARE(spin_->sunkenHalf(), TSpinButton::Half::Down);
+        QTest::mouseClick(spin_, Qt::LeftButton, {}, upPoint()); // ignored while the key holds
+        QTRY_VERIFY(down.count() >= 3);
+        spin_->releaseKey();
+        const int released = int(down.count());
+        QTest::qWait(100);
+        QCOMPARE(down.count(), released);
+        QCOMPARE(up.count(), 0);
+
+        QTest::mousePress(spin_, Qt::LeftButton, {}, upPoint());
+        spin_->pressKey(TSpinButton::Half::Down); // the mouse holds: ignored
+        spin_->releaseKey();                      // and this does not end the mouse's hold
+        QVERIFY(spin_->isHeld());
+        QTest::mouseRelease(spin_, Qt::LeftButton, {}, upPoint());
+        QCOMPARE(down.count(), released);
+        QVERIFY(up.count() >= 1);
+    }
+
     void upDownMovesWithinItsRangeWithoutWrap() {
         TUpDown upDown;
         upDown.resize(33, 41);

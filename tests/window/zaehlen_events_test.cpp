@@ -2,11 +2,8 @@
 // rows, the base caption and the digits show after each step, and how often the slider's
 // change reaches the window.
 
-#include "tlabel.h"
-#include "tspinbutton.h"
-#include "ttrackbar.h"
 #include "tupdown.h"
-#include "zaehlen1.h"
+#include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,25 +12,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
-
-const QPoint UpperHalf(8, 10);
-const QPoint LowerHalf(8, 38);
-const QPoint UpArrow(16, 10);
-const QPoint DownArrow(16, 30);
-
-} // namespace
-
-class ZaehlenEventsTest : public QObject {
+class ZaehlenEventsTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        window_ = new TZaehlen;
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-    }
-    void cleanup() { delete window_; }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
 
     void startShowsTheLaidOutTexts() {
         QCOMPARE(rows(), (QStringList{"0 ", "0 ", "0 ", "0 "}));
@@ -294,18 +278,9 @@ private Q_SLOTS:
     }
 
 private:
-    TTrackBar *track() const { return window_->findChild<TTrackBar *>("TrackZahl"); }
-    TLabel *label(const QString &name) const { return window_->findChild<TLabel *>(name); }
-    QString text(const QString &name) const { return label(name)->text(); }
-    QStringList rows() const { return {text("Dez"), text("Hex"), text("Bin"), text("BaseN")}; }
-    QString digits() const {
-        return text("LabelT") + text("LabelH") + text("LabelZ") + text("LabelE");
-    }
     void click(const char *spin, QPoint at) {
         QTest::mouseClick(window_->findChild<TSpinButton *>(spin), Qt::LeftButton, {}, at);
     }
-
-    TZaehlen *window_ = nullptr;
 };
 
 QTEST_MAIN(ZaehlenEventsTest)

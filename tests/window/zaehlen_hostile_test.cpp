@@ -1,11 +1,7 @@
 // Sequences a user is not meant to try, kept as fixed cases: the window must neither crash nor
 // show a number other than its state, and no repeat may outlive its press.
 
-#include "number_texts.h"
-#include "tlabel.h"
-#include "tspinbutton.h"
-#include "ttrackbar.h"
-#include "zaehlen1.h"
+#include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -13,26 +9,17 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
-
-const QPoint UpperHalf(8, 10);
-const QPoint LowerHalf(8, 38);
-
-} // namespace
-
-class ZaehlenHostileTest : public QObject {
+class ZaehlenHostileTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
     void init() {
-        window_ = new TZaehlen;
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QVERIFY(openWindow());
         for (TSpinButton *spin : window_->findChildren<TSpinButton *>()) {
             spin->setRepeatTiming(40, 20);
         }
     }
-    void cleanup() { delete window_; }
+    void cleanup() { closeWindow(); }
 
     void closingWhileAStepButtonIsHeld() {
         TSpinButton *spin = spinButton("SpinButton1");
@@ -141,29 +128,6 @@ private Q_SLOTS:
         }
         expectRowsShowTheState();
     }
-
-private:
-    TSpinButton *spinButton(const char *name) const {
-        return window_->findChild<TSpinButton *>(name);
-    }
-    TLabel *label(const char *name) const { return window_->findChild<TLabel *>(name); }
-
-    // Written with the engine: the rows must be the texts of the state's number and base.
-    void expectRowsShowTheState() const {
-        const auto &state = window_->state();
-        QCOMPARE(window_->findChild<TTrackBar *>("TrackZahl")->position(), state.Zahl);
-        if (label("Dez")->text() == u"0 ") {
-            QCOMPARE(state.Zahl, 0); // the rows were never refreshed
-            return;
-        }
-        const auto texts = zaehlen::MakeDisplayTexts(state.Zahl, state.Basis);
-        QCOMPARE(label("Dez")->text(), QString::fromLatin1(texts.dez.str()));
-        QCOMPARE(label("Hex")->text(), QString::fromLatin1(texts.hex.str()));
-        QCOMPARE(label("Bin")->text(), QString::fromLatin1(texts.bin.str()));
-        QCOMPARE(label("BaseN")->text(), QString::fromLatin1(texts.baseN.str()));
-    }
-
-    TZaehlen *window_ = nullptr;
 };
 
 QTEST_MAIN(ZaehlenHostileTest)

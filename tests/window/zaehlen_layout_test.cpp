@@ -1,8 +1,7 @@
 // The window as a user first sees it: every control's place, size, text, colours, font,
 // alignment and focus, checked row by row against the layout the window is drawn for.
 
-#include "tlabel.h"
-#include "zaehlen1.h"
+#include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -67,16 +66,12 @@ constexpr int SizedToTextTolerance = 20;
 
 } // namespace
 
-class ZaehlenLayoutTest : public QObject {
+class ZaehlenLayoutTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        window_ = new TZaehlen;
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-    }
-    void cleanupTestCase() { delete window_; }
+    void initTestCase() { QVERIFY(openWindow()); }
+    void cleanupTestCase() { closeWindow(); }
 
     void window() {
         QCOMPARE(window_->objectName(), QStringLiteral("Zaehlen"));
@@ -91,10 +86,8 @@ private Q_SLOTS:
     }
 
     void controlsInCreationOrder() {
-        const QList<QWidget *> children =
-            window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QStringList names;
-        for (const QWidget *child : children) {
+        for (const QWidget *child : controls()) {
             names << child->objectName();
         }
         QStringList expected;
@@ -172,7 +165,7 @@ private Q_SLOTS:
         const QStringList expected = {"CheckDez",   "CheckBin", "CheckHex", "TrackZahl",
                                       "CheckBaseN", "Reset",    "Ende"};
         QStringList focusable;
-        for (QWidget *child : window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        for (QWidget *child : controls()) {
             if (child->focusPolicy() != Qt::NoFocus) {
                 focusable << child->objectName();
             }
@@ -238,9 +231,6 @@ private Q_SLOTS:
                                 .arg(label->width())
                                 .arg(QFontInfo(label->font()).family())));
     }
-
-private:
-    TZaehlen *window_ = nullptr;
 };
 
 QTEST_MAIN(ZaehlenLayoutTest)

@@ -260,6 +260,19 @@ private:
             QTest::mouseMove(button, area.center());
         }
         QTest::qWait(ms / 2);
+        if (pick(5) == 0) {
+            // The release is lost: the window goes away while the button is held, the button
+            // comes up elsewhere, and the window comes back. No click may follow.
+            window_->hide();
+            window_->show();
+            QTest::mouseRelease(window_, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::qWait(ms);
+            applySpin(spin, half, int(clicks.count()));
+            return QStringLiteral("hold %1 %2 for %3 ms, lost release: %4 clicks")
+                .arg(button->objectName(), half == SpinHalf::Up ? "up" : "down")
+                .arg(ms)
+                .arg(clicks.count());
+        }
         const bool releaseOutside = pick(4) == 0;
         QTest::mouseRelease(button, Qt::LeftButton, {},
                             releaseOutside ? QPoint(-40, -40) : area.center());
@@ -372,13 +385,39 @@ private:
     }
 
     // A key at whatever has the focus: Tab moves on, the slider takes its keys, Space toggles a
-    // check box or presses a button, and everything else changes nothing.
+    // check box or presses a button; the window's own keys step the number, the digits of d
+    // and the base from anywhere; everything else changes nothing.
     QString keyAtFocus() {
-        static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Space,
-                                       Qt::Key_Return, Qt::Key_Escape,  Qt::Key_A,
-                                       Qt::Key_0,      Qt::Key_Plus,    Qt::Key_Left,
-                                       Qt::Key_Right,  Qt::Key_Home,    Qt::Key_PageUp};
-        const Qt::Key key = keys[pick(int(std::size(keys)))];
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers = {};
+        };
+        static const Key keys[] = {{Qt::Key_Tab},
+                                   {Qt::Key_Backtab},
+                                   {Qt::Key_Space},
+                                   {Qt::Key_Return},
+                                   {Qt::Key_Escape},
+                                   {Qt::Key_A},
+                                   {Qt::Key_0},
+                                   {Qt::Key_Plus},
+                                   {Qt::Key_Left},
+                                   {Qt::Key_Right},
+                                   {Qt::Key_Home},
+                                   {Qt::Key_PageUp},
+                                   {Qt::Key_Minus},
+                                   {Qt::Key_Plus, Qt::ControlModifier},
+                                   {Qt::Key_Minus, Qt::ControlModifier},
+                                   {Qt::Key_T},
+                                   {Qt::Key_H, Qt::ShiftModifier},
+                                   {Qt::Key_Z},
+                                   {Qt::Key_E, Qt::ShiftModifier},
+                                   {Qt::Key_B},
+                                   {Qt::Key_B, Qt::ShiftModifier},
+                                   {Qt::Key_Plus, Qt::AltModifier}};
+        const Key pressed = keys[pick(int(std::size(keys)))];
+        const Qt::Key key = pressed.key;
+        const bool shift = pressed.modifiers == Qt::ShiftModifier;
+        const bool ctrl = pressed.modifiers == Qt::ControlModifier;
         QWidget *focus = QApplication::focusWidget();
         if (!focus || focus->window() != window_) {
             window_->activateWindow();
@@ -386,7 +425,23 @@ private:
             focus->setFocus();
         }
         const QString name = focus->objectName();
-        QTest::keyClick(focus, key);
+        QTest::keyClick(focus, key, pressed.modifiers);
+
+        const int digit = key == Qt::Key_T ? 0 : key == Qt::Key_H ? 1 : key == Qt::Key_Z ? 2 : 3;
+        if (pressed.modifiers == Qt::AltModifier) {
+            // not one of the window's keys
+        } else if (key == Qt::Key_Plus || key == Qt::Key_Minus) {
+            const bool up = key == Qt::Key_Plus;
+            if (ctrl) {
+                up ? model_.stepUpByD() : model_.stepDownByD();
+            } else {
+                up ? model_.stepUp() : model_.stepDown();
+            }
+        } else if (key == Qt::Key_T || key == Qt::Key_H || key == Qt::Key_Z || key == Qt::Key_E) {
+            shift ? model_.digitDown(digit) : model_.digitUp(digit);
+        } else if (key == Qt::Key_B) {
+            model_.baseArrow(shift ? -1 : 1);
+        }
 
         if (name == u"TrackZahl") {
             switch (key) {
@@ -417,7 +472,8 @@ private:
                 model_.windowOpen = false;
             }
         }
-        return QStringLiteral("key %1 at %2").arg(QKeySequence(key).toString(), name);
+        return QStringLiteral("key %1 at %2")
+            .arg(QKeySequence(QKeyCombination(pressed.modifiers, key)).toString(), name);
     }
 
     QString resize() {

@@ -1,0 +1,223 @@
+// The window's keys: each key of the key map does exactly what a click on its half or button
+// does, from whichever control has the focus and without moving it; a held key repeats on the
+// rhythm of a held mouse button and stops on release; keys the focused control uses keep their
+// meaning there.
+
+#include "keymap.h"
+#include "tupdown.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using zaehlen1::KeyBinding;
+using zaehlen1::KeyCommand;
+using Half = TSpinButton::Half;
+
+namespace {
+
+// Where each check starts: a number, d = 5555 and base 5, so that every step, digit and base
+// arrow can move both ways.
+void prepare(TZaehlen *window, int zahl) {
+    window->findChild<TTrackBar *>("TrackZahl")->setPosition(zahl);
+    for (const char *spin : {"SpinT", "SpinH", "SpinZ", "SpinE"}) {
+        for (int i = 0; i < 5; ++i) {
+            window->findChild<TSpinButton *>(spin)->clickHalf(Half::Up);
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        window->findChild<TUpDown *>("UpDownN")->clickHalf(Half::Down);
+    }
+}
+
+struct Snapshot {
+    zaehlen::CounterState state;
+    QStringList shown;
+    bool operator==(const Snapshot &other) const {
+        return state.Zahl == other.state.Zahl && state.d == other.state.d &&
+               state.Digits == other.state.Digits && state.Basis == other.state.Basis &&
+               shown == other.shown;
+    }
+};
+
+} // namespace
+
+class KeyboardTest : public QObject, public WindowFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
+
+    void everyHeldKeyActsLikeAClickOnItsHalf_data() {
+        QTest::addColumn<int>("binding");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("zahl");
+        const QStringList focusAt = {"CheckDez", "TrackZahl", "CheckHex", "Reset", "Ende"};
+        int index = 0;
+        for (const KeyBinding &binding : zaehlen1::keyMap()) {
+            if (binding.command == KeyCommand::Hold) {
+                // Each key from a different control; in the middle of the range and at its ends.
+                const QString focus = focusAt[index % focusAt.size()];
+                for (const int zahl : {0, 4000000, zaehlen::MaxZahl}) {
+                    QTest::addRow("%s at %d, focus on %s", binding.keyText, zahl, qPrintable(focus))
+                        << index << focus << zahl;
+                }
+            }
+            ++index;
+        }
+    }
+
+    void everyHeldKeyActsLikeAClickOnItsHalf() {
+        QFETCH(int, binding);
+        QFETCH(QString, focus);
+        QFETCH(int, zahl);
+        const KeyBinding &key = zaehlen1::keyMap()[static_cast<std::size_t>(binding)];
+
+        // What the click does, on a window of its own.
+        TZaehlen byMouse;
+        byMouse.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&byMouse));
+        prepare(&byMouse, zahl);
+        QSignalSpy mouseChanges(byMouse.findChild<TTrackBar *>("TrackZahl"), &TTrackBar::change);
+        QTest::mouseClick(byMouse.findChild<TSpinButton *>(key.control), Qt::LeftButton, {},
+                          key.half == Half::Up ? UpArrow : QPoint(16, 36));
+        const Snapshot clicked{byMouse.state(), rowsOf(&byMouse)};
+
+        // What the key does, pressed and released once with the focus where the row says.
+        window_->activateWindow();
+        QTRY_VERIFY(window_->isActiveWindow());
+        prepare(window_, zahl);
+        QWidget *focused = find(focus);
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        QSignalSpy keyChanges(track(), &TTrackBar::change);
+        QTest::keyPress(window_->windowHandle(), key.key.key(), key.key.keyboardModifiers());
+        QTest::keyRelease(window_->windowHandle(), key.key.key(), key.key.keyboardModifiers());
+        const Snapshot pressed{window_->state(), rows()};
+
+        QVERIFY(pressed == clicked);
+        QCOMPARE(keyChanges.count(), mouseChanges.count());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QVERIFY(!spinButton(key.control)->isHeld());
+        expectRowsShowTheState();
+    }
+
+    // The keypad's + and - count as the main keyboard's; so does + typed with Shift, as
+    // layouts where + needs it send it.
+    void keypadAndShiftedSignsStepByOne() {
+        window_->activateWindow();
+        QTRY_VERIFY(window_->isActiveWindow());
+        QWindow *handle = window_->windowHandle();
+        QTest::keyClick(handle, Qt::Key_Plus, Qt::KeypadModifier);
+        QTest::keyClick(handle, Qt::Key_Plus, Qt::ShiftModifier);
+        QCOMPARE(window_->state().Zahl, 2);
+        QTest::keyClick(handle, Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(window_->state().Zahl, 1);
+        QTest::keyClick(handle, Qt::Key_Plus, Qt::AltModifier); // not in the map
+        QCOMPARE(window_->state().Zahl, 1);
+    }
+
+    void resetAndEndeByTheirKeys() {
+        window_->activateWindow();
+        QTRY_VERIFY(window_->isActiveWindow());
+        find("CheckBin")->setFocus();
+        prepare(window_, 4096);
+        QSignalSpy reset(find<QPushButton>("Reset"), &QPushButton::clicked);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+        QTRY_COMPARE(reset.count(), 1);
+        QCOMPARE(window_->state().Zahl, 0);
+        QCOMPARE(window_->state().Basis, 7);
+        QCOMPARE(digits(), QStringLiteral("0000"));
+        QCOMPARE(QApplication::focusWidget(), find("CheckBin"));
+
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!window_->isVisible());
+    }
+
+    // A held key: one step at once, the first repeat 400 ms later, then one every 100 ms; the
+    // keyboard's own auto-repeat adds nothing; the release ends it.
+    void heldKeyRepeatsOnTheButtonsRhythm() {
+        window_->activateWindow();
+        QTRY_VERIFY(window_->isActiveWindow());
+        QWindow *handle = window_->windowHandle();
+        QList<qint64> at;
+        QElapsedTimer clock;
+        connect(spinButton("SpinButton1"), &TSpinButton::upClick, this,
+                [&] { at << clock.elapsed(); });
+        clock.start();
+        QTest::keyPress(handle, Qt::Key_Plus);
+        QCOMPARE(at.size(), 1);
+        QVERIFY(spinButton("SpinButton1")->sunkenHalf() == Half::Up);
+        while (at.size() < 6) {
+            // The keyboard's own auto-repeat, a release and a press marked as repeats, about
+            // every 30 ms while the key is held.
+            QTest::simulateEvent(handle, false, Qt::Key_Plus, {}, QStringLiteral("+"), true, -1);
+            QTest::simulateEvent(handle, true, Qt::Key_Plus, {}, QStringLiteral("+"), true, -1);
+            QTest::qWait(30);
+        }
+        QTest::keyRelease(handle, Qt::Key_Plus);
+        const int released = int(at.size());
+        QVERIFY2(at[1] >= 400 - 5 && at[1] <= 400 + 60, qPrintable(QString::number(at[1])));
+        for (int i = 2; i < released; ++i) {
+            const qint64 interval = at[i] - at[i - 1];
+            QVERIFY2(interval >= 100 - 15 && interval <= 100 + 60,
+                     qPrintable(QStringLiteral("repeat %1 after %2 ms").arg(i).arg(interval)));
+        }
+        QCOMPARE(window_->state().Zahl, released);
+        QTest::qWait(250); // nothing may follow the release
+        QCOMPARE(int(at.size()), released);
+        QVERIFY(!spinButton("SpinButton1")->isHeld());
+    }
+
+    // A hold whose release can no longer arrive ends with the window: hidden or deactivated.
+    void heldKeyEndsWhenTheWindowGoes() {
+        window_->activateWindow();
+        QTRY_VERIFY(window_->isActiveWindow());
+        for (TSpinButton *spin : window_->findChildren<TSpinButton *>()) {
+            spin->setRepeatTiming(40, 20);
+        }
+        QTest::keyPress(window_->windowHandle(), Qt::Key_T);
+        QTRY_VERIFY(window_->state().d >= 3000);
+        window_->hide();
+        const zaehlen::CounterState stopped = window_->state();
+        QTest::qWait(150);
+        QCOMPARE(window_->state().d, stopped.d);
+        QVERIFY(!spinButton("SpinT")->isHeld());
+    }
+
+    // Keys that the focused control uses stay its own.
+    void focusedControlsKeepTheirKeys() {
+        window_->activateWindow();
+        QTRY_VERIFY(window_->isActiveWindow());
+        track()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), track());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Right);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_PageUp);
+        QCOMPARE(window_->state().Zahl, 101);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Plus); // not the slider's: the window's
+        QCOMPARE(window_->state().Zahl, 102);
+
+        auto *box = find<QCheckBox>("CheckDez");
+        box->setFocus();
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Space);
+        QVERIFY(!box->isChecked());
+        QVERIFY(!label("Dez")->isVisible());
+        QCOMPARE(window_->state().Zahl, 102);
+    }
+
+private:
+    static QStringList rowsOf(TZaehlen *window) {
+        QStringList shown;
+        for (const char *name :
+             {"Dez", "Hex", "Bin", "BaseN", "LBaseN", "LabelT", "LabelH", "LabelZ", "LabelE"}) {
+            shown << window->findChild<TLabel *>(name)->text();
+        }
+        return shown;
+    }
+    QStringList rows() const { return rowsOf(window_); }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

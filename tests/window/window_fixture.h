@@ -1,0 +1,75 @@
+#pragma once
+
+// What the window tests share: one window opened and on screen, its controls found by name,
+// the four rows and the digits of d as they read, and the points that hit the halves of a step
+// button and of the base arrows.
+
+#include "number_texts.h"
+#include "tlabel.h"
+#include "tspinbutton.h"
+#include "ttrackbar.h"
+#include "zaehlen1.h"
+
+#include <QtTest>
+
+class WindowFixture {
+public:
+    static constexpr QPoint UpperHalf{8, 10};
+    static constexpr QPoint LowerHalf{8, 38};
+    static constexpr QPoint UpArrow{16, 10};
+    static constexpr QPoint DownArrow{16, 30};
+
+protected:
+    // Opens a new window and waits until it is on screen; false when it never appears.
+    [[nodiscard]] bool openWindow() {
+        delete window_;
+        window_ = new TZaehlen;
+        window_->show();
+        return QTest::qWaitForWindowExposed(window_);
+    }
+    void closeWindow() {
+        delete window_;
+        window_ = nullptr;
+    }
+
+    template <typename Control = QWidget> Control *find(const QString &name) const {
+        return window_->findChild<Control *>(name);
+    }
+    TTrackBar *track() const { return find<TTrackBar>(QStringLiteral("TrackZahl")); }
+    TSpinButton *spinButton(const QString &name) const { return find<TSpinButton>(name); }
+    TLabel *label(const QString &name) const { return find<TLabel>(name); }
+    QString text(const QString &name) const { return label(name)->text(); }
+    QStringList rows() const { return {text("Dez"), text("Hex"), text("Bin"), text("BaseN")}; }
+    QString digits() const {
+        return text("LabelT") + text("LabelH") + text("LabelZ") + text("LabelE");
+    }
+    // The window's 30 controls in the order they were made: its direct children but the
+    // focus mark, which is drawn over them and is no control.
+    QList<QWidget *> controls() const {
+        QList<QWidget *> found;
+        for (QWidget *child : window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->objectName() != u"FocusMark") {
+                found << child;
+            }
+        }
+        return found;
+    }
+
+    // The rows must be the engine's texts of the state's number and base, and the slider must
+    // stand at the number; before the first change the rows show their laid-out "0 ".
+    void expectRowsShowTheState() const {
+        const zaehlen::CounterState &state = window_->state();
+        QCOMPARE(track()->position(), state.Zahl);
+        if (text("Dez") == u"0 ") {
+            QCOMPARE(state.Zahl, 0);
+            return;
+        }
+        const zaehlen::DisplayTexts texts = zaehlen::MakeDisplayTexts(state.Zahl, state.Basis);
+        QCOMPARE(text("Dez"), QString::fromLatin1(texts.dez.str()));
+        QCOMPARE(text("Hex"), QString::fromLatin1(texts.hex.str()));
+        QCOMPARE(text("Bin"), QString::fromLatin1(texts.bin.str()));
+        QCOMPARE(text("BaseN"), QString::fromLatin1(texts.baseN.str()));
+    }
+
+    TZaehlen *window_ = nullptr;
+};

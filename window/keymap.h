@@ -1,0 +1,44 @@
+#pragma once
+
+// The window's keys, in one table. Each key acts from anywhere in the window, whatever has the
+// focus, except where the focused control uses the key itself (arrows, Page Up/Down, Home and
+// End on the slider; Space on a check box or push button): none of those is in the table.
+//
+// A key either holds a half of a spin button or of the base arrows (one click at once, then
+// the repeat of a held mouse button until the key is released), clicks a push button, or runs
+// a command of the window. The tooltips, the screen reader's key bindings and the README's
+// table show the same keys.
+
+#include "tspinbutton.h"
+
+#include <QKeyCombination>
+#include <QString>
+
+#include <span>
+
+class QKeyEvent;
+
+namespace zaehlen1 {
+
+enum class KeyCommand { Hold, Click, CopyDecimal, Paste, EnterNumber };
+
+struct KeyBinding {
+    KeyCommand command;
+    const char *control;    // objectName of the spin button, arrows or push button; or nullptr
+    TSpinButton::Half half; // for Hold
+    QKeyCombination key;    // as Qt reports it; Shift counts only on letters
+    const char *keyText;    // as a German user reads it on the keyboard: "Strg++"
+};
+
+std::span<const KeyBinding> keyMap();
+
+// The binding of a key event, or nullptr. The keypad counts as the main keyboard; Shift counts
+// only on letters, since + and - need it on some layouts and not on others.
+const KeyBinding *bindingFor(const QKeyEvent &event);
+// The binding that acts on a control (and half), or nullptr.
+const KeyBinding *bindingFor(const char *control, TSpinButton::Half half = TSpinButton::Half::None);
+
+// The key as a screen reader reports a key binding ("Ctrl++", "Shift+T").
+QString portableKeyText(const KeyBinding &binding);
+
+} // namespace zaehlen1

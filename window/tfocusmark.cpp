@@ -1,0 +1,65 @@
+#include "tfocusmark.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+
+TFocusMark::TFocusMark(QWidget *window) : QWidget(window) {
+    setObjectName(QStringLiteral("FocusMark"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { follow(now); });
+}
+
+void TFocusMark::follow(QWidget *focused) {
+    if (target_) {
+        target_->removeEventFilter(this);
+    }
+    const bool ours = focused && focused != parentWidget() &&
+                      focused->parentWidget() == parentWidget() && focused->isVisible();
+    target_ = ours ? focused : nullptr;
+    if (!target_) {
+        hide();
+        return;
+    }
+    target_->installEventFilter(this);
+    place();
+    raise();
+    show();
+}
+
+void TFocusMark::place() {
+    setGeometry(target_->geometry().adjusted(-Width, -Width, Width, Width));
+}
+
+bool TFocusMark::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == target_) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            place();
+            break;
+        case QEvent::Hide:
+            hide();
+            break;
+        case QEvent::Show:
+            follow(target_);
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFocusMark::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const QRect frame = rect();
+    painter.fillRect(frame.left(), frame.top(), frame.width(), Width, Qt::black);
+    painter.fillRect(frame.left(), frame.bottom() - Width + 1, frame.width(), Width, Qt::black);
+    painter.fillRect(frame.left(), frame.top(), Width, frame.height(), Qt::black);
+    painter.fillRect(frame.right() - Width + 1, frame.top(), Width, frame.height(), Qt::black);
+}

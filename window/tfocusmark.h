@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// A clearly visible focus mark: a black frame, two pixels wide, drawn around whichever control
+// of the window has the keyboard focus, over everything else. Black on the window's gray is
+// 5.3:1, where the style's own dotted mark in the highlight colour is barely seen. The mark
+// takes no mouse events and no focus, and follows the focus from control to control.
+class TFocusMark : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int Width = 2;
+
+    explicit TFocusMark(QWidget *window);
+
+    // The control the mark stands around, or nullptr when it is hidden.
+    QWidget *target() const { return target_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void follow(QWidget *focused);
+    void place();
+
+    QPointer<QWidget> target_;
+};
