@@ -15,7 +15,7 @@
 namespace zaehlen {
 
 // Names for the test output.
-void PrintTo(ParseError error, std::ostream *os) {
+inline void PrintTo(ParseError error, std::ostream *os) {
     constexpr const char *names[] = {"None",     "Empty",        "Sign",    "NoDigits",
                                      "BadDigit", "BadCharacter", "TooLarge"};
     const auto i = static_cast<std::size_t>(error);
