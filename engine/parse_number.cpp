@@ -1,0 +1,438 @@
+#include "parse_number.h"
+
+#include "number_texts.h"
+
+#include <array>
+#include <cstring>
+#include <limits>
+
+namespace zaehlen {
+namespace {
+
+constexpr std::size_t Nowhere = std::string_view::npos;
+
+// What each byte is to the parser: the value of a digit or letter (0..35), a separator that may
+// stand between two digits, or anything else.
+constexpr std::uint8_t SeparatorValue = 0x40;
+constexpr std::uint8_t OtherValue = 0xFF;
+constexpr auto CharValues = [] {
+    std::array<std::uint8_t, 256> table{};
+    table.fill(OtherValue);
+    for (unsigned c = '0'; c <= '9'; ++c) {
+        table[c] = static_cast<std::uint8_t>(c - '0');
+    }
+    for (unsigned c = 'a'; c <= 'z'; ++c) {
+        table[c] = static_cast<std::uint8_t>(c - 'a' + 10);
+        table[c - 'a' + 'A'] = static_cast<std::uint8_t>(c - 'a' + 10);
+    }
+    table['\''] = SeparatorValue;
+    table['_'] = SeparatorValue;
+    table[' '] = SeparatorValue;
+    return table;
+}();
+
+constexpr std::uint8_t valueOf(char c) noexcept {
+    return CharValues[static_cast<unsigned char>(c)];
+}
+
+// The digit loop multiplies only a value of at most MaxZahl, by a base of at most 16: that can
+// never leave 32 bits, whatever the length of the text.
+static_assert(std::uint64_t{MaxZahl} * 16 + 15 <= std::numeric_limits<std::uint32_t>::max());
+
+constexpr bool isBlank(char c) noexcept {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+constexpr bool isLeadingSign(std::string_view text) noexcept {
+    constexpr std::string_view minusSign = "\xE2\x88\x92"; // U+2212, the typographic minus
+    return text.front() == '+' || text.front() == '-' || text.starts_with(minusSign);
+}
+
+constexpr std::uint8_t clampBase(std::uint8_t base) noexcept {
+    return base < 2 ? 2 : base > 16 ? 16 : base;
+}
+
+constexpr ParseResult failure(ParseError error, std::uint8_t base, std::size_t position) noexcept {
+    ParseResult result;
+    result.error = error;
+    result.base = base;
+    result.position = position;
+    return result;
+}
+
+// Reads the digits between begin and end in base B. A constant B lets the compiler multiply by
+// shifts and additions.
+template <unsigned B>
+ParseResult readDigits(std::string_view text, std::size_t begin, std::size_t end) noexcept {
+    // A separator stands alone between two digits.
+    const auto separatorFits = [&](std::size_t i) {
+        return i > begin && valueOf(text[i - 1]) < B && i + 1 < end;
+    };
+    const auto fault = [](std::uint8_t v, std::size_t i) {
+        return failure(v < SeparatorValue ? ParseError::BadDigit : ParseError::BadCharacter, B, i);
+    };
+
+    // The value is at most MaxZahl before every multiplication, so it never leaves 32 bits.
+    std::uint32_t value = 0;
+    std::size_t i = begin;
+    for (; i < end; ++i) {
+        const std::uint8_t v = valueOf(text[i]);
+        if (v < B) {
+            value = value * B + v;
+            if (value > MaxZahl) {
+                break;
+            }
+        } else if (v != SeparatorValue || !separatorFits(i)) {
+            return fault(v, i);
+        }
+    }
+    if (i < end) {
+        // Too large, unless a fault further on shows that the text is no number at all.
+        const std::size_t tooLargeAt = i;
+        for (++i; i < end; ++i) {
+            const std::uint8_t v = valueOf(text[i]);
+            if (v >= B && (v != SeparatorValue || !separatorFits(i))) {
+                return fault(v, i);
+            }
+        }
+        return failure(ParseError::TooLarge, B, tooLargeAt);
+    }
+    ParseResult result;
+    result.value = static_cast<std::int32_t>(value);
+    result.base = B;
+    return result;
+}
+
+ParseResult readDigits(std::string_view text, std::size_t begin, std::size_t end,
+                       std::uint8_t base) noexcept {
+    switch (base) {
+    case 2:
+        return readDigits<2>(text, begin, end);
+    case 3:
+        return readDigits<3>(text, begin, end);
+    case 4:
+        return readDigits<4>(text, begin, end);
+    case 5:
+        return readDigits<5>(text, begin, end);
+    case 6:
+        return readDigits<6>(text, begin, end);
+    case 7:
+        return readDigits<7>(text, begin, end);
+    case 8:
+        return readDigits<8>(text, begin, end);
+    case 9:
+        return readDigits<9>(text, begin, end);
+    case 10:
+        return readDigits<10>(text, begin, end);
+    case 11:
+        return readDigits<11>(text, begin, end);
+    case 12:
+        return readDigits<12>(text, begin, end);
+    case 13:
+        return readDigits<13>(text, begin, end);
+    case 14:
+        return readDigits<14>(text, begin, end);
+    case 15:
+        return readDigits<15>(text, begin, end);
+    default:
+        return readDigits<16>(text, begin, end);
+    }
+}
+
+// `base` 0 reads the base from the text.
+ParseResult parse(std::string_view text, std::uint8_t base) noexcept {
+    const bool fromText = base == 0;
+    base = fromText ? 10 : clampBase(base);
+
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isBlank(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && isBlank(text[end - 1])) {
+        --end;
+    }
+    if (begin == end) {
+        return failure(ParseError::Empty, base, 0);
+    }
+    if (isLeadingSign(text.substr(begin, end - begin))) {
+        return failure(ParseError::Sign, base, begin);
+    }
+
+    // A prefix or suffix that names the base: hexadecimal before binary, so that the suffix of
+    // "0B1h" makes it hexadecimal.
+    const char first = text[begin];
+    const char second = end - begin >= 2 ? text[begin + 1] : '\0';
+    const char last = text[end - 1];
+    std::size_t mark = Nowhere;
+    if (fromText || base == 16) {
+        if (first == '#') {
+            mark = begin;
+            begin += 1;
+        } else if (first == '0' && (second == 'x' || second == 'X')) {
+            mark = begin;
+            begin += 2;
+        } else if (last == 'h' || last == 'H') {
+            mark = end - 1;
+            end -= 1;
+        }
+        if (mark != Nowhere) {
+            base = 16;
+        }
+    }
+    if (mark == Nowhere && (fromText || base == 2) && first == '0' &&
+        (second == 'b' || second == 'B')) {
+        mark = begin;
+        begin += 2;
+        base = 2;
+    }
+    if (begin == end) {
+        return failure(ParseError::NoDigits, base, mark);
+    }
+
+    return readDigits(text, begin, end, base);
+}
+
+// --- Messages ---
+
+// What a message has to say about the character at the error's position.
+enum class Detail : std::uint8_t {
+    Shown,     // the character itself, in quotes
+    Suffix,    // NoDigits: the digits are missing before the suffix, not after a prefix
+    Separator, // a separator that does not stand alone between two digits
+    Control,   // a control character, named by its code point
+    Invisible, // a character without a glyph (non-breaking space, zero width space, ...)
+    NotUtf8,   // bytes that are no UTF-8 character: not shown at all
+};
+
+struct MessageRow {
+    ParseError error;
+    Detail detail;
+    std::string_view text; // {z}: the character or prefix as typed, {b}: the base, {u}: "U+00A0"
+};
+
+// Every text a user reads from the parser.
+constexpr MessageRow Messages[] = {
+    {ParseError::Empty, Detail::Shown, "Bitte eine Zahl eingeben."},
+    {ParseError::Sign, Detail::Shown, "Ohne Vorzeichen: nur Zahlen von 0 bis 16'777'215."},
+    {ParseError::NoDigits, Detail::Shown, "Nach „{z}“ fehlen die Ziffern."},
+    {ParseError::NoDigits, Detail::Suffix, "Vor „{z}“ fehlen die Ziffern."},
+    {ParseError::BadDigit, Detail::Shown, "„{z}“ ist keine Ziffer zur Basis {b}."},
+    {ParseError::BadCharacter, Detail::Shown, "„{z}“ ist hier nicht erlaubt."},
+    {ParseError::BadCharacter, Detail::Separator,
+     "Trennzeichen dürfen nur einzeln zwischen zwei Ziffern stehen."},
+    {ParseError::BadCharacter, Detail::Control, "Ein Steuerzeichen ({u}) ist hier nicht erlaubt."},
+    {ParseError::BadCharacter, Detail::Invisible,
+     "Ein unsichtbares Zeichen ({u}) ist hier nicht erlaubt."},
+    {ParseError::BadCharacter, Detail::NotUtf8, "Ein ungültiges Zeichen ist hier nicht erlaubt."},
+    {ParseError::TooLarge, Detail::Shown, "Zu groß: höchstens 16'777'215 (#FFFFFF)."},
+};
+
+// Characters that show nothing between two quotes: spaces other than the blank, joiners,
+// direction marks, variation selectors, the byte order mark.
+constexpr bool isInvisible(char32_t c) noexcept {
+    return c == 0xA0 || c == 0xAD || c == 0x34F || c == 0x61C || c == 0x115F || c == 0x1160 ||
+           c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 ||
+           c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+           (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+struct Character {
+    Detail detail = Detail::NotUtf8;
+    std::string_view bytes; // the whole UTF-8 sequence
+    char32_t code = 0;
+};
+
+// The character that starts at `position`, read as strict UTF-8: no overlong forms, no
+// surrogates, nothing above U+10FFFF, no sequence cut short.
+Character characterAt(std::string_view text, std::size_t position) noexcept {
+    if (position >= text.size()) {
+        return {};
+    }
+    const auto lead = static_cast<unsigned char>(text[position]);
+    if (lead < 0x20 || lead == 0x7F) {
+        return {Detail::Control, {}, lead};
+    }
+    if (lead < 0x80) {
+        const Detail detail =
+            valueOf(static_cast<char>(lead)) == SeparatorValue ? Detail::Separator : Detail::Shown;
+        return {detail, text.substr(position, 1), lead};
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80; // the range of the second byte
+    unsigned char high = 0xBF;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return {};
+    }
+    if (text.size() - position < length) {
+        return {};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(text[position + i]);
+        if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) {
+            return {};
+        }
+        code = code << 6 | (c & 0x3Fu);
+    }
+    const Detail detail = code <= 0x9F        ? Detail::Control
+                          : isInvisible(code) ? Detail::Invisible
+                                              : Detail::Shown;
+    return {detail, text.substr(position, length), code};
+}
+
+std::string codePoint(char32_t code) {
+    constexpr char hex[] = "0123456789ABCDEF";
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), hex[code & 0xF]);
+        code >>= 4;
+    } while (code != 0);
+    if (digits.size() < 4) {
+        digits.insert(0, 4 - digits.size(), '0');
+    }
+    return "U+" + digits;
+}
+
+const MessageRow *findRow(ParseError error, Detail detail) noexcept {
+    for (const MessageRow &row : Messages) {
+        if (row.error == error && row.detail == detail) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ParseResult ParseNumber(std::string_view utf8) noexcept { return parse(utf8, 0); }
+
+ParseResult ParseNumber(std::string_view utf8, std::uint8_t base) noexcept {
+    return parse(utf8, clampBase(base));
+}
+
+std::string ParseMessage(const ParseResult &result, std::string_view utf8) {
+    const ParseError error = result.error;
+    Character character;
+    if (error == ParseError::NoDigits || error == ParseError::BadDigit ||
+        error == ParseError::BadCharacter) {
+        character = characterAt(utf8, result.position);
+    }
+    Detail detail = Detail::Shown;
+    if (error == ParseError::NoDigits && character.detail == Detail::Shown) {
+        const std::size_t p = result.position;
+        const char c = character.bytes.front();
+        if (c == 'h' || c == 'H') {
+            detail = Detail::Suffix;
+        } else if (c == '0' && p + 1 < utf8.size() && valueOf(utf8[p + 1]) >= 10 &&
+                   valueOf(utf8[p + 1]) < SeparatorValue) {
+            character.bytes = utf8.substr(p, 2); // "0x" or "0b": two letters of ASCII
+        }
+    } else if (error == ParseError::BadCharacter) {
+        detail = character.detail;
+    }
+    const MessageRow *row = findRow(error, detail);
+    if ((error == ParseError::NoDigits || error == ParseError::BadDigit) &&
+        character.detail != Detail::Shown && character.detail != Detail::Separator) {
+        // The result does not fit the text: name the character as a bad one rather than quote
+        // what cannot be shown.
+        row = findRow(ParseError::BadCharacter, character.detail);
+    }
+    if (row == nullptr) {
+        return {};
+    }
+
+    std::string message;
+    const std::string_view text = row->text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with("{z}")) {
+            message += character.bytes;
+        } else if (rest.starts_with("{b}")) {
+            message += std::to_string(clampBase(result.base));
+        } else if (rest.starts_with("{u}")) {
+            message += codePoint(character.code);
+        } else {
+            message += text[i];
+            continue;
+        }
+        i += 2;
+    }
+    return message;
+}
+
+// --- Copy texts ---
+
+namespace {
+
+// Writes the digits of n in base B so that they end just before `end`, and returns the first
+// one. A constant B lets the compiler turn the divisions into multiplications and shifts.
+template <unsigned B> char *writeDigitsBackwards(std::uint32_t n, char *end) noexcept {
+    constexpr char digits[] = "0123456789ABCDEF";
+    do {
+        *--end = digits[n % B];
+        n /= B;
+    } while (n != 0);
+    return end;
+}
+
+// The bases with letters among their digits.
+char *writeLetterDigits(std::uint32_t n, std::uint8_t base, char *end) noexcept {
+    switch (base) {
+    case 11:
+        return writeDigitsBackwards<11>(n, end);
+    case 12:
+        return writeDigitsBackwards<12>(n, end);
+    case 13:
+        return writeDigitsBackwards<13>(n, end);
+    case 14:
+        return writeDigitsBackwards<14>(n, end);
+    case 15:
+        return writeDigitsBackwards<15>(n, end);
+    default:
+        return writeDigitsBackwards<16>(n, end);
+    }
+}
+
+} // namespace
+
+ShortText<24> NumberDigits(std::int32_t z, std::uint8_t base) noexcept {
+    base = clampBase(base);
+    if (base <= 10) {
+        return inttoBaseN(z, base); // the digits of the base-N row, without its blank
+    }
+    const std::uint32_t n = z < 0 ? 0u : z > MaxZahl ? MaxZahl : static_cast<std::uint32_t>(z);
+    ShortText<24> text;
+    char *const end = text.buffer() + text.capacity;
+    const char *first = writeLetterDigits(n, base, end);
+    text.setBounds(static_cast<std::size_t>(first - text.buffer()),
+                   static_cast<std::size_t>(end - first));
+    return text;
+}
+
+ShortText<26> PrefixedDigits(std::int32_t z, std::uint8_t base) noexcept {
+    base = clampBase(base);
+    const std::string_view prefix = base == 16 ? "0x" : base == 2 ? "0b" : "";
+    const ShortText<24> digits = NumberDigits(z, base);
+    ShortText<26> text;
+    std::memcpy(text.buffer(), prefix.data(), prefix.size());
+    std::memcpy(text.buffer() + prefix.size(), digits.view().data(), digits.size());
+    text.setBounds(0, prefix.size() + digits.size());
+    return text;
+}
+
+} // namespace zaehlen

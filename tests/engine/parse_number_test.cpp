@@ -1,0 +1,539 @@
+// Reading typed and pasted numbers, the messages for what cannot be read, and the copy texts.
+
+#include "number_texts.h"
+#include "parse_number.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace zaehlen {
+
+// Names for the test output.
+inline void PrintTo(ParseError error, std::ostream *os) {
+    constexpr const char *names[] = {"None",     "Empty",        "Sign",    "NoDigits",
+                                     "BadDigit", "BadCharacter", "TooLarge"};
+    const auto i = static_cast<std::size_t>(error);
+    *os << (i < std::size(names) ? names[i] : "?");
+}
+
+namespace {
+
+using namespace std::string_view_literals;
+
+// The base column of the tables: read from the text, or given.
+constexpr int Auto = -1;
+
+ParseResult parseIn(std::string_view text, int base) {
+    return base == Auto ? ParseNumber(text) : ParseNumber(text, static_cast<std::uint8_t>(base));
+}
+
+// Writes bytes outside printable ASCII as \xNN, so that a failing case can be told apart.
+std::string visible(std::string_view text) {
+    constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text.substr(0, 64)) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x7F) {
+            out += c;
+        } else {
+            out += "\\x";
+            out += hex[b >> 4];
+            out += hex[b & 15];
+        }
+    }
+    return text.size() > 64 ? out + "... (" + std::to_string(text.size()) + " bytes)" : out;
+}
+
+std::string describe(std::string_view text, int base) {
+    std::string out = "\"";
+    out += visible(text);
+    out += base == Auto ? "\" read from the text" : "\" in base " + std::to_string(base);
+    return out;
+}
+
+struct Accepted {
+    std::string_view text;
+    int base;
+    std::int32_t value;
+    int baseRead;
+};
+
+TEST(ParseNumber, AcceptedTexts) {
+    const Accepted cases[] = {
+        // Plain digits are decimal; blanks around, separators between digits, leading zeros.
+        {"0", Auto, 0, 10},
+        {"213", Auto, 213, 10},
+        {" \t213\r\n", Auto, 213, 10},
+        {"16777215", Auto, MaxZahl, 10},
+        {"16'777'215", Auto, MaxZahl, 10},
+        {"16 777 215", Auto, MaxZahl, 10},
+        {"16_777_215", Auto, MaxZahl, 10},
+        {"1'000 000", Auto, 1000000, 10},
+        {"16_777 215", Auto, MaxZahl, 10},
+        {"00'000'047 ", Auto, 47, 10},
+        {"0000000000000000000001", Auto, 1, 10},
+        {"000000000000000000000016777215", Auto, MaxZahl, 10},
+        // Hexadecimal by '#', "0x" or 'h', in either case; 'h' wins over "0b".
+        {"#FFFFFF", Auto, MaxZahl, 16},
+        {"#ffffff", Auto, MaxZahl, 16},
+        {"0xFFFFFF", Auto, MaxZahl, 16},
+        {"0XfFfFfF", Auto, MaxZahl, 16},
+        {"FFFFFFh", Auto, MaxZahl, 16},
+        {"0ffffffH", Auto, MaxZahl, 16},
+        {"#FF'FF'FF", Auto, MaxZahl, 16},
+        {"0x00'00'D5", Auto, 213, 16},
+        {"#d5", Auto, 213, 16},
+        {"D5h", Auto, 213, 16},
+        {"0B1h", Auto, 0xB1, 16},
+        {"#0", Auto, 0, 16},
+        {"0x0", Auto, 0, 16},
+        {"0h", Auto, 0, 16},
+        {"\n0x0000000000000000000000D5\n", Auto, 213, 16},
+        // Binary by "0b".
+        {"0b11010101", Auto, 213, 2},
+        {"0B1101'0101", Auto, 213, 2},
+        {"0b0", Auto, 0, 2},
+        {"0b111111111111111111111111", Auto, MaxZahl, 2},
+        // The window's texts in their rows' bases.
+        {"00'00'2F  ", 16, 47, 16},
+        {"FF'FF'FF  ", 16, MaxZahl, 16},
+        {"0000'0000'0000'0000'0000'0001 ", 2, 1, 2},
+        {"1111'1111'1111'1111'1111'1111 ", 2, MaxZahl, 2},
+        {"65 ", 7, 47, 7},
+        {"262414110 ", 7, MaxZahl, 7},
+        {"1011120101000100 ", 3, MaxZahl, 3},
+        {"34511010 ", 9, MaxZahl, 9},
+        {"77777777", 8, MaxZahl, 8},
+        {"16777215", 10, MaxZahl, 10},
+        // A given base accepts the marks of that same base.
+        {"D5", 16, 213, 16},
+        {"0xD5", 16, 213, 16},
+        {"#D5", 16, 213, 16},
+        {"d5H", 16, 213, 16},
+        {"0b11010101", 2, 213, 2},
+        // From base 12 on 'b' is a digit: "0b1" is not a binary prefix there.
+        {"0b1", 16, 0xB1, 16},
+        {"0B1", 12, 11 * 12 + 1, 12},
+        // A base outside 2..16 counts as the nearest of them; 0 is a base, not "read the text".
+        {"101", 0, 5, 2},
+        {"101", 1, 5, 2},
+        {"ff", 17, 255, 16},
+        {"ff", 255, 255, 16},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(describe(c.text, c.base));
+        const ParseResult r = parseIn(c.text, c.base);
+        EXPECT_EQ(r.error, ParseError::None);
+        EXPECT_TRUE(r.ok());
+        EXPECT_EQ(r.value, c.value);
+        EXPECT_EQ(int{r.base}, c.baseRead);
+    }
+}
+
+struct Rejected {
+    std::string_view text;
+    int base;
+    ParseError error;
+    std::size_t position;
+};
+
+TEST(ParseNumber, RejectedTexts) {
+    const Rejected cases[] = {
+        {"", Auto, ParseError::Empty, 0},
+        {" \t\r\n ", Auto, ParseError::Empty, 0},
+        {"\n", 16, ParseError::Empty, 0},
+
+        {"-1", Auto, ParseError::Sign, 0},
+        {"+5", Auto, ParseError::Sign, 0},
+        {"  -0x5", Auto, ParseError::Sign, 2},
+        {"-0", Auto, ParseError::Sign, 0},
+        {"\xE2\x88\x92"
+         "5",
+         Auto, ParseError::Sign, 0}, // U+2212 MINUS SIGN
+        {"-1", 7, ParseError::Sign, 0},
+        {"+", 16, ParseError::Sign, 0},
+
+        {"0x", Auto, ParseError::NoDigits, 0},
+        {" 0X ", Auto, ParseError::NoDigits, 1},
+        {"#", Auto, ParseError::NoDigits, 0},
+        {"0b", Auto, ParseError::NoDigits, 0},
+        {"h", Auto, ParseError::NoDigits, 0},
+        {"H\n", Auto, ParseError::NoDigits, 0},
+        {"#", 16, ParseError::NoDigits, 0},
+        {"h", 16, ParseError::NoDigits, 0},
+        {"0B", 2, ParseError::NoDigits, 0},
+
+        {"9", 8, ParseError::BadDigit, 0},
+        {"1'2'3'8", 8, ParseError::BadDigit, 6},
+        {"2", 2, ParseError::BadDigit, 0},
+        {"2", 0, ParseError::BadDigit, 0}, // base 0 counts as 2
+        {"FF", Auto, ParseError::BadDigit, 0},
+        {"12a", 10, ParseError::BadDigit, 2},
+        {"0x1G", Auto, ParseError::BadDigit, 3},
+        {"g", 255, ParseError::BadDigit, 0}, // base 255 counts as 16
+        {"0b102", Auto, ParseError::BadDigit, 4},
+        {"0bAF", Auto, ParseError::BadDigit, 2},
+        {"D5h", 15, ParseError::BadDigit, 2},
+        {"0x12h", Auto, ParseError::BadDigit, 4}, // a prefix and a suffix
+        {"#12h", 16, ParseError::BadDigit, 3},
+        // The prefix of another base.
+        {"0xD5", 10, ParseError::BadDigit, 1},
+        {"0b101", 8, ParseError::BadDigit, 1},
+        {"0b101", 11, ParseError::BadDigit, 1},
+        {"D5h", 10, ParseError::BadDigit, 0},
+        {"#D5", 10, ParseError::BadCharacter, 0},
+        {"#101", 2, ParseError::BadCharacter, 0},
+
+        {"12%", Auto, ParseError::BadCharacter, 2},
+        {"1.000", Auto, ParseError::BadCharacter, 1},
+        {"1,5", Auto, ParseError::BadCharacter, 1},
+        {"1-2", Auto, ParseError::BadCharacter, 1},
+        {"0x-5", Auto, ParseError::BadCharacter, 2},
+        {"1'%", Auto, ParseError::BadCharacter, 2},
+        // Separators: one, between two digits.
+        {"'12", Auto, ParseError::BadCharacter, 0},
+        {"12'", Auto, ParseError::BadCharacter, 2},
+        {"12_ ", Auto, ParseError::BadCharacter, 2},
+        {"1''2", Auto, ParseError::BadCharacter, 2},
+        {"1  2", Auto, ParseError::BadCharacter, 2},
+        {"1 _2", Auto, ParseError::BadCharacter, 2},
+        {"0x'FF", Auto, ParseError::BadCharacter, 2},
+        {"0x FF", Auto, ParseError::BadCharacter, 2},
+        {"# FF", Auto, ParseError::BadCharacter, 1},
+        {"0b_1", Auto, ParseError::BadCharacter, 2},
+        {"0b_1", 2, ParseError::BadCharacter, 2},
+        {"FF'h", Auto, ParseError::BadCharacter, 2},
+        {"FF h", 16, ParseError::BadCharacter, 2},
+        // Control characters inside the number.
+        {"1\t2", Auto, ParseError::BadCharacter, 1},
+        {"1\n2", Auto, ParseError::BadCharacter, 1},
+        {"1\0002"sv, Auto, ParseError::BadCharacter, 1},
+        {"\0"sv, Auto, ParseError::BadCharacter, 0},
+        {"12\0"sv, 16, ParseError::BadCharacter, 2},
+        {"1\x7F", Auto, ParseError::BadCharacter, 1},
+        // Non-ASCII characters, also digits of other scripts; the position is the first byte.
+        {"\xD9\xA1", Auto, ParseError::BadCharacter, 0},     // ARABIC-INDIC DIGIT ONE
+        {"\xEF\xBC\x91", Auto, ParseError::BadCharacter, 0}, // FULLWIDTH DIGIT ONE
+        {"4\xEF\xBC\x92", 10, ParseError::BadCharacter, 1},  // FULLWIDTH DIGIT TWO
+        {"5\xE2\x82\xAC", Auto, ParseError::BadCharacter, 1},
+        {"1\xC2\xA0"
+         "000",
+         Auto, ParseError::BadCharacter, 1}, // NO-BREAK SPACE
+        {"\x80", Auto, ParseError::BadCharacter, 0},
+        {"12\xBF", Auto, ParseError::BadCharacter, 2},
+        {"#F\xFF", Auto, ParseError::BadCharacter, 2},
+
+        // MaxZahl + 1 in every form; the position is the digit that goes above MaxZahl.
+        {"16777216", Auto, ParseError::TooLarge, 7},
+        {"16'777'216", Auto, ParseError::TooLarge, 9},
+        {"0016777216", 10, ParseError::TooLarge, 9},
+        {"#1000000", Auto, ParseError::TooLarge, 7},
+        {"0x1000000", Auto, ParseError::TooLarge, 8},
+        {"1000000h", Auto, ParseError::TooLarge, 6},
+        {"01'00'00'00", 16, ParseError::TooLarge, 10},
+        {"0b1000000000000000000000000", Auto, ParseError::TooLarge, 26},
+        {"1'0000'0000'0000'0000'0000'0000", 2, ParseError::TooLarge, 30},
+        {"1011120101000101", 3, ParseError::TooLarge, 15},
+        {"262414111", 7, ParseError::TooLarge, 8},
+        {"100000000", 8, ParseError::TooLarge, 8},
+        {"34511011", 9, ParseError::TooLarge, 7},
+        {"99999999999999999999", Auto, ParseError::TooLarge, 7},
+        // A text that is no number at all is not "too large".
+        {"99999999x", Auto, ParseError::BadDigit, 8},
+        {"99999999'", Auto, ParseError::BadCharacter, 8},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(describe(c.text, c.base));
+        const ParseResult r = parseIn(c.text, c.base);
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.position, c.position);
+        EXPECT_EQ(r.value, 0);
+    }
+}
+
+// Every single byte, read from the text: what it is decides the error.
+TEST(ParseNumber, EverySingleByte) {
+    for (unsigned b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        const ParseResult r = ParseNumber(std::string_view(&c, 1));
+        SCOPED_TRACE(visible({&c, 1}));
+        if (c >= '0' && c <= '9') {
+            EXPECT_EQ(r.value, c - '0');
+            EXPECT_TRUE(r.ok());
+        } else if (c == ' ' || (c >= '\t' && c <= '\r')) {
+            EXPECT_EQ(r.error, ParseError::Empty);
+        } else if (c == '+' || c == '-') {
+            EXPECT_EQ(r.error, ParseError::Sign);
+        } else if (c == '#' || c == 'h' || c == 'H') {
+            EXPECT_EQ(r.error, ParseError::NoDigits);
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            EXPECT_EQ(r.error, ParseError::BadDigit);
+        } else {
+            EXPECT_EQ(r.error, ParseError::BadCharacter);
+        }
+    }
+}
+
+TEST(ParseNumber, HostileInput) {
+    const std::string nines(1 << 20, '9');
+    EXPECT_EQ(ParseNumber(nines).error, ParseError::TooLarge);
+    EXPECT_EQ(ParseNumber(nines).position, 7u);
+    EXPECT_EQ(ParseNumber(nines + "%").error, ParseError::BadCharacter);
+    EXPECT_EQ(ParseNumber(nines + "%").position, nines.size());
+
+    const std::string zeros(1 << 20, '0');
+    EXPECT_EQ(ParseNumber(zeros + "1").value, 1);
+    EXPECT_EQ(ParseNumber(zeros + "16777215").value, MaxZahl);
+    EXPECT_EQ(ParseNumber(zeros + "16777216").error, ParseError::TooLarge);
+    EXPECT_EQ(ParseNumber("0x" + zeros + "FFFFFF").value, MaxZahl);
+    EXPECT_EQ(ParseNumber(zeros + "1", 2).value, 1);
+    EXPECT_TRUE(ParseNumber(zeros).ok());
+
+    std::string grouped;
+    for (int i = 0; i < (1 << 18); ++i) {
+        grouped += "1'";
+    }
+    EXPECT_EQ(ParseNumber(grouped + "1", 2).error, ParseError::TooLarge);
+    EXPECT_EQ(ParseNumber(grouped, 2).error, ParseError::BadCharacter); // the last apostrophe
+
+    const std::string blanks(1 << 20, ' ');
+    EXPECT_EQ(ParseNumber(blanks).error, ParseError::Empty);
+    EXPECT_EQ(ParseNumber(blanks + "5" + blanks).value, 5);
+
+    // A byte of every kind in a row, several times over.
+    std::string everything;
+    for (int round = 0; round < 64; ++round) {
+        for (unsigned b = 0; b < 256; ++b) {
+            everything += static_cast<char>(b);
+        }
+    }
+    EXPECT_FALSE(ParseNumber(everything).ok());
+    EXPECT_FALSE(ParseNumber(everything, 16).ok());
+    EXPECT_FALSE(ParseMessage(ParseNumber(everything), everything).empty());
+}
+
+struct MessageCase {
+    std::string_view text;
+    int base;
+    std::string_view message;
+};
+
+TEST(ParseNumber, Messages) {
+    constexpr std::string_view notUtf8 = "Ein ungültiges Zeichen ist hier nicht erlaubt.";
+    const MessageCase cases[] = {
+        {"", Auto, "Bitte eine Zahl eingeben."},
+        {"-5", Auto, "Ohne Vorzeichen: nur Zahlen von 0 bis 16'777'215."},
+        {"0x", Auto, "Nach „0x“ fehlen die Ziffern."},
+        {" 0X ", 16, "Nach „0X“ fehlen die Ziffern."},
+        {"0b", Auto, "Nach „0b“ fehlen die Ziffern."},
+        {"#", Auto, "Nach „#“ fehlen die Ziffern."},
+        {"H", Auto, "Vor „H“ fehlen die Ziffern."},
+        {"9", 8, "„9“ ist keine Ziffer zur Basis 8."},
+        {"0x1G", Auto, "„G“ ist keine Ziffer zur Basis 16."},
+        {"0xD5", 10, "„x“ ist keine Ziffer zur Basis 10."},
+        {"12%", Auto, "„%“ ist hier nicht erlaubt."},
+        {"#D5", 10, "„#“ ist hier nicht erlaubt."},
+        {"16777216", Auto, "Zu groß: höchstens 16'777'215 (#FFFFFF)."},
+        {"0x1000000", 16, "Zu groß: höchstens 16'777'215 (#FFFFFF)."},
+        // Separators out of place.
+        {"1''000", Auto, "Trennzeichen dürfen nur einzeln zwischen zwei Ziffern stehen."},
+        {"1  000", Auto, "Trennzeichen dürfen nur einzeln zwischen zwei Ziffern stehen."},
+        {"0x_FF", Auto, "Trennzeichen dürfen nur einzeln zwischen zwei Ziffern stehen."},
+        // A character of several bytes is quoted whole.
+        {"5\xE2\x82\xAC", Auto, "„€“ ist hier nicht erlaubt."},
+        {"\xEF\xBC\x91", Auto, "„１“ ist hier nicht erlaubt."},
+        {"\xD9\xA1", Auto, "„١“ ist hier nicht erlaubt."},
+        {"7\xF0\x9F\x98\x80", Auto, "„😀“ ist hier nicht erlaubt."},
+        {"\xC3\xA4", 16, "„ä“ ist hier nicht erlaubt."},
+        // Characters that cannot be shown between quotes are named.
+        {"1\t2", Auto, "Ein Steuerzeichen (U+0009) ist hier nicht erlaubt."},
+        {"1\0002"sv, Auto, "Ein Steuerzeichen (U+0000) ist hier nicht erlaubt."},
+        {"\x1B[0m", Auto, "Ein Steuerzeichen (U+001B) ist hier nicht erlaubt."},
+        {"1\x7F", Auto, "Ein Steuerzeichen (U+007F) ist hier nicht erlaubt."},
+        {"1\xC2\x85", Auto, "Ein Steuerzeichen (U+0085) ist hier nicht erlaubt."},
+        {"1\xC2\xA0"
+         "000",
+         Auto, "Ein unsichtbares Zeichen (U+00A0) ist hier nicht erlaubt."},
+        {"1\xE2\x80\xAF"
+         "000",
+         Auto, "Ein unsichtbares Zeichen (U+202F) ist hier nicht erlaubt."},
+        {"\xEF\xBB\xBF"
+         "12",
+         Auto, "Ein unsichtbares Zeichen (U+FEFF) ist hier nicht erlaubt."},
+        {"1\xE2\x80\x8B", Auto, "Ein unsichtbares Zeichen (U+200B) ist hier nicht erlaubt."},
+        // Bytes that are no UTF-8 character are never copied into the message.
+        {"\x80", Auto, notUtf8},
+        {"1\xBF", Auto, notUtf8},
+        {"1\xE2\x82", Auto, notUtf8}, // cut short
+        {"1\xE2\x82"
+         "5",
+         Auto, notUtf8},                         // cut short, a digit follows
+        {"\xC0\xB1", Auto, notUtf8},             // overlong '1'
+        {"\xE0\x80\xB1", Auto, notUtf8},         // overlong '1'
+        {"\xED\xA0\x80", Auto, notUtf8},         // a surrogate
+        {"\xF4\x90\x80\x80", Auto, notUtf8},     // above U+10FFFF
+        {"\xF8\x88\x80\x80\x80", Auto, notUtf8}, // five bytes
+        {"\xFE\xFF", Auto, notUtf8},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(describe(c.text, c.base));
+        EXPECT_EQ(ParseMessage(parseIn(c.text, c.base), c.text), c.message);
+    }
+    EXPECT_EQ(ParseMessage(ParseNumber("213"), "213"), "");
+}
+
+// The window keeps its texts and results apart; a result that does not belong to the text still
+// gives a well-formed message and never reads past the text.
+TEST(ParseNumber, MessageForAResultThatDoesNotFitTheText) {
+    ParseResult r;
+    r.error = ParseError::BadDigit;
+    r.base = 8;
+    r.position = 2; // inside the euro sign
+    EXPECT_EQ(ParseMessage(r, "1\xE2\x82\xAC"), "Ein ungültiges Zeichen ist hier nicht erlaubt.");
+    r.position = 1;
+    EXPECT_EQ(ParseMessage(r, "1\x01"), "Ein Steuerzeichen (U+0001) ist hier nicht erlaubt.");
+    r.position = 99;
+    EXPECT_EQ(ParseMessage(r, "1"), "Ein ungültiges Zeichen ist hier nicht erlaubt.");
+    r.position = 0;
+    r.base = 0;
+    EXPECT_EQ(ParseMessage(r, "9"), "„9“ ist keine Ziffer zur Basis 2.");
+    r.error = ParseError::NoDigits;
+    EXPECT_EQ(ParseMessage(r, "0\xC3\xA4"), "Nach „0“ fehlen die Ziffern.");
+    r.error = static_cast<ParseError>(200);
+    EXPECT_EQ(ParseMessage(r, "9"), "");
+}
+
+struct DigitsCase {
+    std::int32_t z;
+    std::uint8_t base;
+    std::string_view digits;
+    std::string_view prefixed;
+};
+
+TEST(CopyTexts, KnownNumbers) {
+    const DigitsCase cases[] = {
+        {0, 2, "0", "0b0"},
+        {0, 7, "0", "0"},
+        {0, 10, "0", "0"},
+        {0, 16, "0", "0x0"},
+        {1, 2, "1", "0b1"},
+        {1, 3, "1", "1"},
+        {1, 16, "1", "0x1"},
+        {213, 2, "11010101", "0b11010101"},
+        {213, 3, "21220", "21220"},
+        {213, 4, "3111", "3111"},
+        {213, 5, "1323", "1323"},
+        {213, 6, "553", "553"},
+        {213, 7, "423", "423"},
+        {213, 8, "325", "325"},
+        {213, 9, "256", "256"},
+        {213, 10, "213", "213"},
+        {213, 12, "159", "159"},
+        {213, 16, "D5", "0xD5"},
+        {MaxZahl, 2, "111111111111111111111111", "0b111111111111111111111111"},
+        {MaxZahl, 3, "1011120101000100", "1011120101000100"},
+        {MaxZahl, 7, "262414110", "262414110"},
+        {MaxZahl, 9, "34511010", "34511010"},
+        {MaxZahl, 10, "16777215", "16777215"},
+        {MaxZahl, 11, "9519A74", "9519A74"},
+        {MaxZahl, 16, "FFFFFF", "0xFFFFFF"},
+        // Out of range: the number is clamped, the base brought into 2..16.
+        {-5, 10, "0", "0"},
+        {MaxZahl + 1, 16, "FFFFFF", "0xFFFFFF"},
+        {5, 0, "101", "0b101"},
+        {5, 1, "101", "0b101"},
+        {255, 17, "FF", "0xFF"},
+        {255, 255, "FF", "0xFF"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.z << " base " << int{c.base});
+        EXPECT_EQ(NumberDigits(c.z, c.base).view(), c.digits);
+        EXPECT_EQ(PrefixedDigits(c.z, c.base).view(), c.prefixed);
+    }
+}
+
+// Every number, in every text the window shows or copies, reads back as that number. Under the
+// sanitizers, which make each call many times slower, a spread of numbers stands in for all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::int32_t Stride = 97;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::int32_t Stride = 97;
+#else
+constexpr std::int32_t Stride = 1;
+#endif
+#else
+constexpr std::int32_t Stride = 1;
+#endif
+
+class RoundTrip : public testing::Test {
+protected:
+    void check(std::string_view text, int base, std::int32_t z) {
+        const ParseResult r = parseIn(text, base);
+        if (!r.ok() || r.value != z) {
+            ++failures_;
+            ADD_FAILURE() << describe(text, base) << " read as " << r.value << ", error "
+                          << testing::PrintToString(r.error) << " at " << r.position
+                          << ", expected " << z;
+        }
+    }
+    void checkEqual(std::string_view text, std::string_view expected, const char *what) {
+        if (text != expected) {
+            ++failures_;
+            ADD_FAILURE() << what << " \"" << text << "\", expected \"" << expected << '"';
+        }
+    }
+
+    // Every number from 0 to MaxZahl (or a spread of them and MaxZahl), until ten faults.
+    template <typename F> void forEveryNumber(F f) {
+        for (std::int32_t z = 0; z <= MaxZahl && failures_ < 10; z += Stride) {
+            f(z);
+        }
+        f(MaxZahl);
+    }
+
+private:
+    int failures_ = 0;
+};
+
+TEST_F(RoundTrip, DecimalHexadecimalAndBinaryTexts) {
+    forEveryNumber([this](std::int32_t z) {
+        const DisplayTexts texts = MakeDisplayTexts(z, 7);
+        check(texts.dez, 10, z);
+        check(texts.hex, 16, z);
+        check(texts.bin, 2, z);
+    });
+}
+
+TEST_F(RoundTrip, BaseNTexts) {
+    forEveryNumber([this](std::int32_t z) {
+        for (std::uint8_t b = MinBasis; b <= MaxBasis; ++b) {
+            const BaseNTextT text = BaseNText(z, b);
+            check(text, b, z);
+            // The copied digits of these bases are the row's digits without the blank, so they
+            // read back as well.
+            checkEqual(NumberDigits(z, b), text.view().substr(0, text.size() - 1), "digits");
+        }
+    });
+}
+
+TEST_F(RoundTrip, CopyTexts) {
+    forEveryNumber([this](std::int32_t z) {
+        check(NumberDigits(z, 2), 2, z);
+        check(NumberDigits(z, 10), 10, z);
+        check(NumberDigits(z, 16), 16, z);
+        // Prefixed digits name their base, so they read back without it. In the other bases
+        // they are the plain digits.
+        check(PrefixedDigits(z, 2), Auto, z);
+        check(PrefixedDigits(z, 16), Auto, z);
+    });
+}
+
+} // namespace
+} // namespace zaehlen
