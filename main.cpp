@@ -1,17 +1,73 @@
-// Starts the application, shows the window and runs until the window is closed.
+// Reads the command line (help, version and mistakes need no display), opens the application
+// on the desktop's display, shows the window with the number and base asked for, and runs
+// until the window is closed.
 
 #include "build_settings.h"
+#include "startoptions.h"
+#include "texts.h"
 #include "zaehlen1.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// While the application connects to the display, Qt's messages are held back: when it cannot
+// connect, Qt ends the program with a fatal message and an abort, and instead the user reads
+// one clear line and the program ends with its own status. When it connects, the held
+// messages go out as usual.
+QtMessageHandler previousHandler = nullptr;
+std::vector<std::pair<QtMsgType, QString>> heldMessages;
+
+void holdWhileConnecting(QtMsgType type, const QMessageLogContext &, const QString &message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "velmiro: %s\n", zaehlen1::texts::NoDisplay);
+        std::_Exit(NoDisplayStatus);
+    }
+    heldMessages.emplace_back(type, message);
+}
+
+void releaseHeldMessages() {
+    qInstallMessageHandler(previousHandler);
+    for (const auto &[type, message] : heldMessages) {
+        previousHandler(type, QMessageLogContext(), message);
+    }
+    heldMessages.clear();
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const StartOptions options = readStartOptions(arguments);
+    switch (options.action) {
+    case StartOptions::Action::Help:
+    case StartOptions::Action::Version:
+        std::fputs(options.text.toLocal8Bit().constData(), stdout);
+        return EXIT_SUCCESS;
+    case StartOptions::Action::Error:
+        std::fputs(options.text.toLocal8Bit().constData(), stderr);
+        return BadArgumentsStatus;
+    case StartOptions::Action::Run:
+        break;
+    }
+
+    previousHandler = qInstallMessageHandler(holdWhileConnecting);
     QApplication application(argc, argv);
+    releaseHeldMessages();
     QApplication::setApplicationName(QStringLiteral("velmiro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmiro"));
     QApplication::setApplicationVersion(QStringLiteral(VELMIRO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(VELMIRO_APP_ID));
     TZaehlen Zaehlen;
+    Zaehlen.startWith(options.zahl, options.basis);
     Zaehlen.show();
     return QApplication::exec();
 }

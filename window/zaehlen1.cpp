@@ -8,12 +8,14 @@
 #include "fonts.h"
 #include "keymap.h"
 #include "number_texts.h"
+#include "parse_number.h"
 #include "texts.h"
 #include "tfocusmark.h"
 #include "tlabel.h"
 #include "tspinbutton.h"
 #include "ttrackbar.h"
 #include "tupdown.h"
+#include "tzahlentry.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 
 #include <string_view>
 
@@ -101,6 +104,8 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
 
     applyHelp();
     new TFocusMark(this);
+    entry_ = new TZahlEntry(this);
+    connect(entry_, &TZahlEntry::entered, this, [this](int zahl) { TrackZahl->setPosition(zahl); });
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -252,16 +257,69 @@ void TZaehlen::finishAfterShow() {
 }
 
 void TZaehlen::showRowMenu(TLabel *row, QPoint at) {
+    using namespace texts;
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Kopieren"), this, [this, row] { copyRow(row); });
+    menu->addAction(QString::fromUtf8(Copy), this, [this, row] { copyRow(row); });
+    const zaehlen::ShortText<26> prefixed = zaehlen::PrefixedDigits(state_.Zahl, baseOf(row));
+    if (prefixed.view() != zaehlen::NumberDigits(state_.Zahl, baseOf(row)).view()) {
+        menu->addAction(QString::fromUtf8(CopyAs).arg(latin1(prefixed)), this,
+                        [this, row] { copyRow(row, true); });
+    }
+    menu->addSeparator();
+    menu->addAction(QString::fromUtf8(row == Dez ? PasteKey : Paste), this,
+                    [this, row] { paste(row); });
+    menu->addAction(QString::fromUtf8(EnterNumber), this, &TZaehlen::openEntry);
     menu->popup(row->mapToGlobal(at));
 }
 
-void TZaehlen::copyRow(const TLabel *row) {
-    const QByteArray shown = row->caption().toLatin1();
-    QGuiApplication::clipboard()->setText(
-        latin1(zaehlen::PlainDigits({shown.constData(), static_cast<std::size_t>(shown.size())})));
+std::uint8_t TZaehlen::baseOf(const TLabel *row) const {
+    return row == Hex ? 16 : row == Bin ? 2 : row == BaseN ? state_.Basis : 10;
+}
+
+void TZaehlen::copyRow(const TLabel *row, bool prefixed) {
+    const std::uint8_t base = baseOf(row);
+    QGuiApplication::clipboard()->setText(prefixed
+                                              ? latin1(zaehlen::PrefixedDigits(state_.Zahl, base))
+                                              : latin1(zaehlen::NumberDigits(state_.Zahl, base)));
+}
+
+bool TZaehlen::paste(TLabel *row) { return pasteText(QGuiApplication::clipboard()->text(), row); }
+
+bool TZaehlen::pasteText(const QString &text, TLabel *row) {
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const zaehlen::ParseResult result =
+        row ? zaehlen::ParseNumber(view, baseOf(row)) : zaehlen::ParseNumber(view);
+    if (!result.ok()) {
+        TLabel *near = row ? row : Dez;
+        const QString message =
+            QString::fromUtf8(texts::NotPasted)
+                .arg(QString::fromStdString(zaehlen::ParseMessage(result, view)));
+        QToolTip::showText(near->mapToGlobal(QPoint(0, near->height())), message, near, {},
+                           texts::MessageMilliseconds);
+        return false;
+    }
+    TrackZahl->setPosition(result.value);
+    return true;
+}
+
+void TZaehlen::openEntry() {
+    entry_->open(latin1(zaehlen::NumberDigits(state_.Zahl, 10)),
+                 Dez->mapToGlobal(QPoint(Dez->width() / 3, Dez->height())));
+}
+
+void TZaehlen::startWith(std::optional<int> zahl, std::optional<int> basis) {
+    if (basis) {
+        UpDownN->setPosition(*basis);
+        UpDownNClick();
+    }
+    if (zahl) {
+        TrackZahl->setPosition(*zahl);
+        if (TrackZahl->position() == 0) {
+            TrackZahlChange(); // the slider did not move, but the rows show their full forms
+        }
+    }
 }
 
 void TZaehlen::stepDigit(Digit digit, void (CounterState::*operation)(Digit)) {
@@ -318,8 +376,13 @@ void TZaehlen::keyPressEvent(QKeyEvent *event) {
         control<QPushButton>(binding->control)->animateClick();
         break;
     case KeyCommand::CopyDecimal:
+        copyRow(Dez);
+        break;
     case KeyCommand::Paste:
+        paste();
+        break;
     case KeyCommand::EnterNumber:
+        openEntry();
         break;
     }
 }

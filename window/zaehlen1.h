@@ -15,9 +15,11 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QKeyEvent;
+class TZahlEntry;
 class QPushButton;
 class TLabel;
 class TSpinButton;
@@ -59,8 +61,22 @@ public:
     void SpinEDownClick();
     void EndeClick();
 
-    // Puts the number of one row on the clipboard as plain digits; changes nothing else.
-    void copyRow(const TLabel *row);
+    // Puts the number of one row on the clipboard as other programs read it: its digits in
+    // the row's base without leading zeros and group marks, with the prefix of source code
+    // ("0xD5", "0b1101") when asked; changes nothing else.
+    void copyRow(const TLabel *row, bool prefixed = false);
+    // Reads a number from a text, in a row's base or (without a row) in the base the text
+    // names, and moves the slider to it. A text that is no number of the window changes
+    // nothing and shows the reason near the row for a few seconds; returns false then.
+    bool pasteText(const QString &text, TLabel *row = nullptr);
+    // The same with the clipboard's text.
+    bool paste(TLabel *row = nullptr);
+    // Opens the entry box, prefilled with the number; a number entered there moves the slider.
+    void openEntry();
+    TZahlEntry *entry() const { return entry_; }
+    // The start from the command line: the base first, then the number, whose four rows show
+    // their full forms from the start.
+    void startWith(std::optional<int> zahl, std::optional<int> basis);
 
 protected:
     // The window's keys (keymap.h): whatever control has the focus, a key that the control
@@ -70,6 +86,7 @@ protected:
 
 private:
     void applyHelp();
+    std::uint8_t baseOf(const TLabel *row) const;
     void announceStepWidth();
     void finishAfterShow();
     void showRowMenu(TLabel *row, QPoint at);
@@ -89,6 +106,7 @@ private:
     TUpDown *UpDownN;
     std::array<TLabel *, 4> digitLabels_; // T, H, Z, E
     TLabel *Label2;
+    TZahlEntry *entry_ = nullptr;
     TSpinButton *heldByKey_ = nullptr; // the spin button a held key presses
     int heldKey_ = 0;
 };

@@ -44,11 +44,11 @@ protected:
         return text("LabelT") + text("LabelH") + text("LabelZ") + text("LabelE");
     }
     // The window's 30 controls in the order they were made: its direct children but the
-    // focus mark, which is drawn over them and is no control.
+    // focus mark, which is drawn over them, and the entry box, a window of its own.
     QList<QWidget *> controls() const {
         QList<QWidget *> found;
         for (QWidget *child : window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (child->objectName() != u"FocusMark") {
+            if (child->objectName() != u"FocusMark" && !child->isWindow()) {
                 found << child;
             }
         }

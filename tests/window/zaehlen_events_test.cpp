@@ -226,47 +226,6 @@ private Q_SLOTS:
         QCOMPARE(window_->state().Zahl, reached);
     }
 
-    void copyPutsTheRowsDigitsOnTheClipboard_data() {
-        QTest::addColumn<QString>("row");
-        QTest::addColumn<QString>("copied");
-        QTest::newRow("Dez") << "Dez"
-                             << "00001234";
-        QTest::newRow("Hex") << "Hex"
-                             << "0004D2";
-        QTest::newRow("Bin") << "Bin"
-                             << "000000000000010011010010";
-        QTest::newRow("BaseN") << "BaseN"
-                               << "3412";
-    }
-
-    void copyPutsTheRowsDigitsOnTheClipboard() {
-        QFETCH(QString, row);
-        QFETCH(QString, copied);
-        track()->setPosition(1234);
-        QWidget *focused = window_->findChild<QCheckBox *>("CheckHex");
-        focused->setFocus();
-        const QStringList shown = rows();
-        QSignalSpy change(track(), &TTrackBar::change);
-        QGuiApplication::clipboard()->clear();
-
-        // Through the window, as the platform delivers it, so that the press opens the menu.
-        QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {},
-                          label(row)->mapTo(window_, QPoint(300, 20)));
-        QTRY_VERIFY(QApplication::activePopupWidget());
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 1);
-        QCOMPARE(menu->actions().front()->text(), QStringLiteral("Kopieren"));
-        menu->actions().front()->trigger();
-        menu->close();
-
-        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
-        QCOMPARE(rows(), shown);
-        QCOMPARE(change.count(), 0);
-        QCOMPARE(window_->state().Zahl, 1234);
-        QTRY_COMPARE(QApplication::focusWidget(), focused);
-    }
-
     void copyBeforeTheFirstChangeGivesZero() {
         window_->copyRow(label("Bin"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0"));

@@ -1,0 +1,71 @@
+// The command line, read without a display: what each line asks for, and the German message
+// and failure for each one that cannot be followed.
+
+#include "startoptions.h"
+
+#include <QtTest>
+
+using Action = StartOptions::Action;
+
+class StartOptionsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void commandLines_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("zahl"); // -1: not given
+        QTest::addColumn<int>("basis");
+        QTest::addColumn<QString>("says"); // a part of the text for the terminal
+
+        const auto row = [](const char *name, QStringList arguments, Action action, int zahl,
+                            int basis, const char *says) {
+            arguments.prepend(QStringLiteral("velmiro"));
+            QTest::newRow(name) << arguments << int(action) << zahl << basis
+                                << QString::fromUtf8(says);
+        };
+        row("nothing", {}, Action::Run, -1, -1, "");
+        row("hex and base", {"--zahl", "#FF", "--basis", "8"}, Action::Run, 255, 8, "");
+        row("English aliases", {"--number=0b101", "--base=3"}, Action::Run, 5, 3, "");
+        row("grouped", {"--zahl", "1'000'000"}, Action::Run, 1000000, -1, "");
+        row("largest", {"--zahl", "0xFFFFFF"}, Action::Run, 16777215, -1, "");
+        row("zero", {"--zahl", "0"}, Action::Run, 0, -1, "");
+        row("Qt's own options pass", {"-platform", "offscreen", "-style", "Fusion", "-reverse"},
+            Action::Run, -1, -1, "");
+        row("help", {"--help"}, Action::Help, -1, -1, "Aufruf: velmiro");
+        row("help wins", {"-h", "--zahl", "x"}, Action::Help, -1, -1, "--basis B, --base B");
+        row("version", {"-v"}, Action::Version, -1, -1, "velmiro 1.0.0");
+        row("too large", {"--zahl", "16777216"}, Action::Error, -1, -1, "Zu groß");
+        row("negative", {"--zahl=-1"}, Action::Error, -1, -1, "--zahl -1: ");
+        row("not a number", {"--zahl", "zwölf"}, Action::Error, -1, -1, "--zahl zwölf: ");
+        row("base too small", {"--basis", "2"}, Action::Error, -1, -1,
+            "--basis 2: Die Basis muss 3 bis 9 sein.");
+        row("base too large", {"--base", "10"}, Action::Error, -1, -1, "3 bis 9");
+        row("base not a number", {"--basis", "sieben"}, Action::Error, -1, -1, "3 bis 9");
+        row("base in hex", {"--basis", "0x7"}, Action::Error, -1, -1, "3 bis 9");
+        row("missing value", {"--zahl"}, Action::Error, -1, -1, "Nach „--zahl“ fehlt der Wert.");
+        row("unknown option", {"--farbe", "rot"}, Action::Error, -1, -1,
+            "Unbekannte Option „--farbe“.");
+        row("stray argument", {"42"}, Action::Error, -1, -1, "Unerwartetes Argument „42“.");
+    }
+
+    void commandLines() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(int, zahl);
+        QFETCH(int, basis);
+        QFETCH(QString, says);
+        const StartOptions options = readStartOptions(arguments);
+        QCOMPARE(int(options.action), action);
+        QCOMPARE(options.zahl.value_or(-1), zahl);
+        QCOMPARE(options.basis.value_or(-1), basis);
+        QVERIFY2(options.text.contains(says), qPrintable(options.text));
+        if (options.action == Action::Error) {
+            QVERIFY(options.text.startsWith(QStringLiteral("velmiro: ")));
+            QVERIFY(options.text.endsWith(QStringLiteral("Mehr mit --help.\n")));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(StartOptionsTest)
+#include "startoptions_test.moc"

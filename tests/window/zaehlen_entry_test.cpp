@@ -1,0 +1,258 @@
+// A number that arrives whole: pasted by key or from a row's menu, typed into the entry box,
+// and copied out in the forms that other programs read. An invalid text changes nothing and
+// says why.
+
+#include "tzahlentry.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QToolTip>
+
+class ZaehlenEntryTest : public QObject, public WindowFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(openWindow());
+        window_->activateWindow();
+        QTRY_VERIFY(window_->isActiveWindow());
+        QToolTip::hideText();
+    }
+    void cleanup() { closeWindow(); }
+
+    void copiesHaveNoPadding_data() {
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>("menu");
+        QTest::addColumn<QStringList>("copies"); // each copying entry of the menu, in order
+        const QStringList tail = {"Einfügen", "Zahl eingeben …\tStrg+G"};
+        QTest::newRow("Dez") << 1234 << "Dez"
+                             << QStringList{"Kopieren", "Einfügen\tStrg+V", tail[1]}
+                             << QStringList{"1234"};
+        QTest::newRow("Hex") << 1234 << "Hex"
+                             << (QStringList{"Kopieren", "Kopieren als 0x4D2"} + tail)
+                             << QStringList{"4D2", "0x4D2"};
+        QTest::newRow("Bin") << 1234 << "Bin"
+                             << (QStringList{"Kopieren", "Kopieren als 0b10011010010"} + tail)
+                             << QStringList{"10011010010", "0b10011010010"};
+        QTest::newRow("BaseN") << 1234 << "BaseN" << (QStringList{"Kopieren"} + tail)
+                               << QStringList{"3412"};
+        QTest::newRow("Hex at 0") << 0 << "Hex"
+                                  << (QStringList{"Kopieren", "Kopieren als 0x0"} + tail)
+                                  << QStringList{"0", "0x0"};
+        QTest::newRow("Dez at the top")
+            << 16777215 << "Dez" << QStringList{"Kopieren", "Einfügen\tStrg+V", tail[1]}
+            << QStringList{"16777215"};
+    }
+
+    void copiesHaveNoPadding() {
+        QFETCH(int, zahl);
+        QFETCH(QString, row);
+        QFETCH(QStringList, menu);
+        QFETCH(QStringList, copies);
+        track()->setPosition(zahl);
+        QWidget *focused = find("CheckHex");
+        focused->setFocus();
+        const QStringList shown = rows();
+        QSignalSpy change(track(), &TTrackBar::change);
+
+        for (int i = 0; i < copies.size(); ++i) {
+            QGuiApplication::clipboard()->clear();
+            QMenu *opened = openMenu(row);
+            QVERIFY(opened);
+            QStringList entries;
+            for (const QAction *action : opened->actions()) {
+                if (!action->isSeparator()) {
+                    entries << action->text();
+                }
+            }
+            QCOMPARE(entries, menu);
+            opened->actions().at(i)->trigger();
+            opened->close();
+            QCOMPARE(QGuiApplication::clipboard()->text(), copies[i]);
+        }
+        QCOMPARE(rows(), shown);
+        QCOMPARE(change.count(), 0);
+        QCOMPARE(window_->state().Zahl, zahl);
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+    }
+
+    void controlCCopiesTheDecimalNumber() {
+        track()->setPosition(53);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("53"));
+    }
+
+    // Strg+V reads the base from the text; plain digits are decimal.
+    void controlVPastes_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<int>("zahl"); // -1: rejected
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("decimal") << "1000000" << 1000000 << "";
+        QTest::newRow("grouped, with a newline") << "1'000'000\n" << 1000000 << "";
+        QTest::newRow("hash") << "#ABCDEF" << 0xABCDEF << "";
+        QTest::newRow("0x") << "0xabcdef" << 0xABCDEF << "";
+        QTest::newRow("suffix h") << "FFh" << 255 << "";
+        QTest::newRow("binary") << "0b101" << 5 << "";
+        QTest::newRow("the window's decimal text") << "00'000'047 " << 47 << "";
+        QTest::newRow("zero") << "0" << 0 << "";
+        QTest::newRow("top") << "16777215" << 16777215 << "";
+        QTest::newRow("one too many") << "16777216" << -1 << "Zu groß";
+        QTest::newRow("hex text without its prefix") << "00'00'D2  " << -1 << "„D“";
+        QTest::newRow("sign") << "-5" << -1 << "Nicht eingefügt: ";
+        QTest::newRow("empty") << "" << -1 << "Nicht eingefügt: ";
+        QTest::newRow("words") << "Hallo" << -1 << "Nicht eingefügt: ";
+    }
+
+    void controlVPastes() {
+        QFETCH(QString, clipboard);
+        QFETCH(int, zahl);
+        QFETCH(QString, reason);
+        track()->setPosition(77);
+        QWidget *focused = find("TrackZahl");
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        const QStringList shown = rows();
+        QGuiApplication::clipboard()->setText(clipboard);
+        QSignalSpy change(track(), &TTrackBar::change);
+
+        QTest::keyClick(window_->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+
+        if (zahl >= 0) {
+            QCOMPARE(window_->state().Zahl, zahl);
+            QCOMPARE(change.count(), 1);
+            expectRowsShowTheState();
+            QVERIFY(!QToolTip::isVisible());
+        } else {
+            QCOMPARE(window_->state().Zahl, 77);
+            QCOMPARE(change.count(), 0);
+            QCOMPARE(rows(), shown);
+            QVERIFY(QToolTip::isVisible());
+            QVERIFY2(QToolTip::text().contains(reason), qPrintable(QToolTip::text()));
+        }
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // "Einfügen" in a row's menu reads the text in that row's base.
+    void pasteIntoARowReadsItsBase_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<int>("zahl"); // -1: rejected
+        QTest::newRow("hex digits") << "Hex"
+                                    << "ff" << 255;
+        QTest::newRow("hex with its prefix") << "Hex"
+                                             << "0xFF" << 255;
+        QTest::newRow("hex, the window's text") << "Hex"
+                                                << "00'00'D2  " << 0xD2;
+        QTest::newRow("binary") << "Bin"
+                                << "1111'0000" << 0xF0;
+        QTest::newRow("a 2 in binary") << "Bin"
+                                       << "102" << -1;
+        QTest::newRow("base 7") << "BaseN"
+                                << "65" << 47;
+        QTest::newRow("a 7 in base 7") << "BaseN"
+                                       << "17" << -1;
+        QTest::newRow("decimal row") << "Dez"
+                                     << "0x10" << -1;
+    }
+
+    void pasteIntoARowReadsItsBase() {
+        QFETCH(QString, row);
+        QFETCH(QString, clipboard);
+        QFETCH(int, zahl);
+        track()->setPosition(9);
+        QGuiApplication::clipboard()->setText(clipboard);
+        QMenu *opened = openMenu(row);
+        QVERIFY(opened);
+        QAction *paste = nullptr;
+        for (QAction *action : opened->actions()) {
+            if (action->text().startsWith(QStringLiteral("Einfügen"))) {
+                paste = action;
+            }
+        }
+        QVERIFY(paste);
+        opened->close(); // as a click does: the menu closes, then the entry runs
+        paste->trigger();
+        QCOMPARE(window_->state().Zahl, zahl >= 0 ? zahl : 9);
+        QCOMPARE(QToolTip::isVisible(), zahl < 0);
+        expectRowsShowTheState();
+    }
+
+    // The entry box: prefilled, checked while typing, Enter takes a number and nothing else,
+    // and the focus comes back where it was.
+    void entryTakesATypedNumber() {
+        track()->setPosition(47);
+        QWidget *focused = find("CheckBin");
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_G, Qt::ControlModifier);
+        TZahlEntry *entry = window_->entry();
+        QTRY_VERIFY(entry->isVisible());
+        QLineEdit *line = entry->line();
+        QTRY_COMPARE(QApplication::focusWidget(), line);
+        QCOMPARE(line->text(), QStringLiteral("47"));
+        QCOMPARE(line->selectedText(), QStringLiteral("47"));
+        QVERIFY(entry->reason().isEmpty());
+
+        QTest::keyClicks(line, QStringLiteral("#ABCDEG"));
+        QVERIFY2(entry->reason().contains(QStringLiteral("„G“")), qPrintable(entry->reason()));
+        QTest::keyClick(line, Qt::Key_Return); // not a number: nothing happens
+        QVERIFY(entry->isVisible());
+        QCOMPARE(window_->state().Zahl, 47);
+
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClick(line, Qt::Key_F);
+        QVERIFY(entry->reason().isEmpty());
+        QSignalSpy change(track(), &TTrackBar::change);
+        QTest::keyClick(line, Qt::Key_Return);
+        QTRY_VERIFY(!entry->isVisible());
+        QCOMPARE(window_->state().Zahl, 0xABCDEF);
+        QCOMPARE(change.count(), 1);
+        expectRowsShowTheState();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+    }
+
+    void escapeLeavesTheNumber() {
+        track()->setPosition(5);
+        window_->openEntry();
+        TZahlEntry *entry = window_->entry();
+        QTRY_VERIFY(entry->isVisible());
+        QTest::keyClicks(entry->line(), QStringLiteral("123"));
+        QTest::keyClick(entry->line(), Qt::Key_Escape);
+        QTRY_VERIFY(!entry->isVisible());
+        QCOMPARE(window_->state().Zahl, 5);
+    }
+
+    // The start from the command line: with a number the rows show their full forms, also
+    // for zero; the base comes first so the base-N row is in it.
+    void startWithANumberAndABase() {
+        window_->startWith(255, 8);
+        QCOMPARE(rows(), (QStringList{"00'000'255 ", "00'00'FF  ", "0000'0000'0000'0000'1111'1111 ",
+                                      "377 "}));
+        QCOMPARE(text("LBaseN"), QStringLiteral("Basis (3..9):      8"));
+        QVERIFY(openWindow());
+        window_->startWith(0, std::nullopt);
+        QCOMPARE(text("Dez"), QStringLiteral("00'000'000 "));
+        QVERIFY(openWindow());
+        window_->startWith(std::nullopt, std::nullopt);
+        QCOMPARE(text("Dez"), QStringLiteral("0 "));
+    }
+
+private:
+    // A right click on a row, as the platform delivers it, opens its menu.
+    QMenu *openMenu(const QString &row) {
+        QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {},
+                          label(row)->mapTo(window_, QPoint(300, 20)));
+        if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) {
+            return nullptr;
+        }
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    }
+};
+
+QTEST_MAIN(ZaehlenEntryTest)
+#include "zaehlen_entry_test.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QLineEdit;
+
+// A small box to type a number in: a line prefilled with the current number, checked while
+// typing by the same parser that reads a paste, with the reason beside a red mark when the
+// text is no number of the window. Enter hands the number on (entered) and closes the box;
+// Escape, or a click elsewhere, closes it and changes nothing. The focus then goes back where
+// it was.
+class TZahlEntry : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit TZahlEntry(QWidget *parent);
+
+    // Shows the box with its top-left corner at `at` (global), the text selected.
+    void open(const QString &prefill, QPoint at);
+
+    QLineEdit *line() const { return line_; }
+    // Why the text is no number, or empty while it is one.
+    QString reason() const;
+
+signals:
+    void entered(int zahl);
+
+private:
+    void check();
+    void accept();
+
+    QLineEdit *line_;
+    QLabel *status_;
+    bool valid_ = false;
+};
