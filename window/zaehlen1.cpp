@@ -370,6 +370,7 @@ void TZaehlen::keyPressEvent(QKeyEvent *event) {
         }
         heldByKey_ = control<TSpinButton>(binding->control);
         heldKey_ = event->key();
+        heldScanCode_ = event->nativeScanCode();
         heldByKey_->pressKey(binding->half);
         break;
     case KeyCommand::Click:
@@ -388,7 +389,11 @@ void TZaehlen::keyPressEvent(QKeyEvent *event) {
 }
 
 void TZaehlen::keyReleaseEvent(QKeyEvent *event) {
-    if (heldByKey_ && !event->isAutoRepeat() && event->key() == heldKey_) {
+    // The physical key that comes up ends the hold, whatever it now means: a + typed with
+    // Shift comes up as = when Shift is released first. Without scan codes, the key decides.
+    const bool sameKey = heldScanCode_ != 0 ? event->nativeScanCode() == heldScanCode_
+                                            : event->key() == heldKey_;
+    if (heldByKey_ && !event->isAutoRepeat() && sameKey) {
         heldByKey_->releaseKey();
         heldByKey_ = nullptr;
         return;

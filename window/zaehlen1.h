@@ -109,4 +109,5 @@ private:
     TZahlEntry *entry_ = nullptr;
     TSpinButton *heldByKey_ = nullptr; // the spin button a held key presses
     int heldKey_ = 0;
+    quint32 heldScanCode_ = 0;
 };

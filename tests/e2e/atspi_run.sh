@@ -2,15 +2,16 @@
 # Starts the accessibility bus and the real program with Qt's AT-SPI bridge on, then runs a
 # Python script that uses the window through AT-SPI. Run it on an X display inside a private
 # session bus:
-#   xvfb-run -a dbus-run-session -- atspi_run.sh PROGRAM SCRIPT.py
+#   xvfb-run -a dbus-run-session -- atspi_run.sh PROGRAM SCRIPT.py [PROGRAM ARGUMENTS...]
 set -uo pipefail
 program=$1
 script=$2
+shift 2
 here=$(dirname "$(readlink -f "$0")")
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" &
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" "$@" &
 pid=$!
 trap 'kill "$pid" "$launcher" 2>/dev/null' EXIT
 

@@ -187,6 +187,23 @@ private Q_SLOTS:
         QVERIFY(!spinButton("SpinT")->isHeld());
     }
 
+    // The physical key ends the hold: + typed with Shift comes up as = once Shift is up.
+    void releaseOfThePhysicalKeyEndsTheHold() {
+        for (TSpinButton *spin : window_->findChildren<TSpinButton *>()) {
+            spin->setRepeatTiming(40, 20);
+        }
+        constexpr quint32 EqualKeyCode = 21;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Plus, Qt::ShiftModifier, EqualKeyCode, 61, 1,
+                        QStringLiteral("+"));
+        QApplication::sendEvent(window_, &press);
+        QVERIFY(spinButton("SpinButton1")->isHeld());
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Equal, Qt::NoModifier, EqualKeyCode, 21, 0,
+                          QStringLiteral("="));
+        QApplication::sendEvent(window_, &release);
+        QVERIFY(!spinButton("SpinButton1")->isHeld());
+        QCOMPARE(window_->state().Zahl, 1);
+    }
+
     // Keys that the focused control uses stay its own.
     void focusedControlsKeepTheirKeys() {
         window_->activateWindow();
