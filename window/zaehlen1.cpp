@@ -7,6 +7,7 @@
 #include "fitting.h"
 #include "fonts.h"
 #include "number_texts.h"
+#include "palette.h"
 #include "tlabel.h"
 #include "tspinbutton.h"
 #include "ttrackbar.h"
@@ -43,9 +44,7 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     // Neither the icon nor the fonts are needed for the window to appear: they follow from the
     // event loop, right after the window is shown and before its first paint.
     QMetaObject::invokeMethod(this, &TZaehlen::finishAfterShow, Qt::QueuedConnection);
-    QPalette gray = palette();
-    gray.setColor(QPalette::Window, QColor::fromRgb(WindowColour));
-    setPalette(gray);
+    setPalette(windowPalette());
     setAutoFillBackground(true);
     QFont windowFont(FontFamily);
     windowFont.setPixelSize(FontPixels);
