@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "number_texts.h"
 #include "palette.h"
+#include "placement.h"
 #include "tlabel.h"
 #include "tspinbutton.h"
 #include "ttrackbar.h"
@@ -18,7 +19,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 
 #include <string_view>
 
@@ -93,9 +93,7 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
                 [this, row](QPoint at) { showRowMenu(row, at); });
     }
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    placeOnScreen(this);
 
     FormCreate();
 }
@@ -229,6 +227,7 @@ void TZaehlen::SpinEDownClick() { stepDigit(Digit::E, &CounterState::DigitDown);
 void TZaehlen::EndeClick() { close(); }
 
 void TZaehlen::finishAfterShow() {
+    placeOnScreen(this);
     // The theme's icon where the program is installed, the built-in drawing otherwise.
     setWindowIcon(QIcon::fromTheme(QStringLiteral(VELMIRO_APP_ID), appIcon()));
     using namespace zaehlen;
