@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "appicon.h"
 #include "build_settings.h"
+#include "captions.h"
 #include "controls.h"
 #include "fitting.h"
 #include "fonts.h"
@@ -236,7 +237,7 @@ void TZaehlen::finishAfterShow() {
     shrinkFontToFit(Bin, {BinShape});
     shrinkFontToFit(BaseN, {BaseNShape(3), BaseNShape(4), BaseNShape(5), BaseNShape(6),
                             BaseNShape(7), BaseNShape(8), BaseNShape(9)});
-    shrinkFontToFit(LBaseN, {BasisCaptionShape});
+    fitCaptions(this);
 }
 
 void TZaehlen::showRowMenu(TLabel *row, QPoint at) {
