@@ -15,6 +15,7 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace hidden_texts {
 
@@ -47,6 +48,12 @@ inline QStringList hiddenTexts(const QWidget *window) {
     QStringList faults;
     const QList<QWidget *> children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     const double ratio = window->devicePixelRatioF();
+    std::vector<Pixels> inks(children.size());
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        if (auto *label = qobject_cast<TLabel *>(children[i]); label && label->isVisible()) {
+            inks[i] = inkOf(label);
+        }
+    }
     for (qsizetype i = 0; i < children.size(); ++i) {
         auto *label = qobject_cast<TLabel *>(children[i]);
         if (!label || !label->isVisible()) {
@@ -59,21 +66,18 @@ inline QStringList hiddenTexts(const QWidget *window) {
         if (label->textSize(label->text()).width() > label->width()) {
             faults << QStringLiteral("%1's text is wider than its box").arg(name);
         }
-        const Pixels ink = inkOf(label);
         for (qsizetype j = i + 1; j < children.size(); ++j) {
-            QWidget *above = children[j];
+            const QWidget *above = children[j];
             if (!above->isVisible()) {
                 continue;
             }
-            auto *transparent = qobject_cast<TLabel *>(above);
-            if (transparent && transparent->autoFillBackground()) {
-                transparent = nullptr;
-            }
+            // A label without a background of its own covers only with its text's pixels.
+            const auto *aboveLabel = qobject_cast<const TLabel *>(above);
+            const bool transparent = aboveLabel && !aboveLabel->autoFillBackground();
             const QRect box = deviceRect(above->geometry(), ratio);
-            const Pixels aboveInk = transparent ? inkOf(transparent) : Pixels();
             int covered = 0;
-            for (const auto &pixel : ink) {
-                if (transparent ? aboveInk.count(pixel) != 0
+            for (const auto &pixel : inks[i]) {
+                if (transparent ? inks[j].count(pixel) != 0
                                 : box.contains(pixel.first, pixel.second)) {
                     ++covered;
                 }
