@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <iterator>
+
 namespace {
 
 struct RoleColours {
