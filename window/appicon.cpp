@@ -4,7 +4,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
+
 namespace {
+
+constexpr QRgb Cyan = 0xFF00FFFF;
+constexpr QRgb Halo = 0xFFFFFFFF;
+constexpr QRgb Ink = 0xFF000000;
+
+// Below this many device pixels the strokes would blur: the pixel grid takes over.
+constexpr int SmallestDrawnSize = 20;
 
 // The digits are drawn as strokes on a 32 x 32 grid: sharp at any size, and no font to load.
 QPainterPath digitStrokes() {
@@ -27,21 +36,89 @@ QPainterPath digitStrokes() {
     return path;
 }
 
+// The same design on a 16 x 16 grid: '#' a black pixel of a digit, anything else transparent.
+// The frame and the white halo around every black pixel are added when it is drawn.
+constexpr std::array<const char *, 16> SmallDigits = {
+    "................", //
+    "................", //
+    "....#....###....", //
+    "...##.......#...", //
+    "....#.....##....", //
+    "....#.......#...", //
+    "....#....###....", //
+    "................", //
+    "................", //
+    "......##........", //
+    ".....#..#.......", //
+    ".......#........", //
+    "......#.........", //
+    ".....####.......", //
+    "................", //
+    "................", //
+};
+
+bool inked(int x, int y) {
+    return x >= 0 && y >= 0 && x < 16 && y < 16 && SmallDigits[y][x] == '#';
+}
+
+// One pixel of the 16 x 16 grid: frame, digit, halo or transparent.
+QRgb smallPixel(int x, int y) {
+    if (x == 0 || y == 0 || x == 15 || y == 15) {
+        return Cyan;
+    }
+    if (inked(x, y)) {
+        return Ink;
+    }
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (inked(x + dx, y + dy)) {
+                return Halo;
+            }
+        }
+    }
+    return 0;
+}
+
+void paintSmall(QPainter *painter, const QRect &rect) {
+    painter->save();
+    painter->translate(rect.topLeft());
+    painter->scale(rect.width() / 16.0, rect.height() / 16.0);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            if (const QRgb colour = smallPixel(x, y); qAlpha(colour) != 0) {
+                painter->fillRect(QRect(x, y, 1, 1), QColor::fromRgba(colour));
+            }
+        }
+    }
+    painter->restore();
+}
+
+void paintStrokes(QPainter *painter, const QRect &rect) {
+    static const QPainterPath digits = digitStrokes();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->translate(rect.topLeft());
+    painter->scale(rect.width() / 32.0, rect.height() / 32.0);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(QColor::fromRgba(Halo), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->drawPath(digits);
+    painter->setPen(QPen(QColor::fromRgba(Ink), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->drawPath(digits);
+    painter->setPen(QPen(QColor::fromRgba(Cyan), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->drawRect(QRectF(1, 1, 30, 30)); // a two-pixel frame along the edge
+    painter->restore();
+}
+
 class AppIconEngine : public QIconEngine {
 public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override {
-        static const QPainterPath digits = digitStrokes();
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->translate(rect.topLeft());
-        painter->scale(rect.width() / 32.0, rect.height() / 32.0);
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(
-            QPen(QColor(0x00, 0xFF, 0xFF), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter->drawRect(QRectF(1, 1, 30, 30)); // a two-pixel frame along the edge
-        painter->setPen(QPen(Qt::black, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter->drawPath(digits);
-        painter->restore();
+        // The size in the device's pixels, which is what blurs or stays sharp.
+        const qreal devicePixels = rect.width() * painter->deviceTransform().m11();
+        if (devicePixels < SmallestDrawnSize) {
+            paintSmall(painter, rect);
+        } else {
+            paintStrokes(painter, rect);
+        }
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {

@@ -1,5 +1,7 @@
 #include "fitting.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -19,21 +21,59 @@ int widestTextWidth(const QFontMetrics &metrics, const zaehlen::TextShape &shape
     return metrics.horizontalAdvance(widest);
 }
 
-void shrinkFontToFit(QWidget *widget, std::initializer_list<zaehlen::TextShape> shapes) {
+InkSpan inkSpan(const QFont &font, const QString &text) {
+    const QFontMetrics metrics(font);
+    // Room on either side for glyphs that reach past their advance.
+    const int pad = std::max(metrics.height(), 1);
+    QImage canvas(metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 2 * pad,
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(pad, pad + metrics.ascent(), text);
+    }
+    auto inked = [&canvas](int x) {
+        for (int y = 0; y < canvas.height(); ++y) {
+            if (qAlpha(canvas.pixel(x, y)) != 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int first = 0;
+    while (first < canvas.width() && !inked(first)) {
+        ++first;
+    }
+    if (first == canvas.width()) {
+        return {};
+    }
+    int end = canvas.width();
+    while (!inked(end - 1)) {
+        --end;
+    }
+    return {first - pad, end - pad};
+}
+
+void shrinkFontUntil(QWidget *widget, const std::function<bool(const QFont &)> &fits) {
     constexpr int SmallestPixelSize = 6;
     QFont font = widget->font();
-    auto widest = [&shapes](const QFont &candidate) {
-        const QFontMetrics metrics(candidate);
-        int width = 0;
-        for (const zaehlen::TextShape &shape : shapes) {
-            width = std::max(width, widestTextWidth(metrics, shape));
-        }
-        return width;
-    };
-    while (widest(font) > widget->width() && font.pixelSize() > SmallestPixelSize) {
+    while (!fits(font) && font.pixelSize() > SmallestPixelSize) {
         font.setPixelSize(font.pixelSize() - 1);
     }
     if (font != widget->font()) {
         widget->setFont(font);
     }
+}
+
+void shrinkFontToFit(QWidget *widget, std::initializer_list<zaehlen::TextShape> shapes) {
+    shrinkFontUntil(widget, [widget, &shapes](const QFont &candidate) {
+        const QFontMetrics metrics(candidate);
+        int width = 0;
+        for (const zaehlen::TextShape &shape : shapes) {
+            width = std::max(width, widestTextWidth(metrics, shape));
+        }
+        return width <= widget->width();
+    });
 }

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 
+#include <functional>
 #include <initializer_list>
 
 class QWidget;
@@ -11,6 +12,20 @@ class QWidget;
 // The width of the widest text of a shape in a font: every digit place holds the widest of its
 // digits.
 int widestTextWidth(const QFontMetrics &metrics, const zaehlen::TextShape &shape);
+
+// The columns that a text's pixels take when it is drawn in a font from x = 0: from `first` up
+// to, not including, `end`. Measured by drawing it: a glyph's pixels can end before its advance
+// or reach past it, and the font's own bounds are rounded outwards. An empty text (or one of
+// blanks) takes the columns [0, 0).
+struct InkSpan {
+    int first = 0;
+    int end = 0;
+};
+InkSpan inkSpan(const QFont &font, const QString &text);
+
+// Makes the widget's font smaller, a pixel at a time, until `fits` holds for it or the font has
+// reached the smallest size still worth reading. Changes nothing when the font fits as it is.
+void shrinkFontUntil(QWidget *widget, const std::function<bool(const QFont &)> &fits);
 
 // Makes the widget's font smaller, a pixel at a time, until the widest text of every shape fits
 // its width. With the font the layout is drawn for nothing changes; with a wider fallback font

@@ -3,12 +3,15 @@
 #include "accessibility.h"
 #include "appicon.h"
 #include "build_settings.h"
+#include "captions.h"
 #include "controls.h"
 #include "fitting.h"
 #include "fonts.h"
 #include "keymap.h"
 #include "number_texts.h"
+#include "palette.h"
 #include "parse_number.h"
+#include "placement.h"
 #include "texts.h"
 #include "tfocusmark.h"
 #include "tlabel.h"
@@ -23,7 +26,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolTip>
 
 #include <string_view>
@@ -50,9 +52,7 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     // Neither the icon nor the fonts are needed for the window to appear: they follow from the
     // event loop, right after the window is shown and before its first paint.
     QMetaObject::invokeMethod(this, &TZaehlen::finishAfterShow, Qt::QueuedConnection);
-    QPalette gray = palette();
-    gray.setColor(QPalette::Window, QColor::fromRgb(WindowColour));
-    setPalette(gray);
+    setPalette(windowPalette());
     setAutoFillBackground(true);
     QFont windowFont(FontFamily);
     windowFont.setPixelSize(FontPixels);
@@ -107,9 +107,7 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     entry_ = new TZahlEntry(this);
     connect(entry_, &TZahlEntry::entered, this, [this](int zahl) { TrackZahl->setPosition(zahl); });
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    placeOnScreen(this);
 
     FormCreate();
 }
@@ -245,6 +243,7 @@ void TZaehlen::SpinEDownClick() { stepDigit(Digit::E, &CounterState::DigitDown);
 void TZaehlen::EndeClick() { close(); }
 
 void TZaehlen::finishAfterShow() {
+    placeOnScreen(this);
     // The theme's icon where the program is installed, the built-in drawing otherwise.
     setWindowIcon(QIcon::fromTheme(QStringLiteral(VELMIRO_APP_ID), appIcon()));
     using namespace zaehlen;
@@ -253,7 +252,7 @@ void TZaehlen::finishAfterShow() {
     shrinkFontToFit(Bin, {BinShape});
     shrinkFontToFit(BaseN, {BaseNShape(3), BaseNShape(4), BaseNShape(5), BaseNShape(6),
                             BaseNShape(7), BaseNShape(8), BaseNShape(9)});
-    shrinkFontToFit(LBaseN, {BasisCaptionShape});
+    fitCaptions(this);
 }
 
 void TZaehlen::showRowMenu(TLabel *row, QPoint at) {

@@ -1,9 +1,17 @@
-// Without a font that has the layout's metrics, the rows fall back to a wider sans; their fonts
-// then shrink until every text a row can show fits its label whole.
+// Without a font that has the layout's metrics, the window falls back to another sans: the rows'
+// fonts then shrink until every text a row can show fits its label whole, and the captions'
+// fonts until no control covers them and no label reaches past the client area.
+//
+// The test runner starts it in three ways: with Qt told to use DejaVu Sans for the layout's font
+// (the default), with a deliberately wide one (FALLBACK_FONT="DejaVu Sans Mono"), and with
+// FALLBACK_BY=fontconfig under a fontconfig file that hides Liberation, so that fontconfig
+// itself picks the fallback.
 
 #include "fitting.h"
 #include "fonts.h"
+#include "hidden_texts.h"
 #include "tlabel.h"
+#include "tupdown.h"
 #include "zaehlen1.h"
 
 #include <QFontInfo>
@@ -14,14 +22,19 @@ class FontFallbackTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        const QString fallback = qEnvironmentVariable("FALLBACK_FONT", "DejaVu Sans");
         registerFontSubstitutions();
-        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+        if (qEnvironmentVariable("FALLBACK_BY") != u"fontconfig") {
+            QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+            QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), fallback);
+        }
         window_ = new TZaehlen;
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
-        if (QFontInfo(window_->font()).family() != u"DejaVu Sans") {
-            QSKIP("DejaVu Sans, the wide fallback this test needs, is not installed");
+        QCoreApplication::sendPostedEvents(); // the fitting that follows the first show
+        if (QFontInfo(window_->font()).family() != fallback) {
+            QSKIP(qPrintable(QStringLiteral("the window's font is %1, not the fallback %2")
+                                 .arg(QFontInfo(window_->font()).family(), fallback)));
         }
     }
     void cleanupTestCase() { delete window_; }
@@ -74,6 +87,20 @@ private Q_SLOTS:
         QVERIFY(bin->font().pixelSize() < 32);
         QVERIFY(bin->font().pixelSize() >= 20);
         QVERIFY(bin->font().bold());
+    }
+
+    // Measured from the pixels each label draws, for every base the base row can show.
+    void noTextIsCoveredOrCut() {
+        auto *upDown = window_->findChild<TUpDown *>("UpDownN");
+        for (int basis = upDown->minimum(); basis <= upDown->maximum(); ++basis) {
+            upDown->setPosition(basis);
+            window_->UpDownNClick();
+            QCoreApplication::sendPostedEvents();
+            const QStringList hidden = hidden_texts::hiddenTexts(window_);
+            QVERIFY2(hidden.isEmpty(), qPrintable(QStringLiteral("base %1: %2")
+                                                      .arg(basis)
+                                                      .arg(hidden.join(QStringLiteral("; ")))));
+        }
     }
 
 private:

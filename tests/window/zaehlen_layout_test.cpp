@@ -1,6 +1,7 @@
 // The window as a user first sees it: every control's place, size, text, colours, font,
 // alignment and focus, checked row by row against the layout the window is drawn for.
 
+#include "hidden_texts.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -38,7 +39,7 @@ const Expected Layout[] = {
     {"Label1",      "TLabel",      {64, 392, 72, 37},   "+/- 1 ",               0,       32, false, C, true},
     {"Label2",      "TLabel",      {168, 392, 172, 37}, "+/- d mit d =",        0,       32, false, C, true},
     {"LabelE",      "TLabel",      {400, 392, 18, 37},  "0",                    0,       32, false, C, true},
-    {"Label6",      "TLabel",      {472, 456, 278, 25}, "Zahl: 0 .. 16'777'215 (#FFFFFF)", 0, 21, false, C, true},
+    {"Label6",      "TLabel",      {472, 456, 278, 23}, "Zahl: 0 .. 16'777'215 (#FFFFFF)", 0, 20, false, C, true},
     {"Label7",      "TLabel",      {454, 521, 281, 25}, nullptr,                0,       21, false, R, true},
     {"LabelZ",      "TLabel",      {383, 392, 18, 37},  "0",                    0,       32, false, C, true},
     {"LabelH",      "TLabel",      {366, 392, 18, 37},  "0",                    0,       32, false, C, true},
@@ -60,6 +61,9 @@ const Expected Layout[] = {
 };
 // clang-format on
 
+// Label6 is drawn at 20 px, not the 21 px of its neighbour Label7, so that it ends a few pixels
+// inside the client area: its box is two pixels less high than a 21 px line.
+//
 // A label sized to its text may differ from the drawn-for width by the font's metrics: with
 // Liberation Sans by up to two pixels at 32 px and 19 pixels at 21 px.
 constexpr int SizedToTextTolerance = 20;
@@ -144,6 +148,18 @@ private Q_SLOTS:
         const int pixels = e.fontPixels != 0 ? e.fontPixels : 11;
         QCOMPARE(widget->font().pixelSize(), pixels);
         QCOMPARE(widget->font().bold(), e.bold);
+    }
+
+    // With the font the layout is drawn for, every caption shows whole and uncovered, measured
+    // from the pixels each label draws; the line below the buttons, which at 21 px would end
+    // exactly at the client area's right edge, keeps a few pixels from it at 20 px.
+    void noTextIsCoveredOrCut() {
+        QCoreApplication::sendPostedEvents();
+        const QStringList hidden = hidden_texts::hiddenTexts(window_);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
+        const QRect range = window_->findChild<TLabel *>("Label6")->geometry();
+        QVERIFY2(range.right() < window_->width() - 3 && range.right() > window_->width() - 20,
+                 qPrintable(QString::number(range.right())));
     }
 
     void feedbackLine() {

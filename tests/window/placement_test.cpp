@@ -1,0 +1,93 @@
+// The window opens whole: its frame lies in the screen's available area, centred where it fits,
+// with its title bar and top-left part showing where the screen is smaller. The test runner
+// starts this test on virtual screens of several sizes (SCREEN_SIZE, in device pixels) and at
+// several scale factors.
+
+#include "placement.h"
+#include "zaehlen1.h"
+
+#include <QScreen>
+#include <QtTest>
+
+class PlacementTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void framePosition_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("expected");
+        const QSize frame(777, 600);
+        QTest::newRow("centred") << QRect(0, 0, 1920, 1080) << frame << QPoint(571, 240);
+        QTest::newRow("below a panel") << QRect(0, 27, 1280, 873) << frame << QPoint(251, 163);
+        QTest::newRow("exactly fits") << QRect(0, 0, 777, 600) << frame << QPoint(0, 0);
+        QTest::newRow("one pixel to spare") << QRect(0, 0, 778, 601) << frame << QPoint(0, 0);
+        QTest::newRow("too wide and too high") << QRect(0, 0, 640, 450) << frame << QPoint(0, 0);
+        QTest::newRow("too high only") << QRect(0, 0, 1024, 500) << frame << QPoint(123, 0);
+        QTest::newRow("too wide only") << QRect(0, 0, 700, 800) << frame << QPoint(0, 100);
+        QTest::newRow("too large, area offset")
+            << QRect(100, 50, 500, 400) << frame << QPoint(100, 50);
+        QTest::newRow("second screen right")
+            << QRect(1920, 0, 1280, 1024) << frame << QPoint(2171, 212);
+        QTest::newRow("screen left of the primary")
+            << QRect(-1280, -24, 1280, 1024) << frame << QPoint(-1029, 188);
+        QTest::newRow("empty area") << QRect() << frame << QPoint(0, 0);
+        QTest::newRow("empty frame") << QRect(0, 0, 800, 600) << QSize(0, 0) << QPoint(400, 300);
+    }
+
+    void framePosition() {
+        QFETCH(QRect, available);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, expected);
+        QCOMPARE(::framePosition(available, frame), expected);
+    }
+
+    // The real window on the virtual screen this run was started with.
+    void windowOpensWhole() {
+        TZaehlen window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::sendPostedEvents(); // the steps that follow the first show
+
+        const QScreen *screen = window.screen();
+        QVERIFY(screen);
+        const QString size = qEnvironmentVariable("SCREEN_SIZE");
+        if (!size.isEmpty()) {
+            const QSize native(size.section(u'x', 0, 0).toInt(), size.section(u'x', 1, 1).toInt());
+            const QSizeF logical = QSizeF(native) / screen->devicePixelRatio();
+            QVERIFY2(qAbs(screen->geometry().width() - logical.width()) <= 1 &&
+                         qAbs(screen->geometry().height() - logical.height()) <= 1,
+                     "the virtual screen is not the one the test runner set up");
+        }
+        const QRect available = screen->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        QCOMPARE(window.size(), QSize(769, 573));
+        const QString where = QStringLiteral("frame %1,%2 %3x%4 in %5,%6 %7x%8")
+                                  .arg(frame.x())
+                                  .arg(frame.y())
+                                  .arg(frame.width())
+                                  .arg(frame.height())
+                                  .arg(available.x())
+                                  .arg(available.y())
+                                  .arg(available.width())
+                                  .arg(available.height());
+        // Along each axis: inside and centred where it fits, from the area's edge otherwise.
+        if (frame.width() <= available.width()) {
+            QVERIFY2(frame.left() >= available.left() && frame.right() <= available.right(),
+                     qPrintable(where));
+            QVERIFY2(qAbs(frame.center().x() - available.center().x()) <= 1, qPrintable(where));
+        } else {
+            QVERIFY2(frame.left() == available.left(), qPrintable(where));
+        }
+        if (frame.height() <= available.height()) {
+            QVERIFY2(frame.top() >= available.top() && frame.bottom() <= available.bottom(),
+                     qPrintable(where));
+            QVERIFY2(qAbs(frame.center().y() - available.center().y()) <= 1, qPrintable(where));
+        } else {
+            QVERIFY2(frame.top() == available.top(), qPrintable(where));
+        }
+    }
+};
+
+QTEST_MAIN(PlacementTest)
+#include "placement_test.moc"

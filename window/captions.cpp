@@ -1,0 +1,109 @@
+#include "captions.h"
+
+#include "fitting.h"
+#include "number_texts.h"
+#include "tlabel.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// How far a label sized to its text keeps from the left and right edges of the client area.
+constexpr int EdgeMargin = 4;
+
+enum class Texts {
+    Caption,    // the label's caption as it is
+    EveryBasis, // the base row's caption for every base
+    BasisWords, // its words alone: the base selector sits in the blanks after them
+};
+
+struct Clearance {
+    const char *label;
+    const char *coveredBy; // the control drawn over the label's right part; nullptr: the edge
+    Texts texts;
+};
+
+constexpr Clearance Clearances[] = {
+    {"LHex", "Hex", Texts::Caption},          {"LBin", "Bin", Texts::Caption},
+    {"LDez", "Dez", Texts::Caption},          {"LBaseN", "BaseN", Texts::EveryBasis},
+    {"LBaseN", "UpDownN", Texts::BasisWords}, {"Label1", "Label2", Texts::Caption},
+    {"Label2", "LabelT", Texts::Caption},     {"Label6", nullptr, Texts::Caption},
+    {"Label7", nullptr, Texts::Caption},
+};
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList textsOf(const TLabel *label, Texts texts) {
+    if (texts == Texts::Caption) {
+        return {label->caption()};
+    }
+    QStringList captions;
+    for (int b = zaehlen::MinBasis; b <= zaehlen::MaxBasis; ++b) {
+        captions << latin1(zaehlen::BasisCaption(static_cast<std::uint8_t>(b)));
+    }
+    if (texts == Texts::BasisWords) {
+        return {captions.front().left(captions.front().indexOf(QLatin1String("  ")))};
+    }
+    return captions;
+}
+
+// Where a label draws a text of the given advance width. A label sized to its text keeps its
+// right edge when right-aligned and its left edge otherwise, whatever its box is before that.
+int textLeft(const TLabel *label, int advance) {
+    const QRect box = label->geometry();
+    if (label->alignment() & Qt::AlignRight) {
+        return box.right() + 1 - advance;
+    }
+    if (label->sizing() == TLabel::Sizing::Fixed && (label->alignment() & Qt::AlignHCenter)) {
+        return box.left() + (box.width() - advance) / 2;
+    }
+    return box.left();
+}
+
+// The text's pixels end before the left edge of the control drawn over it.
+bool clearOf(const TLabel *label, const QStringList &texts, const QWidget *cover,
+             const QFont &font) {
+    const QFontMetrics metrics(font);
+    return std::all_of(texts.begin(), texts.end(), [&](const QString &text) {
+        const int left = textLeft(label, metrics.horizontalAdvance(text));
+        return left + inkSpan(font, text).end <= cover->x();
+    });
+}
+
+// The text's advance, the box of a label sized to it, stays inside the edge margins.
+bool insideEdges(const TLabel *label, const QStringList &texts, int clientWidth,
+                 const QFont &font) {
+    const QFontMetrics metrics(font);
+    return std::all_of(texts.begin(), texts.end(), [&](const QString &text) {
+        const int advance = metrics.horizontalAdvance(text);
+        const int left = textLeft(label, advance);
+        return left >= EdgeMargin && left + advance <= clientWidth - EdgeMargin;
+    });
+}
+
+} // namespace
+
+void fitCaptions(QWidget *window) {
+    for (const Clearance &rule : Clearances) {
+        auto *label =
+            window->findChild<TLabel *>(QLatin1StringView(rule.label), Qt::FindDirectChildrenOnly);
+        const QWidget *cover = rule.coveredBy
+                                   ? window->findChild<QWidget *>(QLatin1StringView(rule.coveredBy),
+                                                                  Qt::FindDirectChildrenOnly)
+                                   : nullptr;
+        if (!label || (rule.coveredBy && !cover)) {
+            continue;
+        }
+        const QStringList texts = textsOf(label, rule.texts);
+        const int clientWidth = window->width();
+        shrinkFontUntil(label, [&](const QFont &font) {
+            return cover ? clearOf(label, texts, cover, font)
+                         : insideEdges(label, texts, clientWidth, font);
+        });
+    }
+}

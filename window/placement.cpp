@@ -1,0 +1,34 @@
+#include "placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+int axisPosition(int areaStart, int areaLength, int frameLength) {
+    return frameLength <= areaLength ? areaStart + (areaLength - frameLength) / 2 : areaStart;
+}
+
+const QScreen *screenOf(const QWidget *window) {
+    const QScreen *screen = window->screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+QPoint framePosition(const QRect &available, const QSize &frame) {
+    return {axisPosition(available.left(), available.width(), frame.width()),
+            axisPosition(available.top(), available.height(), frame.height())};
+}
+
+// A window's pos() and move() are those of its frame.
+void placeOnScreen(QWidget *window) {
+    if (const QScreen *screen = screenOf(window)) {
+        const QPoint placed =
+            framePosition(screen->availableGeometry(), window->frameGeometry().size());
+        if (placed != window->pos()) {
+            window->move(placed);
+        }
+    }
+}
