@@ -340,34 +340,52 @@ private:
     std::size_t columns_ = 0;
 };
 
-void writeExpansion(LineWriter &out, std::uint32_t n, unsigned b) noexcept {
-    const BaseTerms &table = AllBaseTerms[b - MinBase];
-    if (n == 0) {
-        out.write("0 = 0");
-        return;
-    }
+// What an expansion of a number above zero says, in either form: its digits, which of them
+// are terms (in binary the set bits alone), and which steps follow the powers.
+struct Plan {
+    std::uint32_t n;
+    unsigned base;
+    std::array<std::uint8_t, 24> digit; // from the ones place up
+    unsigned count;
+    unsigned terms;
+    bool products; // "= 3·64 + ...": not in binary, whose digits are all 1
+    bool values;   // "= 192 + ...": not for a single decimal digit, whose value is the number
+    bool total;    // "= 213": not in decimal, nor after a single term
 
-    std::array<std::uint8_t, 24> digit;
-    const unsigned count = digitsOf(n, b, digit);
+    Plan(std::uint32_t number, unsigned b) noexcept
+        : n(number), base(b), count(digitsOf(number, b, digit)), terms(0) {
+        for (unsigned i = 0; i < count; ++i) {
+            terms += isTerm(i) ? 1 : 0;
+        }
+        products = b != 2;
+        values = b != 10 || terms != 1;
+        total = b != 10 && terms != 1;
+    }
+    bool isTerm(unsigned i) const noexcept { return base != 2 || digit[i] != 0; }
+};
+
+void writeExpansion(LineWriter &out, const Plan &plan) noexcept {
+    const unsigned b = plan.base;
+    const BaseTerms &table = AllBaseTerms[b - MinBase];
     const unsigned groups = groupSize(b);
 
     Digits left; // the digits as the row shows them
     Step powers, products, values;
     unsigned lastGroup = ~0u;
-    for (unsigned i = count; i-- != 0;) {
-        const unsigned d = digit[i];
-        if (groups != 0 && i + 1 != count && (i + 1) % groups == 0) {
+    for (unsigned i = plan.count; i-- != 0;) {
+        const unsigned d = plan.digit[i];
+        if (groups != 0 && i + 1 != plan.count && (i + 1) % groups == 0) {
             left.add(Separator);
         }
         left.add(DigitChars[d]);
-        if (b == 2 && d == 0) {
+        if (!plan.isTerm(i)) {
             continue;
         }
         const unsigned group = groups == 0 ? i : i / groups;
         const bool startsGroup = group != lastGroup;
         lastGroup = group;
         powers.add(table.power[i * b + d], startsGroup);
-        if (b != 2) {
+        if (plan.products) {
             products.add(table.product[i * b + d], startsGroup);
         }
         values.add(table.value[i * b + d], startsGroup);
@@ -380,30 +398,25 @@ void writeExpansion(LineWriter &out, std::uint32_t n, unsigned b) noexcept {
         out.write(" = ");
     }
     out.writeTerms(powers);
-
-    if (products.count != 0) {
+    if (plan.products) {
         out.newStep();
         out.writeTerms(products);
     }
-
-    // A single term is its own sum; in decimal the sum is the number on the left.
-    const bool single = values.count == 1;
-    if (single && b == 10) {
-        return;
-    }
-    out.newStep();
-    const bool broken = out.writeTerms(values);
-    if (single || b == 10) {
-        return;
-    }
-    Numeral total;
-    total.addNumber(n, true);
-    if (broken || out.columns() + 3 + total.columns > PlaceValueColumns) {
+    bool broken = false;
+    if (plan.values) {
         out.newStep();
-    } else {
-        out.write(" = ");
+        broken = out.writeTerms(values);
     }
-    out.write(total);
+    if (plan.total) {
+        Numeral total;
+        total.addNumber(plan.n, true);
+        if (broken || out.columns() + 3 + total.columns > PlaceValueColumns) {
+            out.newStep();
+        } else {
+            out.write(" = ");
+        }
+        out.write(total);
+    }
 }
 
 } // namespace
@@ -411,43 +424,61 @@ void writeExpansion(LineWriter &out, std::uint32_t n, unsigned b) noexcept {
 PlaceValueLines PlaceValues(std::int32_t z, std::uint8_t base) noexcept {
     PlaceValueLines lines;
     LineWriter out(lines);
-    writeExpansion(out, clampZahl(z), clampBase(base));
+    const std::uint32_t n = clampZahl(z);
+    if (n == 0) {
+        out.write("0 = 0");
+    } else {
+        writeExpansion(out, Plan(n, clampBase(base)));
+    }
     out.finish();
     return lines;
 }
 
 namespace {
 
-// Appends to a text of fixed capacity, leaving out what does not fit.
+// Writes a text of fixed capacity, leaving out what does not fit.
 class SpokenWriter {
 public:
     explicit SpokenWriter(SpokenPlaceValuesT &text) noexcept : text_(text) {}
+    SpokenWriter(const SpokenWriter &) = delete;
+    SpokenWriter &operator=(const SpokenWriter &) = delete;
+
+    // Says where the text ends.
+    void finish() noexcept { text_.setBounds(0, size_); }
 
     void write(std::string_view s) noexcept {
         const std::size_t n = std::min(s.size(), SpokenPlaceValuesT::capacity - size_);
         std::memcpy(text_.buffer() + size_, s.data(), n);
         size_ += n;
-        text_.setBounds(0, size_);
     }
     void write(std::uint32_t number) noexcept {
         Numeral numeral;
         numeral.addNumber(number, false);
         write(numeral.view());
     }
+    // A word with a blank on either side: " mal ".
     void word(std::string_view w) noexcept {
         write(" ");
         write(w);
         write(" ");
     }
+    // ", gleich ", and the terms that follow are joined by " plus ".
     void newStep() noexcept {
         write(", ");
         write(SpokenWords.equals);
         write(" ");
+        termsInStep_ = 0;
+    }
+    void nextTerm() noexcept {
+        if (termsInStep_++ != 0) {
+            word(SpokenWords.plus);
+        }
     }
 
 private:
     SpokenPlaceValuesT &text_;
     std::size_t size_ = 0;
+    unsigned termsInStep_ = 0;
 };
 
 // The longest the spoken form can be in base b: the digits, each place in every step with the
@@ -472,46 +503,23 @@ static_assert([] {
     return true;
 }());
 
-} // namespace
-
-SpokenPlaceValuesT SpokenPlaceValues(std::int32_t z, std::uint8_t base) noexcept {
-    const std::uint32_t n = clampZahl(z);
-    const unsigned b = clampBase(base);
+void speakExpansion(SpokenWriter &out, const Plan &plan) noexcept {
+    const unsigned b = plan.base;
     const BaseTerms &table = AllBaseTerms[b - MinBase];
-    SpokenPlaceValuesT text;
-    SpokenWriter out(text);
-    if (n == 0) {
-        out.write("0");
-        out.newStep();
-        out.write("0");
-        return text;
-    }
-
-    std::array<std::uint8_t, 24> digit;
-    const unsigned count = digitsOf(n, b, digit);
-    const auto shown = [&](unsigned i) { return b != 2 || digit[i] != 0; };
-    unsigned terms = 0;
-    for (unsigned i = 0; i < count; ++i) {
-        terms += shown(i) ? 1 : 0;
-    }
 
     // The digits one by one, so that 325 of base 8 is not read as three hundred and twenty-five.
-    for (unsigned i = count; i-- != 0;) {
-        out.write({&DigitChars[digit[i]], 1});
+    for (unsigned i = plan.count; i-- != 0;) {
+        out.write({&DigitChars[plan.digit[i]], 1});
         if (i != 0) {
             out.write(" ");
         }
     }
-
-    // The same steps as the written form, with the same ones left out.
     out.newStep();
-    for (unsigned i = count, written = 0; i-- != 0;) {
-        if (shown(i)) {
-            if (written++ != 0) {
-                out.word(SpokenWords.plus);
-            }
+    for (unsigned i = plan.count; i-- != 0;) {
+        if (plan.isTerm(i)) {
+            out.nextTerm();
             if (b != 2) {
-                out.write(digit[i]);
+                out.write(plan.digit[i]);
                 out.word(SpokenWords.times);
             }
             out.write(b);
@@ -519,33 +527,44 @@ SpokenPlaceValuesT SpokenPlaceValues(std::int32_t z, std::uint8_t base) noexcept
             out.write(i);
         }
     }
-    if (b != 2) {
+    if (plan.products) {
         out.newStep();
-        for (unsigned i = count; i-- != 0;) {
-            out.write(digit[i]);
+        for (unsigned i = plan.count; i-- != 0;) {
+            out.nextTerm();
+            out.write(plan.digit[i]);
             out.word(SpokenWords.times);
             out.write(table.place[i]);
-            if (i != 0) {
-                out.word(SpokenWords.plus);
-            }
         }
     }
-    if (terms == 1 && b == 10) {
-        return text;
-    }
-    out.newStep();
-    for (unsigned i = count, written = 0; i-- != 0;) {
-        if (shown(i)) {
-            if (written++ != 0) {
-                out.word(SpokenWords.plus);
-            }
-            out.write(digit[i] * table.place[i]);
-        }
-    }
-    if (terms != 1 && b != 10) {
+    if (plan.values) {
         out.newStep();
-        out.write(n);
+        for (unsigned i = plan.count; i-- != 0;) {
+            if (plan.isTerm(i)) {
+                out.nextTerm();
+                out.write(plan.digit[i] * table.place[i]);
+            }
+        }
     }
+    if (plan.total) {
+        out.newStep();
+        out.write(plan.n);
+    }
+}
+
+} // namespace
+
+SpokenPlaceValuesT SpokenPlaceValues(std::int32_t z, std::uint8_t base) noexcept {
+    SpokenPlaceValuesT text;
+    SpokenWriter out(text);
+    const std::uint32_t n = clampZahl(z);
+    if (n == 0) {
+        out.write("0");
+        out.newStep();
+        out.write("0");
+    } else {
+        speakExpansion(out, Plan(n, clampBase(base)));
+    }
+    out.finish();
     return text;
 }
 

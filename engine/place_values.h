@@ -24,13 +24,13 @@
 //   or a digit of base 16. Liberation Sans, the window's font, has ¹²³⁴⁵⁶⁷⁸⁹ and · but no ⁰:
 //   that one glyph comes from a fallback font (DejaVu Sans on Debian).
 // - Every step is written, in every base, so that all bases read the same way and decimal is
-//   seen to be just one more of them: the digits with the powers of the base, the powers worked
-//   out (each digit times its place value), the products, the sum. 8⁰ = 1 and 5·1 are kept,
-//   because "the last place is worth one" is part of the lesson. Only steps that restate
-//   something are left out: binary has no products step (its digits are 1, and 1·128 says
-//   nothing 128 does not); a single term is its own sum, so "= 5" is not followed by "= 5"; and
-//   in decimal the sum would restate the digits on the left, so decimal ends with the
-//   products (and, for a single digit, already with the powers worked out).
+//   seen to be just one more of them: the digits times the powers of the base; the powers
+//   worked out, each digit times its place value; the products worked out and added up. 8⁰ and
+//   5·1 are kept, because "the last place is worth one" is part of the lesson. Only what
+//   restates something is left out: binary has no products step (its digits are 1, and 1·128
+//   says nothing that 128 does not); a single term is its own sum, so "= 5" is not followed by
+//   "= 5"; and in decimal the sum is the number on the left, so decimal ends with the products
+//   worked out ("= 200 + 10 + 3"), and a single decimal digit already with "= 7·1".
 // - Zero digits are kept in every base but binary: 0·8¹ shows that the place is there and that
 //   its digit contributes nothing, which is the very point of a place-value system; leaving it
 //   out would make 305 and 35 look alike term by term. Binary lists the set bits only, because
@@ -57,8 +57,8 @@
 //     = 8'388'608 + 4'194'304 + 2'097'152 + 1'048'576
 //       + 524'288 + 262'144 + 131'072 + 65'536
 //       + 32'768 + 16'384 + 8'192 + 4'096
-//       + 2'048 + 1'024 + 512 + 256 + 128 + 64
-//       + 32 + 16 + 8 + 4 + 2 + 1
+//       + 2'048 + 1'024 + 512 + 256
+//       + 128 + 64 + 32 + 16 + 8 + 4 + 2 + 1
 //     = 16'777'215
 //
 // - For screen readers there is a one-line spoken form with the same content in words
@@ -115,6 +115,7 @@ private:
     std::uint8_t count_ = 0;
 };
 
+// The written form of z in the base, as shown at the top of this file.
 PlaceValueLines PlaceValues(std::int32_t z, std::uint8_t base) noexcept;
 
 // The words of the spoken form: all the German it says is here.
