@@ -615,6 +615,9 @@ template <typename Form> std::string readBack(Reader &r, unsigned base, const Ex
             sum += t.value();
             ++i;
         } while (Form::plus(r));
+        if (r.failed()) {
+            return r.error();
+        }
         if (i != expected.terms(step)) {
             return "step " + std::to_string(step + 1) + " has " + std::to_string(i) + " terms";
         }
@@ -693,15 +696,24 @@ Longest checkNumbers(unsigned base, std::int32_t first, std::int32_t stride,
 
 // Under the sanitizers every number takes too long: there a sample of them is read.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::int32_t Stride = 997;
+#define PLACE_VALUES_SAMPLED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLACE_VALUES_SAMPLED 1
+#endif
+#endif
+#ifdef PLACE_VALUES_SAMPLED
+constexpr std::int32_t ShownStride = 997;
+constexpr std::int32_t UnshownStride = 9973;
 #else
-constexpr std::int32_t Stride = 1;
+constexpr std::int32_t ShownStride = 1;
+constexpr std::int32_t UnshownStride = 101;
 #endif
 
 class EveryNumber : public testing::TestWithParam<unsigned> {};
 
 TEST_P(EveryNumber, ReadsBackAsItsDigitsAndAddsUpToTheNumber) {
-    const Longest longest = checkNumbers(GetParam(), 0, Stride, 31);
+    const Longest longest = checkNumbers(GetParam(), 0, ShownStride, 31);
     EXPECT_LE(longest.lines, PlaceValueLines::maxLines);
     EXPECT_LT(longest.bytes, PlaceValueLines::capacity);
     EXPECT_LT(longest.spoken, SpokenPlaceValuesT::capacity);
@@ -722,7 +734,7 @@ INSTANTIATE_TEST_SUITE_P(PlaceValues, EveryNumber,
 TEST(PlaceValues, BasesTheWindowDoesNotShow) {
     for (unsigned base = 11; base <= 15; ++base) {
         SCOPED_TRACE(base);
-        checkNumbers(base, MaxZahl % 101, 101, 1);
+        checkNumbers(base, MaxZahl % UnshownStride, UnshownStride, 1);
     }
 }
 
