@@ -64,7 +64,7 @@
 // - For screen readers there is a one-line spoken form with the same content in words
 //   ("3 2 5, gleich 3 mal 8 hoch 2 plus ..."). The written form does not read well aloud: how a
 //   speech synthesizer says "²" or "·" depends on its symbol tables (it may say nothing, "zwei",
-//   or "hochgestellt zwei"), "1'048'576" comes out with the apostrophes read as such, and "325"
+//   or "hochgestellt zwei"), "1'048'576" may come out with each apostrophe read aloud, and "325"
 //   would be read as three hundred and twenty-five although it is the digits 3, 2, 5 of base 8.
 //   The spoken form writes digits one by one, numbers without separators, and the operations
 //   as the words of SpokenWords.
@@ -129,7 +129,8 @@ inline constexpr PlaceValueWords SpokenWords{"mal", "hoch", "plus", "gleich"};
 
 // The same expansion on one line in words, for a screen reader: "3 2 5, gleich 3 mal 8 hoch 2
 // plus 2 mal 8 hoch 1 plus 5 mal 8 hoch 0, gleich 3 mal 64 plus 2 mal 8 plus 5 mal 1, gleich
-// 192 plus 16 plus 5, gleich 213". Zero reads "0, gleich 0".
+// 192 plus 16 plus 5, gleich 213". Zero reads "0, gleich 0". The longest has 799 characters
+// (base 3); place_values.cpp checks a bound on them at compile time.
 using SpokenPlaceValuesT = ShortText<1024>;
 SpokenPlaceValuesT SpokenPlaceValues(std::int32_t z, std::uint8_t base) noexcept;
 
