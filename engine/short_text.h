@@ -6,14 +6,18 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace zaehlen {
 
 // A text of at most Capacity characters stored inline, so that producing one never allocates.
 // The text may start anywhere in the buffer: a converter that writes digits from the right
-// leaves them where they are instead of moving them to the front.
+// leaves them where they are instead of moving them to the front. Texts of up to 255 characters
+// keep their bounds in one byte each; longer ones, such as the spoken place-value expansion, in
+// two.
 template <std::size_t Capacity> class ShortText {
-    static_assert(Capacity <= 255, "the length is kept in one byte");
+    static_assert(Capacity <= 65535, "the length is kept in at most two bytes");
+    using Length = std::conditional_t<(Capacity <= 255), std::uint8_t, std::uint16_t>;
 
 public:
     static constexpr std::size_t capacity = Capacity;
@@ -28,8 +32,8 @@ public:
     // Writing side, for the converters: fill the buffer, then say where the text stands in it.
     constexpr char *buffer() noexcept { return chars_.data(); }
     constexpr void setBounds(std::size_t begin, std::size_t size) noexcept {
-        begin_ = static_cast<std::uint8_t>(begin < Capacity ? begin : Capacity);
-        size_ = static_cast<std::uint8_t>(size < Capacity - begin_ ? size : Capacity - begin_);
+        begin_ = static_cast<Length>(begin < Capacity ? begin : Capacity);
+        size_ = static_cast<Length>(size < Capacity - begin_ ? size : Capacity - begin_);
     }
 
     friend constexpr bool operator==(const ShortText &a, std::string_view b) noexcept {
@@ -41,8 +45,8 @@ public:
 
 private:
     std::array<char, Capacity> chars_; // only the characters of the text are ever read
-    std::uint8_t begin_ = 0;
-    std::uint8_t size_ = 0;
+    Length begin_ = 0;
+    Length size_ = 0;
 };
 
 } // namespace zaehlen
