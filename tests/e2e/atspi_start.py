@@ -1,0 +1,37 @@
+#!/usr/bin/python3
+"""The real program started with `--zahl #FF --basis 8` shows 255 in full from the start: the
+rows read 255, F F, 1 1 1 1 1 1 1 1 and 3 7 7 through AT-SPI, in base 8. Run by atspi_run.sh."""
+
+import sys
+import time
+
+from atspi_rows import find_application, walk
+
+EXPECTED = {
+    "Dezimalzahl:": "255",
+    "Hexadezimalzahl:": "F F",
+    "Binärzahl:": "1 1 1 1 1 1 1 1",
+    "Basis (3..9): 8": "3 7 7",
+}
+
+
+def main():
+    application = find_application("velmiro")
+    if application is None:
+        print("FAIL: the program did not appear on the accessibility bus")
+        return 1
+    deadline = time.monotonic() + 10
+    read = {}
+    while time.monotonic() < deadline:
+        read = {node.description: node.name for node in walk(application)
+                if node.description in EXPECTED}
+        if read == EXPECTED:
+            print("PASS: the rows read", list(read.values()))
+            return 0
+        time.sleep(0.1)
+    print("FAIL: the rows read", read)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

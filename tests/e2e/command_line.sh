@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The real program's command line where no display exists: help and version print and end
+# with status 0, a value it cannot take ends with status 2 and one message, and a start
+# without a display says so in one line and ends with status 1 instead of aborting.
+# Usage: command_line.sh PROGRAM
+set -uo pipefail
+program=$1
+failed=0
+
+# expect STATUS TEXT ARGUMENTS...: the status, and TEXT somewhere in what the program printed.
+expect() {
+    local status=$1 text=$2
+    shift 2
+    local output
+    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" 2>&1)
+    local actual=$?
+    if [ "$actual" -ne "$status" ] || [[ "$output" != *"$text"* ]]; then
+        echo "FAIL: velmiro $* ended with $actual (expected $status) and printed:"
+        echo "$output"
+        failed=1
+    else
+        echo "ok: velmiro $* -> $status"
+    fi
+}
+
+expect 0 "Aufruf: velmiro [--zahl N] [--basis B]" --help
+expect 0 "--basis B, --base B" -h
+expect 0 "velmiro 1.0.0" --version
+expect 0 "velmiro 1.0.0" -v
+expect 2 "velmiro: --zahl 16777216: Zu groß" --zahl 16777216
+expect 2 "velmiro: --zahl -5:" --zahl=-5
+expect 2 "velmiro: --basis 2: Die Basis muss 3 bis 9 sein." --basis 2
+expect 2 "velmiro: Unbekannte Option „--farbe“." --farbe
+expect 2 "velmiro: Nach „--zahl“ fehlt der Wert." --zahl
+expect 1 "velmiro: Keine Anzeige gefunden" --zahl 5
+
+# Without a display: exactly one line, no abort and no advice to reinstall.
+lines=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 | wc -l)
+if [ "$lines" -ne 1 ]; then
+    echo "FAIL: without a display the program printed $lines lines"
+    failed=1
+fi
+exit "$failed"
