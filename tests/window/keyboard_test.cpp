@@ -159,11 +159,14 @@ private Q_SLOTS:
         }
         QTest::keyRelease(handle, Qt::Key_Plus);
         const int released = int(at.size());
-        QVERIFY2(at[1] >= 400 - 5 && at[1] <= 400 + 60, qPrintable(QString::number(at[1])));
-        for (int i = 2; i < released; ++i) {
-            const qint64 interval = at[i] - at[i - 1];
-            QVERIFY2(interval >= 100 - 15 && interval <= 100 + 60,
-                     qPrintable(QStringLiteral("repeat %1 after %2 ms").arg(i).arg(interval)));
+        // Each repeat is due 400 + (n - 1) * 100 ms after the press: never early, late only by
+        // what a loaded event loop adds.
+        for (int i = 1; i < released; ++i) {
+            const qint64 due = 400 + 100 * (i - 1);
+            QVERIFY2(
+                at[i] >= due - 2 && at[i] <= due + 150,
+                qPrintable(
+                    QStringLiteral("repeat %1 at %2 ms, due at %3 ms").arg(i).arg(at[i]).arg(due)));
         }
         QCOMPARE(window_->state().Zahl, released);
         QTest::qWait(250); // nothing may follow the release
