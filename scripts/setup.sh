@@ -11,6 +11,9 @@ packages=(
     xvfb xauth xdotool             # the headless end-to-end test of the real program
     desktop-file-utils appstream   # validators for the installed desktop files
     dbus-daemon at-spi2-core python3-pyatspi  # reading the window as a screen reader does
+    lintian devscripts fakeroot    # checking the Debian package: lintian, hardening-check, dpkg
+    man-db groff-base              # formatting and finding the manual page
+    reuse                          # licence and copyright of every source file
 )
 
 if [ "${1:-}" = "--with" ]; then
