@@ -18,11 +18,16 @@ velmiro_require_setting(APP_ID VELMIRO_APP_ID)
 velmiro_require_setting(URL VELMIRO_HOMEPAGE_URL)
 velmiro_require_setting(URL VELMIRO_SCREENSHOT_URL)
 
+set(placeholders)
 foreach(setting VELMIRO_FEEDBACK_ADDRESS VELMIRO_HOMEPAGE_URL VELMIRO_SCREENSHOT_URL)
     if(${setting} MATCHES "example\\.org")
-        message(STATUS "${setting} is a placeholder (${${setting}}): set it for a release")
+        list(APPEND placeholders ${setting})
     endif()
 endforeach()
+if(placeholders)
+    list(JOIN placeholders ", " placeholders)
+    message(STATUS "Placeholders at example.org, to be set for a release: ${placeholders}")
+endif()
 
 # The holder of the copyright, also the name in the package's Maintainer field.
 set(VELMIRO_AUTHORS "Velmiro-Entwickler")

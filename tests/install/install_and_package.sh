@@ -6,11 +6,12 @@
 # lintian on it (no error, no warning), installs and purges it in a scratch dpkg root, unpacks
 # it and starts the unpacked program on the X display (run this under xvfb-run). Last, the
 # sources' licence information with `reuse lint`.
-# Usage: install_and_package.sh BUILD_FOLDER SOURCE_FOLDER APP_ID
+# Usage: install_and_package.sh BUILD_FOLDER SOURCE_FOLDER APP_ID [hardened|not-hardened]
 set -uo pipefail
 build=$1
 source=$2
 id=$3
+hardening=${4:-hardened}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -61,11 +62,16 @@ else
     grep -q -- '--zahl N, --number N' <<<"$shown" || fail "man velmiro does not show the page: $shown"
 fi
 
-# Hardened as a Debian package: PIE, stack protector, relocations read-only and bound at start.
+# Hardened as a Debian package, when the build is (the sanitizer build is not): PIE, stack
+# protector, relocations read-only and bound at start.
 # Control-flow protection is not asked for: Debian 12's C start files carry no CET marking,
 # so no program linked there gets one, whatever its own objects have.
-hardening=$(hardening-check --nocfprotection "$scratch/root/usr/bin/velmiro" 2>&1) ||
-    fail "hardening-check: $hardening"
+check_hardening() {
+    if [ "$hardening" = hardened ]; then
+        report=$(hardening-check --nocfprotection "$1" 2>&1) || fail "hardening-check: $report"
+    fi
+}
+check_hardening "$scratch/root/usr/bin/velmiro"
 
 # 2. The Debian package.
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null) || fail "cpack"
@@ -92,7 +98,7 @@ else
 
     # lintian: any error or warning fails; informational and pedantic notes are shown.
     lintian_output=$(lintian --display-info --pedantic "$deb" 2>&1)
-    echo "$lintian_output"
+    grep -E '^[A-Z]: ' <<<"$lintian_output"
     if grep -qE '^[EW]: ' <<<"$lintian_output"; then
         fail "lintian reports errors or warnings"
     fi
@@ -110,8 +116,7 @@ else
     [ -z "$left" ] || fail "dpkg --purge left files behind: $left"
 
     dpkg-deb -x "$deb" "$scratch/unpacked" || fail "dpkg-deb -x"
-    hardening=$(hardening-check --nocfprotection "$scratch/unpacked/usr/bin/velmiro" 2>&1) ||
-        fail "hardening-check on the packaged program: $hardening"
+    check_hardening "$scratch/unpacked/usr/bin/velmiro"
     "$source/tests/e2e/ende_closes_program.sh" "$scratch/unpacked/usr/bin/velmiro" ||
         fail "the unpacked program did not start and end"
 fi
