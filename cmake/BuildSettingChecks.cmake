@@ -11,7 +11,7 @@
 # of two or more dot-separated labels of letters, digits and inner hyphens.
 set(VELMIRO_EMAIL_REGEX
     "^[A-Za-z0-9_+-]+(\\.[A-Za-z0-9_+-]+)*@[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)+$")
-# Reverse-DNS id as AppStream and the desktop entry specification want it without a remark:
+# Reverse-DNS id as AppStream and desktop entries want it, so that their validators stay silent:
 # three or more dot-separated parts of lower-case letters, digits and _, each starting with a
 # letter.
 set(VELMIRO_APP_ID_REGEX "^[a-z][a-z0-9_]*(\\.[a-z][a-z0-9_]*)(\\.[a-z][a-z0-9_]*)+$")
