@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks for the build settings that reach the program's code and its installed files.
 # velmiro_setting_error() names what is wrong with a value (empty when it is fine);
 # velmiro_require_setting() stops the configure step with that reason.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The build's settings that reach the program and its installed files: the feedback address,
 # the application id and the addresses a software centre shows. Each is checked here, so that a
 # wrong value stops the configure step with its reason instead of turning into code, a broken

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Hardening as Debian builds its packages (dpkg-buildflags with hardening=+all): a strong stack
 # protector, _FORTIFY_SOURCE, position-independent executables, relocations read-only and bound
 # at start-up; and, where the compiler has them, stack clash and control-flow protection.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building, running and testing need, where they are missing.
 # Usage: setup.sh [--with PACKAGE...]   (further packages a development script needs)
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch root and checks what a desktop finds there: the desktop
 # file and the AppStream metainfo pass their validators, every icon size is in the hicolor
 # theme, the manual page formats without a warning and `man velmiro` shows it, the program

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The build settings' checks: a table of values each check must accept or reject; then the
 # configure step itself, which must stop on each bad setting with its reason and before it
 # writes a file from it, and which writes accepted values into the generated files escaped.

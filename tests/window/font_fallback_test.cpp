@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Without a font that has the layout's metrics, the rows fall back to a wider sans; their fonts
 // then shrink until every text a row can show fits its label whole.
 
