@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up figures: a bare Qt Widgets window with one label, of the program's
 // window size, and nothing else.
 

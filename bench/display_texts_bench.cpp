@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // All four texts for every number 0 .. 16'777'215 in base 7: the engine against the
 // straightforward std::string baseline, in the same run. Prints nanoseconds per number for
 // each and the ratio baseline / engine.

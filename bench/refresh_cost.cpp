@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The work behind one refresh, to be counted by callgrind: N slider changes (handler, four
 // texts, label updates; no painting, the event loop does not run in between), or N clicks on
 // the upper half of SpinButton1 (press and release, the handler, the slider, the refresh).

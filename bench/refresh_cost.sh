@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Instructions per slider change and per click on the upper half of SpinButton1, counted by
 # callgrind (deterministic, whatever else the machine is doing).
 # Usage: refresh_cost.sh PATH/TO/refresh_cost [N]

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up, memory and idle figures of the real program against a bare Qt window.
 
 Starts its own Xvfb, listens for MapNotify events on the root window with `xev`, and starts

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program's icon as PNG files for the icon theme, drawn by the same code as the
 // window's icon. Usage: render_icon OUTPUT_FOLDER SIZE...  (writes OUTPUT_FOLDER/SIZE.png)
 

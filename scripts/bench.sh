@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds and runs every benchmark: the number texts against a plain std::string version,
 # start-up, memory and idle CPU against a bare Qt window, and instructions per refresh.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every test in the AddressSanitizer + UndefinedBehaviorSanitizer build (halting on the
 # first report), then the window tests under valgrind's memcheck: no definite leak, no error.
 set -euo pipefail

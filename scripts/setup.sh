@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building, running and testing need, where they are missing.
 # Usage: setup.sh [--with PACKAGE...]   (further packages a development script needs)
 set -euo pipefail
@@ -13,6 +16,9 @@ packages=(
     dbus-daemon at-spi2-core python3-pyatspi  # reading the window as a screen reader does
     weston qt6-wayland python3-pil  # the program on a headless Wayland compositor
     fonts-dejavu-core              # the fallback fonts of the font fitting tests
+    lintian devscripts fakeroot    # checking the Debian package: lintian, hardening-check, dpkg
+    man-db groff-base              # formatting and finding the manual page
+    reuse                          # licence and copyright of every source file
 )
 
 if [ "${1:-}" = "--with" ]; then

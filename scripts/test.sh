@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up what is missing, builds everything and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."

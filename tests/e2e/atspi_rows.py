@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the window the way a screen reader does, through AT-SPI: finds the four number rows by
 their captions, presses the half "Zahl plus 1" through its accessible action, and expects the
 rows to read 1. Run by atspi_run.sh on a private session

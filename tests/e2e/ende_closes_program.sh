@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program on an X display, waits for its window "Velmiro" to map, clicks
 # "Ende" and expects the program to end with status 0 within a few seconds.
 # Usage: ende_closes_program.sh PROGRAM   (run it under xvfb-run)

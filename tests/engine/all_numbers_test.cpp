@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every number of the range, in every text, against texts built another way: the standard
 // library's std::to_chars and grouping counted from the right. One wrong digit anywhere fails.
 

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch root and checks what a desktop finds there: the desktop
 # file and the AppStream metainfo pass their validators, every icon size is in the hicolor
-# theme. Then builds the Debian package, checks its dependencies, unpacks it into another
-# scratch root and starts the unpacked program on the X display (run this under xvfb-run).
-# Usage: install_and_package.sh BUILD_FOLDER SOURCE_FOLDER APP_ID
+# theme, the manual page formats without a warning and `man velmiro` shows it, the program
+# is hardened. Then builds the Debian package, checks its dependencies and versions, runs
+# lintian on it (no error, no warning), installs and purges it in a scratch dpkg root, unpacks
+# it and starts the unpacked program on the X display (run this under xvfb-run). Last, the
+# sources' licence information with `reuse lint`.
+# Usage: install_and_package.sh BUILD_FOLDER SOURCE_FOLDER APP_ID [hardened|not-hardened]
 set -uo pipefail
 build=$1
 source=$2
 id=$3
+hardening=${4:-hardened}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -45,6 +52,30 @@ for size in 16 22 32 48 64 128 256; do
     [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "${size}x${size} icon is ${width}x${height}"
 done
 
+# The manual page: no warning from groff or man, a NAME line that lexgrog reads (as mandb does
+# for whatis and apropos), and `man velmiro` finds it where it is installed.
+page="$share/man/man1/velmiro.1.gz"
+if [ ! -s "$page" ]; then
+    fail "no manual page"
+else
+    warnings=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+    lexgrog "$page" | grep -q '"velmiro - ' || fail "lexgrog reads no NAME line: $(lexgrog "$page")"
+    shown=$(LC_ALL=C.UTF-8 MANPAGER=cat MANWIDTH=80 man -M "$share/man" velmiro 2>&1)
+    grep -q -- '--zahl N, --number N' <<<"$shown" || fail "man velmiro does not show the page: $shown"
+fi
+
+# Hardened as a Debian package, when the build is (the sanitizer build is not): PIE, stack
+# protector, relocations read-only and bound at start.
+# Control-flow protection is not asked for: Debian 12's C start files carry no CET marking,
+# so no program linked there gets one, whatever its own objects have.
+check_hardening() {
+    if [ "$hardening" = hardened ]; then
+        report=$(hardening-check --nocfprotection "$1" 2>&1) || fail "hardening-check: $report"
+    fi
+}
+check_hardening "$scratch/root/usr/bin/velmiro"
+
 # 2. The Debian package.
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null) || fail "cpack"
 deb=$(ls "$scratch"/package/*.deb 2>/dev/null | head -n 1)
@@ -59,13 +90,46 @@ else
     grep -q qt6-wayland <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
     contents=$(dpkg-deb -c "$deb")
     grep -q "usr/share/applications/$id.desktop" <<<"$contents" || fail "package lacks the desktop file"
+    # The package, its changelog and its metainfo name the same version.
+    version=$(dpkg-deb -f "$deb" Version)
+    changelog_version=$(zcat "$share/doc/velmiro/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+    metainfo_version=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d '"' -f 2)
+    [ "$changelog_version" = "$version" ] && [ "$metainfo_version" = "$version" ] ||
+        fail "versions differ: package $version, changelog $changelog_version, metainfo $metainfo_version"
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        "$share/doc/velmiro/copyright" || fail "the copyright file is not machine-readable"
+
+    # lintian: any error or warning fails; informational and pedantic notes are shown.
+    lintian_output=$(lintian --display-info --pedantic "$deb" 2>&1)
+    grep -E '^[A-Z]: ' <<<"$lintian_output"
+    if grep -qE '^[EW]: ' <<<"$lintian_output"; then
+        fail "lintian reports errors or warnings"
+    fi
+
+    # Installed and purged with dpkg in a scratch root (its database knows nothing else, so the
+    # dependencies are forced): every file goes in, and everything goes out again.
+    dpkg_root="$scratch/dpkg-root"
+    mkdir -p "$dpkg_root/var/lib/dpkg/info" "$dpkg_root/var/lib/dpkg/updates"
+    touch "$dpkg_root/var/lib/dpkg/status"
+    dpkg_in_root=(fakeroot dpkg --root="$dpkg_root" --log=/dev/null --force-depends)
+    "${dpkg_in_root[@]}" --install "$deb" >/dev/null 2>&1 || fail "dpkg --install"
+    [ -x "$dpkg_root/usr/bin/velmiro" ] || fail "dpkg --install put no usr/bin/velmiro"
+    "${dpkg_in_root[@]}" --purge velmiro >/dev/null 2>&1 || fail "dpkg --purge"
+    left=$(find "$dpkg_root" -path "$dpkg_root/var/lib/dpkg" -prune -o ! -type d -print)
+    [ -z "$left" ] || fail "dpkg --purge left files behind: $left"
+
     dpkg-deb -x "$deb" "$scratch/unpacked" || fail "dpkg-deb -x"
+    check_hardening "$scratch/unpacked/usr/bin/velmiro"
     "$source/tests/e2e/ende_closes_program.sh" "$scratch/unpacked/usr/bin/velmiro" ||
         fail "the unpacked program did not start and end"
 fi
+
+# 3. Every source file states its licence and copyright (REUSE).
+reuse_output=$(reuse --root "$source" lint 2>&1) || fail "reuse lint: $reuse_output"
 
 if [ $failures -ne 0 ]; then
     echo "$failures failure(s)"
     exit 1
 fi
-echo "PASS: installed files validate; the package depends on Qt and the font, and its program runs"
+echo "PASS: installed files validate; the package is lintian-clean, depends on Qt and the font,"
+echo "installs and purges cleanly, and its hardened program runs; the sources are REUSE-compliant"

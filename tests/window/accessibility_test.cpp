@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds in the window, through Qt's accessibility interfaces: a name for
 // every control, the number rows' texts as names and values with their captions as
 // descriptions, the slider's value and range, a press action on every half of every spin

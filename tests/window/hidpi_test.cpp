@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // At a device pixel ratio above 1 (QT_SCALE_FACTOR, set by the test runner) the arrows and the
 // icon are drawn at the screen's resolution: a whole-number ratio gives exact black pixels,
 // never a blurred small bitmap.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spin button: a click on release over the pressed half, repeat while held on it, never
 // the focus; and the up-down arrows built on it, which raise click() only when they moved.
 

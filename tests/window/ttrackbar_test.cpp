@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The slider's change signal: from code only when the position really moves; on every move by
 // the user, also when the position ends where it was.
 

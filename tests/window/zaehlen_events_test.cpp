@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's events, driven by real mouse and key events on the real controls: what the four
 // rows, the base caption and the digits show after each step, and how often the slider's
 // change reaches the window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sequences a user is not meant to try, kept as fixed cases: the window must neither crash nor
 // show a number other than its state, and no repeat may outlive its press.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as a user first sees it: every control's place, size, text, colours, font,
 // alignment and focus, checked row by row against the layout the window is drawn for.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A randomized test of the real window: a seeded generator plays user actions on the real
 // controls (clicks and holds on every spin button half, the base arrows, the slider by keys,
 // wheel, channel clicks and drags, check boxes by mouse and Space, Reset, Ende, Tab and other
