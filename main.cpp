@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the command line (help, version and mistakes need no display), opens the application
 // on the desktop's display, shows the window with the number and base asked for, and runs
 // until the window is closed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The window's keys, in one table. Each key acts from anywhere in the window, whatever has the

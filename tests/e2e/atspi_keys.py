@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A screen reader's and a keyboard user's view of the real program, through AT-SPI: every number
 the window shows can be read (rows, base, the digits of d and d itself); pressing each half's
 action changes what is read, and a digit's change is announced by an event; the key binding

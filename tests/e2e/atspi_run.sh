@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the accessibility bus and the real program with Qt's AT-SPI bridge on, then runs a
 # Python script that uses the window through AT-SPI. Run it on an X display inside a private
 # session bus:

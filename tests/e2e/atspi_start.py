@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real program started with `--zahl #FF --basis 8` shows 255 in full from the start: the
 rows read 255, F F, 1 1 1 1 1 1 1 1 and 3 7 7 through AT-SPI, in base 8. Run by atspi_run.sh."""
 

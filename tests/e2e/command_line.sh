@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program's command line where no display exists: help and version print and end
 # with status 0, a value it cannot take ends with status 2 and one message, and a start
 # without a display says so in one line and ends with status 1 instead of aborting.

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks the program's window on a headless Wayland compositor and presses "Ende": the window
 is on the accessibility bus at its client size, a screenshot of the compositor shows its client
 area at that size (found from its base row's band), and "Ende" is pressed by its accessible

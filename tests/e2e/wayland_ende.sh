@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the real program on Wayland: starts weston with its headless backend (drawing with the CPU
 # renderer, so that a screenshot shows what a screen would), the accessibility bus and the
 # program with Qt's Wayland platform, then lets wayland_ende.py check the window and press

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading typed and pasted numbers, the messages for what cannot be read, and the copy texts.
 
 #include "number_texts.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icon stays legible on any panel: on dark, mid-gray and light panels its black digits
 // stand out from what is right around them, at every size a desktop shows; at 16 x 16 it is
 // drawn for its pixel grid, without blurred half-tones.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Under the default light palette and under a dark one, every text of the window stands out
 // from what is behind it by at least 4.5:1 and every arrow and check mark by at least 3:1. The
 // ratios are measured from the rendered pixels: the most frequent colour of a region is its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Without a font that has the layout's metrics, the window falls back to another sans: the rows'
 // fonts then shrink until every text a row can show fits its label whole, and the captions'
 // fonts until no control covers them and no label reaches past the client area.

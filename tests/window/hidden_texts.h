@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Finds the texts of a window that a user cannot read whole, from the pixels each label draws:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's keys: each key of the key map does exactly what a click on its half or button
 // does, from whichever control has the focus and without moving it; a held key repeats on the
 // rhythm of a held mouse button and stops on release; keys the focused control uses keep their

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window opens whole: its frame lies in the screen's available area, centred where it fits,
 // with its title bar and top-left part showing where the screen is smaller. The test runner
 // starts this test on virtual screens of several sizes (SCREEN_SIZE, in device pixels) and at

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line, read without a display: what each line asks for, and the German message
 // and failure for each one that cannot be followed.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What the window tests share: one window opened and on screen, its controls found by name,

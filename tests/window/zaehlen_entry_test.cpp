@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A number that arrives whole: pasted by key or from a row's menu, typed into the entry box,
 // and copied out in the forms that other programs read. An invalid text changes nothing and
 // says why.
