@@ -16,6 +16,7 @@ cmake --preset release
 cmake --build --preset release --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export VELMIRO_MODEL_ACTIONS=2000 # a shorter randomized run: memcheck is slow
+export VELMIRO_TIMING_SLACK_MS=60000 # and so late that timing is not what it checks
 failed=0
 for test in build/release/tests/*_test; do
     log=build/release/memcheck-$(basename "$test").log

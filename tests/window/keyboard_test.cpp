@@ -46,6 +46,18 @@ struct Snapshot {
 
 } // namespace
 
+namespace {
+
+// How late a repeat may come: the event loop of a loaded machine adds a little; memcheck and
+// the sanitizers, which slow everything down, set VELMIRO_TIMING_SLACK_MS.
+qint64 lateness() {
+    bool set = false;
+    const int slack = qEnvironmentVariableIntValue("VELMIRO_TIMING_SLACK_MS", &set);
+    return set ? slack : 150;
+}
+
+} // namespace
+
 class KeyboardTest : public QObject, public WindowFixture {
     Q_OBJECT
 
@@ -167,7 +179,7 @@ private Q_SLOTS:
         for (int i = 1; i < released; ++i) {
             const qint64 due = 400 + 100 * (i - 1);
             QVERIFY2(
-                at[i] >= due - 2 && at[i] <= due + 150,
+                at[i] >= due - 2 && at[i] <= due + lateness(),
                 qPrintable(
                     QStringLiteral("repeat %1 at %2 ms, due at %3 ms").arg(i).arg(at[i]).arg(due)));
         }

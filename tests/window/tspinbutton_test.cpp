@@ -10,6 +10,18 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace {
+
+// How late a repeat may come: the event loop of a loaded machine adds a little; memcheck and
+// the sanitizers, which slow everything down, set VELMIRO_TIMING_SLACK_MS.
+qint64 lateness() {
+    bool set = false;
+    const int slack = qEnvironmentVariableIntValue("VELMIRO_TIMING_SLACK_MS", &set);
+    return set ? slack : 150;
+}
+
+} // namespace
+
 class TSpinButtonTest : public QObject {
     Q_OBJECT
 
@@ -122,7 +134,7 @@ private Q_SLOTS:
         // of one repeat does not carry over to the next.
         for (int i = 0; i < 11; ++i) {
             const qint64 due = 400 + 100 * i;
-            QVERIFY2(at[i] >= due - 2 && at[i] <= due + 150,
+            QVERIFY2(at[i] >= due - 2 && at[i] <= due + lateness(),
                      qPrintable(QStringLiteral("repeat %1 at %2 ms, due at %3 ms")
                                     .arg(i + 1)
                                     .arg(at[i])
