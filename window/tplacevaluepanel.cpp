@@ -55,6 +55,7 @@ void TPlaceValuePanel::open(QWidget *row, std::int32_t zahl, std::uint8_t base) 
     setPalette(colours);
     zahl_ = -1;
     write(zahl, base);
+    place();
     show();
     raise();
     // Opened on request: heard at once.
@@ -74,7 +75,13 @@ void TPlaceValuePanel::write(std::int32_t zahl, std::uint8_t base) {
     zahl_ = zahl;
     base_ = base;
     text_->setText(utf8(zaehlen::PlaceValues(zahl, base).text()));
-    place();
+    // Measuring the text shapes it, which costs many times what the rest of a change does.
+    // Changes come faster than the screen is drawn while the slider is dragged, so the panel
+    // is measured and placed once, on the way to the next paint.
+    if (!placePending_) {
+        placePending_ = true;
+        QMetaObject::invokeMethod(this, &TPlaceValuePanel::place, Qt::QueuedConnection);
+    }
 }
 
 void TPlaceValuePanel::announce() {
@@ -87,6 +94,7 @@ void TPlaceValuePanel::announce() {
 // area of the rows, above it otherwise, and within that area as far as it goes. So it never
 // covers the step buttons and the slider that move the number.
 void TPlaceValuePanel::place() {
+    placePending_ = false;
     if (!row_ || !parentWidget()) {
         return;
     }

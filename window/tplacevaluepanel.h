@@ -24,7 +24,7 @@ class TPlaceValuePanel : public QFrame {
 
 public:
     static constexpr std::chrono::milliseconds AnnounceAfter{500};
-    static constexpr int FontPixels = 16;
+    static constexpr int FontPixels = 21; // as the window's smaller texts
 
     explicit TPlaceValuePanel(QWidget *parent);
 
@@ -63,4 +63,5 @@ private:
     QTimer announce_;
     std::int32_t zahl_ = -1;
     std::uint8_t base_ = 0;
+    bool placePending_ = false;
 };

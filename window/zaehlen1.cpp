@@ -288,7 +288,10 @@ void TZaehlen::showRowMenu(TLabel *row, QPoint at) {
 void TZaehlen::togglePlaceValues(TLabel *row) {
     if (!placeValues_) {
         placeValues_ = new TPlaceValuePanel(this);
-        placeValues_->setArea(LBaseN->geometry() | Dez->geometry());
+        // The rows and the gaps between them, down to the captions of the step buttons.
+        QRect rows = LBaseN->geometry() | Dez->geometry();
+        rows.setBottom(control<TLabel>("Label1")->geometry().top() - 1);
+        placeValues_->setArea(rows);
     }
     if (placeValues_->row() == row) {
         placeValues_->hide();
