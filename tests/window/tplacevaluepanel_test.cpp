@@ -85,6 +85,9 @@ private Q_SLOTS:
         QCOMPARE(window_->state().Zahl, zahl);
         QCOMPARE(panel->label()->text(), expansion(zahl, base ? base : basis));
         QVERIFY(panel->isVisible());
+        // Measured again before the next paint: the longer text is not cut off.
+        QTRY_VERIFY(panel->label()->width() >= panel->label()->sizeHint().width() &&
+                    panel->label()->height() >= panel->label()->sizeHint().height());
         expectRowsShowTheState();
     }
 
