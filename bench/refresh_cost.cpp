@@ -4,10 +4,12 @@
 // The work behind one refresh, to be counted by callgrind: N slider changes (handler, four
 // texts, label updates; no painting, the event loop does not run in between), or N clicks on
 // the upper half of SpinButton1 (press and release, the handler, the slider, the refresh).
-// Only the measured loop is instrumented. Run it through refresh_cost.sh.
+// Only the measured loop is instrumented. Run it through refresh_cost.sh. With "panel", the
+// binary row's place values are open and follow every change.
 //
-// Usage: refresh_cost slider|click N
+// Usage: refresh_cost slider|click N [panel]
 
+#include "tlabel.h"
 #include "tspinbutton.h"
 #include "ttrackbar.h"
 #include "zaehlen1.h"
@@ -35,8 +37,10 @@ void clickUpperHalf(TSpinButton *spin) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (argc != 3 || (std::strcmp(argv[1], "slider") != 0 && std::strcmp(argv[1], "click") != 0)) {
-        std::fprintf(stderr, "usage: refresh_cost slider|click N\n");
+    if (argc < 3 || argc > 4 ||
+        (std::strcmp(argv[1], "slider") != 0 && std::strcmp(argv[1], "click") != 0) ||
+        (argc == 4 && std::strcmp(argv[3], "panel") != 0)) {
+        std::fprintf(stderr, "usage: refresh_cost slider|click N [panel]\n");
         return 2;
     }
     const bool slider = std::strcmp(argv[1], "slider") == 0;
@@ -49,6 +53,9 @@ int main(int argc, char *argv[]) {
 
     auto *track = window.findChild<TTrackBar *>("TrackZahl");
     auto *spin = window.findChild<TSpinButton *>("SpinButton1");
+    if (argc == 4) {
+        window.togglePlaceValues(window.findChild<TLabel *>("Bin"));
+    }
     // Warm-up: the fonts' glyph caches and every path once.
     for (int i = 1; i <= 10; ++i) {
         track->setPosition(i * 1000);
@@ -65,6 +72,7 @@ int main(int argc, char *argv[]) {
         }
     }
     CALLGRIND_STOP_INSTRUMENTATION;
-    std::printf("%s: %d done, number now %d\n", argv[1], count, window.state().Zahl);
+    std::printf("%s%s: %d done, number now %d\n", argv[1], argc == 4 ? " with panel" : "", count,
+                window.state().Zahl);
     return 0;
 }

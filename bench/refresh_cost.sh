@@ -3,16 +3,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Instructions per slider change and per click on the upper half of SpinButton1, counted by
-# callgrind (deterministic, whatever else the machine is doing).
+# callgrind (deterministic, whatever else the machine is doing), without and with the binary
+# row's place values open.
 # Usage: refresh_cost.sh PATH/TO/refresh_cost [N]
 set -euo pipefail
 program=$1
 count=${2:-1000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for mode in slider click; do
-    valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/$mode.out" \
-        "$program" "$mode" "$count" >/dev/null 2>"$work/$mode.log"
-    total=$(awk '/^totals:/ {print $2}' "$work/$mode.out")
-    echo "$mode: $((total / count)) instructions each ($count measured)"
+for panel in "" panel; do
+    for mode in slider click; do
+        name=$mode${panel:+-$panel}
+        valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/$name.out" \
+            "$program" "$mode" "$count" $panel >/dev/null 2>"$work/$name.log"
+        total=$(awk '/^totals:/ {print $2}' "$work/$name.out")
+        echo "$mode${panel:+ with the place values open}: $((total / count)) instructions each ($count measured)"
+    done
 done

@@ -38,6 +38,10 @@ inline constexpr const char *CopyAs = "Kopieren als %1";
 inline constexpr const char *Paste = "Einfügen";
 inline constexpr const char *PasteKey = "Einfügen\tStrg+V";
 inline constexpr const char *EnterNumber = "Zahl eingeben …\tStrg+G";
+// Opens, and with a second click closes, the panel of the row's place values; Esc closes it too.
+inline constexpr const char *PlaceValues = "Stellenwerte";
+// What a screen reader calls that panel: "Stellenwerte – Hexadezimalzahl".
+inline constexpr const char *PlaceValuesOf = "Stellenwerte – %1";
 
 // A pasted or typed text that is no number of the window: the reason, from the parser, shown
 // for a few seconds near the row (or the window) without a click to close it.

@@ -18,6 +18,8 @@
 #include "texts.h"
 #include "tfocusmark.h"
 #include "tlabel.h"
+#include "tplacevaluepanel.h"
+#include "tplacevaluetip.h"
 #include "tspinbutton.h"
 #include "ttrackbar.h"
 #include "tupdown.h"
@@ -99,10 +101,14 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
         }
     }
 
+    auto *tips = new TPlaceValueTip(this, [this](const QWidget *row) {
+        return std::pair{state_.Zahl, baseOf(static_cast<const TLabel *>(row))};
+    });
     for (TLabel *row : {Dez, Hex, Bin, BaseN}) {
         row->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(row, &QWidget::customContextMenuRequested, this,
                 [this, row](QPoint at) { showRowMenu(row, at); });
+        tips->watch(row);
     }
 
     applyHelp();
@@ -216,6 +222,7 @@ void TZaehlen::TrackZahlChange() {
     Hex->setCaption(latin1(texts.hex));
     Bin->setCaption(latin1(texts.bin));
     BaseN->setCaption(latin1(texts.baseN));
+    followPlaceValues();
 }
 
 void TZaehlen::CheckDezClick() { Dez->setVisible(CheckDez->isChecked()); }
@@ -227,6 +234,7 @@ void TZaehlen::UpDownNClick() {
     state_.SetBasis(UpDownN->position());
     LBaseN->setCaption(latin1(zaehlen::BasisCaption(state_.Basis)));
     BaseN->setCaption(latin1(zaehlen::BaseNText(state_.Zahl, state_.Basis)));
+    followPlaceValues();
 }
 
 void TZaehlen::SpinButton1UpClick() { TrackZahl->setPosition(state_.StepUp()); }
@@ -272,7 +280,38 @@ void TZaehlen::showRowMenu(TLabel *row, QPoint at) {
     menu->addAction(QString::fromUtf8(row == Dez ? PasteKey : Paste), this,
                     [this, row] { paste(row); });
     menu->addAction(QString::fromUtf8(EnterNumber), this, &TZaehlen::openEntry);
+    menu->addSeparator();
+    QAction *placeValues = menu->addAction(QString::fromUtf8(PlaceValues), this,
+                                           [this, row] { togglePlaceValues(row); });
+    placeValues->setCheckable(true);
+    placeValues->setChecked(placeValues_ && placeValues_->row() == row);
     menu->popup(row->mapToGlobal(at));
+}
+
+void TZaehlen::togglePlaceValues(TLabel *row) {
+    if (!placeValues_) {
+        placeValues_ = new TPlaceValuePanel(this);
+        // The rows and the gaps between them, down to the captions of the step buttons.
+        QRect rows = LBaseN->geometry() | Dez->geometry();
+        rows.setBottom(control<TLabel>("Label1")->geometry().top() - 1);
+        placeValues_->setArea(rows);
+    }
+    if (placeValues_->row() == row) {
+        placeValues_->hide();
+        return;
+    }
+    QString caption = row->describedBy()->spokenText();
+    if (caption.endsWith(u':')) {
+        caption.chop(1);
+    }
+    placeValues_->setAccessibleName(QString::fromUtf8(texts::PlaceValuesOf).arg(caption));
+    placeValues_->open(row, state_.Zahl, baseOf(row));
+}
+
+void TZaehlen::followPlaceValues() {
+    if (placeValues_ && placeValues_->row()) {
+        placeValues_->follow(state_.Zahl, baseOf(static_cast<const TLabel *>(placeValues_->row())));
+    }
 }
 
 std::uint8_t TZaehlen::baseOf(const TLabel *row) const {
@@ -357,6 +396,11 @@ void TZaehlen::applyHelp() {
 }
 
 void TZaehlen::keyPressEvent(QKeyEvent *event) {
+    // Escape closes the place values, which never have the focus themselves.
+    if (event->key() == Qt::Key_Escape && placeValues_ && placeValues_->row()) {
+        placeValues_->hide();
+        return;
+    }
     const KeyBinding *binding = bindingFor(*event);
     if (!binding) {
         QWidget::keyPressEvent(event);
@@ -393,8 +437,8 @@ void TZaehlen::keyPressEvent(QKeyEvent *event) {
 void TZaehlen::keyReleaseEvent(QKeyEvent *event) {
     // The physical key that comes up ends the hold, whatever it now means: a + typed with
     // Shift comes up as = when Shift is released first. Without scan codes, the key decides.
-    const bool sameKey = heldScanCode_ != 0 ? event->nativeScanCode() == heldScanCode_
-                                            : event->key() == heldKey_;
+    const bool sameKey =
+        heldScanCode_ != 0 ? event->nativeScanCode() == heldScanCode_ : event->key() == heldKey_;
     if (heldByKey_ && !event->isAutoRepeat() && sameKey) {
         heldByKey_->releaseKey();
         heldByKey_ = nullptr;

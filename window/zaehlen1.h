@@ -25,6 +25,7 @@ class QKeyEvent;
 class TZahlEntry;
 class QPushButton;
 class TLabel;
+class TPlaceValuePanel;
 class TSpinButton;
 class TTrackBar;
 class TUpDown;
@@ -77,6 +78,10 @@ public:
     // Opens the entry box, prefilled with the number; a number entered there moves the slider.
     void openEntry();
     TZahlEntry *entry() const { return entry_; }
+    // Opens the panel of a row's place values, or closes it when it shows that row already.
+    void togglePlaceValues(TLabel *row);
+    // The panel, once it has been opened.
+    TPlaceValuePanel *placeValues() const { return placeValues_; }
     // The start from the command line: the base first, then the number, whose four rows show
     // their full forms from the start.
     void startWith(std::optional<int> zahl, std::optional<int> basis);
@@ -93,6 +98,7 @@ private:
     void announceStepWidth();
     void finishAfterShow();
     void showRowMenu(TLabel *row, QPoint at);
+    void followPlaceValues();
     QWidget *createControl(const zaehlen1::ControlSpec &entry);
     template <typename Control> Control *control(const char *name) const;
     void stepDigit(zaehlen::Digit digit, void (zaehlen::CounterState::*operation)(zaehlen::Digit));
@@ -110,7 +116,8 @@ private:
     std::array<TLabel *, 4> digitLabels_; // T, H, Z, E
     TLabel *Label2;
     TZahlEntry *entry_ = nullptr;
-    TSpinButton *heldByKey_ = nullptr; // the spin button a held key presses
+    TPlaceValuePanel *placeValues_ = nullptr; // made when first opened
+    TSpinButton *heldByKey_ = nullptr;        // the spin button a held key presses
     int heldKey_ = 0;
     quint32 heldScanCode_ = 0;
 };

@@ -47,11 +47,13 @@ protected:
         return text("LabelT") + text("LabelH") + text("LabelZ") + text("LabelE");
     }
     // The window's 30 controls in the order they were made: its direct children but the
-    // focus mark, which is drawn over them, and the entry box, a window of its own.
+    // focus mark and the place-value panel, which are drawn over them, and the entry box, a
+    // window of its own.
     QList<QWidget *> controls() const {
         QList<QWidget *> found;
         for (QWidget *child : window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (child->objectName() != u"FocusMark" && !child->isWindow()) {
+            if (child->objectName() != u"FocusMark" && child->objectName() != u"Stellenwerte" &&
+                !child->isWindow()) {
                 found << child;
             }
         }

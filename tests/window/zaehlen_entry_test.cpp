@@ -32,9 +32,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QStringList>("menu");
         QTest::addColumn<QStringList>("copies"); // each copying entry of the menu, in order
-        const QStringList tail = {"Einfügen", "Zahl eingeben …\tStrg+G"};
+        const QStringList tail = {"Einfügen", "Zahl eingeben …\tStrg+G", "Stellenwerte"};
         QTest::newRow("Dez") << 1234 << "Dez"
-                             << QStringList{"Kopieren", "Einfügen\tStrg+V", tail[1]}
+                             << QStringList{"Kopieren", "Einfügen\tStrg+V", tail[1], tail[2]}
                              << QStringList{"1234"};
         QTest::newRow("Hex") << 1234 << "Hex"
                              << (QStringList{"Kopieren", "Kopieren als 0x4D2"} + tail)
@@ -48,7 +48,7 @@ private Q_SLOTS:
                                   << (QStringList{"Kopieren", "Kopieren als 0x0"} + tail)
                                   << QStringList{"0", "0x0"};
         QTest::newRow("Dez at the top")
-            << 16777215 << "Dez" << QStringList{"Kopieren", "Einfügen\tStrg+V", tail[1]}
+            << 16777215 << "Dez" << QStringList{"Kopieren", "Einfügen\tStrg+V", tail[1], tail[2]}
             << QStringList{"16777215"};
     }
 

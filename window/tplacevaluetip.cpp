@@ -1,0 +1,25 @@
+#include "tplacevaluetip.h"
+
+#include "place_values.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QWidget>
+
+TPlaceValueTip::TPlaceValueTip(QObject *parent, Source source)
+    : QObject(parent), source_(std::move(source)) {}
+
+void TPlaceValueTip::watch(QWidget *row) { row->installEventFilter(this); }
+
+bool TPlaceValueTip::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) {
+        return QObject::eventFilter(watched, event);
+    }
+    auto *row = static_cast<QWidget *>(watched);
+    const auto [zahl, base] = source_(row);
+    const zaehlen::PlaceValueLines lines = zaehlen::PlaceValues(zahl, base);
+    QToolTip::showText(
+        static_cast<QHelpEvent *>(event)->globalPos(),
+        QString::fromUtf8(lines.text().data(), static_cast<qsizetype>(lines.text().size())), row);
+    return true;
+}

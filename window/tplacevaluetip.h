@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+class QWidget;
+
+// The tooltip of a number row: the place-value expansion of the row's number, worked out only
+// when the tooltip is asked for (a refresh of the rows costs nothing more), so it always shows
+// the number and base of that moment.
+class TPlaceValueTip : public QObject {
+    Q_OBJECT
+
+public:
+    // The number and the base that a row shows.
+    using Source = std::function<std::pair<std::int32_t, std::uint8_t>(const QWidget *row)>;
+
+    TPlaceValueTip(QObject *parent, Source source);
+
+    void watch(QWidget *row);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Source source_;
+};
