@@ -2,7 +2,6 @@
 
 #include "accessibility.h"
 #include "appicon.h"
-#include "build_settings.h"
 #include "captions.h"
 #include "controls.h"
 #include "fitting.h"
@@ -104,8 +103,6 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
 
     applyHelp();
     new TFocusMark(this);
-    entry_ = new TZahlEntry(this);
-    connect(entry_, &TZahlEntry::entered, this, [this](int zahl) { TrackZahl->setPosition(zahl); });
 
     placeOnScreen(this);
 
@@ -244,8 +241,9 @@ void TZaehlen::EndeClick() { close(); }
 
 void TZaehlen::finishAfterShow() {
     placeOnScreen(this);
-    // The theme's icon where the program is installed, the built-in drawing otherwise.
-    setWindowIcon(QIcon::fromTheme(QStringLiteral(VELMIRO_APP_ID), appIcon()));
+    // The installed theme icon is the same drawing, and the desktop finds it through the
+    // desktop file: searching the icon themes here would only slow the start.
+    setWindowIcon(appIcon());
     using namespace zaehlen;
     shrinkFontToFit(Dez, {DezShape});
     shrinkFontToFit(Hex, {HexShape});
@@ -304,6 +302,12 @@ bool TZaehlen::pasteText(const QString &text, TLabel *row) {
 }
 
 void TZaehlen::openEntry() {
+    // Made on first use: its line edit lays out text, which would delay the window's start.
+    if (!entry_) {
+        entry_ = new TZahlEntry(this);
+        connect(entry_, &TZahlEntry::entered, this,
+                [this](int zahl) { TrackZahl->setPosition(zahl); });
+    }
     entry_->open(latin1(zaehlen::NumberDigits(state_.Zahl, 10)),
                  Dez->mapToGlobal(QPoint(Dez->width() / 3, Dez->height())));
 }
@@ -390,8 +394,8 @@ void TZaehlen::keyPressEvent(QKeyEvent *event) {
 void TZaehlen::keyReleaseEvent(QKeyEvent *event) {
     // The physical key that comes up ends the hold, whatever it now means: a + typed with
     // Shift comes up as = when Shift is released first. Without scan codes, the key decides.
-    const bool sameKey = heldScanCode_ != 0 ? event->nativeScanCode() == heldScanCode_
-                                            : event->key() == heldKey_;
+    const bool sameKey =
+        heldScanCode_ != 0 ? event->nativeScanCode() == heldScanCode_ : event->key() == heldKey_;
     if (heldByKey_ && !event->isAutoRepeat() && sameKey) {
         heldByKey_->releaseKey();
         heldByKey_ = nullptr;

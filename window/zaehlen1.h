@@ -73,6 +73,7 @@ public:
     bool paste(TLabel *row = nullptr);
     // Opens the entry box, prefilled with the number; a number entered there moves the slider.
     void openEntry();
+    // The entry box, or nullptr before it was first opened.
     TZahlEntry *entry() const { return entry_; }
     // The start from the command line: the base first, then the number, whose four rows show
     // their full forms from the start.
