@@ -3,16 +3,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds and runs every benchmark: the number texts against a plain std::string version,
-# start-up, memory and idle CPU against a bare Qt window, and instructions per refresh.
+# map, first complete frame, memory, idle CPU and CPU per held step against a bare Qt window,
+# and instructions per refresh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh --with python3 x11-utils valgrind
+scripts/setup.sh --with python3 valgrind libxdamage-dev libxtst-dev
 cmake --preset release
 cmake --build --preset release --parallel "$(nproc)"
 
 echo "== number texts"
 build/release/bench/display_texts_bench
-echo "== start-up, memory and idle"
-python3 bench/startup_bench.py build/release/velmiro build/release/bench/bare_window --runs 10 --idle
+echo "== map, first frame, memory, idle and held steps"
+python3 bench/frame_bench.py build/release/bench/xprobe build/release/velmiro \
+    build/release/bench/bare_window --runs 20 --idle --hold-runs 5
 echo "== instructions per refresh"
 bench/refresh_cost.sh build/release/bench/refresh_cost 1000

@@ -68,13 +68,15 @@ int textLeft(const TLabel *label, int advance) {
     return box.left();
 }
 
-// The text's pixels end before the left edge of the control drawn over it.
+// The text's pixels end before the left edge of the control drawn over it. Only a text whose
+// glyph bounds reach that edge is drawn to see where its pixels really end.
 bool clearOf(const TLabel *label, const QStringList &texts, const QWidget *cover,
              const QFont &font) {
     const QFontMetrics metrics(font);
     return std::all_of(texts.begin(), texts.end(), [&](const QString &text) {
         const int left = textLeft(label, metrics.horizontalAdvance(text));
-        return left + inkSpan(font, text).end <= cover->x();
+        return left + inkEndBound(metrics, text) <= cover->x() ||
+               left + inkSpan(font, text).end <= cover->x();
     });
 }
 

@@ -39,7 +39,7 @@ InkSpan inkSpan(const QFont &font, const QString &text) {
     }
     auto inked = [&canvas](int x) {
         for (int y = 0; y < canvas.height(); ++y) {
-            if (qAlpha(canvas.pixel(x, y)) != 0) {
+            if (qAlpha(reinterpret_cast<const QRgb *>(canvas.constScanLine(y))[x]) != 0) {
                 return true;
             }
         }
@@ -57,6 +57,12 @@ InkSpan inkSpan(const QFont &font, const QString &text) {
         --end;
     }
     return {first - pad, end - pad};
+}
+
+int inkEndBound(const QFontMetrics &metrics, const QString &text) {
+    const QRect bounds = metrics.tightBoundingRect(text);
+    // One column more for the antialiased edge of a glyph whose bounds end on a pixel's border.
+    return bounds.isEmpty() ? 0 : bounds.x() + bounds.width() + 1;
 }
 
 void shrinkFontUntil(QWidget *widget, const std::function<bool(const QFont &)> &fits) {

@@ -26,6 +26,11 @@ struct InkSpan {
 };
 InkSpan inkSpan(const QFont &font, const QString &text);
 
+// The column where a text's pixels end at the latest, from the glyphs' bounds in the font
+// without drawing: never before inkSpan(font, text).end. Bounds well clear of an edge spare
+// the drawing.
+int inkEndBound(const QFontMetrics &metrics, const QString &text);
+
 // Makes the widget's font smaller, a pixel at a time, until `fits` holds for it or the font has
 // reached the smallest size still worth reading. Changes nothing when the font fits as it is.
 void shrinkFontUntil(QWidget *widget, const std::function<bool(const QFont &)> &fits);

@@ -28,7 +28,11 @@ void TLabel::setCaption(const QString &caption) {
     setText(caption);
     fitToText();
     // A screen reader hears each new value. QLabel itself reports a changed name only where the
-    // name is the text; a digit's name carries its value too.
+    // name is the text; a digit's name carries its value too. Without a screen reader the
+    // events are not made: Qt looks up the label's accessible interface for each one even then.
+    if (!QAccessible::isActive()) {
+        return;
+    }
     if (!accessibleName().isEmpty()) {
         QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nameChanged);

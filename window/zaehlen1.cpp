@@ -5,7 +5,6 @@
 
 #include "accessibility.h"
 #include "appicon.h"
-#include "build_settings.h"
 #include "captions.h"
 #include "controls.h"
 #include "fitting.h"
@@ -113,8 +112,6 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
 
     applyHelp();
     new TFocusMark(this);
-    entry_ = new TZahlEntry(this);
-    connect(entry_, &TZahlEntry::entered, this, [this](int zahl) { TrackZahl->setPosition(zahl); });
 
     placeOnScreen(this);
 
@@ -255,8 +252,9 @@ void TZaehlen::EndeClick() { close(); }
 
 void TZaehlen::finishAfterShow() {
     placeOnScreen(this);
-    // The theme's icon where the program is installed, the built-in drawing otherwise.
-    setWindowIcon(QIcon::fromTheme(QStringLiteral(VELMIRO_APP_ID), appIcon()));
+    // The installed theme icon is the same drawing, and the desktop finds it through the
+    // desktop file: searching the icon themes here would only slow the start.
+    setWindowIcon(appIcon());
     using namespace zaehlen;
     shrinkFontToFit(Dez, {DezShape});
     shrinkFontToFit(Hex, {HexShape});
@@ -346,6 +344,12 @@ bool TZaehlen::pasteText(const QString &text, TLabel *row) {
 }
 
 void TZaehlen::openEntry() {
+    // Made on first use: its line edit lays out text, which would delay the window's start.
+    if (!entry_) {
+        entry_ = new TZahlEntry(this);
+        connect(entry_, &TZahlEntry::entered, this,
+                [this](int zahl) { TrackZahl->setPosition(zahl); });
+    }
     entry_->open(latin1(zaehlen::NumberDigits(state_.Zahl, 10)),
                  Dez->mapToGlobal(QPoint(Dez->width() / 3, Dez->height())));
 }

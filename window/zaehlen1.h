@@ -77,6 +77,7 @@ public:
     bool paste(TLabel *row = nullptr);
     // Opens the entry box, prefilled with the number; a number entered there moves the slider.
     void openEntry();
+    // The entry box, or nullptr before it was first opened.
     TZahlEntry *entry() const { return entry_; }
     // Opens the panel of a row's place values, or closes it when it shows that row already.
     void togglePlaceValues(TLabel *row);

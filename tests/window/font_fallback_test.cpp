@@ -106,6 +106,40 @@ private Q_SLOTS:
         }
     }
 
+    // The fitting trusts the glyph bounds where they keep clear of an edge, so they must never
+    // end before the pixels do: every label's text, at every size the fitting can choose.
+    void inkEndsWithinTheGlyphBounds_data() {
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("regular") << false;
+        QTest::newRow("bold") << true;
+    }
+
+    void inkEndsWithinTheGlyphBounds() {
+        QFETCH(bool, bold);
+        QStringList texts;
+        for (const TLabel *label : window_->findChildren<TLabel *>()) {
+            texts << label->caption();
+        }
+        texts << QStringLiteral("Basis (3..9):      9")
+              << QStringLiteral("Zahl: 0 .. 16'777'215 (#FFFFFF)")
+              << QStringLiteral("1111 1111 1111 1111 1111 1111 ") << QStringLiteral("W")
+              << QString();
+        QFont font = window_->font();
+        font.setBold(bold);
+        for (int pixels = 6; pixels <= 32; ++pixels) {
+            font.setPixelSize(pixels);
+            const QFontMetrics metrics(font);
+            for (const QString &text : texts) {
+                QVERIFY2(inkEndBound(metrics, text) >= inkSpan(font, text).end,
+                         qPrintable(QStringLiteral("\"%1\" at %2 px: bound %3, ink ends at %4")
+                                        .arg(text)
+                                        .arg(pixels)
+                                        .arg(inkEndBound(metrics, text))
+                                        .arg(inkSpan(font, text).end)));
+            }
+        }
+    }
+
 private:
     TZaehlen *window_ = nullptr;
 };
