@@ -15,7 +15,10 @@ files = subprocess.run(["git", "ls-files"], capture_output=True, text=True, chec
 for path in files:
     if path in SKIP or path.startswith("LICENSES/"):
         continue
-    text = open(path, encoding="utf-8").read()
+    try:
+        text = open(path, encoding="utf-8").read()
+    except UnicodeDecodeError:
+        continue  # an image or other binary file: .reuse/dep5 names it
     if any(TAG + "License-Identifier" in line for line in text.split("\n")[:5]):
         continue
     lines = text.split("\n")

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Why the digits are what they are, in the window: each number row's tooltip and its panel
 // "Stellenwerte" show the row's place-value expansion of the current number and follow every
 // change; the panel takes neither the focus nor anything of the state, keeps clear of the
