@@ -49,6 +49,7 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::CopyDecimal, nullptr, Qt::Key_C, "Strg+C"),
     command(KeyCommand::Paste,       nullptr, Qt::Key_V, "Strg+V"),
     command(KeyCommand::EnterNumber, nullptr, Qt::Key_G, "Strg+G"),
+    {KeyCommand::PlaceValues, nullptr, NoHalf, QKeyCombination(None, Qt::Key_S), "S"},
 };
 // clang-format on
 

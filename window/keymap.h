@@ -23,7 +23,7 @@ class QKeyEvent;
 
 namespace zaehlen1 {
 
-enum class KeyCommand { Hold, Click, CopyDecimal, Paste, EnterNumber };
+enum class KeyCommand { Hold, Click, CopyDecimal, Paste, EnterNumber, PlaceValues };
 
 struct KeyBinding {
     KeyCommand command;

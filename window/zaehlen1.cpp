@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include <algorithm>
 #include <string_view>
 
 using zaehlen::CounterState;
@@ -306,6 +307,20 @@ void TZaehlen::togglePlaceValues(TLabel *row) {
     placeValues_->open(row, state_.Zahl, baseOf(row));
 }
 
+void TZaehlen::nextPlaceValues() {
+    const std::array<TLabel *, 4> topToBottom = {BaseN, Hex, Bin, Dez};
+    const QWidget *open = placeValues_ ? placeValues_->row() : nullptr;
+    auto next =
+        open ? std::find(topToBottom.begin(), topToBottom.end(), open) + 1 : topToBottom.begin();
+    next =
+        std::find_if(next, topToBottom.end(), [](const TLabel *row) { return row->isVisible(); });
+    if (next != topToBottom.end()) {
+        togglePlaceValues(*next);
+    } else if (open) {
+        placeValues_->hide();
+    }
+}
+
 void TZaehlen::followPlaceValues() {
     if (placeValues_ && placeValues_->row()) {
         placeValues_->follow(state_.Zahl, baseOf(static_cast<const TLabel *>(placeValues_->row())));
@@ -434,6 +449,9 @@ void TZaehlen::keyPressEvent(QKeyEvent *event) {
         break;
     case KeyCommand::EnterNumber:
         openEntry();
+        break;
+    case KeyCommand::PlaceValues:
+        nextPlaceValues();
         break;
     }
 }

@@ -81,6 +81,9 @@ public:
     TZahlEntry *entry() const { return entry_; }
     // Opens the panel of a row's place values, or closes it when it shows that row already.
     void togglePlaceValues(TLabel *row);
+    // The place values from the keyboard: of the first shown row, then of each next one from
+    // top to bottom, then closed.
+    void nextPlaceValues();
     // The panel, once it has been opened.
     TPlaceValuePanel *placeValues() const { return placeValues_; }
     // The start from the command line: the base first, then the number, whose four rows show

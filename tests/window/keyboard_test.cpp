@@ -7,6 +7,7 @@
 // meaning there.
 
 #include "keymap.h"
+#include "tplacevaluepanel.h"
 #include "tupdown.h"
 #include "window_fixture.h"
 
@@ -220,6 +221,28 @@ private Q_SLOTS:
         QApplication::sendEvent(window_, &release);
         QVERIFY(!spinButton("SpinButton1")->isHeld());
         QCOMPARE(window_->state().Zahl, 1);
+    }
+
+    // S shows the place values of each shown row in turn, from the top, then closes them;
+    // the focus stays where it was.
+    void sShowsThePlaceValuesRowByRow() {
+        window_->activateWindow();
+        QTRY_VERIFY(window_->isActiveWindow());
+        find<QCheckBox>("CheckBin")->click(); // the binary row is hidden: it is left out
+        QWidget *focused = find("CheckDez");
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        const auto openRow = [this]() -> QString {
+            const TPlaceValuePanel *panel = window_->placeValues();
+            return panel && panel->row() ? panel->row()->objectName() : QString();
+        };
+        for (const char *expected : {"BaseN", "Hex", "Dez", ""}) {
+            QTest::keyClick(window_->windowHandle(), Qt::Key_S);
+            QCOMPARE(openRow(), QString::fromLatin1(expected));
+            QCOMPARE(QApplication::focusWidget(), focused);
+        }
+        QTest::keyClick(window_->windowHandle(), Qt::Key_S); // and round again
+        QCOMPARE(openRow(), QStringLiteral("BaseN"));
     }
 
     // Keys that the focused control uses stay its own.
