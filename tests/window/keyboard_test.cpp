@@ -7,6 +7,7 @@
 // meaning there.
 
 #include "keymap.h"
+#include "timing.h"
 #include "tplacevaluepanel.h"
 #include "tupdown.h"
 #include "window_fixture.h"
@@ -47,23 +48,11 @@ struct Snapshot {
 
 } // namespace
 
-namespace {
-
-// How late a repeat may come: the event loop of a loaded machine adds a little; memcheck and
-// the sanitizers, which slow everything down, set VELMIRO_TIMING_SLACK_MS.
-qint64 lateness() {
-    bool set = false;
-    const int slack = qEnvironmentVariableIntValue("VELMIRO_TIMING_SLACK_MS", &set);
-    return set ? slack : 150;
-}
-
-} // namespace
-
 class KeyboardTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QVERIFY(openWindow()); }
+    void init() { QVERIFY(openActiveWindow()); }
     void cleanup() { closeWindow(); }
 
     void everyHeldKeyActsLikeAClickOnItsHalf_data() {
@@ -123,8 +112,6 @@ private Q_SLOTS:
     // The keypad's + and - count as the main keyboard's; so does + typed with Shift, as
     // layouts where + needs it send it.
     void keypadAndShiftedSignsStepByOne() {
-        window_->activateWindow();
-        QTRY_VERIFY(window_->isActiveWindow());
         QWindow *handle = window_->windowHandle();
         QTest::keyClick(handle, Qt::Key_Plus, Qt::KeypadModifier);
         QTest::keyClick(handle, Qt::Key_Plus, Qt::ShiftModifier);
@@ -136,8 +123,6 @@ private Q_SLOTS:
     }
 
     void resetAndEndeByTheirKeys() {
-        window_->activateWindow();
-        QTRY_VERIFY(window_->isActiveWindow());
         find("CheckBin")->setFocus();
         prepare(window_, 4096);
         QSignalSpy reset(find<QPushButton>("Reset"), &QPushButton::clicked);
@@ -155,8 +140,6 @@ private Q_SLOTS:
     // A held key: one step at once, the first repeat 400 ms later, then one every 100 ms; the
     // keyboard's own auto-repeat adds nothing; the release ends it.
     void heldKeyRepeatsOnTheButtonsRhythm() {
-        window_->activateWindow();
-        QTRY_VERIFY(window_->isActiveWindow());
         QWindow *handle = window_->windowHandle();
         QList<qint64> at;
         QElapsedTimer clock;
@@ -192,8 +175,6 @@ private Q_SLOTS:
 
     // A hold whose release can no longer arrive ends with the window: hidden or deactivated.
     void heldKeyEndsWhenTheWindowGoes() {
-        window_->activateWindow();
-        QTRY_VERIFY(window_->isActiveWindow());
         for (TSpinButton *spin : window_->findChildren<TSpinButton *>()) {
             spin->setRepeatTiming(40, 20);
         }
@@ -226,8 +207,6 @@ private Q_SLOTS:
     // S shows the place values of each shown row in turn, from the top, then closes them;
     // the focus stays where it was.
     void sShowsThePlaceValuesRowByRow() {
-        window_->activateWindow();
-        QTRY_VERIFY(window_->isActiveWindow());
         find<QCheckBox>("CheckBin")->click(); // the binary row is hidden: it is left out
         QWidget *focused = find("CheckDez");
         focused->setFocus();
@@ -247,8 +226,6 @@ private Q_SLOTS:
 
     // Keys that the focused control uses stay its own.
     void focusedControlsKeepTheirKeys() {
-        window_->activateWindow();
-        QTRY_VERIFY(window_->isActiveWindow());
         track()->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), track());
         QTest::keyClick(window_->windowHandle(), Qt::Key_Right);

@@ -50,9 +50,7 @@ class PlaceValuePanelTest : public QObject, public WindowFixture {
 
 private Q_SLOTS:
     void init() {
-        QVERIFY(openWindow());
-        window_->activateWindow();
-        QTRY_VERIFY(window_->isActiveWindow());
+        QVERIFY(openActiveWindow());
         QToolTip::hideText();
     }
     void cleanup() { closeWindow(); }
@@ -319,12 +317,7 @@ private:
     }
 
     QAction *placeValuesEntry(const QString &row) {
-        QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {},
-                          label(row)->mapTo(window_, QPoint(300, 20)));
-        if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) {
-            return nullptr;
-        }
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *menu = openRowMenu(row);
         if (!menu || menu->actions().isEmpty()) {
             return nullptr;
         }

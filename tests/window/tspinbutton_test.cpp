@@ -4,23 +4,12 @@
 // The spin button: a click on release over the pressed half, repeat while held on it, never
 // the focus; and the up-down arrows built on it, which raise click() only when they moved.
 
+#include "timing.h"
 #include "tspinbutton.h"
 #include "tupdown.h"
 
 #include <QSignalSpy>
 #include <QtTest>
-
-namespace {
-
-// How late a repeat may come: the event loop of a loaded machine adds a little; memcheck and
-// the sanitizers, which slow everything down, set VELMIRO_TIMING_SLACK_MS.
-qint64 lateness() {
-    bool set = false;
-    const int slack = qEnvironmentVariableIntValue("VELMIRO_TIMING_SLACK_MS", &set);
-    return set ? slack : 150;
-}
-
-} // namespace
 
 class TSpinButtonTest : public QObject {
     Q_OBJECT

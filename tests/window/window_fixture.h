@@ -13,6 +13,7 @@
 #include "ttrackbar.h"
 #include "zaehlen1.h"
 
+#include <QMenu>
 #include <QtTest>
 
 class WindowFixture {
@@ -29,6 +30,14 @@ protected:
         window_ = new TZaehlen;
         window_->show();
         return QTest::qWaitForWindowExposed(window_);
+    }
+    // The same, and the window active, as for a user who works in it with keys and menus.
+    [[nodiscard]] bool openActiveWindow() {
+        if (!openWindow()) {
+            return false;
+        }
+        window_->activateWindow();
+        return QTest::qWaitFor([this] { return window_->isActiveWindow(); });
     }
     void closeWindow() {
         delete window_;
@@ -58,6 +67,16 @@ protected:
             }
         }
         return found;
+    }
+
+    // A right click on a row, as the platform delivers it, opens the row's menu.
+    QMenu *openRowMenu(const QString &row) const {
+        QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {},
+                          label(row)->mapTo(window_, QPoint(300, 20)));
+        if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) {
+            return nullptr;
+        }
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
     }
 
     // The rows must be the engine's texts of the state's number and base, and the slider must

@@ -20,9 +20,7 @@ class ZaehlenEntryTest : public QObject, public WindowFixture {
 
 private Q_SLOTS:
     void init() {
-        QVERIFY(openWindow());
-        window_->activateWindow();
-        QTRY_VERIFY(window_->isActiveWindow());
+        QVERIFY(openActiveWindow());
         QToolTip::hideText();
     }
     void cleanup() { closeWindow(); }
@@ -65,7 +63,7 @@ private Q_SLOTS:
 
         for (int i = 0; i < copies.size(); ++i) {
             QGuiApplication::clipboard()->clear();
-            QMenu *opened = openMenu(row);
+            QMenu *opened = openRowMenu(row);
             QVERIFY(opened);
             QStringList entries;
             for (const QAction *action : opened->actions()) {
@@ -169,7 +167,7 @@ private Q_SLOTS:
         QFETCH(int, zahl);
         track()->setPosition(9);
         QGuiApplication::clipboard()->setText(clipboard);
-        QMenu *opened = openMenu(row);
+        QMenu *opened = openRowMenu(row);
         QVERIFY(opened);
         QAction *paste = nullptr;
         for (QAction *action : opened->actions()) {
@@ -243,17 +241,6 @@ private Q_SLOTS:
         QVERIFY(openWindow());
         window_->startWith(std::nullopt, std::nullopt);
         QCOMPARE(text("Dez"), QStringLiteral("0 "));
-    }
-
-private:
-    // A right click on a row, as the platform delivers it, opens its menu.
-    QMenu *openMenu(const QString &row) {
-        QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {},
-                          label(row)->mapTo(window_, QPoint(300, 20)));
-        if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) {
-            return nullptr;
-        }
-        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
     }
 };
 
