@@ -4,8 +4,9 @@
 #include "startoptions.h"
 
 #include "build_settings.h"
-#include "parse_number.h"
+#include "readnumber.h"
 #include "texts.h"
+#include "zahl.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -103,25 +104,19 @@ StartOptions readStartOptions(const QStringList &arguments) {
     }
     if (parser.isSet(zahl)) {
         const QString given = parser.value(zahl);
-        const QByteArray utf8 = given.toUtf8();
-        const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-        const zaehlen::ParseResult result = zaehlen::ParseNumber(text);
-        if (!result.ok()) {
-            return failed(
-                tr8(texts::BadNumberArgument)
-                    .arg(given, QString::fromStdString(zaehlen::ParseMessage(result, text))));
+        const ReadNumber read = readNumber(given);
+        if (!read.value) {
+            return failed(tr8(texts::BadNumberArgument).arg(given, read.reason));
         }
-        options.zahl = result.value;
+        options.zahl = read.value;
     }
     if (parser.isSet(basis)) {
         const QString given = parser.value(basis);
-        const QByteArray utf8 = given.toUtf8();
-        const zaehlen::ParseResult result =
-            zaehlen::ParseNumber({utf8.constData(), static_cast<std::size_t>(utf8.size())}, 10);
-        if (!result.ok() || result.value < zaehlen::MinBasis || result.value > zaehlen::MaxBasis) {
+        const ReadNumber read = readNumber(given, 10);
+        if (!read.value || *read.value < zaehlen::MinBasis || *read.value > zaehlen::MaxBasis) {
             return failed(tr8(texts::BadBaseArgument).arg(given));
         }
-        options.basis = result.value;
+        options.basis = read.value;
     }
     return options;
 }

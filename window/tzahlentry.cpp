@@ -3,7 +3,7 @@
 
 #include "tzahlentry.h"
 
-#include "parse_number.h"
+#include "readnumber.h"
 #include "texts.h"
 
 #include <QLabel>
@@ -66,31 +66,27 @@ void TZahlEntry::open(const QString &prefill, QPoint at) {
     line_->setFocus(Qt::PopupFocusReason);
 }
 
-QString TZahlEntry::reason() const { return valid_ ? QString() : status_->text(); }
+QString TZahlEntry::reason() const { return typed_ ? QString() : status_->text(); }
 
 void TZahlEntry::check() {
-    const QByteArray typed = line_->text().toUtf8();
-    const std::string_view text(typed.constData(), static_cast<std::size_t>(typed.size()));
-    const zaehlen::ParseResult result = zaehlen::ParseNumber(text);
-    valid_ = result.ok();
+    const ReadNumber read = readNumber(line_->text());
+    typed_ = read.value;
+    const bool valid = typed_.has_value();
     QPalette colours = status_->palette();
-    colours.setColor(QPalette::WindowText, valid_ ? QColor(Qt::black) : QColor::fromRgb(Bad));
+    colours.setColor(QPalette::WindowText, valid ? QColor(Qt::black) : QColor::fromRgb(Bad));
     status_->setPalette(colours);
-    status_->setText(valid_ ? QString::fromUtf8(zaehlen1::texts::EntryOk)
-                            : QString::fromStdString(zaehlen::ParseMessage(result, text)));
-    line_->setStyleSheet(valid_ ? QString()
-                                : QStringLiteral("QLineEdit { border: 2px solid #a00000; }"));
+    status_->setText(valid ? QString::fromUtf8(zaehlen1::texts::EntryOk) : read.reason);
+    line_->setStyleSheet(valid ? QString()
+                               : QStringLiteral("QLineEdit { border: 2px solid #a00000; }"));
     status_->setAccessibleDescription(status_->text());
     line_->setAccessibleDescription(status_->text());
 }
 
+// The line was read on every change: Enter takes what that reading found.
 void TZahlEntry::accept() {
-    const QByteArray typed = line_->text().toUtf8();
-    const zaehlen::ParseResult result =
-        zaehlen::ParseNumber({typed.constData(), static_cast<std::size_t>(typed.size())});
-    if (!result.ok()) {
+    if (!typed_) {
         return; // the reason stands under the line already
     }
     close();
-    emit entered(result.value);
+    emit entered(*typed_);
 }

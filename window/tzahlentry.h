@@ -5,6 +5,8 @@
 
 #include <QFrame>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 
@@ -35,5 +37,5 @@ private:
 
     QLineEdit *line_;
     QLabel *status_;
-    bool valid_ = false;
+    std::optional<int> typed_; // the number in the line, while it holds one
 };

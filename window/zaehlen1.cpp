@@ -14,6 +14,7 @@
 #include "palette.h"
 #include "parse_number.h"
 #include "placement.h"
+#include "readnumber.h"
 #include "texts.h"
 #include "tfocusmark.h"
 #include "tlabel.h"
@@ -341,20 +342,16 @@ void TZaehlen::copyRow(const TLabel *row, bool prefixed) {
 bool TZaehlen::paste(TLabel *row) { return pasteText(QGuiApplication::clipboard()->text(), row); }
 
 bool TZaehlen::pasteText(const QString &text, TLabel *row) {
-    const QByteArray utf8 = text.toUtf8();
-    const std::string_view view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    const zaehlen::ParseResult result =
-        row ? zaehlen::ParseNumber(view, baseOf(row)) : zaehlen::ParseNumber(view);
-    if (!result.ok()) {
+    const ReadNumber read =
+        readNumber(text, row ? std::optional<std::uint8_t>(baseOf(row)) : std::nullopt);
+    if (!read.value) {
         TLabel *near = row ? row : Dez;
-        const QString message =
-            QString::fromUtf8(texts::NotPasted)
-                .arg(QString::fromStdString(zaehlen::ParseMessage(result, view)));
-        QToolTip::showText(near->mapToGlobal(QPoint(0, near->height())), message, near, {},
+        QToolTip::showText(near->mapToGlobal(QPoint(0, near->height())),
+                           QString::fromUtf8(texts::NotPasted).arg(read.reason), near, {},
                            texts::MessageMilliseconds);
         return false;
     }
-    TrackZahl->setPosition(result.value);
+    TrackZahl->setPosition(*read.value);
     return true;
 }
 
@@ -439,8 +436,8 @@ void TZaehlen::keyPressEvent(QKeyEvent *event) {
         heldByKey_->pressKey(binding->half);
         break;
     case KeyCommand::Click:
-        control<QPushButton>(binding->control)->animateClick();
-        break;
+        break; // a push button's key is its shortcut, which Qt runs before a key event
+
     case KeyCommand::CopyDecimal:
         copyRow(Dez);
         break;
