@@ -16,19 +16,13 @@ import time
 import pyatspi
 from PIL import Image
 
+from atspi_rows import walk
+
 CLIENT = (769, 573)
 WINDOW_GRAY = (0x80, 0x80, 0x80)
 # The base row's band, fuchsia, spans the rows LBaseN and BaseN: left 64, top 32, 665 x 41.
 BAND = (0xFF, 0x00, 0xFF)
 BAND_BOX = (64, 32, 665, 41)
-
-
-def walk(node):
-    yield node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child)
 
 
 def until(seconds, probe):

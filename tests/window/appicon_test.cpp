@@ -6,6 +6,7 @@
 // drawn for its pixel grid, without blurred half-tones.
 
 #include "appicon.h"
+#include "contrast.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -13,15 +14,6 @@
 #include <cmath>
 
 namespace {
-
-double luminance(QRgb rgb) {
-    auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-           0.0722 * channel(qBlue(rgb));
-}
 
 QImage onPanel(int size, QRgb panel) {
     QImage image(size, size, QImage::Format_RGB32);

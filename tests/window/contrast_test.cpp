@@ -6,6 +6,7 @@
 // ratios are measured from the rendered pixels: the most frequent colour of a region is its
 // background, the pixel that differs most from it is its text or glyph.
 
+#include "contrast.h"
 #include "tlabel.h"
 #include "tspinbutton.h"
 #include "zaehlen1.h"
@@ -20,22 +21,6 @@
 #include <memory>
 
 namespace {
-
-// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
-double luminance(QRgb rgb) {
-    auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-           0.0722 * channel(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 struct Measured {
     QRgb background = 0;

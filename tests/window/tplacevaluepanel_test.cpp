@@ -7,6 +7,7 @@
 // controls that move the number, closes with Esc, a second click or its row's check box, and
 // a screen reader hears it once the number rests, not on every step of a held button.
 
+#include "contrast.h"
 #include "place_values.h"
 #include "tplacevaluepanel.h"
 #include "tupdown.h"
@@ -33,14 +34,6 @@ QString expansion(int zahl, int base) {
 
 QString spoken(int zahl, int base) {
     return utf8(zaehlen::SpokenPlaceValues(zahl, static_cast<std::uint8_t>(base)).view());
-}
-
-double luminance(QColor colour) {
-    const auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
 }
 
 } // namespace
@@ -223,7 +216,7 @@ private Q_SLOTS:
         const QColor background = panel->palette().color(QPalette::Window);
         QCOMPARE(background, label(row)->palette().color(QPalette::Window));
         QCOMPARE(panel->label()->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QVERIFY((luminance(background) + 0.05) / 0.05 >= 4.5);
+        QVERIFY(contrast(background.rgb(), qRgb(0, 0, 0)) >= 4.5);
         QCOMPARE(panel->font().family(), window_->font().family());
     }
 
