@@ -3,12 +3,17 @@
 
 #include "tzahlentry.h"
 
+#include "palette.h"
 #include "readnumber.h"
 #include "texts.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,15 +27,16 @@ constexpr QRgb Bad = 0xFFA00000;
 TZahlEntry::TZahlEntry(QWidget *parent)
     : QFrame(parent, Qt::Popup), line_(new QLineEdit(this)), status_(new QLabel(this)) {
     setObjectName(QStringLiteral("ZahlEingabe"));
-    setAttribute(Qt::WA_WindowPropagation); // the window's font
     setFrameShape(QFrame::Box);
     setAccessibleName(QString::fromUtf8(zaehlen1::texts::EntryTitle));
-    QPalette card = palette();
+    // A box of its own on the desktop does not inherit the window's colours and font: it takes
+    // the window's fixed light colours, so that a dark desktop theme cannot darken its line.
+    QPalette card = windowPalette();
     card.setColor(QPalette::Window, QColor::fromRgb(Card));
     card.setColor(QPalette::WindowText, Qt::black);
     setPalette(card);
     setAutoFillBackground(true);
-    QFont larger = font();
+    QFont larger = parent->font();
     larger.setPixelSize(21);
     setFont(larger);
 
@@ -63,6 +69,21 @@ void TZahlEntry::open(const QString &prefill, QPoint at) {
     adjustSize();
     move(at);
     show();
+    // Wholly on the screen, also where the window reaches past its edge; measured once shown,
+    // when the platform's frame (if any) is known.
+    const QScreen *screen = QGuiApplication::screenAt(at);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        const int left = std::clamp(frame.left(), area.left(),
+                                    std::max(area.left(), area.right() + 1 - frame.width()));
+        const int top = std::clamp(frame.top(), area.top(),
+                                   std::max(area.top(), area.bottom() + 1 - frame.height()));
+        move(pos() + QPoint(left - frame.left(), top - frame.top()));
+    }
     line_->setFocus(Qt::PopupFocusReason);
 }
 
@@ -76,8 +97,11 @@ void TZahlEntry::check() {
     colours.setColor(QPalette::WindowText, valid ? QColor(Qt::black) : QColor::fromRgb(Bad));
     status_->setPalette(colours);
     status_->setText(valid ? QString::fromUtf8(zaehlen1::texts::EntryOk) : read.reason);
+    // A style sheet takes its unset colours from the desktop, not from this box: the red mark
+    // names the line's own colours too, so that a dark desktop theme cannot darken it.
     line_->setStyleSheet(valid ? QString()
-                               : QStringLiteral("QLineEdit { border: 2px solid #a00000; }"));
+                               : QStringLiteral("QLineEdit { border: 2px solid #a00000; "
+                                                "background: white; color: black; }"));
     status_->setAccessibleDescription(status_->text());
     line_->setAccessibleDescription(status_->text());
 }

@@ -5,6 +5,7 @@
 // and copied out in the forms that other programs read. An invalid text changes nothing and
 // says why.
 
+#include "contrast.h"
 #include "tzahlentry.h"
 #include "window_fixture.h"
 
@@ -215,6 +216,46 @@ private Q_SLOTS:
         QCOMPARE(change.count(), 1);
         expectRowsShowTheState();
         QTRY_COMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // Under a dark desktop palette the box keeps the window's light colours: black text on a
+    // white line and on the light card. And it stands wholly on the screen, also when the
+    // window reaches past the screen's right edge.
+    void entryIsReadableAndOnTheScreenUnderADarkTheme() {
+        const QPalette desktop = QApplication::palette();
+        QPalette dark = desktop;
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+            dark.setColor(role, QColor(0x30, 0x30, 0x30));
+        }
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            dark.setColor(role, Qt::white);
+        }
+        QApplication::setPalette(dark);
+        QVERIFY(openActiveWindow());
+        const QRect area = window_->screen()->availableGeometry();
+        window_->move(area.right() - 200, area.top() + 50);
+        window_->openEntry();
+        TZahlEntry *entry = window_->entry();
+        QTRY_VERIFY(entry->isVisible());
+        const QPalette line = entry->line()->palette();
+        const QPalette card = entry->palette();
+        // As drawn, also with the red mark of a text that is no number.
+        QTest::keyClicks(entry->line(), QStringLiteral("G"));
+        QVERIFY(!entry->reason().isEmpty());
+        const QImage drawn = entry->line()->grab().toImage();
+        const QRgb inside = drawn.pixel(drawn.width() - 8, drawn.height() / 2);
+        QApplication::setPalette(desktop);
+        QVERIFY2(luminance(inside) > 0.8, qPrintable(QColor(inside).name()));
+        QVERIFY(contrast(line.color(QPalette::Text).rgb(), line.color(QPalette::Base).rgb()) >=
+                4.5);
+        QVERIFY(luminance(line.color(QPalette::Base).rgb()) > 0.8);
+        QVERIFY(contrast(card.color(QPalette::WindowText).rgb(),
+                         card.color(QPalette::Window).rgb()) >= 4.5);
+        QVERIFY2(area.contains(entry->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                       .arg(entry->x())
+                                                                       .arg(entry->y())
+                                                                       .arg(entry->width())
+                                                                       .arg(entry->height())));
     }
 
     void escapeLeavesTheNumber() {
