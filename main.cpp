@@ -6,8 +6,9 @@
 // until the window is closed.
 
 #include "build_settings.h"
+#include "language.h"
 #include "startoptions.h"
-#include "texts.h"
+#include "startup.h"
 #include "zaehlen1.h"
 
 #include <QApplication>
@@ -24,11 +25,12 @@ namespace {
 // one clear line and the program ends with its own status. When it connects, the held
 // messages go out as usual.
 QtMessageHandler previousHandler = nullptr;
+QByteArray noDisplayMessage; // worded before the connection is tried
 std::vector<std::pair<QtMsgType, QString>> heldMessages;
 
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext &, const QString &message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "velmiro: %s\n", zaehlen1::texts::NoDisplay);
+        std::fprintf(stderr, "velmiro: %s\n", noDisplayMessage.constData());
         std::_Exit(NoDisplayStatus);
     }
     heldMessages.emplace_back(type, message);
@@ -62,9 +64,16 @@ int main(int argc, char *argv[]) {
         break;
     }
 
+    noDisplayMessage =
+        translated("StartOptions",
+                   QT_TRANSLATE_NOOP("StartOptions",
+                                     "Keine Anzeige gefunden: Das Fenster braucht "
+                                     "eine grafische Oberfläche (X11 oder Wayland)."))
+            .toLocal8Bit();
     previousHandler = qInstallMessageHandler(holdWhileConnecting);
     QApplication application(argc, argv);
     releaseHeldMessages();
+    setUpApplication(application);
     QApplication::setApplicationName(QStringLiteral("velmiro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmiro"));
     QApplication::setApplicationVersion(QStringLiteral(VELMIRO_VERSION));

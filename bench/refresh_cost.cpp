@@ -9,9 +9,11 @@
 //
 // Usage: refresh_cost slider|click N [panel]
 
+#include "startup.h"
 #include "tlabel.h"
 #include "tspinbutton.h"
 #include "ttrackbar.h"
+#include "workedsteps.h"
 #include "zaehlen1.h"
 
 #include <QApplication>
@@ -47,6 +49,7 @@ int main(int argc, char *argv[]) {
     const int count = std::atoi(argv[2]);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    setUpApplication(application);
     TZaehlen window;
     window.show();
     QApplication::processEvents();
@@ -54,7 +57,7 @@ int main(int argc, char *argv[]) {
     auto *track = window.findChild<TTrackBar *>("TrackZahl");
     auto *spin = window.findChild<TSpinButton *>("SpinButton1");
     if (argc == 4) {
-        window.togglePlaceValues(window.findChild<TLabel *>("Bin"));
+        window.workedSteps()->toggle(window.findChild<TLabel *>("Bin"));
     }
     // Warm-up: the fonts' glyph caches and every path once.
     for (int i = 1; i <= 10; ++i) {

@@ -5,7 +5,11 @@
 
 // The window's 30 controls as data: one row each, in the order in which they are created (where
 // labels overlap, a later label is drawn over an earlier one; all other controls come after the
-// labels and so are drawn over them). TZaehlen builds its controls from these rows alone.
+// labels and so are drawn over them). The focus order is the order of the focusable rows.
+// buildControls (controlfactory.h) makes the controls from these rows alone.
+//
+// Texts are German source texts, marked for translation in the context "Controls" and
+// translated when the controls are made.
 
 #include "tlabel.h"
 
@@ -26,28 +30,34 @@ using Handler = void (TZaehlen::*)();
 
 inline constexpr QRgb NoColour = 0; // fully transparent: the window's own gray shows through
 
+// The context in which the table's texts are translated.
+inline constexpr const char *ControlsContext = "Controls";
+
 struct ControlSpec {
     const char *name;
     Kind kind;
     QRect geometry;
-    const char *text = nullptr; // UTF-8
+    const char *text = nullptr; // translated; "%1" takes `argument`
     QRgb background = NoColour;
     int fontPixels = 0; // 0: the window's font
     bool bold = false;
     Qt::Alignment alignment = Qt::AlignLeft;
     Sizing sizing = Sizing::Fixed;
-    int tab = -1;              // place in the focus order; -1 for labels
     Handler onEvent = nullptr; // click, change, or the upper half of a spin button
     Handler onDown = nullptr;  // the lower half of a spin button
 
-    // What a screen reader says (German, as the window). The name where the text alone does
-    // not say what a control is; the label whose text describes a number row (whose name is its
-    // number) and how the row's number is read; the names of the two halves of a spin button.
+    // What a screen reader says. The name where the text alone does not say what a control is;
+    // the label whose text describes a number row (whose name is its number) and how the row's
+    // number is read; the names of the two halves of a spin button.
     const char *accessibleName = nullptr;
     const char *describedBy = nullptr;
-    TLabel::Reading reading = TLabel::Reading::Text;
+    TLabel::Speaker speaker = nullptr;
     const char *upName = nullptr;
     const char *downName = nullptr;
+    // The tooltip of a control that no key of the key map names.
+    const char *tip = nullptr;
+    // A text that is no translation's business, put into the caption's "%1" (an address).
+    const char *argument = nullptr;
 };
 
 std::span<const ControlSpec> controls();

@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
-#include <cstring>
-
 namespace zaehlen1 {
 namespace {
 
@@ -20,36 +18,36 @@ constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
 
 constexpr KeyBinding hold(const char *control, Half half, Qt::KeyboardModifiers modifiers,
-                          Qt::Key key, const char *text) {
-    return {KeyCommand::Hold, control, half, QKeyCombination(modifiers, key), text};
+                          Qt::Key key) {
+    return {KeyCommand::Hold, control, half, QKeyCombination(modifiers, key)};
 }
-constexpr KeyBinding command(KeyCommand what, const char *control, Qt::Key key, const char *text) {
-    return {what, control, NoHalf, QKeyCombination(Ctrl, key), text};
+constexpr KeyBinding command(KeyCommand what, const char *control, Qt::Key key) {
+    return {what, control, NoHalf, QKeyCombination(Ctrl, key)};
 }
 
 // clang-format off
 const KeyBinding KeyMap[] = {
-    //    control        half  modifiers key           what the user reads
-    hold("SpinButton1", Up,   None,  Qt::Key_Plus,  "+"),
-    hold("SpinButton1", Down, None,  Qt::Key_Minus, "-"),
-    hold("SpinButton2", Up,   Ctrl,  Qt::Key_Plus,  "Strg++"),
-    hold("SpinButton2", Down, Ctrl,  Qt::Key_Minus, "Strg+-"),
-    hold("SpinT",       Up,   None,  Qt::Key_T,     "T"),
-    hold("SpinT",       Down, Shift, Qt::Key_T,     "Umschalt+T"),
-    hold("SpinH",       Up,   None,  Qt::Key_H,     "H"),
-    hold("SpinH",       Down, Shift, Qt::Key_H,     "Umschalt+H"),
-    hold("SpinZ",       Up,   None,  Qt::Key_Z,     "Z"),
-    hold("SpinZ",       Down, Shift, Qt::Key_Z,     "Umschalt+Z"),
-    hold("SpinE",       Up,   None,  Qt::Key_E,     "E"),
-    hold("SpinE",       Down, Shift, Qt::Key_E,     "Umschalt+E"),
-    hold("UpDownN",     Up,   None,  Qt::Key_B,     "B"),
-    hold("UpDownN",     Down, Shift, Qt::Key_B,     "Umschalt+B"),
-    command(KeyCommand::Click,       "Reset", Qt::Key_R, "Strg+R"),
-    command(KeyCommand::Click,       "Ende",  Qt::Key_Q, "Strg+Q"),
-    command(KeyCommand::CopyDecimal, nullptr, Qt::Key_C, "Strg+C"),
-    command(KeyCommand::Paste,       nullptr, Qt::Key_V, "Strg+V"),
-    command(KeyCommand::EnterNumber, nullptr, Qt::Key_G, "Strg+G"),
-    {KeyCommand::PlaceValues, nullptr, NoHalf, QKeyCombination(None, Qt::Key_S), "S"},
+    //    control        half  modifiers key
+    hold("SpinButton1", Up,   None,  Qt::Key_Plus),
+    hold("SpinButton1", Down, None,  Qt::Key_Minus),
+    hold("SpinButton2", Up,   Ctrl,  Qt::Key_Plus),
+    hold("SpinButton2", Down, Ctrl,  Qt::Key_Minus),
+    hold("SpinT",       Up,   None,  Qt::Key_T),
+    hold("SpinT",       Down, Shift, Qt::Key_T),
+    hold("SpinH",       Up,   None,  Qt::Key_H),
+    hold("SpinH",       Down, Shift, Qt::Key_H),
+    hold("SpinZ",       Up,   None,  Qt::Key_Z),
+    hold("SpinZ",       Down, Shift, Qt::Key_Z),
+    hold("SpinE",       Up,   None,  Qt::Key_E),
+    hold("SpinE",       Down, Shift, Qt::Key_E),
+    hold("UpDownN",     Up,   None,  Qt::Key_B),
+    hold("UpDownN",     Down, Shift, Qt::Key_B),
+    command(KeyCommand::Click,       "Reset", Qt::Key_R),
+    command(KeyCommand::Click,       "Ende",  Qt::Key_Q),
+    command(KeyCommand::CopyDecimal, nullptr, Qt::Key_C),
+    command(KeyCommand::Paste,       nullptr, Qt::Key_V),
+    command(KeyCommand::EnterNumber, nullptr, Qt::Key_G),
+    {KeyCommand::PlaceValues, nullptr, NoHalf, QKeyCombination(None, Qt::Key_S)},
 };
 // clang-format on
 
@@ -78,13 +76,17 @@ const KeyBinding *bindingFor(const QKeyEvent &event) {
     return nullptr;
 }
 
-const KeyBinding *bindingFor(const char *control, TSpinButton::Half half) {
+const KeyBinding *bindingFor(KeyCommand command) {
     for (const KeyBinding &binding : KeyMap) {
-        if (binding.control && std::strcmp(binding.control, control) == 0 && binding.half == half) {
+        if (binding.command == command) {
             return &binding;
         }
     }
     return nullptr;
+}
+
+QString keyText(const KeyBinding &binding) {
+    return QKeySequence(binding.key).toString(QKeySequence::NativeText);
 }
 
 QString portableKeyText(const KeyBinding &binding) {

@@ -30,7 +30,6 @@ struct KeyBinding {
     const char *control;    // objectName of the spin button, arrows or push button; or nullptr
     TSpinButton::Half half; // for Hold
     QKeyCombination key;    // as Qt reports it; Shift counts only on letters
-    const char *keyText;    // as a German user reads it on the keyboard: "Strg++"
 };
 
 std::span<const KeyBinding> keyMap();
@@ -38,9 +37,10 @@ std::span<const KeyBinding> keyMap();
 // The binding of a key event, or nullptr. The keypad counts as the main keyboard; Shift counts
 // only on letters, since + and - need it on some layouts and not on others.
 const KeyBinding *bindingFor(const QKeyEvent &event);
-// The binding that acts on a control (and half), or nullptr.
-const KeyBinding *bindingFor(const char *control, TSpinButton::Half half = TSpinButton::Half::None);
-
+// The binding of a command, or nullptr.
+const KeyBinding *bindingFor(KeyCommand command);
+// The key as the user reads it on the keyboard, in the user's language ("Strg++").
+QString keyText(const KeyBinding &binding);
 // The key as a screen reader reports a key binding ("Ctrl++", "Shift+T").
 QString portableKeyText(const KeyBinding &binding);
 

@@ -4,16 +4,14 @@
 #include "startoptions.h"
 
 #include "build_settings.h"
+#include "language.h"
 #include "readnumber.h"
-#include "texts.h"
 #include "zahl.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
 namespace {
-
-using namespace zaehlen1;
 
 // Options that Qt's application object reads itself; they must not count as unknown here.
 const char *const QtOptionsWithValue[] = {"platform",        "platformpluginpath",
@@ -25,32 +23,39 @@ const char *const QtOptionsWithValue[] = {"platform",        "platformpluginpath
                                           "session",         "qmljsdebugger"};
 const char *const QtOptionsWithoutValue[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-QString tr8(const char *text) { return QString::fromUtf8(text); }
+#define T(text) QT_TRANSLATE_NOOP("StartOptions", text)
+
+// The command line's texts: in the user's language, before the application object exists.
+QString tr(const char *text) { return translated("StartOptions", text); }
 
 QString helpText() {
-    using namespace texts;
-    QString help = tr8(Usage) + QStringLiteral("\n\n") + tr8(CommandLineDescription) +
-                   QStringLiteral("\n\n") + tr8(OptionsHeading) + QStringLiteral("\n");
+    QString help = tr(T("Aufruf: velmiro [--zahl N] [--basis B]")) + QStringLiteral("\n\n") +
+                   tr(T("Zeigt eine Zahl von 0 bis 16'777'215 zugleich zur Basis N (3 bis 9), "
+                        "hexadezimal, binär und dezimal.")) +
+                   QStringLiteral("\n\n") + tr(T("Optionen:")) + QStringLiteral("\n");
     const struct {
         const char *names;
         const char *what;
     } rows[] = {
-        {"--zahl N, --number N", NumberOption},
-        {"--basis B, --base B", BaseOption},
-        {"-h, --help", HelpOption},
-        {"-v, --version", VersionOption},
+        {"--zahl N, --number N",
+         T("Mit der Zahl <N> beginnen: dezimal (1000000 oder 1'000'000), hexadezimal (#ABCDEF, "
+           "0xABCDEF, ABCDEFh) oder binär (0b1010).")},
+        {"--basis B, --base B", T("Mit der Basis <B> beginnen, 3 bis 9 (sonst 7).")},
+        {"-h, --help", T("Diese Hilfe zeigen und beenden.")},
+        {"-v, --version", T("Die Version zeigen und beenden.")},
     };
     for (const auto &row : rows) {
-        help += QStringLiteral("  %1\n      %2\n").arg(tr8(row.names), tr8(row.what));
+        help += QStringLiteral("  %1\n      %2\n").arg(QLatin1StringView(row.names), tr(row.what));
     }
-    help += QStringLiteral("\n") + tr8(KeysHint) + QStringLiteral("\n");
+    help += QStringLiteral("\n") + tr(T("Die Tasten im Fenster nennt „man velmiro“.")) +
+            QStringLiteral("\n");
     return help;
 }
 
 StartOptions failed(const QString &why) {
     StartOptions options;
     options.action = StartOptions::Action::Error;
-    options.text = QStringLiteral("velmiro: %1\n%2\n").arg(why, tr8(texts::SeeHelp));
+    options.text = QStringLiteral("velmiro: %1\n%2\n").arg(why, tr(T("Mehr mit --help.")));
     return options;
 }
 
@@ -78,17 +83,17 @@ StartOptions readStartOptions(const QStringList &arguments) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().constFirst();
             const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-            return failed(tr8(texts::UnknownOption).arg(dashes + name));
+            return failed(tr(T("Unbekannte Option „%1“.")).arg(dashes + name));
         }
         // Qt names the option whose value is missing in quotes.
         const QRegularExpressionMatch quoted =
             QRegularExpression(QStringLiteral("'([^']*)'")).match(parser.errorText());
-        return failed(tr8(texts::MissingValue)
+        return failed(tr(T("Nach „%1“ fehlt der Wert."))
                           .arg(quoted.hasMatch() ? quoted.captured(1) : QStringLiteral("--")));
     }
     if (!parser.positionalArguments().isEmpty()) {
         return failed(
-            tr8(texts::UnexpectedArgument).arg(parser.positionalArguments().constFirst()));
+            tr(T("Unerwartetes Argument „%1“.")).arg(parser.positionalArguments().constFirst()));
     }
 
     StartOptions options;
@@ -106,7 +111,7 @@ StartOptions readStartOptions(const QStringList &arguments) {
         const QString given = parser.value(zahl);
         const ReadNumber read = readNumber(given);
         if (!read.value) {
-            return failed(tr8(texts::BadNumberArgument).arg(given, read.reason));
+            return failed(tr(T("--zahl %1: %2")).arg(given, read.reason));
         }
         options.zahl = read.value;
     }
@@ -114,7 +119,7 @@ StartOptions readStartOptions(const QStringList &arguments) {
         const QString given = parser.value(basis);
         const ReadNumber read = readNumber(given, 10);
         if (!read.value || *read.value < zaehlen::MinBasis || *read.value > zaehlen::MaxBasis) {
-            return failed(tr8(texts::BadBaseArgument).arg(given));
+            return failed(tr(T("--basis %1: Die Basis muss 3 bis 9 sein.")).arg(given));
         }
         options.basis = read.value;
     }

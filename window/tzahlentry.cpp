@@ -5,7 +5,6 @@
 
 #include "palette.h"
 #include "readnumber.h"
-#include "texts.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,7 +27,7 @@ TZahlEntry::TZahlEntry(QWidget *parent)
     : QFrame(parent, Qt::Popup), line_(new QLineEdit(this)), status_(new QLabel(this)) {
     setObjectName(QStringLiteral("ZahlEingabe"));
     setFrameShape(QFrame::Box);
-    setAccessibleName(QString::fromUtf8(zaehlen1::texts::EntryTitle));
+    setAccessibleName(tr("Zahl eingeben"));
     // A box of its own on the desktop does not inherit the window's colours and font: it takes
     // the window's fixed light colours, so that a dark desktop theme cannot darken its line.
     QPalette card = windowPalette();
@@ -40,14 +39,14 @@ TZahlEntry::TZahlEntry(QWidget *parent)
     larger.setPixelSize(21);
     setFont(larger);
 
-    auto *title = new QLabel(QString::fromUtf8(zaehlen1::texts::EntryTitle), this);
+    auto *title = new QLabel(tr("Zahl eingeben"), this);
     QFont bold = larger;
     bold.setBold(true);
     title->setFont(bold);
     title->setBuddy(line_);
     line_->setObjectName(QStringLiteral("Zahl"));
-    line_->setAccessibleName(QString::fromUtf8(zaehlen1::texts::EntryTitle));
-    line_->setToolTip(QString::fromUtf8(zaehlen1::texts::EntryHint));
+    line_->setAccessibleName(tr("Zahl eingeben"));
+    line_->setToolTip(tr("Dezimal, #FF, 0xFF, FFh oder 0b1010; Enter übernimmt, Esc bricht ab"));
     line_->setMinimumWidth(320);
     status_->setObjectName(QStringLiteral("Grund"));
     status_->setWordWrap(true);
@@ -96,7 +95,7 @@ void TZahlEntry::check() {
     QPalette colours = status_->palette();
     colours.setColor(QPalette::WindowText, valid ? QColor(Qt::black) : QColor::fromRgb(Bad));
     status_->setPalette(colours);
-    status_->setText(valid ? QString::fromUtf8(zaehlen1::texts::EntryOk) : read.reason);
+    status_->setText(valid ? tr("0 bis 16'777'215 (#FFFFFF)") : read.reason);
     // A style sheet takes its unset colours from the desktop, not from this box: the red mark
     // names the line's own colours too, so that a dark desktop theme cannot darken it.
     line_->setStyleSheet(valid ? QString()

@@ -7,6 +7,7 @@
 // button, and the base selector's value and actions. (Change events reach a screen reader only
 // through an active platform bridge; the AT-SPI test covers them.)
 
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -234,5 +235,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+VELMIRO_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

@@ -7,6 +7,7 @@
 // background, the pixel that differs most from it is its text or glyph.
 
 #include "contrast.h"
+#include "test_main.h"
 #include "tlabel.h"
 #include "tspinbutton.h"
 #include "zaehlen1.h"
@@ -203,5 +204,5 @@ private:
     std::unique_ptr<TZaehlen> layout_;
 };
 
-QTEST_MAIN(ContrastTest)
+VELMIRO_TEST_MAIN(ContrastTest)
 #include "contrast_test.moc"

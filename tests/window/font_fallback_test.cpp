@@ -13,6 +13,7 @@
 #include "fitting.h"
 #include "fonts.h"
 #include "hidden_texts.h"
+#include "test_main.h"
 #include "tlabel.h"
 #include "tupdown.h"
 #include "zaehlen1.h"
@@ -144,5 +145,5 @@ private:
     TZaehlen *window_ = nullptr;
 };
 
-QTEST_MAIN(FontFallbackTest)
+VELMIRO_TEST_MAIN(FontFallbackTest)
 #include "font_fallback_test.moc"

@@ -6,6 +6,7 @@
 // never a blurred small bitmap.
 
 #include "appicon.h"
+#include "test_main.h"
 #include "tspinbutton.h"
 #include "zaehlen1.h"
 
@@ -73,5 +74,5 @@ private:
     double ratio_ = 1;
 };
 
-QTEST_MAIN(HiDpiTest)
+VELMIRO_TEST_MAIN(HiDpiTest)
 #include "hidpi_test.moc"

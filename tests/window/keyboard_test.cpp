@@ -7,10 +7,12 @@
 // meaning there.
 
 #include "keymap.h"
+#include "test_main.h"
 #include "timing.h"
 #include "tplacevaluepanel.h"
 #include "tupdown.h"
 #include "window_fixture.h"
+#include "workedsteps.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -66,7 +68,8 @@ private Q_SLOTS:
                 // Each key from a different control; in the middle of the range and at its ends.
                 const QString focus = focusAt[index % focusAt.size()];
                 for (const int zahl : {0, 4000000, zaehlen::MaxZahl}) {
-                    QTest::addRow("%s at %d, focus on %s", binding.keyText, zahl, qPrintable(focus))
+                    QTest::addRow("%s at %d, focus on %s", qPrintable(zaehlen1::keyText(binding)),
+                                  zahl, qPrintable(focus))
                         << index << focus << zahl;
                 }
             }
@@ -212,7 +215,7 @@ private Q_SLOTS:
         focused->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), focused);
         const auto openRow = [this]() -> QString {
-            const TPlaceValuePanel *panel = window_->placeValues();
+            const TPlaceValuePanel *panel = window_->workedSteps()->panel();
             return panel && panel->row() ? panel->row()->objectName() : QString();
         };
         for (const char *expected : {"BaseN", "Hex", "Dez", ""}) {
@@ -254,5 +257,5 @@ private:
     QStringList rows() const { return rowsOf(window_); }
 };
 
-QTEST_MAIN(KeyboardTest)
+VELMIRO_TEST_MAIN(KeyboardTest)
 #include "keyboard_test.moc"

@@ -7,6 +7,7 @@
 // several scale factors.
 
 #include "placement.h"
+#include "test_main.h"
 #include "zaehlen1.h"
 
 #include <QScreen>
@@ -92,5 +93,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PlacementTest)
+VELMIRO_TEST_MAIN(PlacementTest)
 #include "placement_test.moc"

@@ -9,9 +9,11 @@
 
 #include "contrast.h"
 #include "place_values.h"
+#include "test_main.h"
 #include "tplacevaluepanel.h"
 #include "tupdown.h"
 #include "window_fixture.h"
+#include "workedsteps.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -296,7 +298,7 @@ private:
         }
         QApplication::activePopupWidget()->close();
         entry->trigger();
-        TPlaceValuePanel *panel = window_->placeValues();
+        TPlaceValuePanel *panel = window_->workedSteps()->panel();
         return panel && panel->isVisible() ? panel : nullptr;
     }
 
@@ -342,5 +344,5 @@ private:
     }
 };
 
-QTEST_MAIN(PlaceValuePanelTest)
+VELMIRO_TEST_MAIN(PlaceValuePanelTest)
 #include "tplacevaluepanel_test.moc"

@@ -6,6 +6,8 @@
 // says why.
 
 #include "contrast.h"
+#include "rowactions.h"
+#include "test_main.h"
 #include "tzahlentry.h"
 #include "window_fixture.h"
 
@@ -192,7 +194,7 @@ private Q_SLOTS:
         focused->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), focused);
         QTest::keyClick(window_->windowHandle(), Qt::Key_G, Qt::ControlModifier);
-        TZahlEntry *entry = window_->entry();
+        TZahlEntry *entry = window_->rowActions()->entry();
         QTRY_VERIFY(entry->isVisible());
         QLineEdit *line = entry->line();
         QTRY_COMPARE(QApplication::focusWidget(), line);
@@ -234,8 +236,8 @@ private Q_SLOTS:
         QVERIFY(openActiveWindow());
         const QRect area = window_->screen()->availableGeometry();
         window_->move(area.right() - 200, area.top() + 50);
-        window_->openEntry();
-        TZahlEntry *entry = window_->entry();
+        window_->rowActions()->openEntry();
+        TZahlEntry *entry = window_->rowActions()->entry();
         QTRY_VERIFY(entry->isVisible());
         const QPalette line = entry->line()->palette();
         const QPalette card = entry->palette();
@@ -260,8 +262,8 @@ private Q_SLOTS:
 
     void escapeLeavesTheNumber() {
         track()->setPosition(5);
-        window_->openEntry();
-        TZahlEntry *entry = window_->entry();
+        window_->rowActions()->openEntry();
+        TZahlEntry *entry = window_->rowActions()->entry();
         QTRY_VERIFY(entry->isVisible());
         QTest::keyClicks(entry->line(), QStringLiteral("123"));
         QTest::keyClick(entry->line(), Qt::Key_Escape);
@@ -285,5 +287,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ZaehlenEntryTest)
+VELMIRO_TEST_MAIN(ZaehlenEntryTest)
 #include "zaehlen_entry_test.moc"

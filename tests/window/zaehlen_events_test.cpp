@@ -5,6 +5,8 @@
 // rows, the base caption and the digits show after each step, and how often the slider's
 // change reaches the window.
 
+#include "rowactions.h"
+#include "test_main.h"
 #include "tupdown.h"
 #include "window_fixture.h"
 
@@ -230,7 +232,7 @@ private Q_SLOTS:
     }
 
     void copyBeforeTheFirstChangeGivesZero() {
-        window_->copyRow(label("Bin"));
+        window_->rowActions()->copyRow(label("Bin"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0"));
     }
 
@@ -245,5 +247,5 @@ private:
     }
 };
 
-QTEST_MAIN(ZaehlenEventsTest)
+VELMIRO_TEST_MAIN(ZaehlenEventsTest)
 #include "zaehlen_events_test.moc"

@@ -4,6 +4,7 @@
 // Sequences a user is not meant to try, kept as fixed cases: the window must neither crash nor
 // show a number other than its state, and no repeat may outlive its press.
 
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -133,5 +134,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ZaehlenHostileTest)
+VELMIRO_TEST_MAIN(ZaehlenHostileTest)
 #include "zaehlen_hostile_test.moc"

@@ -5,6 +5,7 @@
 // alignment and focus, checked row by row against the layout the window is drawn for.
 
 #include "hidden_texts.h"
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -252,5 +253,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ZaehlenLayoutTest)
+VELMIRO_TEST_MAIN(ZaehlenLayoutTest)
 #include "zaehlen_layout_test.moc"

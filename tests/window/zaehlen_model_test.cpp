@@ -10,6 +10,7 @@
 //
 // Replay a failure with VELMIRO_MODEL_SEED=<seed> and VELMIRO_MODEL_ACTIONS=<count>.
 
+#include "test_main.h"
 #include "tlabel.h"
 #include "tspinbutton.h"
 #include "ttrackbar.h"
@@ -548,5 +549,5 @@ private:
     QStringList history_;
 };
 
-QTEST_MAIN(ZaehlenModelTest)
+VELMIRO_TEST_MAIN(ZaehlenModelTest)
 #include "zaehlen_model_test.moc"

@@ -3,8 +3,6 @@
 
 #include "tlabel.h"
 
-#include "number_texts.h"
-
 #include <QAccessible>
 #include <QEvent>
 #include <QWindow>
@@ -43,15 +41,7 @@ void TLabel::setCaption(const QString &caption) {
     }
 }
 
-QString TLabel::spokenText() const {
-    if (reading_ == Reading::Text) {
-        return text().simplified();
-    }
-    const QByteArray shown = text().toLatin1();
-    const zaehlen::SpokenNumberT spoken = zaehlen::SpokenNumber(
-        {shown.constData(), static_cast<std::size_t>(shown.size())}, reading_ == Reading::Number);
-    return QString::fromLatin1(spoken.view().data(), static_cast<qsizetype>(spoken.size()));
-}
+QString TLabel::spokenText() const { return speaker_ ? speaker_(text()) : text().simplified(); }
 
 QSize TLabel::textSize(const QString &text) const {
     const QFontMetrics metrics = fontMetrics();

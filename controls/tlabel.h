@@ -14,9 +14,10 @@ class TLabel : public QLabel {
 
 public:
     enum class Sizing { Fixed, ToText };
-    // How a screen reader reads the text: as it stands with its blank runs collapsed, as a
-    // decimal number without padding, or digit by digit (the rows of other bases).
-    enum class Reading { Text, Number, Digits };
+    // How a screen reader reads the shown text, for a label whose text is no plain caption (a
+    // number row read without its padding, say). Without one, the text is read as it stands
+    // with its blank runs collapsed.
+    using Speaker = QString (*)(const QString &shown);
 
     explicit TLabel(QWidget *parent = nullptr);
 
@@ -32,9 +33,8 @@ public:
     // A number row or a digit: its text is a value that changes, not a fixed caption.
     bool showsValue() const { return describedBy_ || !accessibleName().isEmpty(); }
 
-    void setReading(Reading reading) { reading_ = reading; }
-    Reading reading() const { return reading_; }
-    // The text as a screen reader says it, see Reading.
+    void setSpeaker(Speaker speaker) { speaker_ = speaker; }
+    // The text as a screen reader says it, see Speaker.
     QString spokenText() const;
 
     // The size that the text needs: its advance width and the font's line height.
@@ -48,7 +48,7 @@ private:
     void fitNow();
 
     Sizing sizing_ = Sizing::Fixed;
-    Reading reading_ = Reading::Text;
+    Speaker speaker_ = nullptr;
     bool fitPending_ = false;
     QPointer<const TLabel> describedBy_;
 };

@@ -3,12 +3,12 @@
 
 #include "accessibility.h"
 
-#include "texts.h"
 #include "tlabel.h"
 #include "tspinbutton.h"
 #include "tupdown.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 
@@ -31,7 +31,7 @@ public:
         case QAccessible::Name:
             return label->accessibleName().isEmpty()
                        ? label->spokenText()
-                       : QString::fromUtf8(zaehlen1::texts::DigitWithValue)
+                       : QCoreApplication::translate("TLabel", "%1: %2")
                              .arg(label->accessibleName(), label->text());
         case QAccessible::Value:
             return label->showsValue() ? trimmedRight(label->text()) : QString();

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "keyrouter.h"
+
+#include "keymap.h"
+#include "rowactions.h"
+#include "tspinbutton.h"
+#include "workedsteps.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWidget>
+
+using namespace zaehlen1;
+
+TKeyRouter::TKeyRouter(QWidget *window, TRowActions *actions, TWorkedSteps *steps)
+    : QObject(window), window_(window), actions_(actions), steps_(steps) {
+    tellKeys();
+    window->installEventFilter(this);
+}
+
+// Each spin half and base arrow names its key in its tooltip and to a screen reader; a push
+// button gets its key as its shortcut, which also tells a screen reader, and names it in its
+// tooltip.
+void TKeyRouter::tellKeys() {
+    for (const KeyBinding &binding : keyMap()) {
+        if (!binding.control) {
+            continue;
+        }
+        QWidget *control = window_->findChild<QWidget *>(QLatin1StringView(binding.control),
+                                                         Qt::FindDirectChildrenOnly);
+        Q_ASSERT_X(control, "TKeyRouter", binding.control);
+        if (binding.command == KeyCommand::Hold) {
+            auto *spin = static_cast<TSpinButton *>(control);
+            spin->setHalfHelp(
+                binding.half,
+                tr("%1 (Taste: %2)").arg(spin->halfName(binding.half), keyText(binding)),
+                portableKeyText(binding));
+        } else if (binding.command == KeyCommand::Click) {
+            auto *button = static_cast<QPushButton *>(control);
+            button->setShortcut(QKeySequence(binding.key));
+            button->setToolTip(tr("%1 (Taste: %2)").arg(button->toolTip(), keyText(binding)));
+        }
+    }
+}
+
+bool TKeyRouter::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == window_ && event->type() == QEvent::KeyPress) {
+        return press(static_cast<const QKeyEvent &>(*event));
+    }
+    if (watched == window_ && event->type() == QEvent::KeyRelease) {
+        return release(static_cast<const QKeyEvent &>(*event));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool TKeyRouter::press(const QKeyEvent &event) {
+    // Escape closes the worked steps, which never have the focus themselves.
+    if (event.key() == Qt::Key_Escape && steps_->close()) {
+        return true;
+    }
+    const KeyBinding *binding = bindingFor(event);
+    if (!binding) {
+        return false;
+    }
+    if (event.isAutoRepeat()) {
+        return true; // a held key repeats on the spin button's own rhythm
+    }
+    switch (binding->command) {
+    case KeyCommand::Hold:
+        if (heldByKey_) {
+            heldByKey_->releaseKey();
+        }
+        heldByKey_ = window_->findChild<TSpinButton *>(QLatin1StringView(binding->control),
+                                                       Qt::FindDirectChildrenOnly);
+        heldKey_ = event.key();
+        heldScanCode_ = event.nativeScanCode();
+        heldByKey_->pressKey(binding->half);
+        break;
+    case KeyCommand::Click:
+        break; // a push button's key is its shortcut, which Qt runs before a key event
+    case KeyCommand::CopyDecimal:
+        actions_->copyRow(actions_->decimalRow());
+        break;
+    case KeyCommand::Paste:
+        actions_->paste();
+        break;
+    case KeyCommand::EnterNumber:
+        actions_->openEntry();
+        break;
+    case KeyCommand::PlaceValues:
+        steps_->next();
+        break;
+    }
+    return true;
+}
+
+bool TKeyRouter::release(const QKeyEvent &event) {
+    // The physical key that comes up ends the hold, whatever it now means: a + typed with
+    // Shift comes up as = when Shift is released first. Without scan codes, the key decides.
+    const bool sameKey =
+        heldScanCode_ != 0 ? event.nativeScanCode() == heldScanCode_ : event.key() == heldKey_;
+    if (heldByKey_ && !event.isAutoRepeat() && sameKey) {
+        heldByKey_->releaseKey();
+        heldByKey_ = nullptr;
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+
+class QKeyEvent;
+class TRowActions;
+class TSpinButton;
+class TWorkedSteps;
+
+// The window's keys (keymap.h). Whatever control has the focus, a key that the control does
+// not use itself reaches the window, where this filter takes it: a held key presses its half
+// until the same physical key comes up; a command key runs its row action or worked steps;
+// Escape closes the worked steps. It also tells each control its keys: in the tooltips, to a
+// screen reader, and as the push buttons' shortcuts.
+class TKeyRouter : public QObject {
+    Q_OBJECT
+
+public:
+    TKeyRouter(QWidget *window, TRowActions *actions, TWorkedSteps *steps);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void tellKeys();
+    bool press(const QKeyEvent &event);
+    bool release(const QKeyEvent &event);
+
+    QWidget *window_;
+    TRowActions *actions_;
+    TWorkedSteps *steps_;
+    TSpinButton *heldByKey_ = nullptr; // the spin button a held key presses
+    int heldKey_ = 0;
+    quint32 heldScanCode_ = 0;
+};

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "numberrows.h"
+
+#include "number_texts.h"
+#include "tlabel.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString spoken(const QString &shown, bool decimal) {
+    const QByteArray text = shown.toLatin1();
+    const zaehlen::SpokenNumberT said =
+        zaehlen::SpokenNumber({text.constData(), static_cast<std::size_t>(text.size())}, decimal);
+    return QString::fromLatin1(said.view().data(), static_cast<qsizetype>(said.size()));
+}
+
+// The blanks between the caption's words and the base, where the arrows stand.
+constexpr int ArrowRoom = 6;
+
+} // namespace
+
+std::uint8_t NumberRows::baseOf(const QWidget *row, std::uint8_t basis) const {
+    return row == Hex ? 16 : row == Bin ? 2 : row == BaseN ? basis : 10;
+}
+
+QString NumberRows::captionOf(const TLabel *row) const {
+    QString caption = row->describedBy() ? row->describedBy()->spokenText() : QString();
+    if (caption.endsWith(u':')) {
+        caption.chop(1);
+    }
+    return caption;
+}
+
+QString spokenDecimal(const QString &shown) { return spoken(shown, true); }
+QString spokenDigits(const QString &shown) { return spoken(shown, false); }
+
+QString basisCaption(int base) {
+    return QCoreApplication::translate("NumberRows", "Basis (3..9):") + QString(ArrowRoom, u' ') +
+           QString::number(base);
+}

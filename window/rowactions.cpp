@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "rowactions.h"
+
+#include "keymap.h"
+#include "parse_number.h"
+#include "readnumber.h"
+#include "tlabel.h"
+#include "ttrackbar.h"
+#include "tzahlentry.h"
+#include "workedsteps.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QToolTip>
+
+using zaehlen1::bindingFor;
+using zaehlen1::KeyCommand;
+
+namespace {
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TRowActions::TRowActions(QWidget *window, const NumberRows &rows,
+                         const zaehlen::CounterState &state, TTrackBar *track, TWorkedSteps *steps)
+    : QObject(window), window_(window), rows_(rows), state_(state), track_(track), steps_(steps) {
+    for (TLabel *row : rows_.topToBottom()) {
+        row->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(row, &QWidget::customContextMenuRequested, this,
+                [this, row](QPoint at) { showMenu(row, at); });
+    }
+}
+
+void TRowActions::showMenu(TLabel *row, QPoint at) {
+    const std::uint8_t base = rows_.baseOf(row, state_.Basis);
+    auto *menu = new QMenu(window_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(tr("Kopieren"), this, [this, row] { copyRow(row); });
+    const zaehlen::ShortText<26> prefixed = zaehlen::PrefixedDigits(state_.Zahl, base);
+    if (prefixed.view() != zaehlen::NumberDigits(state_.Zahl, base).view()) {
+        menu->addAction(tr("Kopieren als %1").arg(latin1(prefixed)), this,
+                        [this, row] { copyRow(row, true); });
+    }
+    menu->addSeparator();
+    // A tab separates an entry from its key.
+    const QString pasteKey = zaehlen1::keyText(*bindingFor(KeyCommand::Paste));
+    const QString entryKey = zaehlen1::keyText(*bindingFor(KeyCommand::EnterNumber));
+    menu->addAction(row == rows_.Dez ? tr("Einfügen") + u'\t' + pasteKey : tr("Einfügen"), this,
+                    [this, row] { paste(row); });
+    menu->addAction(tr("Zahl eingeben …") + u'\t' + entryKey, this, &TRowActions::openEntry);
+    menu->addSeparator();
+    QAction *placeValues =
+        menu->addAction(tr("Stellenwerte"), this, [this, row] { steps_->toggle(row); });
+    placeValues->setCheckable(true);
+    placeValues->setChecked(steps_->isShowing(row));
+    menu->popup(row->mapToGlobal(at));
+}
+
+void TRowActions::copyRow(const TLabel *row, bool prefixed) {
+    const std::uint8_t base = rows_.baseOf(row, state_.Basis);
+    QGuiApplication::clipboard()->setText(prefixed
+                                              ? latin1(zaehlen::PrefixedDigits(state_.Zahl, base))
+                                              : latin1(zaehlen::NumberDigits(state_.Zahl, base)));
+}
+
+bool TRowActions::paste(TLabel *row) {
+    return pasteText(QGuiApplication::clipboard()->text(), row);
+}
+
+bool TRowActions::pasteText(const QString &text, TLabel *row) {
+    const ReadNumber read = readNumber(
+        text, row ? std::optional<std::uint8_t>(rows_.baseOf(row, state_.Basis)) : std::nullopt);
+    if (!read.value) {
+        TLabel *near = row ? row : rows_.Dez;
+        QToolTip::showText(near->mapToGlobal(QPoint(0, near->height())),
+                           tr("Nicht eingefügt: %1").arg(read.reason), near, {},
+                           MessageMilliseconds);
+        return false;
+    }
+    track_->setPosition(*read.value);
+    return true;
+}
+
+void TRowActions::openEntry() {
+    // Made on first use: its line edit lays out text, which would delay the window's start.
+    if (!entry_) {
+        entry_ = new TZahlEntry(window_);
+        connect(entry_, &TZahlEntry::entered, this,
+                [this](int zahl) { track_->setPosition(zahl); });
+    }
+    const TLabel *dez = rows_.Dez;
+    entry_->open(latin1(zaehlen::NumberDigits(state_.Zahl, 10)),
+                 dez->mapToGlobal(QPoint(dez->width() / 3, dez->height())));
+}

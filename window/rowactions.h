@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "counter_state.h"
+#include "numberrows.h"
+
+#include <QObject>
+#include <QPoint>
+
+class TTrackBar;
+class TWorkedSteps;
+class TZahlEntry;
+
+// What the user does with the number as text: copy a row, paste into the window or a row, type
+// a number in the entry box, and the menu of each number row that offers these and the worked
+// steps. A number that comes in moves the slider, as every change of the number does.
+class TRowActions : public QObject {
+    Q_OBJECT
+
+public:
+    TRowActions(QWidget *window, const NumberRows &rows, const zaehlen::CounterState &state,
+                TTrackBar *track, TWorkedSteps *steps);
+
+    // Puts the number of one row on the clipboard as other programs read it: its digits in
+    // the row's base without leading zeros and group marks, with the prefix of source code
+    // ("0xD5", "0b1101") when asked; changes nothing else.
+    void copyRow(const TLabel *row, bool prefixed = false);
+    // Reads a number from a text, in a row's base or (without a row) in the base the text
+    // names, and moves the slider to it. A text that is no number of the window changes
+    // nothing and shows the reason near the row for a few seconds; returns false then.
+    bool pasteText(const QString &text, TLabel *row = nullptr);
+    // The same with the clipboard's text.
+    bool paste(TLabel *row = nullptr);
+    // Opens the entry box, prefilled with the number; a number entered there moves the slider.
+    void openEntry();
+    const TLabel *decimalRow() const { return rows_.Dez; }
+    // The entry box, or nullptr before it was first opened.
+    TZahlEntry *entry() const { return entry_; }
+
+    // How long a message about a text that was not read stays.
+    static constexpr int MessageMilliseconds = 5000;
+
+private:
+    void showMenu(TLabel *row, QPoint at);
+
+    QWidget *window_;
+    NumberRows rows_;
+    const zaehlen::CounterState &state_;
+    TTrackBar *track_;
+    TWorkedSteps *steps_;
+    TZahlEntry *entry_ = nullptr; // made on first use
+};
