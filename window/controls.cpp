@@ -48,46 +48,42 @@ constexpr ControlSpec control(const char *name, Kind kind, QRect box, Speech spe
             nullptr, nullptr, speech.up,     speech.down, tip};
 }
 
-#define T(text) QT_TRANSLATE_NOOP("Controls", text)
-
 // clang-format off
 const ControlSpec Controls[] = {
     //     name      left top width height   text                        background px bold  align   sizing
-    label("LDez",   {64, 320, 289, 41},  T("Dezimalzahl:"),         Lime,     32, true,  Left,   Sizing::Fixed),
-    label("LBin",   {64, 224, 161, 41},  T("Binärzahl:"),           Yellow,   32, true,  Left,   Sizing::Fixed),
-    label("LHex",   {64, 128, 273, 41},  T("Hexadezimalzahl:"),     Aqua,     32, true,  Left,   Sizing::Fixed),
+    label("LDez",   {64, 320, 289, 41},  QT_TRANSLATE_NOOP("Controls", "Dezimalzahl:"),         Lime,     32, true,  Left,   Sizing::Fixed),
+    label("LBin",   {64, 224, 161, 41},  QT_TRANSLATE_NOOP("Controls", "Binärzahl:"),           Yellow,   32, true,  Left,   Sizing::Fixed),
+    label("LHex",   {64, 128, 273, 41},  QT_TRANSLATE_NOOP("Controls", "Hexadezimalzahl:"),     Aqua,     32, true,  Left,   Sizing::Fixed),
     label("Dez",    {344, 320, 385, 41}, "0 ",                      Lime,     32, true,  Right,  Sizing::Fixed, {nullptr, "LDez", nullptr, nullptr, &spokenDecimal}),
     label("Bin",    {216, 224, 513, 41}, "0 ",                      Yellow,   32, true,  Right,  Sizing::Fixed, {nullptr, "LBin", nullptr, nullptr, &spokenDigits}),
     label("Hex",    {328, 128, 401, 41}, "0 ",                      Aqua,     32, true,  Right,  Sizing::Fixed, {nullptr, "LHex", nullptr, nullptr, &spokenDigits}),
     label("LBaseN", {64, 32, 281, 41},   nullptr,                   Fuchsia,  32, true,  Left,   Sizing::Fixed), // basisCaption()
     label("BaseN",  {336, 32, 393, 41},  "0 ",                      Fuchsia,  32, true,  Right,  Sizing::Fixed, {nullptr, "LBaseN", nullptr, nullptr, &spokenDigits}),
     label("Label1", {64, 392, 72, 37},   "+/- 1 ",                  NoColour, 32, false, Centre, Sizing::ToText),
-    label("Label2", {168, 392, 172, 37}, T("+/- d mit d ="),        NoColour, 32, false, Centre, Sizing::ToText),
-    label("LabelE", {400, 392, 18, 37},  "0",                       NoColour, 32, false, Centre, Sizing::ToText, {T("Einerstelle von d")}),
-    label("Label6", {472, 456, 278, 25}, T("Zahl: 0 .. 16'777'215 (#FFFFFF)"), NoColour, 21, false, Centre, Sizing::ToText),
-    label("Label7", {454, 521, 281, 25}, T("Feedback: %1"),         NoColour, 21, false, Right,  Sizing::ToText, {}, VELMIRO_FEEDBACK_ADDRESS),
-    label("LabelZ", {383, 392, 18, 37},  "0",                       NoColour, 32, false, Centre, Sizing::ToText, {T("Zehnerstelle von d")}),
-    label("LabelH", {366, 392, 18, 37},  "0",                       NoColour, 32, false, Centre, Sizing::ToText, {T("Hunderterstelle von d")}),
-    label("LabelT", {349, 392, 18, 37},  "0",                       NoColour, 32, false, Centre, Sizing::ToText, {T("Tausenderstelle von d")}),
+    label("Label2", {168, 392, 172, 37}, QT_TRANSLATE_NOOP("Controls", "+/- d mit d ="),        NoColour, 32, false, Centre, Sizing::ToText),
+    label("LabelE", {400, 392, 18, 37},  "0",                       NoColour, 32, false, Centre, Sizing::ToText, {QT_TRANSLATE_NOOP("Controls", "Einerstelle von d")}),
+    label("Label6", {472, 456, 278, 25}, QT_TRANSLATE_NOOP("Controls", "Zahl: 0 .. 16'777'215 (#FFFFFF)"), NoColour, 21, false, Centre, Sizing::ToText),
+    label("Label7", {454, 521, 281, 25}, QT_TRANSLATE_NOOP("Controls", "Feedback: %1"),         NoColour, 21, false, Right,  Sizing::ToText, {}, VELMIRO_FEEDBACK_ADDRESS),
+    label("LabelZ", {383, 392, 18, 37},  "0",                       NoColour, 32, false, Centre, Sizing::ToText, {QT_TRANSLATE_NOOP("Controls", "Zehnerstelle von d")}),
+    label("LabelH", {366, 392, 18, 37},  "0",                       NoColour, 32, false, Centre, Sizing::ToText, {QT_TRANSLATE_NOOP("Controls", "Hunderterstelle von d")}),
+    label("LabelT", {349, 392, 18, 37},  "0",                       NoColour, 32, false, Centre, Sizing::ToText, {QT_TRANSLATE_NOOP("Controls", "Tausenderstelle von d")}),
     //       name           kind              left top width height   screen reader: name, -, upper half, lower half;  tooltip without a key
-    control("CheckDez",    Kind::CheckBox,   {32, 328, 17, 25},   {T("Dezimalzahl anzeigen")}, T("Dezimalzahl zeigen oder ausblenden (Leertaste)"), &Z::CheckDezClick),
-    control("CheckBin",    Kind::CheckBox,   {32, 232, 17, 25},   {T("Binärzahl anzeigen")}, T("Binärzahl zeigen oder ausblenden (Leertaste)"), &Z::CheckBinClick),
-    control("CheckHex",    Kind::CheckBox,   {32, 136, 17, 25},   {T("Hexadezimalzahl anzeigen")}, T("Hexadezimalzahl zeigen oder ausblenden (Leertaste)"), &Z::CheckHexClick),
-    control("TrackZahl",   Kind::TrackBar,   {24, 496, 713, 25},  {T("Zahl")}, T("Zahl einstellen: Pfeiltasten ±1, Bild auf/ab ±100, Pos1 und Ende"), &Z::TrackZahlChange),
-    control("SpinButton1", Kind::SpinButton, {80, 432, 33, 49},   {T("Schritt um 1"), nullptr, T("Zahl plus 1"), T("Zahl minus 1")}, nullptr, &Z::SpinButton1UpClick, &Z::SpinButton1DownClick),
-    control("CheckBaseN",  Kind::CheckBox,   {32, 40, 17, 25},    {T("Zahl zur Basis N anzeigen")}, T("Zahl zur Basis N zeigen oder ausblenden (Leertaste)"), &Z::CheckBaseNClick),
-    control("UpDownN",     Kind::UpDown,     {264, 32, 33, 41},   {T("Basis"), nullptr, T("Basis höher"), T("Basis tiefer")}, nullptr, &Z::UpDownNClick),
-    control("SpinButton2", Kind::SpinButton, {192, 432, 33, 49},  {T("Schritt um d"), nullptr, T("Zahl plus d"), T("Zahl minus d")}, nullptr, &Z::SpinButton2UpClick, &Z::SpinButton2DownClick),
-    control("SpinE",       Kind::SpinButton, {400, 432, 17, 49},  {T("Einerstelle von d"), nullptr, T("Einerstelle höher"), T("Einerstelle tiefer")}, nullptr, &Z::SpinEUpClick, &Z::SpinEDownClick),
-    control("SpinZ",       Kind::SpinButton, {384, 432, 17, 49},  {T("Zehnerstelle von d"), nullptr, T("Zehnerstelle höher"), T("Zehnerstelle tiefer")}, nullptr, &Z::SpinZUpClick, &Z::SpinZDownClick),
-    control("SpinH",       Kind::SpinButton, {368, 432, 17, 49},  {T("Hunderterstelle von d"), nullptr, T("Hunderterstelle höher"), T("Hunderterstelle tiefer")}, nullptr, &Z::SpinHUpClick, &Z::SpinHDownClick),
-    control("SpinT",       Kind::SpinButton, {352, 432, 17, 49},  {T("Tausenderstelle von d"), nullptr, T("Tausenderstelle höher"), T("Tausenderstelle tiefer")}, nullptr, &Z::SpinTUpClick, &Z::SpinTDownClick),
-    control("Reset",       Kind::PushButton, {544, 392, 89, 33},  {T("Reset")}, T("Zahl, d und Basis auf den Anfang"), &Z::FormCreate, nullptr, T("Reset")),
-    control("Ende",        Kind::PushButton, {640, 392, 89, 33},  {T("Ende")}, T("Programm beenden"), &Z::EndeClick, nullptr, T("Ende")),
+    control("CheckDez",    Kind::CheckBox,   {32, 328, 17, 25},   {QT_TRANSLATE_NOOP("Controls", "Dezimalzahl anzeigen")}, QT_TRANSLATE_NOOP("Controls", "Dezimalzahl zeigen oder ausblenden (Leertaste)"), &Z::CheckDezClick),
+    control("CheckBin",    Kind::CheckBox,   {32, 232, 17, 25},   {QT_TRANSLATE_NOOP("Controls", "Binärzahl anzeigen")}, QT_TRANSLATE_NOOP("Controls", "Binärzahl zeigen oder ausblenden (Leertaste)"), &Z::CheckBinClick),
+    control("CheckHex",    Kind::CheckBox,   {32, 136, 17, 25},   {QT_TRANSLATE_NOOP("Controls", "Hexadezimalzahl anzeigen")}, QT_TRANSLATE_NOOP("Controls", "Hexadezimalzahl zeigen oder ausblenden (Leertaste)"), &Z::CheckHexClick),
+    control("TrackZahl",   Kind::TrackBar,   {24, 496, 713, 25},  {QT_TRANSLATE_NOOP("Controls", "Zahl")}, QT_TRANSLATE_NOOP("Controls", "Zahl einstellen: Pfeiltasten ±1, Bild auf/ab ±100, Pos1 und Ende"), &Z::TrackZahlChange),
+    control("SpinButton1", Kind::SpinButton, {80, 432, 33, 49},   {QT_TRANSLATE_NOOP("Controls", "Schritt um 1"), nullptr, QT_TRANSLATE_NOOP("Controls", "Zahl plus 1"), QT_TRANSLATE_NOOP("Controls", "Zahl minus 1")}, nullptr, &Z::SpinButton1UpClick, &Z::SpinButton1DownClick),
+    control("CheckBaseN",  Kind::CheckBox,   {32, 40, 17, 25},    {QT_TRANSLATE_NOOP("Controls", "Zahl zur Basis N anzeigen")}, QT_TRANSLATE_NOOP("Controls", "Zahl zur Basis N zeigen oder ausblenden (Leertaste)"), &Z::CheckBaseNClick),
+    control("UpDownN",     Kind::UpDown,     {264, 32, 33, 41},   {QT_TRANSLATE_NOOP("Controls", "Basis"), nullptr, QT_TRANSLATE_NOOP("Controls", "Basis höher"), QT_TRANSLATE_NOOP("Controls", "Basis tiefer")}, nullptr, &Z::UpDownNClick),
+    control("SpinButton2", Kind::SpinButton, {192, 432, 33, 49},  {QT_TRANSLATE_NOOP("Controls", "Schritt um d"), nullptr, QT_TRANSLATE_NOOP("Controls", "Zahl plus d"), QT_TRANSLATE_NOOP("Controls", "Zahl minus d")}, nullptr, &Z::SpinButton2UpClick, &Z::SpinButton2DownClick),
+    control("SpinE",       Kind::SpinButton, {400, 432, 17, 49},  {QT_TRANSLATE_NOOP("Controls", "Einerstelle von d"), nullptr, QT_TRANSLATE_NOOP("Controls", "Einerstelle höher"), QT_TRANSLATE_NOOP("Controls", "Einerstelle tiefer")}, nullptr, &Z::SpinEUpClick, &Z::SpinEDownClick),
+    control("SpinZ",       Kind::SpinButton, {384, 432, 17, 49},  {QT_TRANSLATE_NOOP("Controls", "Zehnerstelle von d"), nullptr, QT_TRANSLATE_NOOP("Controls", "Zehnerstelle höher"), QT_TRANSLATE_NOOP("Controls", "Zehnerstelle tiefer")}, nullptr, &Z::SpinZUpClick, &Z::SpinZDownClick),
+    control("SpinH",       Kind::SpinButton, {368, 432, 17, 49},  {QT_TRANSLATE_NOOP("Controls", "Hunderterstelle von d"), nullptr, QT_TRANSLATE_NOOP("Controls", "Hunderterstelle höher"), QT_TRANSLATE_NOOP("Controls", "Hunderterstelle tiefer")}, nullptr, &Z::SpinHUpClick, &Z::SpinHDownClick),
+    control("SpinT",       Kind::SpinButton, {352, 432, 17, 49},  {QT_TRANSLATE_NOOP("Controls", "Tausenderstelle von d"), nullptr, QT_TRANSLATE_NOOP("Controls", "Tausenderstelle höher"), QT_TRANSLATE_NOOP("Controls", "Tausenderstelle tiefer")}, nullptr, &Z::SpinTUpClick, &Z::SpinTDownClick),
+    control("Reset",       Kind::PushButton, {544, 392, 89, 33},  {QT_TRANSLATE_NOOP("Controls", "Reset")}, QT_TRANSLATE_NOOP("Controls", "Zahl, d und Basis auf den Anfang"), &Z::FormCreate, nullptr, QT_TRANSLATE_NOOP("Controls", "Reset")),
+    control("Ende",        Kind::PushButton, {640, 392, 89, 33},  {QT_TRANSLATE_NOOP("Controls", "Ende")}, QT_TRANSLATE_NOOP("Controls", "Programm beenden"), &Z::EndeClick, nullptr, QT_TRANSLATE_NOOP("Controls", "Ende")),
 };
 // clang-format on
-
-#undef T
 
 } // namespace
 

@@ -17,9 +17,6 @@ QString spoken(const QString &shown, bool decimal) {
     return QString::fromLatin1(said.view().data(), static_cast<qsizetype>(said.size()));
 }
 
-// The blanks between the caption's words and the base, where the arrows stand.
-constexpr int ArrowRoom = 6;
-
 } // namespace
 
 std::uint8_t NumberRows::baseOf(const QWidget *row, std::uint8_t basis) const {
@@ -38,6 +35,7 @@ QString spokenDecimal(const QString &shown) { return spoken(shown, true); }
 QString spokenDigits(const QString &shown) { return spoken(shown, false); }
 
 QString basisCaption(int base) {
-    return QCoreApplication::translate("NumberRows", "Basis (3..9):") + QString(ArrowRoom, u' ') +
-           QString::number(base);
+    // The blanks make room for the arrows drawn over the caption: each language has as many as
+    // its words need to end before the arrows and its numeral to start after them.
+    return QCoreApplication::translate("NumberRows", "Basis (3..9):      %1").arg(base);
 }

@@ -23,31 +23,37 @@ const char *const QtOptionsWithValue[] = {"platform",        "platformpluginpath
                                           "session",         "qmljsdebugger"};
 const char *const QtOptionsWithoutValue[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-#define T(text) QT_TRANSLATE_NOOP("StartOptions", text)
-
 // The command line's texts: in the user's language, before the application object exists.
-QString tr(const char *text) { return translated("StartOptions", text); }
+QString say(const char *text) { return translated("StartOptions", text); }
 
 QString helpText() {
-    QString help = tr(T("Aufruf: velmiro [--zahl N] [--basis B]")) + QStringLiteral("\n\n") +
-                   tr(T("Zeigt eine Zahl von 0 bis 16'777'215 zugleich zur Basis N (3 bis 9), "
-                        "hexadezimal, binär und dezimal.")) +
-                   QStringLiteral("\n\n") + tr(T("Optionen:")) + QStringLiteral("\n");
+    QString help =
+        say(QT_TRANSLATE_NOOP("StartOptions", "Aufruf: velmiro [--zahl N] [--basis B]")) +
+        QStringLiteral("\n\n") +
+        say(QT_TRANSLATE_NOOP(
+            "StartOptions", "Zeigt eine Zahl von 0 bis 16'777'215 zugleich zur Basis N (3 bis 9), "
+                            "hexadezimal, binär und dezimal.")) +
+        QStringLiteral("\n\n") + say(QT_TRANSLATE_NOOP("StartOptions", "Optionen:")) +
+        QStringLiteral("\n");
     const struct {
         const char *names;
         const char *what;
     } rows[] = {
-        {"--zahl N, --number N",
-         T("Mit der Zahl <N> beginnen: dezimal (1000000 oder 1'000'000), hexadezimal (#ABCDEF, "
-           "0xABCDEF, ABCDEFh) oder binär (0b1010).")},
-        {"--basis B, --base B", T("Mit der Basis <B> beginnen, 3 bis 9 (sonst 7).")},
-        {"-h, --help", T("Diese Hilfe zeigen und beenden.")},
-        {"-v, --version", T("Die Version zeigen und beenden.")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--zahl N, --number N"),
+         QT_TRANSLATE_NOOP(
+             "StartOptions",
+             "Mit der Zahl <N> beginnen: dezimal (1000000 oder 1'000'000), hexadezimal (#ABCDEF, "
+             "0xABCDEF, ABCDEFh) oder binär (0b1010).")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--basis B, --base B"),
+         QT_TRANSLATE_NOOP("StartOptions", "Mit der Basis <B> beginnen, 3 bis 9 (sonst 7).")},
+        {"-h, --help", QT_TRANSLATE_NOOP("StartOptions", "Diese Hilfe zeigen und beenden.")},
+        {"-v, --version", QT_TRANSLATE_NOOP("StartOptions", "Die Version zeigen und beenden.")},
     };
     for (const auto &row : rows) {
-        help += QStringLiteral("  %1\n      %2\n").arg(QLatin1StringView(row.names), tr(row.what));
+        help += QStringLiteral("  %1\n      %2\n").arg(say(row.names), say(row.what));
     }
-    help += QStringLiteral("\n") + tr(T("Die Tasten im Fenster nennt „man velmiro“.")) +
+    help += QStringLiteral("\n") +
+            say(QT_TRANSLATE_NOOP("StartOptions", "Die Tasten im Fenster nennt „man velmiro“.")) +
             QStringLiteral("\n");
     return help;
 }
@@ -55,7 +61,8 @@ QString helpText() {
 StartOptions failed(const QString &why) {
     StartOptions options;
     options.action = StartOptions::Action::Error;
-    options.text = QStringLiteral("velmiro: %1\n%2\n").arg(why, tr(T("Mehr mit --help.")));
+    options.text = QStringLiteral("velmiro: %1\n%2\n")
+                       .arg(why, say(QT_TRANSLATE_NOOP("StartOptions", "Mehr mit --help.")));
     return options;
 }
 
@@ -83,17 +90,18 @@ StartOptions readStartOptions(const QStringList &arguments) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().constFirst();
             const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-            return failed(tr(T("Unbekannte Option „%1“.")).arg(dashes + name));
+            return failed(say(QT_TRANSLATE_NOOP("StartOptions", "Unbekannte Option „%1“."))
+                              .arg(dashes + name));
         }
         // Qt names the option whose value is missing in quotes.
         const QRegularExpressionMatch quoted =
             QRegularExpression(QStringLiteral("'([^']*)'")).match(parser.errorText());
-        return failed(tr(T("Nach „%1“ fehlt der Wert."))
+        return failed(say(QT_TRANSLATE_NOOP("StartOptions", "Nach „%1“ fehlt der Wert."))
                           .arg(quoted.hasMatch() ? quoted.captured(1) : QStringLiteral("--")));
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return failed(
-            tr(T("Unerwartetes Argument „%1“.")).arg(parser.positionalArguments().constFirst()));
+        return failed(say(QT_TRANSLATE_NOOP("StartOptions", "Unerwartetes Argument „%1“."))
+                          .arg(parser.positionalArguments().constFirst()));
     }
 
     StartOptions options;
@@ -111,7 +119,8 @@ StartOptions readStartOptions(const QStringList &arguments) {
         const QString given = parser.value(zahl);
         const ReadNumber read = readNumber(given);
         if (!read.value) {
-            return failed(tr(T("--zahl %1: %2")).arg(given, read.reason));
+            return failed(
+                say(QT_TRANSLATE_NOOP("StartOptions", "--zahl %1: %2")).arg(given, read.reason));
         }
         options.zahl = read.value;
     }
@@ -119,7 +128,9 @@ StartOptions readStartOptions(const QStringList &arguments) {
         const QString given = parser.value(basis);
         const ReadNumber read = readNumber(given, 10);
         if (!read.value || *read.value < zaehlen::MinBasis || *read.value > zaehlen::MaxBasis) {
-            return failed(tr(T("--basis %1: Die Basis muss 3 bis 9 sein.")).arg(given));
+            return failed(
+                say(QT_TRANSLATE_NOOP("StartOptions", "--basis %1: Die Basis muss 3 bis 9 sein."))
+                    .arg(given));
         }
         options.basis = read.value;
     }

@@ -1,0 +1,319 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Controls</name>
+    <message>
+        <source>Dezimalzahl:</source>
+        <translation>Decimal:</translation>
+    </message>
+    <message>
+        <source>Binärzahl:</source>
+        <translation>Binary:</translation>
+    </message>
+    <message>
+        <source>Hexadezimalzahl:</source>
+        <translation>Hexadecimal:</translation>
+    </message>
+    <message>
+        <source>+/- d mit d =</source>
+        <translation>+/- d for d =</translation>
+    </message>
+    <message>
+        <source>Einerstelle von d</source>
+        <translation>Ones digit of d</translation>
+    </message>
+    <message>
+        <source>Zahl: 0 .. 16&apos;777&apos;215 (#FFFFFF)</source>
+        <translation>Number: 0 .. 16&apos;777&apos;215 (#FFFFFF)</translation>
+    </message>
+    <message>
+        <source>Feedback: %1</source>
+        <translation>Feedback: %1</translation>
+    </message>
+    <message>
+        <source>Zehnerstelle von d</source>
+        <translation>Tens digit of d</translation>
+    </message>
+    <message>
+        <source>Hunderterstelle von d</source>
+        <translation>Hundreds digit of d</translation>
+    </message>
+    <message>
+        <source>Tausenderstelle von d</source>
+        <translation>Thousands digit of d</translation>
+    </message>
+    <message>
+        <source>Dezimalzahl anzeigen</source>
+        <translation>Show the decimal number</translation>
+    </message>
+    <message>
+        <source>Dezimalzahl zeigen oder ausblenden (Leertaste)</source>
+        <translation>Show or hide the decimal number (Space)</translation>
+    </message>
+    <message>
+        <source>Binärzahl anzeigen</source>
+        <translation>Show the binary number</translation>
+    </message>
+    <message>
+        <source>Binärzahl zeigen oder ausblenden (Leertaste)</source>
+        <translation>Show or hide the binary number (Space)</translation>
+    </message>
+    <message>
+        <source>Hexadezimalzahl anzeigen</source>
+        <translation>Show the hexadecimal number</translation>
+    </message>
+    <message>
+        <source>Hexadezimalzahl zeigen oder ausblenden (Leertaste)</source>
+        <translation>Show or hide the hexadecimal number (Space)</translation>
+    </message>
+    <message>
+        <source>Zahl</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Zahl einstellen: Pfeiltasten ±1, Bild auf/ab ±100, Pos1 und Ende</source>
+        <translation>Set the number: arrow keys ±1, Page Up/Down ±100, Home and End</translation>
+    </message>
+    <message>
+        <source>Schritt um 1</source>
+        <translation>Step by 1</translation>
+    </message>
+    <message>
+        <source>Zahl plus 1</source>
+        <translation>Number plus 1</translation>
+    </message>
+    <message>
+        <source>Zahl minus 1</source>
+        <translation>Number minus 1</translation>
+    </message>
+    <message>
+        <source>Zahl zur Basis N anzeigen</source>
+        <translation>Show the number in base N</translation>
+    </message>
+    <message>
+        <source>Zahl zur Basis N zeigen oder ausblenden (Leertaste)</source>
+        <translation>Show or hide the number in base N (Space)</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Basis höher</source>
+        <translation>Base up</translation>
+    </message>
+    <message>
+        <source>Basis tiefer</source>
+        <translation>Base down</translation>
+    </message>
+    <message>
+        <source>Schritt um d</source>
+        <translation>Step by d</translation>
+    </message>
+    <message>
+        <source>Zahl plus d</source>
+        <translation>Number plus d</translation>
+    </message>
+    <message>
+        <source>Zahl minus d</source>
+        <translation>Number minus d</translation>
+    </message>
+    <message>
+        <source>Einerstelle höher</source>
+        <translation>Ones digit up</translation>
+    </message>
+    <message>
+        <source>Einerstelle tiefer</source>
+        <translation>Ones digit down</translation>
+    </message>
+    <message>
+        <source>Zehnerstelle höher</source>
+        <translation>Tens digit up</translation>
+    </message>
+    <message>
+        <source>Zehnerstelle tiefer</source>
+        <translation>Tens digit down</translation>
+    </message>
+    <message>
+        <source>Hunderterstelle höher</source>
+        <translation>Hundreds digit up</translation>
+    </message>
+    <message>
+        <source>Hunderterstelle tiefer</source>
+        <translation>Hundreds digit down</translation>
+    </message>
+    <message>
+        <source>Tausenderstelle höher</source>
+        <translation>Thousands digit up</translation>
+    </message>
+    <message>
+        <source>Tausenderstelle tiefer</source>
+        <translation>Thousands digit down</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Zahl, d und Basis auf den Anfang</source>
+        <translation>Number, d and base back to the start</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Programm beenden</source>
+        <translation>Quit the program</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRows</name>
+    <message>
+        <source>Basis (3..9):      %1</source>
+        <translation>Base (3..9):         %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>Keine Anzeige gefunden: Das Fenster braucht eine grafische Oberfläche (X11 oder Wayland).</source>
+        <translation>No display found: the window needs a graphical desktop (X11 or Wayland).</translation>
+    </message>
+    <message>
+        <source>Mit der Zahl &lt;N&gt; beginnen: dezimal (1000000 oder 1&apos;000&apos;000), hexadezimal (#ABCDEF, 0xABCDEF, ABCDEFh) oder binär (0b1010).</source>
+        <translation>Start with the number &lt;N&gt;: decimal (1000000 or 1&apos;000&apos;000), hexadecimal (#ABCDEF, 0xABCDEF, ABCDEFh) or binary (0b1010).</translation>
+    </message>
+    <message>
+        <source>Mit der Basis &lt;B&gt; beginnen, 3 bis 9 (sonst 7).</source>
+        <translation>Start with the base &lt;B&gt;, 3 to 9 (otherwise 7).</translation>
+    </message>
+    <message>
+        <source>Diese Hilfe zeigen und beenden.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Die Version zeigen und beenden.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>Aufruf: velmiro [--zahl N] [--basis B]</source>
+        <translation>Usage: velmiro [--number N] [--base B]</translation>
+    </message>
+    <message>
+        <source>Zeigt eine Zahl von 0 bis 16&apos;777&apos;215 zugleich zur Basis N (3 bis 9), hexadezimal, binär und dezimal.</source>
+        <translation>Shows a number from 0 to 16&apos;777&apos;215 at once in base N (3 to 9), hexadecimal, binary and decimal.</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Die Tasten im Fenster nennt „man velmiro“.</source>
+        <translation>The window&apos;s keys are listed in “man velmiro”.</translation>
+    </message>
+    <message>
+        <source>Mehr mit --help.</source>
+        <translation>More with --help.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“.</source>
+        <translation>Unknown option “%1”.</translation>
+    </message>
+    <message>
+        <source>Nach „%1“ fehlt der Wert.</source>
+        <translation>Missing value after “%1”.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“.</source>
+        <translation>Unexpected argument “%1”.</translation>
+    </message>
+    <message>
+        <source>--zahl %1: %2</source>
+        <translation>--number %1: %2</translation>
+    </message>
+    <message>
+        <source>--basis %1: Die Basis muss 3 bis 9 sein.</source>
+        <translation>--base %1: The base must be 3 to 9.</translation>
+    </message>
+    <message>
+        <source>--zahl N, --number N</source>
+        <translation>--number N, --zahl N</translation>
+    </message>
+    <message>
+        <source>--basis B, --base B</source>
+        <translation>--base B, --basis B</translation>
+    </message>
+</context>
+<context>
+    <name>TKeyRouter</name>
+    <message>
+        <source>%1 (Taste: %2)</source>
+        <translation>%1 (key: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TLabel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TRowActions</name>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Kopieren als %1</source>
+        <translation>Copy as %1</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Zahl eingeben …</source>
+        <translation>Enter a number …</translation>
+    </message>
+    <message>
+        <source>Stellenwerte</source>
+        <translation>Place values</translation>
+    </message>
+    <message>
+        <source>Nicht eingefügt: %1</source>
+        <translation>Not pasted: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkedSteps</name>
+    <message>
+        <source>Stellenwerte – %1</source>
+        <translation>Place values – %1</translation>
+    </message>
+</context>
+<context>
+    <name>TZaehlen</name>
+    <message>
+        <source>d = %1</source>
+        <translation>d = %1</translation>
+    </message>
+</context>
+<context>
+    <name>TZahlEntry</name>
+    <message>
+        <source>Zahl eingeben</source>
+        <translation>Enter a number</translation>
+    </message>
+    <message>
+        <source>Dezimal, #FF, 0xFF, FFh oder 0b1010; Enter übernimmt, Esc bricht ab</source>
+        <translation>Decimal, #FF, 0xFF, FFh or 0b1010; Enter takes it, Esc cancels</translation>
+    </message>
+    <message>
+        <source>0 bis 16&apos;777&apos;215 (#FFFFFF)</source>
+        <translation>0 to 16&apos;777&apos;215 (#FFFFFF)</translation>
+    </message>
+</context>
+</TS>
