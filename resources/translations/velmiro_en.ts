@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Zahl: 0 .. 16&apos;777&apos;215 (#FFFFFF)</source>
-        <translation>Number: 0 .. 16&apos;777&apos;215 (#FFFFFF)</translation>
+        <translation>Range 0 .. 16&apos;777&apos;215 (#FFFFFF)</translation>
     </message>
     <message>
         <source>Feedback: %1</source>
@@ -172,7 +172,7 @@
     <name>NumberRows</name>
     <message>
         <source>Basis (3..9):      %1</source>
-        <translation>Base (3..9):         %1</translation>
+        <translation>Base (3..9):        %1</translation>
     </message>
 </context>
 <context>

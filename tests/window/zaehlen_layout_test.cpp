@@ -5,6 +5,8 @@
 // alignment and focus, checked row by row against the layout the window is drawn for.
 
 #include "hidden_texts.h"
+#include "language.h"
+#include "numberrows.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -72,6 +74,20 @@ const Expected Layout[] = {
 // Liberation Sans by up to two pixels at 32 px and 19 pixels at 21 px.
 constexpr int SizedToTextTolerance = 20;
 
+// The table holds the German texts and sizes the layout is drawn for. In another language a
+// caption is its translation, and the font of a text may have shrunk to fit its room.
+bool drawnLanguage() { return programLanguage() == Language::German; }
+
+QString expectedText(const Expected &e) {
+    if (drawnLanguage()) {
+        return QString::fromUtf8(e.text);
+    }
+    if (QLatin1StringView(e.name) == u"LBaseN") {
+        return basisCaption(7);
+    }
+    return QCoreApplication::translate("Controls", e.text);
+}
+
 } // namespace
 
 class ZaehlenLayoutTest : public QObject, public WindowFixture {
@@ -125,9 +141,10 @@ private Q_SLOTS:
         if (label && e.sizedToText) {
             const QSize textSize = label->textSize(label->text());
             QCOMPARE(widget->size(), textSize);
-            QVERIFY2(!e.text || qAbs(widget->width() - e.box.width()) <= SizedToTextTolerance,
+            QVERIFY2(!e.text || !drawnLanguage() ||
+                         qAbs(widget->width() - e.box.width()) <= SizedToTextTolerance,
                      qPrintable(QString::number(widget->width())));
-            QVERIFY2(qAbs(widget->height() - e.box.height()) <= 2,
+            QVERIFY2(!drawnLanguage() || qAbs(widget->height() - e.box.height()) <= 2,
                      qPrintable(QString::number(widget->height())));
             if (e.alignment & Qt::AlignRight) {
                 QCOMPARE(widget->geometry().right(), e.box.right());
@@ -140,7 +157,7 @@ private Q_SLOTS:
         QVERIFY(window_->rect().contains(widget->geometry()));
 
         if (e.text) {
-            QCOMPARE(widget->property("text").toString(), QString::fromUtf8(e.text));
+            QCOMPARE(widget->property("text").toString(), expectedText(e));
         }
         if (label) {
             QCOMPARE(label->alignment(), e.alignment | Qt::AlignTop);
@@ -150,7 +167,16 @@ private Q_SLOTS:
             }
         }
         const int pixels = e.fontPixels != 0 ? e.fontPixels : 11;
-        QCOMPARE(widget->font().pixelSize(), pixels);
+        if (drawnLanguage()) {
+            QCOMPARE(widget->font().pixelSize(), pixels);
+        } else {
+            // At most the size the line is drawn for (Label6's 21 px before it is fitted), and
+            // not shrunk by more than a tenth: a translation that needs more is too long.
+            const int drawnFor = QLatin1StringView(e.name) == u"Label6" ? 21 : pixels;
+            QVERIFY2(widget->font().pixelSize() <= drawnFor &&
+                         widget->font().pixelSize() * 10 >= drawnFor * 9,
+                     qPrintable(QString::number(widget->font().pixelSize())));
+        }
         QCOMPARE(widget->font().bold(), e.bold);
     }
 
@@ -224,7 +250,9 @@ private Q_SLOTS:
                                       << "dddddddd ";
         QTest::newRow("LBaseN") << "LBaseN"
                                 << "3456789"
-                                << "Basis (3..9):      d";
+                                << QCoreApplication::translate("NumberRows",
+                                                               "Basis (3..9):      %1")
+                                       .arg(QStringLiteral("d"));
     }
 
     void widestTextsFit() {

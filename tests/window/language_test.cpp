@@ -1,0 +1,187 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program speaks one language at a time: German where the user's languages put German
+// first or name neither, English where they put English first. Run once in each: every text a
+// user reads or hears (captions, tooltips, menus, the entry box, messages, the place values,
+// the screen reader's tree, the command line) and Qt's own texts must be in the run's language.
+
+#include "keymap.h"
+#include "language.h"
+#include "rowactions.h"
+#include "startoptions.h"
+#include "test_main.h"
+#include "tplacevaluepanel.h"
+#include "tzahlentry.h"
+#include "window_fixture.h"
+#include "workedsteps.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QToolTip>
+
+namespace {
+
+// Words of the German texts that no English text has, umlauts, sharp s and the German opening
+// quote.
+const QRegularExpression GermanText(
+    QStringLiteral("[äöüÄÖÜß„]|\\b(Zahl|Basis|Stelle\\w*|\\w*stelle|Kopieren|Einfügen|eingeben|"
+                   "anzeigen|ausblenden|zeigen|Schritt|höher|tiefer|Taste|Leertaste|Strg|"
+                   "Umschalt|mit|und|oder|von|mal|hoch|gleich|Stellenwerte|Nicht|Dezimal\\w*|"
+                   "Binär\\w*|Hexadezimal\\w*|Ende|beenden|Anfang|Bitte|Ziffer\\w*|erlaubt|groß|"
+                   "Vorzeichen|fehlen|Aufruf|Optionen|Hilfe|Feedback-Adresse)\\b"),
+    QRegularExpression::UseUnicodePropertiesOption);
+
+bool english() { return programLanguage() == Language::English; }
+
+// Every text an accessible object and its children give a screen reader.
+void collectAccessible(QAccessibleInterface *face, QStringList &texts, int depth = 0) {
+    if (!face || depth > 8) {
+        return;
+    }
+    for (const QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help}) {
+        texts << face->text(kind);
+    }
+    for (int i = 0; i < face->childCount(); ++i) {
+        collectAccessible(face->child(i), texts, depth + 1);
+    }
+}
+
+// What a widget shows, its tooltip and what a screen reader is told of it.
+void collectWidget(const QWidget *widget, QStringList &texts) {
+    texts << widget->property("text").toString() << widget->toolTip() << widget->accessibleName()
+          << widget->accessibleDescription() << widget->windowTitle();
+    if (const auto *spin = qobject_cast<const TSpinButton *>(widget)) {
+        for (const TSpinButton::Half half : {TSpinButton::Half::Up, TSpinButton::Half::Down}) {
+            texts << spin->halfName(half) << spin->halfToolTip(half);
+        }
+    }
+}
+
+QStringList withoutAmpersands(const QList<QAction *> &actions) {
+    QStringList texts;
+    for (const QAction *action : actions) {
+        texts << action->text().remove(u'&').section(u'\t', 0, 0); // without its key
+    }
+    return texts;
+}
+
+} // namespace
+
+class LanguageTest : public QObject, public WindowFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QVERIFY(openActiveWindow()); }
+    void cleanup() { closeWindow(); }
+
+    void languageFollowsTheUsersLanguages_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("English") << QStringList{"en-US", "en"} << true;
+        QTest::newRow("British English") << QStringList{"en-GB"} << true;
+        QTest::newRow("German") << QStringList{"de-DE", "de"} << false;
+        QTest::newRow("Austrian German") << QStringList{"de-AT"} << false;
+        QTest::newRow("English before German") << QStringList{"fr", "en", "de"} << true;
+        QTest::newRow("German before English") << QStringList{"fr", "de-CH", "en"} << false;
+        QTest::newRow("neither") << QStringList{"fr-FR", "fr"} << false;
+        QTest::newRow("C locale") << QStringList{"C"} << false;
+        QTest::newRow("none") << QStringList{} << false;
+        QTest::newRow("a word that starts like a code") << QStringList{"eng", "de"} << false;
+    }
+
+    void languageFollowsTheUsersLanguages() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(bool, english);
+        QCOMPARE(languageFor(uiLanguages) == Language::English, english);
+    }
+
+    // The texts of the whole window, each of its menus and boxes, and the command line: all
+    // English in an English run; in a German run the same walk finds German, which shows that
+    // the walk reaches the texts.
+    void everyTextIsInTheRunsLanguage() {
+        QStringList texts;
+        for (const QWidget *widget : window_->findChildren<QWidget *>()) {
+            collectWidget(widget, texts);
+        }
+        collectAccessible(QAccessible::queryAccessibleInterface(window_), texts);
+
+        for (const char *row : {"BaseN", "Hex", "Bin", "Dez"}) {
+            QMenu *menu = openRowMenu(QLatin1StringView(row));
+            QVERIFY(menu);
+            texts << withoutAmpersands(menu->actions());
+            menu->close();
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        }
+
+        window_->workedSteps()->toggle(label("Hex"));
+        TPlaceValuePanel *panel = window_->workedSteps()->panel();
+        QSignalSpy announced(panel, &TPlaceValuePanel::announced);
+        window_->findChild<TTrackBar *>("TrackZahl")->setPosition(213);
+        QTRY_VERIFY(announced.count() > 0);
+        texts << announced.last().at(0).toString() << panel->accessibleName();
+
+        QVERIFY(!window_->rowActions()->pasteText(QStringLiteral("99999999")));
+        texts << QToolTip::text();
+        QVERIFY(!window_->rowActions()->pasteText(QStringLiteral("12 x")));
+        texts << QToolTip::text();
+
+        window_->rowActions()->openEntry();
+        TZahlEntry *entry = window_->rowActions()->entry();
+        QTRY_VERIFY(entry->isVisible());
+        for (const QWidget *widget : entry->findChildren<QWidget *>()) {
+            collectWidget(widget, texts);
+        }
+        entry->line()->setText(QStringLiteral("-5"));
+        texts << entry->reason();
+        entry->close();
+
+        for (const QStringList &arguments :
+             {QStringList{"velmiro", "--help"}, QStringList{"velmiro", "--basis", "12"},
+              QStringList{"velmiro", "--zahl", "0x"}, QStringList{"velmiro", "--farbe"}}) {
+            texts << readStartOptions(arguments).text;
+        }
+
+        QStringList german;
+        for (const QString &text : std::as_const(texts)) {
+            if (text.contains(GermanText)) {
+                german << text;
+            }
+        }
+        if (english()) {
+            QVERIFY2(german.isEmpty(), qPrintable(german.join(QStringLiteral(" | "))));
+        } else {
+            QVERIFY(german.size() > 20);
+        }
+    }
+
+    // Qt's own texts, such as the context menu of the entry box's line and the names of keys.
+    void qtsOwnTextsAreInTheRunsLanguage() {
+        QLineEdit line;
+        line.setText(QStringLiteral("12"));
+        line.selectAll();
+        QMenu *menu = line.createStandardContextMenu();
+        const QStringList items = withoutAmpersands(menu->actions());
+        delete menu;
+        const QStringList englishItems = {"Undo",  "Redo",   "Cut",       "Copy",
+                                          "Paste", "Delete", "Select All"};
+        for (const QString &item : englishItems) {
+            QVERIFY2(items.contains(item) == english(), qPrintable(items.join(u',')));
+        }
+        if (!english()) {
+            QVERIFY2(items.contains(QStringLiteral("Einfügen")), qPrintable(items.join(u',')));
+            QVERIFY2(items.contains(QStringLiteral("Rückgängig")), qPrintable(items.join(u',')));
+        }
+
+        const zaehlen1::KeyBinding *copy = zaehlen1::bindingFor(zaehlen1::KeyCommand::CopyDecimal);
+        QCOMPARE(zaehlen1::keyText(*copy),
+                 english() ? QStringLiteral("Ctrl+C") : QStringLiteral("Strg+C"));
+    }
+};
+
+VELMIRO_TEST_MAIN(LanguageTest)
+
+#include "language_test.moc"
