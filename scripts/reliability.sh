@@ -12,20 +12,27 @@ cmake --preset asan
 cmake --build --preset asan --parallel "$(nproc)"
 ctest --preset asan --parallel "$(nproc)"
 
+# Memcheck: CTest runs each test labelled window under valgrind with the test's own
+# environment, the memcheck preset's settings (a shorter randomized run, timing allowances for
+# valgrind's pace) and the options and suppressions that CMakeLists.txt gives.
+# valgrind's exit status fails a test with an error or a definite leak; and since CTest exits
+# with 0 when a test with defects still passes, the defects it counted are summed up as well.
+# (The dashboard mode -T reads its settings from the folder it runs in: hence --test-dir.)
 cmake --preset release
 cmake --build --preset release --parallel "$(nproc)"
-export QT_QPA_PLATFORM=offscreen
-export VELMIRO_MODEL_ACTIONS=2000 # a shorter randomized run: memcheck is slow
-export VELMIRO_TIMING_SLACK_MS=60000 # and so late that timing is not what it checks
-failed=0
-for test in build/release/tests/*_test; do
-    log=build/release/memcheck-$(basename "$test").log
-    if valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite \
-        --error-exitcode=3 --num-callers=30 "$test" >"$log" 2>&1; then
-        echo "memcheck clean: $(basename "$test")"
-    else
-        echo "memcheck FAILED: $(basename "$test") (see $log)"
-        failed=1
-    fi
-done
-exit "$failed"
+rm -f build/release/Testing/*/DynamicAnalysis*.xml
+status=0
+ctest --preset memcheck --test-dir build/release -T memcheck --parallel "$(nproc)" || status=$?
+results=(build/release/Testing/*/DynamicAnalysis.xml)
+if [ ! -f "${results[0]}" ]; then
+    echo "memcheck FAILED: CTest wrote no results"
+    exit 1
+fi
+# Each test's defects stand as <Defect type="Memory Leak">2</Defect> in CTest's results.
+defects=$(awk -F '[<>]' '/<Defect type=/ { sum += $3 } END { print sum + 0 }' "${results[0]}")
+if [ "$status" -ne 0 ] || [ "$defects" -ne 0 ]; then
+    echo "memcheck FAILED: $defects defect(s), ctest exit status $status" \
+        "(valgrind's logs: build/release/Testing/Temporary/MemoryChecker.<test number>.log)"
+    exit 1
+fi
+echo "memcheck clean"

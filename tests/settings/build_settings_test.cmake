@@ -58,7 +58,7 @@ endif()
 
 # 2. The configure step. Each case stops at its setting: nothing is generated from it.
 file(REMOVE_RECURSE ${SCRATCH_DIR})
-set(common -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release -DVELMIRO_BUILD_TESTS=OFF
+set(common -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     -DVELMIRO_BUILD_BENCH=OFF)
 function(configure case out_result out_output)
     execute_process(
