@@ -3,8 +3,10 @@
 
 #include "parse_number.h"
 
+#include "base_dispatch.h"
 #include "number_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -49,10 +51,6 @@ constexpr bool isBlank(char c) noexcept {
 constexpr bool isLeadingSign(std::string_view text) noexcept {
     constexpr std::string_view minusSign = "\xE2\x88\x92"; // U+2212, the typographic minus
     return text.front() == '+' || text.front() == '-' || text.starts_with(minusSign);
-}
-
-constexpr std::uint8_t clampBase(std::uint8_t base) noexcept {
-    return base < 2 ? 2 : base > 16 ? 16 : base;
 }
 
 constexpr ParseResult failure(ParseError error, std::uint8_t base, std::size_t position) noexcept {
@@ -108,38 +106,9 @@ ParseResult readDigits(std::string_view text, std::size_t begin, std::size_t end
 
 ParseResult readDigits(std::string_view text, std::size_t begin, std::size_t end,
                        std::uint8_t base) noexcept {
-    switch (base) {
-    case 2:
-        return readDigits<2>(text, begin, end);
-    case 3:
-        return readDigits<3>(text, begin, end);
-    case 4:
-        return readDigits<4>(text, begin, end);
-    case 5:
-        return readDigits<5>(text, begin, end);
-    case 6:
-        return readDigits<6>(text, begin, end);
-    case 7:
-        return readDigits<7>(text, begin, end);
-    case 8:
-        return readDigits<8>(text, begin, end);
-    case 9:
-        return readDigits<9>(text, begin, end);
-    case 10:
-        return readDigits<10>(text, begin, end);
-    case 11:
-        return readDigits<11>(text, begin, end);
-    case 12:
-        return readDigits<12>(text, begin, end);
-    case 13:
-        return readDigits<13>(text, begin, end);
-    case 14:
-        return readDigits<14>(text, begin, end);
-    case 15:
-        return readDigits<15>(text, begin, end);
-    default:
-        return readDigits<16>(text, begin, end);
-    }
+    return WithBase(base, [&]<unsigned B>(std::integral_constant<unsigned, B>) {
+        return readDigits<B>(text, begin, end);
+    });
 }
 
 // `base` 0 reads the base from the text.
@@ -385,9 +354,8 @@ namespace {
 // Writes the digits of n in base B so that they end just before `end`, and returns the first
 // one. A constant B lets the compiler turn the divisions into multiplications and shifts.
 template <unsigned B> char *writeDigitsBackwards(std::uint32_t n, char *end) noexcept {
-    constexpr char digits[] = "0123456789ABCDEF";
     do {
-        *--end = digits[n % B];
+        *--end = DigitChars[n % B];
         n /= B;
     } while (n != 0);
     return end;
@@ -395,20 +363,9 @@ template <unsigned B> char *writeDigitsBackwards(std::uint32_t n, char *end) noe
 
 // The bases with letters among their digits.
 char *writeLetterDigits(std::uint32_t n, std::uint8_t base, char *end) noexcept {
-    switch (base) {
-    case 11:
-        return writeDigitsBackwards<11>(n, end);
-    case 12:
-        return writeDigitsBackwards<12>(n, end);
-    case 13:
-        return writeDigitsBackwards<13>(n, end);
-    case 14:
-        return writeDigitsBackwards<14>(n, end);
-    case 15:
-        return writeDigitsBackwards<15>(n, end);
-    default:
-        return writeDigitsBackwards<16>(n, end);
-    }
+    return WithBase<11, MaxBase>(base, [&]<unsigned B>(std::integral_constant<unsigned, B>) {
+        return writeDigitsBackwards<B>(n, end);
+    });
 }
 
 } // namespace
@@ -418,7 +375,7 @@ ShortText<24> NumberDigits(std::int32_t z, std::uint8_t base) noexcept {
     if (base <= 10) {
         return inttoBaseN(z, base); // the digits of the base-N row, without its blank
     }
-    const std::uint32_t n = z < 0 ? 0u : z > MaxZahl ? MaxZahl : static_cast<std::uint32_t>(z);
+    const std::uint32_t n = clampZahl(z);
     ShortText<24> text;
     char *const end = text.buffer() + text.capacity;
     const char *first = writeLetterDigits(n, base, end);

@@ -3,8 +3,11 @@
 
 #include "place_values.h"
 
+#include "base_dispatch.h"
+
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace zaehlen {
 
@@ -27,17 +30,6 @@ void PlaceValueLines::endLine(std::size_t end) noexcept {
 
 namespace {
 
-constexpr unsigned MinBase = 2;
-constexpr unsigned MaxBase = 16;
-
-constexpr std::uint32_t clampZahl(std::int32_t z) noexcept {
-    return z < 0 ? 0u : z > MaxZahl ? std::uint32_t{MaxZahl} : static_cast<std::uint32_t>(z);
-}
-
-constexpr unsigned clampBase(std::uint8_t b) noexcept {
-    return b < MinBase ? MinBase : b > MaxBase ? MaxBase : b;
-}
-
 // How many digits MaxZahl has in base b: the most places a number can have.
 constexpr unsigned placesOf(unsigned b) noexcept {
     unsigned places = 1;
@@ -52,7 +44,6 @@ constexpr unsigned groupSize(unsigned b) noexcept {
     return b == 2 ? 4 : b == 16 ? 2 : b == 10 ? 3 : 0;
 }
 
-constexpr char DigitChars[] = "0123456789ABCDEF";
 constexpr std::string_view Superscripts[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
 constexpr std::string_view Dot = "·";
 constexpr char Separator = '\'';
@@ -196,51 +187,17 @@ static_assert([] {
     return true;
 }());
 
-// The digits of n in base B, from the ones place up; a constant B turns the divisions into
-// multiplications.
-template <unsigned B> unsigned digitsOf(std::uint32_t n, std::array<std::uint8_t, 24> &digit) {
-    unsigned count = 0;
-    do {
-        digit[count++] = static_cast<std::uint8_t>(n % B);
-        n /= B;
-    } while (n != 0);
-    return count;
-}
-
-// The digits of n in base b (MinBase .. MaxBase) from the ones place up; returns how many.
-unsigned digitsOf(std::uint32_t n, unsigned b, std::array<std::uint8_t, 24> &digit) {
-    switch (b) {
-    case 2:
-        return digitsOf<2>(n, digit);
-    case 3:
-        return digitsOf<3>(n, digit);
-    case 4:
-        return digitsOf<4>(n, digit);
-    case 5:
-        return digitsOf<5>(n, digit);
-    case 6:
-        return digitsOf<6>(n, digit);
-    case 7:
-        return digitsOf<7>(n, digit);
-    case 8:
-        return digitsOf<8>(n, digit);
-    case 9:
-        return digitsOf<9>(n, digit);
-    case 10:
-        return digitsOf<10>(n, digit);
-    case 11:
-        return digitsOf<11>(n, digit);
-    case 12:
-        return digitsOf<12>(n, digit);
-    case 13:
-        return digitsOf<13>(n, digit);
-    case 14:
-        return digitsOf<14>(n, digit);
-    case 15:
-        return digitsOf<15>(n, digit);
-    default:
-        return digitsOf<16>(n, digit);
-    }
+// The digits of n in base b (MinBase .. MaxBase) from the ones place up; returns how many. A
+// constant base turns the divisions into multiplications.
+unsigned digitsOf(std::uint32_t n, unsigned b, std::array<std::uint8_t, 24> &digit) noexcept {
+    return WithBase(b, [&]<unsigned B>(std::integral_constant<unsigned, B>) {
+        unsigned count = 0;
+        do {
+            digit[count++] = static_cast<std::uint8_t>(n % B);
+            n /= B;
+        } while (n != 0);
+        return count;
+    });
 }
 
 // The terms of one step, from the highest place down, in groups that follow the digit groups
