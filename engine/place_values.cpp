@@ -147,13 +147,14 @@ constexpr BaseTerms makeBaseTerms(unsigned b) {
     return t;
 }
 
-constexpr auto AllBaseTerms = [] {
-    std::array<BaseTerms, MaxBase - MinBase + 1> all{};
-    for (unsigned b = MinBase; b <= MaxBase; ++b) {
-        all[b - MinBase] = makeBaseTerms(b);
-    }
-    return all;
-}();
+// Each base's table is a constant of its own, so that no single evaluation at compile time
+// builds them all: together they take more steps than some compilers allow one constant.
+template <unsigned B> constexpr BaseTerms TermsOfBase = makeBaseTerms(B);
+
+template <std::size_t... I> constexpr auto termsOfBases(std::index_sequence<I...>) noexcept {
+    return std::array<const BaseTerms *, sizeof...(I)>{&TermsOfBase<MinBase + I>...};
+}
+constexpr auto AllBaseTerms = termsOfBases(std::make_index_sequence<MaxBase - MinBase + 1>{});
 
 // The longest the written form of any number can be in base b, in bytes: every place with its
 // term in each step, each after the longest separator (a line break, two blanks and "+ "), and
@@ -172,7 +173,8 @@ constexpr std::size_t longestWritten(const BaseTerms &t) noexcept {
     return longest + 2 * t.places + 3 + 10 + 3;
 }
 static_assert([] {
-    for (const BaseTerms &t : AllBaseTerms) {
+    for (const BaseTerms *terms : AllBaseTerms) {
+        const BaseTerms &t = *terms;
         if (t.places * t.base > MaxTerms || longestWritten(t) > PlaceValueLines::capacity) {
             return false;
         }
@@ -326,7 +328,7 @@ struct Plan {
 
 void writeExpansion(LineWriter &out, const Plan &plan) noexcept {
     const unsigned b = plan.base;
-    const BaseTerms &table = AllBaseTerms[b - MinBase];
+    const BaseTerms &table = *AllBaseTerms[b - MinBase];
     const unsigned groups = groupSize(b);
 
     Digits left; // the digits as the row shows them
@@ -465,7 +467,7 @@ static_assert([] {
 
 void speakExpansion(SpokenWriter &out, const Plan &plan) noexcept {
     const unsigned b = plan.base;
-    const BaseTerms &table = AllBaseTerms[b - MinBase];
+    const BaseTerms &table = *AllBaseTerms[b - MinBase];
 
     // The digits one by one, so that 325 of base 8 is not read as three hundred and twenty-five.
     for (unsigned i = plan.count; i-- != 0;) {
