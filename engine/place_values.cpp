@@ -398,10 +398,24 @@ PlaceValueLines PlaceValues(std::int32_t z, std::uint8_t base) noexcept {
 
 namespace {
 
+// A word cut to at most MaxWordBytes bytes, before a UTF-8 character that would not fit whole.
+constexpr std::string_view boundedWord(std::string_view w) noexcept {
+    if (w.size() <= MaxWordBytes) {
+        return w;
+    }
+    std::size_t size = MaxWordBytes;
+    while (size != 0 && (static_cast<unsigned char>(w[size]) & 0xC0u) == 0x80u) {
+        --size; // w[size] continues the character before it
+    }
+    return w.substr(0, size);
+}
+
 // Writes a text of fixed capacity, leaving out what does not fit.
 class SpokenWriter {
 public:
-    explicit SpokenWriter(SpokenPlaceValuesT &text) noexcept : text_(text) {}
+    SpokenWriter(SpokenPlaceValuesT &text, const PlaceValueWords &words) noexcept
+        : text_(text), words_{boundedWord(words.times), boundedWord(words.power),
+                              boundedWord(words.plus), boundedWord(words.equals)} {}
     SpokenWriter(const SpokenWriter &) = delete;
     SpokenWriter &operator=(const SpokenWriter &) = delete;
 
@@ -418,42 +432,44 @@ public:
         numeral.addNumber(number, false);
         write(numeral.view());
     }
-    // A word with a blank on either side: " mal ".
-    void word(std::string_view w) noexcept {
-        write(" ");
-        write(w);
-        write(" ");
-    }
-    // ", gleich ", and the terms that follow are joined by " plus ".
+    // The words with a blank on either side: " <times> ".
+    void times() noexcept { word(words_.times); }
+    void power() noexcept { word(words_.power); }
+    // ", <equals> ", and the terms that follow are joined by " <plus> ".
     void newStep() noexcept {
         write(", ");
-        write(SpokenWords.equals);
+        write(words_.equals);
         write(" ");
         termsInStep_ = 0;
     }
     void nextTerm() noexcept {
         if (termsInStep_++ != 0) {
-            word(SpokenWords.plus);
+            word(words_.plus);
         }
     }
 
 private:
+    void word(std::string_view w) noexcept {
+        write(" ");
+        write(w);
+        write(" ");
+    }
+
     SpokenPlaceValuesT &text_;
+    const PlaceValueWords words_;
     std::size_t size_ = 0;
     unsigned termsInStep_ = 0;
 };
 
-// The longest the spoken form can be in base b: the digits, each place in every step with the
-// longest numerals and the words after them, and the total.
+// The longest the spoken form can be in base b with words of MaxWordBytes: the digits, each
+// place in every step with the longest numerals and the words after them, and the total.
 constexpr std::size_t longestSpoken(unsigned b) noexcept {
-    const std::size_t times = SpokenWords.times.size() + 2; // " mal "
-    const std::size_t power = SpokenWords.power.size() + 2;
-    const std::size_t plus = SpokenWords.plus.size() + 2;
-    const std::size_t step = SpokenWords.equals.size() + 3; // ", gleich "
-    const std::size_t digit = 2, exponent = 2, number = 8;  // numerals: 15, 23, 16777215
-    const std::size_t powerTerm = (b == 2 ? 0 : digit + times) + digit + power + exponent;
-    const std::size_t productTerm = b == 2 ? 0 : digit + times + number + plus;
-    const std::size_t perPlace = (powerTerm + plus) + productTerm + (number + plus);
+    constexpr std::size_t word = MaxWordBytes + 2;         // " <times> ", " <plus> "
+    constexpr std::size_t step = MaxWordBytes + 3;         // ", <equals> "
+    const std::size_t digit = 2, exponent = 2, number = 8; // numerals: 15, 23, 16777215
+    const std::size_t powerTerm = (b == 2 ? 0 : digit + word) + digit + word + exponent;
+    const std::size_t productTerm = b == 2 ? 0 : digit + word + number + word;
+    const std::size_t perPlace = (powerTerm + word) + productTerm + (number + word);
     return placesOf(b) * (digit + perPlace) + 3 * step + number;
 }
 static_assert([] {
@@ -482,10 +498,10 @@ void speakExpansion(SpokenWriter &out, const Plan &plan) noexcept {
             out.nextTerm();
             if (b != 2) {
                 out.write(plan.digit[i]);
-                out.word(SpokenWords.times);
+                out.times();
             }
             out.write(b);
-            out.word(SpokenWords.power);
+            out.power();
             out.write(i);
         }
     }
@@ -494,7 +510,7 @@ void speakExpansion(SpokenWriter &out, const Plan &plan) noexcept {
         for (unsigned i = plan.count; i-- != 0;) {
             out.nextTerm();
             out.write(plan.digit[i]);
-            out.word(SpokenWords.times);
+            out.times();
             out.write(table.place[i]);
         }
     }
@@ -515,9 +531,10 @@ void speakExpansion(SpokenWriter &out, const Plan &plan) noexcept {
 
 } // namespace
 
-SpokenPlaceValuesT SpokenPlaceValues(std::int32_t z, std::uint8_t base) noexcept {
+SpokenPlaceValuesT SpokenPlaceValues(std::int32_t z, std::uint8_t base,
+                                     const PlaceValueWords &words) noexcept {
     SpokenPlaceValuesT text;
-    SpokenWriter out(text);
+    SpokenWriter out(text, words);
     const std::uint32_t n = clampZahl(z);
     if (n == 0) {
         out.write("0");
