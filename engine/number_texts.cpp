@@ -237,14 +237,4 @@ SpokenNumberT SpokenNumber(std::string_view text, bool decimal) noexcept {
     return spoken;
 }
 
-BasisCaptionT BasisCaption(std::uint8_t b) noexcept {
-    constexpr std::string_view prefix = "Basis (3..9):      ";
-    const DigitsText numeral = digitsText<DigitsText>(b, 10, {});
-    BasisCaptionT text;
-    std::memcpy(text.buffer(), prefix.data(), prefix.size());
-    std::memcpy(text.buffer() + prefix.size(), numeral.view().data(), numeral.size());
-    text.setBounds(0, prefix.size() + numeral.size());
-    return text;
-}
-
 } // namespace zaehlen

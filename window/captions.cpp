@@ -3,9 +3,10 @@
 
 #include "captions.h"
 
+#include "basiscaption.h"
 #include "fitting.h"
-#include "number_texts.h"
 #include "tlabel.h"
+#include "zahl.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -37,17 +38,13 @@ constexpr Clearance Clearances[] = {
     {"Label7", nullptr, Texts::Caption},
 };
 
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QStringList textsOf(const TLabel *label, Texts texts) {
     if (texts == Texts::Caption) {
         return {label->caption()};
     }
     QStringList captions;
     for (int b = zaehlen::MinBasis; b <= zaehlen::MaxBasis; ++b) {
-        captions << latin1(zaehlen::BasisCaption(static_cast<std::uint8_t>(b)));
+        captions << basisCaption(b);
     }
     if (texts == Texts::BasisWords) {
         return {captions.front().left(captions.front().indexOf(QLatin1String("  ")))};

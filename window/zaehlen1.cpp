@@ -5,6 +5,7 @@
 
 #include "accessibility.h"
 #include "appicon.h"
+#include "basiscaption.h"
 #include "captions.h"
 #include "controls.h"
 #include "fitting.h"
@@ -206,7 +207,7 @@ QWidget *TZaehlen::createControl(const ControlSpec &entry) {
 void TZaehlen::FormCreate() {
     state_.ResetCounter();
     TrackZahl->setPosition(state_.Zahl);
-    LBaseN->setCaption(latin1(zaehlen::BasisCaption(state_.Basis)));
+    LBaseN->setCaption(basisCaption(state_.Basis));
     UpDownN->setPosition(state_.Basis);
     for (const Digit digit : {Digit::T, Digit::H, Digit::Z, Digit::E}) {
         writeDigitCaption(digit);
@@ -231,7 +232,7 @@ void TZaehlen::CheckBaseNClick() { BaseN->setVisible(CheckBaseN->isChecked()); }
 
 void TZaehlen::UpDownNClick() {
     state_.SetBasis(UpDownN->position());
-    LBaseN->setCaption(latin1(zaehlen::BasisCaption(state_.Basis)));
+    LBaseN->setCaption(basisCaption(state_.Basis));
     BaseN->setCaption(latin1(zaehlen::BaseNText(state_.Zahl, state_.Basis)));
     followPlaceValues();
 }

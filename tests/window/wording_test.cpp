@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window's words for what the engine reports as structure: why a typed or pasted text is no
-// number. Byte for byte, as the user reads them.
+// number, and the base row's caption. Byte for byte, as the user reads them.
 
+#include "basiscaption.h"
 #include "parse_number.h"
 #include "readnumber.h"
 
@@ -170,6 +171,22 @@ private Q_SLOTS:
         result.base = static_cast<std::uint8_t>(base);
         result.position = static_cast<std::size_t>(position);
         QCOMPARE(parseReason(result, view(text)), reason);
+    }
+
+    // The blanks before the numeral leave room for the base selector's arrows.
+    void basisCaptions_data() {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("3") << 3 << QStringLiteral("Basis (3..9):      3");
+        QTest::newRow("7") << 7 << QStringLiteral("Basis (3..9):      7");
+        QTest::newRow("9") << 9 << QStringLiteral("Basis (3..9):      9");
+        QTest::newRow("255") << 255 << QStringLiteral("Basis (3..9):      255");
+    }
+
+    void basisCaptions() {
+        QFETCH(int, base);
+        QFETCH(QString, caption);
+        QCOMPARE(basisCaption(base), caption);
     }
 };
 
