@@ -45,12 +45,15 @@ template <unsigned B, unsigned Lo, unsigned Hi, class F> constexpr decltype(auto
 
 // Calls f(std::integral_constant<unsigned, B>{}) for the base b, brought into Lo .. Hi (a range
 // within MinBase .. MaxBase), and returns what f returns. f is instantiated for the bases of
-// Lo .. Hi alone, and the switch over them becomes a jump table.
+// Lo .. Hi alone. The switch itself brings b into range, each case calling the nearest base, so
+// that it compiles to one bounds check and a jump table, as a switch written by hand would.
 template <unsigned Lo = MinBase, unsigned Hi = MaxBase, class F>
 constexpr decltype(auto) WithBase(unsigned b, F &&f) {
     static_assert(MinBase <= Lo && Lo <= Hi && Hi <= MaxBase);
     using dispatch::call;
-    switch (b < Lo ? Lo : b > Hi ? Hi : b) {
+    switch (b) {
+    case 0:
+    case 1:
     case 2:
         return call<2, Lo, Hi>(f);
     case 3:
