@@ -3,6 +3,8 @@
 
 #include "number_texts.h"
 
+#include "base_dispatch.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -13,17 +15,13 @@ namespace {
 
 constexpr char Separator = '\'';
 
-constexpr std::uint32_t clampZahl(std::int32_t z) noexcept {
-    return z < 0 ? 0u : z > MaxZahl ? std::uint32_t{MaxZahl} : static_cast<std::uint32_t>(z);
-}
-
 // Three digits of base B for every value below B cubed, built at compile time. Converting three
 // digits at a time keeps the chain of divisions short.
 template <unsigned B>
 constexpr auto Triples = [] {
     std::array<std::array<char, 3>, B * B * B> table{};
     for (unsigned i = 0; i < table.size(); ++i) {
-        table[i] = {char('0' + i / (B * B)), char('0' + i / B % B), char('0' + i % B)};
+        table[i] = {DigitChars[i / (B * B)], DigitChars[i / B % B], DigitChars[i % B]};
     }
     return table;
 }();
@@ -38,10 +36,9 @@ constexpr auto DecimalQuads = [] {
 }();
 
 constexpr auto HexPairs = [] {
-    constexpr char digits[] = "0123456789ABCDEF";
     std::array<std::array<char, 2>, 256> table{};
     for (unsigned i = 0; i < table.size(); ++i) {
-        table[i] = {digits[i >> 4], digits[i & 15]};
+        table[i] = {DigitChars[i >> 4], DigitChars[i & 15]};
     }
     return table;
 }();
@@ -88,30 +85,12 @@ char *writeNumeralsBackwards(std::uint32_t a, unsigned b, char *end) noexcept {
 }
 
 char *writeDigitsBackwards(std::uint32_t a, unsigned b, char *end) noexcept {
-    switch (b) {
-    case 0:
-    case 1:
-    case 2:
-        return writeTriplesBackwards<2>(a, end);
-    case 3:
-        return writeTriplesBackwards<3>(a, end);
-    case 4:
-        return writeTriplesBackwards<4>(a, end);
-    case 5:
-        return writeTriplesBackwards<5>(a, end);
-    case 6:
-        return writeTriplesBackwards<6>(a, end);
-    case 7:
-        return writeTriplesBackwards<7>(a, end);
-    case 8:
-        return writeTriplesBackwards<8>(a, end);
-    case 9:
-        return writeTriplesBackwards<9>(a, end);
-    case 10:
-        return writeTriplesBackwards<10>(a, end);
-    default:
+    if (b > 10) {
         return writeNumeralsBackwards(a, b, end);
     }
+    return WithBase<MinBase, 10>(b, [&]<unsigned B>(std::integral_constant<unsigned, B>) {
+        return writeTriplesBackwards<B>(a, end);
+    });
 }
 
 // Writes the base-b digits of n without leading zeros, followed by `suffix`, at the right end of
@@ -214,7 +193,8 @@ TextShape BaseNShape(std::uint8_t b) noexcept {
     static constexpr std::string_view places = "dddddddddddddddddddddddd ";
     static constexpr std::string_view digits = "0123456789";
     const std::size_t count = BaseNText(MaxZahl, b).size();
-    return {places.substr(places.size() - count), digits.substr(0, b < 2 ? 2 : b > 10 ? 10 : b)};
+    return {places.substr(places.size() - count),
+            digits.substr(0, std::min<unsigned>(clampBase(b), 10))};
 }
 
 PlainDigitsT PlainDigits(std::string_view text) noexcept {
@@ -255,16 +235,6 @@ SpokenNumberT SpokenNumber(std::string_view text, bool decimal) noexcept {
     }
     spoken.setBounds(0, size);
     return spoken;
-}
-
-BasisCaptionT BasisCaption(std::uint8_t b) noexcept {
-    constexpr std::string_view prefix = "Basis (3..9):      ";
-    const DigitsText numeral = digitsText<DigitsText>(b, 10, {});
-    BasisCaptionT text;
-    std::memcpy(text.buffer(), prefix.data(), prefix.size());
-    std::memcpy(text.buffer() + prefix.size(), numeral.view().data(), numeral.size());
-    text.setBounds(0, prefix.size() + numeral.size());
-    return text;
 }
 
 } // namespace zaehlen

@@ -59,7 +59,6 @@ inline constexpr TextShape HexShape{"dd'dd'dd  ", "0123456789ABCDEF"};
 inline constexpr TextShape BinShape{"dddd'dddd'dddd'dddd'dddd'dddd ", "01"};
 // Base b's longest text: as many digits as MaxZahl has in base b, then the blank.
 TextShape BaseNShape(std::uint8_t b) noexcept;
-inline constexpr TextShape BasisCaptionShape{"Basis (3..9):      d", "3456789"};
 
 // The digits of a display text alone, as a user copies them: without the apostrophes and the
 // blanks ("00'00'D2  " gives "0000D2").
@@ -72,9 +71,5 @@ PlainDigitsT PlainDigits(std::string_view text) noexcept;
 // one by one ("1 0 1 1 1 1"), since a listener would otherwise hear a decimal number.
 using SpokenNumberT = ShortText<48>; // 24 binary digits and the spaces between them
 SpokenNumberT SpokenNumber(std::string_view text, bool decimal) noexcept;
-
-// The caption of the base row: "Basis (3..9):" and six blanks, then the base as a numeral.
-using BasisCaptionT = ShortText<22>;
-BasisCaptionT BasisCaption(std::uint8_t b) noexcept;
 
 } // namespace zaehlen

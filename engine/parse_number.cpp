@@ -3,8 +3,10 @@
 
 #include "parse_number.h"
 
+#include "base_dispatch.h"
 #include "number_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -49,10 +51,6 @@ constexpr bool isBlank(char c) noexcept {
 constexpr bool isLeadingSign(std::string_view text) noexcept {
     constexpr std::string_view minusSign = "\xE2\x88\x92"; // U+2212, the typographic minus
     return text.front() == '+' || text.front() == '-' || text.starts_with(minusSign);
-}
-
-constexpr std::uint8_t clampBase(std::uint8_t base) noexcept {
-    return base < 2 ? 2 : base > 16 ? 16 : base;
 }
 
 constexpr ParseResult failure(ParseError error, std::uint8_t base, std::size_t position) noexcept {
@@ -108,38 +106,9 @@ ParseResult readDigits(std::string_view text, std::size_t begin, std::size_t end
 
 ParseResult readDigits(std::string_view text, std::size_t begin, std::size_t end,
                        std::uint8_t base) noexcept {
-    switch (base) {
-    case 2:
-        return readDigits<2>(text, begin, end);
-    case 3:
-        return readDigits<3>(text, begin, end);
-    case 4:
-        return readDigits<4>(text, begin, end);
-    case 5:
-        return readDigits<5>(text, begin, end);
-    case 6:
-        return readDigits<6>(text, begin, end);
-    case 7:
-        return readDigits<7>(text, begin, end);
-    case 8:
-        return readDigits<8>(text, begin, end);
-    case 9:
-        return readDigits<9>(text, begin, end);
-    case 10:
-        return readDigits<10>(text, begin, end);
-    case 11:
-        return readDigits<11>(text, begin, end);
-    case 12:
-        return readDigits<12>(text, begin, end);
-    case 13:
-        return readDigits<13>(text, begin, end);
-    case 14:
-        return readDigits<14>(text, begin, end);
-    case 15:
-        return readDigits<15>(text, begin, end);
-    default:
-        return readDigits<16>(text, begin, end);
-    }
+    return WithBase(base, [&]<unsigned B>(std::integral_constant<unsigned, B>) {
+        return readDigits<B>(text, begin, end);
+    });
 }
 
 // `base` 0 reads the base from the text.
@@ -196,39 +165,15 @@ ParseResult parse(std::string_view text, std::uint8_t base) noexcept {
     return readDigits(text, begin, end, base);
 }
 
-// --- Messages ---
+// --- Faults ---
 
-// What a message has to say about the character at the error's position.
-enum class Detail : std::uint8_t {
-    Shown,     // the character itself, in quotes
-    Suffix,    // NoDigits: the digits are missing before the suffix, not after a prefix
-    Separator, // a separator that does not stand alone between two digits
-    Control,   // a control character, named by its code point
-    Invisible, // a character without a glyph (non-breaking space, zero width space, ...)
-    NotUtf8,   // bytes that are no UTF-8 character: not shown at all
-};
-
-struct MessageRow {
-    ParseError error;
-    Detail detail;
-    std::string_view text; // {z}: the character or prefix as typed, {b}: the base, {u}: "U+00A0"
-};
-
-// Every text a user reads from the parser.
-constexpr MessageRow Messages[] = {
-    {ParseError::Empty, Detail::Shown, "Bitte eine Zahl eingeben."},
-    {ParseError::Sign, Detail::Shown, "Ohne Vorzeichen: nur Zahlen von 0 bis 16'777'215."},
-    {ParseError::NoDigits, Detail::Shown, "Nach „{z}“ fehlen die Ziffern."},
-    {ParseError::NoDigits, Detail::Suffix, "Vor „{z}“ fehlen die Ziffern."},
-    {ParseError::BadDigit, Detail::Shown, "„{z}“ ist keine Ziffer zur Basis {b}."},
-    {ParseError::BadCharacter, Detail::Shown, "„{z}“ ist hier nicht erlaubt."},
-    {ParseError::BadCharacter, Detail::Separator,
-     "Trennzeichen dürfen nur einzeln zwischen zwei Ziffern stehen."},
-    {ParseError::BadCharacter, Detail::Control, "Ein Steuerzeichen ({u}) ist hier nicht erlaubt."},
-    {ParseError::BadCharacter, Detail::Invisible,
-     "Ein unsichtbares Zeichen ({u}) ist hier nicht erlaubt."},
-    {ParseError::BadCharacter, Detail::NotUtf8, "Ein ungültiges Zeichen ist hier nicht erlaubt."},
-    {ParseError::TooLarge, Detail::Shown, "Zu groß: höchstens 16'777'215 (#FFFFFF)."},
+// What the character at a position is to a user who is shown the fault.
+enum class Kind : std::uint8_t {
+    Shown,     // can be quoted as it is
+    Separator, // a separator, which can be quoted too
+    Control,   // a control character
+    Invisible, // a character without a glyph
+    NotUtf8,   // bytes that are no UTF-8 character, or no character at all
 };
 
 // Characters that show nothing between two quotes: spaces other than the blank, joiners,
@@ -242,25 +187,26 @@ constexpr bool isInvisible(char32_t c) noexcept {
 }
 
 struct Character {
-    Detail detail = Detail::NotUtf8;
-    std::string_view bytes; // the whole UTF-8 sequence
+    Kind kind = Kind::NotUtf8;
+    std::size_t length = 0; // the whole UTF-8 sequence; for NotUtf8 the one byte, if any
     char32_t code = 0;
 };
 
 // The character that starts at `position`, read as strict UTF-8: no overlong forms, no
 // surrogates, nothing above U+10FFFF, no sequence cut short.
-Character characterAt(std::string_view text, std::size_t position) noexcept {
+constexpr Character characterAt(std::string_view text, std::size_t position) noexcept {
     if (position >= text.size()) {
         return {};
     }
+    const Character notUtf8{Kind::NotUtf8, 1, 0};
     const auto lead = static_cast<unsigned char>(text[position]);
     if (lead < 0x20 || lead == 0x7F) {
-        return {Detail::Control, {}, lead};
+        return {Kind::Control, 1, lead};
     }
     if (lead < 0x80) {
-        const Detail detail =
-            valueOf(static_cast<char>(lead)) == SeparatorValue ? Detail::Separator : Detail::Shown;
-        return {detail, text.substr(position, 1), lead};
+        const Kind kind =
+            valueOf(static_cast<char>(lead)) == SeparatorValue ? Kind::Separator : Kind::Shown;
+        return {kind, 1, lead};
     }
     std::size_t length = 0;
     unsigned char low = 0x80; // the range of the second byte
@@ -280,44 +226,39 @@ Character characterAt(std::string_view text, std::size_t position) noexcept {
         low = lead == 0xF0 ? 0x90 : 0x80;
         high = lead == 0xF4 ? 0x8F : 0xBF;
     } else {
-        return {};
+        return notUtf8;
     }
     if (text.size() - position < length) {
-        return {};
+        return notUtf8;
     }
     for (std::size_t i = 1; i < length; ++i) {
         const auto c = static_cast<unsigned char>(text[position + i]);
         if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) {
-            return {};
+            return notUtf8;
         }
         code = code << 6 | (c & 0x3Fu);
     }
-    const Detail detail = code <= 0x9F        ? Detail::Control
-                          : isInvisible(code) ? Detail::Invisible
-                                              : Detail::Shown;
-    return {detail, text.substr(position, length), code};
+    const Kind kind = code <= 0x9F        ? Kind::Control
+                      : isInvisible(code) ? Kind::Invisible
+                                          : Kind::Shown;
+    return {kind, length, code};
 }
 
-std::string codePoint(char32_t code) {
-    constexpr char hex[] = "0123456789ABCDEF";
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), hex[code & 0xF]);
-        code >>= 4;
-    } while (code != 0);
-    if (digits.size() < 4) {
-        digits.insert(0, 4 - digits.size(), '0');
+// The reason for a character that is not allowed where it stands.
+constexpr ParseReason badCharacter(Kind kind) noexcept {
+    switch (kind) {
+    case Kind::Shown:
+        return ParseReason::BadCharacter;
+    case Kind::Separator:
+        return ParseReason::MisplacedSeparator;
+    case Kind::Control:
+        return ParseReason::ControlCharacter;
+    case Kind::Invisible:
+        return ParseReason::InvisibleCharacter;
+    case Kind::NotUtf8:
+        break;
     }
-    return "U+" + digits;
-}
-
-const MessageRow *findRow(ParseError error, Detail detail) noexcept {
-    for (const MessageRow &row : Messages) {
-        if (row.error == error && row.detail == detail) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return ParseReason::NotUtf8;
 }
 
 } // namespace
@@ -328,54 +269,57 @@ ParseResult ParseNumber(std::string_view utf8, std::uint8_t base) noexcept {
     return parse(utf8, clampBase(base));
 }
 
-std::string ParseMessage(const ParseResult &result, std::string_view utf8) {
-    const ParseError error = result.error;
-    Character character;
-    if (error == ParseError::NoDigits || error == ParseError::BadDigit ||
-        error == ParseError::BadCharacter) {
-        character = characterAt(utf8, result.position);
-    }
-    Detail detail = Detail::Shown;
-    if (error == ParseError::NoDigits && character.detail == Detail::Shown) {
-        const std::size_t p = result.position;
-        const char c = character.bytes.front();
-        if (c == 'h' || c == 'H') {
-            detail = Detail::Suffix;
-        } else if (c == '0' && p + 1 < utf8.size() && valueOf(utf8[p + 1]) >= 10 &&
-                   valueOf(utf8[p + 1]) < SeparatorValue) {
-            character.bytes = utf8.substr(p, 2); // "0x" or "0b": two letters of ASCII
-        }
-    } else if (error == ParseError::BadCharacter) {
-        detail = character.detail;
-    }
-    const MessageRow *row = findRow(error, detail);
-    if ((error == ParseError::NoDigits || error == ParseError::BadDigit) &&
-        character.detail != Detail::Shown && character.detail != Detail::Separator) {
-        // The result does not fit the text: name the character as a bad one rather than quote
-        // what cannot be shown.
-        row = findRow(ParseError::BadCharacter, character.detail);
-    }
-    if (row == nullptr) {
-        return {};
-    }
+ParseFault DescribeFault(const ParseResult &result, std::string_view utf8) noexcept {
+    ParseFault fault;
+    fault.base = clampBase(result.base);
+    fault.position = std::min(result.position, utf8.size());
+    const Character character = characterAt(utf8, fault.position);
+    fault.length = character.length;
+    fault.code = character.code;
 
-    std::string message;
-    const std::string_view text = row->text;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::string_view rest = text.substr(i);
-        if (rest.starts_with("{z}")) {
-            message += character.bytes;
-        } else if (rest.starts_with("{b}")) {
-            message += std::to_string(clampBase(result.base));
-        } else if (rest.starts_with("{u}")) {
-            message += codePoint(character.code);
+    switch (result.error) {
+    case ParseError::None:
+        break;
+    case ParseError::Empty:
+        fault.reason = ParseReason::Empty;
+        break;
+    case ParseError::Sign:
+        fault.reason = ParseReason::Sign;
+        break;
+    case ParseError::TooLarge:
+        fault.reason = ParseReason::TooLarge;
+        break;
+    case ParseError::NoDigits:
+    case ParseError::BadDigit:
+        if (character.kind != Kind::Shown && character.kind != Kind::Separator) {
+            // The result does not fit the text: name the character as a bad one rather than
+            // quote what cannot be shown.
+            fault.reason = badCharacter(character.kind);
+        } else if (result.error == ParseError::BadDigit) {
+            fault.reason = ParseReason::BadDigit;
         } else {
-            message += text[i];
-            continue;
+            const std::size_t p = fault.position;
+            const char c = utf8[p];
+            if (c == 'h' || c == 'H') {
+                fault.reason = ParseReason::SuffixWithoutDigits;
+            } else {
+                fault.reason = ParseReason::PrefixWithoutDigits;
+                if (c == '0' && p + 1 < utf8.size() && valueOf(utf8[p + 1]) >= 10 &&
+                    valueOf(utf8[p + 1]) < SeparatorValue) {
+                    fault.length = 2; // "0x" or "0b": two letters of ASCII
+                }
+            }
         }
-        i += 2;
+        break;
+    case ParseError::BadCharacter:
+        fault.reason = badCharacter(character.kind);
+        break;
     }
-    return message;
+    if (fault.reason == ParseReason::None || fault.reason == ParseReason::Empty) {
+        fault.length = 0; // no character is at fault
+        fault.code = 0;
+    }
+    return fault;
 }
 
 // --- Copy texts ---
@@ -385,9 +329,8 @@ namespace {
 // Writes the digits of n in base B so that they end just before `end`, and returns the first
 // one. A constant B lets the compiler turn the divisions into multiplications and shifts.
 template <unsigned B> char *writeDigitsBackwards(std::uint32_t n, char *end) noexcept {
-    constexpr char digits[] = "0123456789ABCDEF";
     do {
-        *--end = digits[n % B];
+        *--end = DigitChars[n % B];
         n /= B;
     } while (n != 0);
     return end;
@@ -395,20 +338,9 @@ template <unsigned B> char *writeDigitsBackwards(std::uint32_t n, char *end) noe
 
 // The bases with letters among their digits.
 char *writeLetterDigits(std::uint32_t n, std::uint8_t base, char *end) noexcept {
-    switch (base) {
-    case 11:
-        return writeDigitsBackwards<11>(n, end);
-    case 12:
-        return writeDigitsBackwards<12>(n, end);
-    case 13:
-        return writeDigitsBackwards<13>(n, end);
-    case 14:
-        return writeDigitsBackwards<14>(n, end);
-    case 15:
-        return writeDigitsBackwards<15>(n, end);
-    default:
-        return writeDigitsBackwards<16>(n, end);
-    }
+    return WithBase<11, MaxBase>(base, [&]<unsigned B>(std::integral_constant<unsigned, B>) {
+        return writeDigitsBackwards<B>(n, end);
+    });
 }
 
 } // namespace
@@ -418,7 +350,7 @@ ShortText<24> NumberDigits(std::int32_t z, std::uint8_t base) noexcept {
     if (base <= 10) {
         return inttoBaseN(z, base); // the digits of the base-N row, without its blank
     }
-    const std::uint32_t n = z < 0 ? 0u : z > MaxZahl ? MaxZahl : static_cast<std::uint32_t>(z);
+    const std::uint32_t n = clampZahl(z);
     ShortText<24> text;
     char *const end = text.buffer() + text.capacity;
     const char *first = writeLetterDigits(n, base, end);

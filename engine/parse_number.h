@@ -24,7 +24,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace zaehlen {
@@ -60,10 +59,43 @@ ParseResult ParseNumber(std::string_view utf8) noexcept;
 // In base 12 and above 'b' is a digit, so there "0b1" is the digits 0, B and 1.
 ParseResult ParseNumber(std::string_view utf8, std::uint8_t base) noexcept;
 
-// The German message for a failed parse of `utf8`, e.g. „9“ ist keine Ziffer zur Basis 8.
-// (UTF-8); empty for a successful one. The offending character is quoted whole, however many
-// bytes it has; one that cannot be shown is named instead. Safe for any result and text.
-std::string ParseMessage(const ParseResult &result, std::string_view utf8);
+// Why a parse failed, in finer detail than ParseError: what the caller needs to word the reason
+// for a user, who should see the offending character itself where it can be shown and be told
+// what it is where it cannot.
+enum class ParseReason : std::uint8_t {
+    None,                // parsed, or a result that names no fault
+    Empty,               // nothing but blanks
+    Sign,                // a leading sign, at `position`
+    PrefixWithoutDigits, // "0x", "0b" or "#" with nothing after it: the prefix is the fault
+    SuffixWithoutDigits, // 'h' or 'H' with nothing before it: the suffix is the fault
+    BadDigit,            // a digit or letter the base does not have; `base` is the base
+    BadCharacter,        // any other character that can be shown in quotes
+    MisplacedSeparator,  // a separator that does not stand alone between two digits
+    ControlCharacter,    // U+0000 .. U+001F, U+007F .. U+009F: named by `code`
+    InvisibleCharacter,  // a character without a glyph (no-break space, zero width space, byte
+                         // order mark, ...): named by `code`
+    NotUtf8,             // bytes that are no UTF-8 character: neither shown nor named
+    TooLarge,            // above MaxZahl
+};
+
+struct ParseFault {
+    ParseReason reason = ParseReason::None;
+    // The offending bytes of the text: the whole UTF-8 character (the sign, the bad digit or
+    // character), the prefix ("0x", "0b" or "#") or the suffix. The one byte that starts no
+    // UTF-8 character for NotUtf8; the digit that went above MaxZahl for TooLarge; none for
+    // Empty. The position is never past the end of the text, and position + length never is.
+    std::size_t position = 0;
+    std::size_t length = 0;
+    char32_t code = 0;      // the code point of the character at `position`, where it is one
+    std::uint8_t base = 10; // the base the text was read in, 2 .. 16
+};
+
+// The fault of a failed parse of `utf8`, read from the text as strict UTF-8 (no overlong forms,
+// no surrogates, nothing above U+10FFFF, no sequence cut short); reason None for a successful
+// one. A result that does not fit the text is safe too: a NoDigits or BadDigit whose character
+// cannot be shown is described as that kind of bad character, and a position past the end or
+// inside a character is described as bytes that are no UTF-8.
+ParseFault DescribeFault(const ParseResult &result, std::string_view utf8) noexcept;
 
 // Copy texts: the digits of z in base 2..16 (capital letters above 9) without leading zeros
 // (one "0" for zero), no apostrophes, no blanks: what other programs read right. As with the

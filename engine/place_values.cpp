@@ -3,8 +3,11 @@
 
 #include "place_values.h"
 
+#include "base_dispatch.h"
+
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace zaehlen {
 
@@ -27,17 +30,6 @@ void PlaceValueLines::endLine(std::size_t end) noexcept {
 
 namespace {
 
-constexpr unsigned MinBase = 2;
-constexpr unsigned MaxBase = 16;
-
-constexpr std::uint32_t clampZahl(std::int32_t z) noexcept {
-    return z < 0 ? 0u : z > MaxZahl ? std::uint32_t{MaxZahl} : static_cast<std::uint32_t>(z);
-}
-
-constexpr unsigned clampBase(std::uint8_t b) noexcept {
-    return b < MinBase ? MinBase : b > MaxBase ? MaxBase : b;
-}
-
 // How many digits MaxZahl has in base b: the most places a number can have.
 constexpr unsigned placesOf(unsigned b) noexcept {
     unsigned places = 1;
@@ -52,7 +44,6 @@ constexpr unsigned groupSize(unsigned b) noexcept {
     return b == 2 ? 4 : b == 16 ? 2 : b == 10 ? 3 : 0;
 }
 
-constexpr char DigitChars[] = "0123456789ABCDEF";
 constexpr std::string_view Superscripts[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
 constexpr std::string_view Dot = "·";
 constexpr char Separator = '\'';
@@ -156,13 +147,14 @@ constexpr BaseTerms makeBaseTerms(unsigned b) {
     return t;
 }
 
-constexpr auto AllBaseTerms = [] {
-    std::array<BaseTerms, MaxBase - MinBase + 1> all{};
-    for (unsigned b = MinBase; b <= MaxBase; ++b) {
-        all[b - MinBase] = makeBaseTerms(b);
-    }
-    return all;
-}();
+// Each base's table is a constant of its own, so that no single evaluation at compile time
+// builds them all: together they take more steps than some compilers allow one constant.
+template <unsigned B> constexpr BaseTerms TermsOfBase = makeBaseTerms(B);
+
+template <std::size_t... I> constexpr auto termsOfBases(std::index_sequence<I...>) noexcept {
+    return std::array<const BaseTerms *, sizeof...(I)>{&TermsOfBase<MinBase + I>...};
+}
+constexpr auto AllBaseTerms = termsOfBases(std::make_index_sequence<MaxBase - MinBase + 1>{});
 
 // The longest the written form of any number can be in base b, in bytes: every place with its
 // term in each step, each after the longest separator (a line break, two blanks and "+ "), and
@@ -181,7 +173,8 @@ constexpr std::size_t longestWritten(const BaseTerms &t) noexcept {
     return longest + 2 * t.places + 3 + 10 + 3;
 }
 static_assert([] {
-    for (const BaseTerms &t : AllBaseTerms) {
+    for (const BaseTerms *terms : AllBaseTerms) {
+        const BaseTerms &t = *terms;
         if (t.places * t.base > MaxTerms || longestWritten(t) > PlaceValueLines::capacity) {
             return false;
         }
@@ -196,51 +189,17 @@ static_assert([] {
     return true;
 }());
 
-// The digits of n in base B, from the ones place up; a constant B turns the divisions into
-// multiplications.
-template <unsigned B> unsigned digitsOf(std::uint32_t n, std::array<std::uint8_t, 24> &digit) {
-    unsigned count = 0;
-    do {
-        digit[count++] = static_cast<std::uint8_t>(n % B);
-        n /= B;
-    } while (n != 0);
-    return count;
-}
-
-// The digits of n in base b (MinBase .. MaxBase) from the ones place up; returns how many.
-unsigned digitsOf(std::uint32_t n, unsigned b, std::array<std::uint8_t, 24> &digit) {
-    switch (b) {
-    case 2:
-        return digitsOf<2>(n, digit);
-    case 3:
-        return digitsOf<3>(n, digit);
-    case 4:
-        return digitsOf<4>(n, digit);
-    case 5:
-        return digitsOf<5>(n, digit);
-    case 6:
-        return digitsOf<6>(n, digit);
-    case 7:
-        return digitsOf<7>(n, digit);
-    case 8:
-        return digitsOf<8>(n, digit);
-    case 9:
-        return digitsOf<9>(n, digit);
-    case 10:
-        return digitsOf<10>(n, digit);
-    case 11:
-        return digitsOf<11>(n, digit);
-    case 12:
-        return digitsOf<12>(n, digit);
-    case 13:
-        return digitsOf<13>(n, digit);
-    case 14:
-        return digitsOf<14>(n, digit);
-    case 15:
-        return digitsOf<15>(n, digit);
-    default:
-        return digitsOf<16>(n, digit);
-    }
+// The digits of n in base b (MinBase .. MaxBase) from the ones place up; returns how many. A
+// constant base turns the divisions into multiplications.
+unsigned digitsOf(std::uint32_t n, unsigned b, std::array<std::uint8_t, 24> &digit) noexcept {
+    return WithBase(b, [&]<unsigned B>(std::integral_constant<unsigned, B>) {
+        unsigned count = 0;
+        do {
+            digit[count++] = static_cast<std::uint8_t>(n % B);
+            n /= B;
+        } while (n != 0);
+        return count;
+    });
 }
 
 // The terms of one step, from the highest place down, in groups that follow the digit groups
@@ -369,7 +328,7 @@ struct Plan {
 
 void writeExpansion(LineWriter &out, const Plan &plan) noexcept {
     const unsigned b = plan.base;
-    const BaseTerms &table = AllBaseTerms[b - MinBase];
+    const BaseTerms &table = *AllBaseTerms[b - MinBase];
     const unsigned groups = groupSize(b);
 
     Digits left; // the digits as the row shows them
@@ -439,10 +398,24 @@ PlaceValueLines PlaceValues(std::int32_t z, std::uint8_t base) noexcept {
 
 namespace {
 
+// A word cut to at most MaxWordBytes bytes, before a UTF-8 character that would not fit whole.
+constexpr std::string_view boundedWord(std::string_view w) noexcept {
+    if (w.size() <= MaxWordBytes) {
+        return w;
+    }
+    std::size_t size = MaxWordBytes;
+    while (size != 0 && (static_cast<unsigned char>(w[size]) & 0xC0u) == 0x80u) {
+        --size; // w[size] continues the character before it
+    }
+    return w.substr(0, size);
+}
+
 // Writes a text of fixed capacity, leaving out what does not fit.
 class SpokenWriter {
 public:
-    explicit SpokenWriter(SpokenPlaceValuesT &text) noexcept : text_(text) {}
+    SpokenWriter(SpokenPlaceValuesT &text, const PlaceValueWords &words) noexcept
+        : text_(text), words_{boundedWord(words.times), boundedWord(words.power),
+                              boundedWord(words.plus), boundedWord(words.equals)} {}
     SpokenWriter(const SpokenWriter &) = delete;
     SpokenWriter &operator=(const SpokenWriter &) = delete;
 
@@ -459,42 +432,44 @@ public:
         numeral.addNumber(number, false);
         write(numeral.view());
     }
-    // A word with a blank on either side: " mal ".
-    void word(std::string_view w) noexcept {
-        write(" ");
-        write(w);
-        write(" ");
-    }
-    // ", gleich ", and the terms that follow are joined by " plus ".
+    // The words with a blank on either side: " <times> ".
+    void times() noexcept { word(words_.times); }
+    void power() noexcept { word(words_.power); }
+    // ", <equals> ", and the terms that follow are joined by " <plus> ".
     void newStep() noexcept {
         write(", ");
-        write(SpokenWords.equals);
+        write(words_.equals);
         write(" ");
         termsInStep_ = 0;
     }
     void nextTerm() noexcept {
         if (termsInStep_++ != 0) {
-            word(SpokenWords.plus);
+            word(words_.plus);
         }
     }
 
 private:
+    void word(std::string_view w) noexcept {
+        write(" ");
+        write(w);
+        write(" ");
+    }
+
     SpokenPlaceValuesT &text_;
+    const PlaceValueWords words_;
     std::size_t size_ = 0;
     unsigned termsInStep_ = 0;
 };
 
-// The longest the spoken form can be in base b: the digits, each place in every step with the
-// longest numerals and the words after them, and the total.
+// The longest the spoken form can be in base b with words of MaxWordBytes: the digits, each
+// place in every step with the longest numerals and the words after them, and the total.
 constexpr std::size_t longestSpoken(unsigned b) noexcept {
-    const std::size_t times = SpokenWords.times.size() + 2; // " mal "
-    const std::size_t power = SpokenWords.power.size() + 2;
-    const std::size_t plus = SpokenWords.plus.size() + 2;
-    const std::size_t step = SpokenWords.equals.size() + 3; // ", gleich "
-    const std::size_t digit = 2, exponent = 2, number = 8;  // numerals: 15, 23, 16777215
-    const std::size_t powerTerm = (b == 2 ? 0 : digit + times) + digit + power + exponent;
-    const std::size_t productTerm = b == 2 ? 0 : digit + times + number + plus;
-    const std::size_t perPlace = (powerTerm + plus) + productTerm + (number + plus);
+    constexpr std::size_t word = MaxWordBytes + 2;         // " <times> ", " <plus> "
+    constexpr std::size_t step = MaxWordBytes + 3;         // ", <equals> "
+    const std::size_t digit = 2, exponent = 2, number = 8; // numerals: 15, 23, 16777215
+    const std::size_t powerTerm = (b == 2 ? 0 : digit + word) + digit + word + exponent;
+    const std::size_t productTerm = b == 2 ? 0 : digit + word + number + word;
+    const std::size_t perPlace = (powerTerm + word) + productTerm + (number + word);
     return placesOf(b) * (digit + perPlace) + 3 * step + number;
 }
 static_assert([] {
@@ -508,7 +483,7 @@ static_assert([] {
 
 void speakExpansion(SpokenWriter &out, const Plan &plan) noexcept {
     const unsigned b = plan.base;
-    const BaseTerms &table = AllBaseTerms[b - MinBase];
+    const BaseTerms &table = *AllBaseTerms[b - MinBase];
 
     // The digits one by one, so that 325 of base 8 is not read as three hundred and twenty-five.
     for (unsigned i = plan.count; i-- != 0;) {
@@ -523,10 +498,10 @@ void speakExpansion(SpokenWriter &out, const Plan &plan) noexcept {
             out.nextTerm();
             if (b != 2) {
                 out.write(plan.digit[i]);
-                out.word(SpokenWords.times);
+                out.times();
             }
             out.write(b);
-            out.word(SpokenWords.power);
+            out.power();
             out.write(i);
         }
     }
@@ -535,7 +510,7 @@ void speakExpansion(SpokenWriter &out, const Plan &plan) noexcept {
         for (unsigned i = plan.count; i-- != 0;) {
             out.nextTerm();
             out.write(plan.digit[i]);
-            out.word(SpokenWords.times);
+            out.times();
             out.write(table.place[i]);
         }
     }
@@ -556,9 +531,10 @@ void speakExpansion(SpokenWriter &out, const Plan &plan) noexcept {
 
 } // namespace
 
-SpokenPlaceValuesT SpokenPlaceValues(std::int32_t z, std::uint8_t base) noexcept {
+SpokenPlaceValuesT SpokenPlaceValues(std::int32_t z, std::uint8_t base,
+                                     const PlaceValueWords &words) noexcept {
     SpokenPlaceValuesT text;
-    SpokenWriter out(text);
+    SpokenWriter out(text, words);
     const std::uint32_t n = clampZahl(z);
     if (n == 0) {
         out.write("0");

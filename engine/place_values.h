@@ -65,12 +65,13 @@
 //     = 16'777'215
 //
 // - For screen readers there is a one-line spoken form with the same content in words
-//   ("3 2 5, gleich 3 mal 8 hoch 2 plus ..."). The written form does not read well aloud: how a
-//   speech synthesizer says "²" or "·" depends on its symbol tables (it may say nothing, "zwei",
-//   or "hochgestellt zwei"), "1'048'576" may come out with each apostrophe read aloud, and "325"
-//   would be read as three hundred and twenty-five although it is the digits 3, 2, 5 of base 8.
-//   The spoken form writes digits one by one, numbers without separators, and the operations
-//   as the words of SpokenWords.
+//   ("3 2 5, <equals> 3 <times> 8 <power> 2 <plus> ..."). The written form does not read well
+//   aloud: how a speech synthesizer says "²" or "·" depends on its symbol tables (it may say
+//   nothing, the digit, or the digit with a word for "superscript"), "1'048'576" may come out
+//   with each apostrophe read aloud, and "325" would be read as three hundred and twenty-five
+//   although it is the digits 3, 2, 5 of base 8. The spoken form writes digits one by one,
+//   numbers without separators, and the operations as the words the caller gives: the engine
+//   itself speaks no language.
 //
 // Arguments are brought into range: the number is clamped to 0 .. MaxZahl, and a base below 2
 // counts as 2, one above 16 as 16 (bases 11 .. 15, which the window does not show, write their
@@ -121,20 +122,25 @@ private:
 // The written form of z in the base, as shown at the top of this file.
 PlaceValueLines PlaceValues(std::int32_t z, std::uint8_t base) noexcept;
 
-// The words of the spoken form: all the German it says is here.
+// The words of the spoken form, in the caller's language. Each is used up to its first
+// MaxWordBytes bytes (cut before a UTF-8 character that would not fit whole), so that the
+// longest expansion fits in its text whatever the words are.
 struct PlaceValueWords {
-    std::string_view times;  // 3 mal 64
-    std::string_view power;  // 8 hoch 2
-    std::string_view plus;   // 192 plus 16
-    std::string_view equals; // , gleich 213
+    std::string_view times;  // 3 <times> 64
+    std::string_view power;  // 8 <power> 2: 8 to the power 2
+    std::string_view plus;   // 192 <plus> 16
+    std::string_view equals; // , <equals> 213
 };
-inline constexpr PlaceValueWords SpokenWords{"mal", "hoch", "plus", "gleich"};
+inline constexpr std::size_t MaxWordBytes = 16;
 
-// The same expansion on one line in words, for a screen reader: "3 2 5, gleich 3 mal 8 hoch 2
-// plus 2 mal 8 hoch 1 plus 5 mal 8 hoch 0, gleich 3 mal 64 plus 2 mal 8 plus 5 mal 1, gleich
-// 192 plus 16 plus 5, gleich 213". Zero reads "0, gleich 0". The longest has 799 characters
-// (base 3); place_values.cpp checks a bound on them at compile time.
-using SpokenPlaceValuesT = ShortText<1024>;
-SpokenPlaceValuesT SpokenPlaceValues(std::int32_t z, std::uint8_t base) noexcept;
+// The same expansion on one line in words, for a screen reader: "3 2 5, <equals> 3 <times> 8
+// <power> 2 <plus> 2 <times> 8 <power> 1 <plus> 5 <times> 8 <power> 0, <equals> 3 <times> 64
+// <plus> 2 <times> 8 <plus> 5 <times> 1, <equals> 192 <plus> 16 <plus> 5, <equals> 213", where
+// <word> stands for that word of `words`. Zero reads "0, <equals> 0". With words of four to six
+// letters the longest has about 800 characters (base 3); place_values.cpp checks at compile time
+// that the longest fits with words of MaxWordBytes each.
+using SpokenPlaceValuesT = ShortText<2304>;
+SpokenPlaceValuesT SpokenPlaceValues(std::int32_t z, std::uint8_t base,
+                                     const PlaceValueWords &words) noexcept;
 
 } // namespace zaehlen

@@ -5,7 +5,62 @@
 
 #include "parse_number.h"
 
-#include <string_view>
+#include <QCoreApplication>
+
+namespace {
+
+// A code point as it is written in character tables: "U+00A0", "U+1F600".
+QString codePoint(char32_t code) {
+    return QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+QString parseReason(const zaehlen::ParseResult &result, std::string_view utf8) {
+    using zaehlen::ParseReason;
+    const zaehlen::ParseFault fault = zaehlen::DescribeFault(result, utf8);
+    const std::string_view bytes = utf8.substr(fault.position, fault.length);
+    const QString quoted = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    switch (fault.reason) {
+    case ParseReason::None:
+        break;
+    case ParseReason::Empty:
+        return QCoreApplication::translate("ReadNumber", "Bitte eine Zahl eingeben.");
+    case ParseReason::Sign:
+        return QCoreApplication::translate("ReadNumber",
+                                           "Ohne Vorzeichen: nur Zahlen von 0 bis 16'777'215.");
+    case ParseReason::PrefixWithoutDigits:
+        return QCoreApplication::translate("ReadNumber", "Nach „%1“ fehlen die Ziffern.")
+            .arg(quoted);
+    case ParseReason::SuffixWithoutDigits:
+        return QCoreApplication::translate("ReadNumber", "Vor „%1“ fehlen die Ziffern.")
+            .arg(quoted);
+    case ParseReason::BadDigit:
+        return QCoreApplication::translate("ReadNumber", "„%1“ ist keine Ziffer zur Basis %2.")
+            .arg(quoted, QString::number(fault.base));
+    case ParseReason::BadCharacter:
+        return QCoreApplication::translate("ReadNumber", "„%1“ ist hier nicht erlaubt.")
+            .arg(quoted);
+    case ParseReason::MisplacedSeparator:
+        return QCoreApplication::translate(
+            "ReadNumber", "Trennzeichen dürfen nur einzeln zwischen zwei Ziffern stehen.");
+    case ParseReason::ControlCharacter:
+        return QCoreApplication::translate("ReadNumber",
+                                           "Ein Steuerzeichen (%1) ist hier nicht erlaubt.")
+            .arg(codePoint(fault.code));
+    case ParseReason::InvisibleCharacter:
+        return QCoreApplication::translate("ReadNumber",
+                                           "Ein unsichtbares Zeichen (%1) ist hier nicht erlaubt.")
+            .arg(codePoint(fault.code));
+    case ParseReason::NotUtf8:
+        return QCoreApplication::translate("ReadNumber",
+                                           "Ein ungültiges Zeichen ist hier nicht erlaubt.");
+    case ParseReason::TooLarge:
+        return QCoreApplication::translate("ReadNumber",
+                                           "Zu groß: höchstens 16'777'215 (#FFFFFF).");
+    }
+    return {};
+}
 
 ReadNumber readNumber(const QString &text, std::optional<std::uint8_t> base) {
     const QByteArray utf8 = text.toUtf8();
@@ -13,7 +68,7 @@ ReadNumber readNumber(const QString &text, std::optional<std::uint8_t> base) {
     const zaehlen::ParseResult result =
         base ? zaehlen::ParseNumber(view, *base) : zaehlen::ParseNumber(view);
     if (!result.ok()) {
-        return {std::nullopt, QString::fromStdString(zaehlen::ParseMessage(result, view))};
+        return {std::nullopt, parseReason(result, view)};
     }
     return {result.value, {}};
 }

@@ -7,13 +7,23 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
+
+namespace zaehlen {
+struct ParseResult;
+}
 
 // A number that a user gave as text (typed, pasted, on the command line), read by the engine's
-// parser: in the base the text names, or in a given base. Either the number, or the parser's
-// German reason why the text is none.
+// parser: in the base the text names, or in a given base. Either the number, or the reason in
+// words why the text is none.
 struct ReadNumber {
     std::optional<int> value;
     QString reason; // empty when value holds a number
 };
 
 ReadNumber readNumber(const QString &text, std::optional<std::uint8_t> base = std::nullopt);
+
+// The reason in words for a failed parse of the UTF-8 text `utf8`, e.g. „9“ ist keine Ziffer
+// zur Basis 8.; empty for a successful one. The offending character is quoted whole, however
+// many bytes it has; one that cannot be shown is named by its code point or only by its kind.
+QString parseReason(const zaehlen::ParseResult &result, std::string_view utf8);

@@ -17,6 +17,10 @@ QString utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+std::string_view view(const QByteArray &bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
 } // namespace
 
 TPlaceValuePanel::TPlaceValuePanel(QWidget *parent) : QFrame(parent), text_(new QLabel(this)) {
@@ -88,7 +92,14 @@ void TPlaceValuePanel::write(std::int32_t zahl, std::uint8_t base) {
 }
 
 void TPlaceValuePanel::announce() {
-    const QString spoken = utf8(zaehlen::SpokenPlaceValues(zahl_, base_).view());
+    // The words between the numbers, as a screen reader says them: "3 mal 8 hoch 2 plus …,
+    // gleich 213". The engine takes them as UTF-8.
+    const QByteArray times = tr("mal").toUtf8();
+    const QByteArray power = tr("hoch").toUtf8();
+    const QByteArray plus = tr("plus").toUtf8();
+    const QByteArray equals = tr("gleich").toUtf8();
+    const zaehlen::PlaceValueWords words{view(times), view(power), view(plus), view(equals)};
+    const QString spoken = utf8(zaehlen::SpokenPlaceValues(zahl_, base_, words).view());
     text_->setAccessibleName(spoken);
     emit announced(spoken);
 }

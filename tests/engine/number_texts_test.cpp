@@ -146,12 +146,6 @@ TEST(NumberTexts, ShapesCoverTheLongestTexts) {
     EXPECT_EQ(BaseNShape(0).digits, "01");
 }
 
-TEST(NumberTexts, BasisCaption) {
-    EXPECT_EQ(BasisCaption(7).view(), "Basis (3..9):      7");
-    EXPECT_EQ(BasisCaption(3).view(), "Basis (3..9):      3");
-    EXPECT_EQ(BasisCaption(255).view(), "Basis (3..9):      255");
-}
-
 // Arguments outside the ranges the window passes still give a text of the same form, never an
 // overrun or a division by zero.
 TEST(NumberTexts, ArgumentsOutOfRangeAreBroughtIntoRange) {

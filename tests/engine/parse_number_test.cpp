@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Reading typed and pasted numbers, the messages for what cannot be read, and the copy texts.
+// Reading typed and pasted numbers, the faults of what cannot be read, and the copy texts.
 
 #include "number_texts.h"
 #include "parse_number.h"
@@ -21,6 +21,23 @@ inline void PrintTo(ParseError error, std::ostream *os) {
     constexpr const char *names[] = {"None",     "Empty",        "Sign",    "NoDigits",
                                      "BadDigit", "BadCharacter", "TooLarge"};
     const auto i = static_cast<std::size_t>(error);
+    *os << (i < std::size(names) ? names[i] : "?");
+}
+
+inline void PrintTo(ParseReason reason, std::ostream *os) {
+    constexpr const char *names[] = {"None",
+                                     "Empty",
+                                     "Sign",
+                                     "PrefixWithoutDigits",
+                                     "SuffixWithoutDigits",
+                                     "BadDigit",
+                                     "BadCharacter",
+                                     "MisplacedSeparator",
+                                     "ControlCharacter",
+                                     "InvisibleCharacter",
+                                     "NotUtf8",
+                                     "TooLarge"};
+    const auto i = static_cast<std::size_t>(reason);
     *os << (i < std::size(names) ? names[i] : "?");
 }
 
@@ -318,98 +335,138 @@ TEST(ParseNumber, HostileInput) {
     }
     EXPECT_FALSE(ParseNumber(everything).ok());
     EXPECT_FALSE(ParseNumber(everything, 16).ok());
-    EXPECT_FALSE(ParseMessage(ParseNumber(everything), everything).empty());
+    const ParseFault fault = DescribeFault(ParseNumber(everything), everything);
+    EXPECT_NE(fault.reason, ParseReason::None);
+    EXPECT_LE(fault.position + fault.length, everything.size());
 }
 
-struct MessageCase {
+struct FaultCase {
     std::string_view text;
     int base;
-    std::string_view message;
+    ParseReason reason;
+    std::size_t position;
+    std::size_t length;
+    char32_t code;
+    int baseRead;
 };
 
-TEST(ParseNumber, Messages) {
-    constexpr std::string_view notUtf8 = "Ein ungültiges Zeichen ist hier nicht erlaubt.";
-    const MessageCase cases[] = {
-        {"", Auto, "Bitte eine Zahl eingeben."},
-        {"-5", Auto, "Ohne Vorzeichen: nur Zahlen von 0 bis 16'777'215."},
-        {"0x", Auto, "Nach „0x“ fehlen die Ziffern."},
-        {" 0X ", 16, "Nach „0X“ fehlen die Ziffern."},
-        {"0b", Auto, "Nach „0b“ fehlen die Ziffern."},
-        {"#", Auto, "Nach „#“ fehlen die Ziffern."},
-        {"H", Auto, "Vor „H“ fehlen die Ziffern."},
-        {"9", 8, "„9“ ist keine Ziffer zur Basis 8."},
-        {"0x1G", Auto, "„G“ ist keine Ziffer zur Basis 16."},
-        {"0xD5", 10, "„x“ ist keine Ziffer zur Basis 10."},
-        {"12%", Auto, "„%“ ist hier nicht erlaubt."},
-        {"#D5", 10, "„#“ ist hier nicht erlaubt."},
-        {"16777216", Auto, "Zu groß: höchstens 16'777'215 (#FFFFFF)."},
-        {"0x1000000", 16, "Zu groß: höchstens 16'777'215 (#FFFFFF)."},
+// What a caller needs to word a fault: the reason, the offending bytes (a whole character, or
+// the whole prefix) and the code point of a character that cannot be shown.
+TEST(ParseNumber, Faults) {
+    using R = ParseReason;
+    const FaultCase cases[] = {
+        {"213", Auto, R::None, 0, 0, 0, 10},
+        {"", Auto, R::Empty, 0, 0, 0, 10},
+        {" \t ", 16, R::Empty, 0, 0, 0, 16},
+        {"-5", Auto, R::Sign, 0, 1, U'-', 10},
+        {"  -0x5", Auto, R::Sign, 2, 1, U'-', 10},
+        {"\xE2\x88\x92"
+         "5",
+         Auto, R::Sign, 0, 3, 0x2212, 10},
+        // A prefix is quoted whole, a suffix alone.
+        {"0x", Auto, R::PrefixWithoutDigits, 0, 2, U'0', 16},
+        {" 0X ", 16, R::PrefixWithoutDigits, 1, 2, U'0', 16},
+        {"0b", Auto, R::PrefixWithoutDigits, 0, 2, U'0', 2},
+        {"#", Auto, R::PrefixWithoutDigits, 0, 1, U'#', 16},
+        {"H", Auto, R::SuffixWithoutDigits, 0, 1, U'H', 16},
+        {"9", 8, R::BadDigit, 0, 1, U'9', 8},
+        {"0x1G", Auto, R::BadDigit, 3, 1, U'G', 16},
+        {"0xD5", 10, R::BadDigit, 1, 1, U'x', 10},
+        {"12%", Auto, R::BadCharacter, 2, 1, U'%', 10},
+        {"#D5", 10, R::BadCharacter, 0, 1, U'#', 10},
+        {"16777216", Auto, R::TooLarge, 7, 1, U'6', 10},
+        {"0x1000000", 16, R::TooLarge, 8, 1, U'0', 16},
         // Separators out of place.
-        {"1''000", Auto, "Trennzeichen dürfen nur einzeln zwischen zwei Ziffern stehen."},
-        {"1  000", Auto, "Trennzeichen dürfen nur einzeln zwischen zwei Ziffern stehen."},
-        {"0x_FF", Auto, "Trennzeichen dürfen nur einzeln zwischen zwei Ziffern stehen."},
-        // A character of several bytes is quoted whole.
-        {"5\xE2\x82\xAC", Auto, "„€“ ist hier nicht erlaubt."},
-        {"\xEF\xBC\x91", Auto, "„１“ ist hier nicht erlaubt."},
-        {"\xD9\xA1", Auto, "„١“ ist hier nicht erlaubt."},
-        {"7\xF0\x9F\x98\x80", Auto, "„😀“ ist hier nicht erlaubt."},
-        {"\xC3\xA4", 16, "„ä“ ist hier nicht erlaubt."},
-        // Characters that cannot be shown between quotes are named.
-        {"1\t2", Auto, "Ein Steuerzeichen (U+0009) ist hier nicht erlaubt."},
-        {"1\0002"sv, Auto, "Ein Steuerzeichen (U+0000) ist hier nicht erlaubt."},
-        {"\x1B[0m", Auto, "Ein Steuerzeichen (U+001B) ist hier nicht erlaubt."},
-        {"1\x7F", Auto, "Ein Steuerzeichen (U+007F) ist hier nicht erlaubt."},
-        {"1\xC2\x85", Auto, "Ein Steuerzeichen (U+0085) ist hier nicht erlaubt."},
+        {"1''000", Auto, R::MisplacedSeparator, 2, 1, U'\'', 10},
+        {"1  000", Auto, R::MisplacedSeparator, 2, 1, U' ', 10},
+        {"0x_FF", Auto, R::MisplacedSeparator, 2, 1, U'_', 16},
+        // A character of several bytes is the whole UTF-8 sequence.
+        {"5\xE2\x82\xAC", Auto, R::BadCharacter, 1, 3, 0x20AC, 10},
+        {"\xEF\xBC\x91", Auto, R::BadCharacter, 0, 3, 0xFF11, 10},
+        {"\xD9\xA1", Auto, R::BadCharacter, 0, 2, 0x661, 10},
+        {"7\xF0\x9F\x98\x80", Auto, R::BadCharacter, 1, 4, 0x1F600, 10},
+        {"\xC3\xA4", 16, R::BadCharacter, 0, 2, 0xE4, 16},
+        // Characters that cannot be shown between quotes, with their code points.
+        {"1\t2", Auto, R::ControlCharacter, 1, 1, 0x09, 10},
+        {"1\0002"sv, Auto, R::ControlCharacter, 1, 1, 0x00, 10},
+        {"\x1B[0m", Auto, R::ControlCharacter, 0, 1, 0x1B, 10},
+        {"1\x7F", Auto, R::ControlCharacter, 1, 1, 0x7F, 10},
+        {"1\xC2\x85", Auto, R::ControlCharacter, 1, 2, 0x85, 10},
         {"1\xC2\xA0"
          "000",
-         Auto, "Ein unsichtbares Zeichen (U+00A0) ist hier nicht erlaubt."},
+         Auto, R::InvisibleCharacter, 1, 2, 0xA0, 10},
         {"1\xE2\x80\xAF"
          "000",
-         Auto, "Ein unsichtbares Zeichen (U+202F) ist hier nicht erlaubt."},
+         Auto, R::InvisibleCharacter, 1, 3, 0x202F, 10},
         {"\xEF\xBB\xBF"
          "12",
-         Auto, "Ein unsichtbares Zeichen (U+FEFF) ist hier nicht erlaubt."},
-        {"1\xE2\x80\x8B", Auto, "Ein unsichtbares Zeichen (U+200B) ist hier nicht erlaubt."},
-        // Bytes that are no UTF-8 character are never copied into the message.
-        {"\x80", Auto, notUtf8},
-        {"1\xBF", Auto, notUtf8},
-        {"1\xE2\x82", Auto, notUtf8}, // cut short
+         Auto, R::InvisibleCharacter, 0, 3, 0xFEFF, 10},
+        {"1\xE2\x80\x8B", Auto, R::InvisibleCharacter, 1, 3, 0x200B, 10},
+        // Bytes that are no UTF-8 character: the first of them, and no code point.
+        {"\x80", Auto, R::NotUtf8, 0, 1, 0, 10},
+        {"1\xBF", Auto, R::NotUtf8, 1, 1, 0, 10},
+        {"1\xE2\x82", Auto, R::NotUtf8, 1, 1, 0, 10}, // cut short
         {"1\xE2\x82"
          "5",
-         Auto, notUtf8},                         // cut short, a digit follows
-        {"\xC0\xB1", Auto, notUtf8},             // overlong '1'
-        {"\xE0\x80\xB1", Auto, notUtf8},         // overlong '1'
-        {"\xED\xA0\x80", Auto, notUtf8},         // a surrogate
-        {"\xF4\x90\x80\x80", Auto, notUtf8},     // above U+10FFFF
-        {"\xF8\x88\x80\x80\x80", Auto, notUtf8}, // five bytes
-        {"\xFE\xFF", Auto, notUtf8},
+         Auto, R::NotUtf8, 1, 1, 0, 10},                         // cut short, a digit follows
+        {"\xC0\xB1", Auto, R::NotUtf8, 0, 1, 0, 10},             // overlong '1'
+        {"\xE0\x80\xB1", Auto, R::NotUtf8, 0, 1, 0, 10},         // overlong '1'
+        {"\xED\xA0\x80", Auto, R::NotUtf8, 0, 1, 0, 10},         // a surrogate
+        {"\xF4\x90\x80\x80", Auto, R::NotUtf8, 0, 1, 0, 10},     // above U+10FFFF
+        {"\xF8\x88\x80\x80\x80", Auto, R::NotUtf8, 0, 1, 0, 10}, // five bytes
+        {"\xFE\xFF", Auto, R::NotUtf8, 0, 1, 0, 10},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(describe(c.text, c.base));
-        EXPECT_EQ(ParseMessage(parseIn(c.text, c.base), c.text), c.message);
+        const ParseFault f = DescribeFault(parseIn(c.text, c.base), c.text);
+        EXPECT_EQ(f.reason, c.reason);
+        EXPECT_EQ(f.position, c.position);
+        EXPECT_EQ(f.length, c.length);
+        EXPECT_EQ(f.code, c.code);
+        EXPECT_EQ(int{f.base}, c.baseRead);
     }
-    EXPECT_EQ(ParseMessage(ParseNumber("213"), "213"), "");
 }
 
 // The window keeps its texts and results apart; a result that does not belong to the text still
-// gives a well-formed message and never reads past the text.
-TEST(ParseNumber, MessageForAResultThatDoesNotFitTheText) {
+// gives a fault within the text, whose bytes can be shown if it quotes them.
+TEST(ParseNumber, FaultOfAResultThatDoesNotFitTheText) {
+    using R = ParseReason;
     ParseResult r;
     r.error = ParseError::BadDigit;
     r.base = 8;
     r.position = 2; // inside the euro sign
-    EXPECT_EQ(ParseMessage(r, "1\xE2\x82\xAC"), "Ein ungültiges Zeichen ist hier nicht erlaubt.");
+    ParseFault f = DescribeFault(r, "1\xE2\x82\xAC");
+    EXPECT_EQ(f.reason, R::NotUtf8);
+    EXPECT_EQ(f.position, 2u);
+    EXPECT_EQ(f.length, 1u);
+
     r.position = 1;
-    EXPECT_EQ(ParseMessage(r, "1\x01"), "Ein Steuerzeichen (U+0001) ist hier nicht erlaubt.");
+    f = DescribeFault(r, "1\x01");
+    EXPECT_EQ(f.reason, R::ControlCharacter);
+    EXPECT_EQ(f.code, 1u);
+
     r.position = 99;
-    EXPECT_EQ(ParseMessage(r, "1"), "Ein ungültiges Zeichen ist hier nicht erlaubt.");
+    f = DescribeFault(r, "1");
+    EXPECT_EQ(f.reason, R::NotUtf8);
+    EXPECT_EQ(f.position, 1u); // never past the end
+    EXPECT_EQ(f.length, 0u);
+
     r.position = 0;
     r.base = 0;
-    EXPECT_EQ(ParseMessage(r, "9"), "„9“ ist keine Ziffer zur Basis 2.");
+    f = DescribeFault(r, "9");
+    EXPECT_EQ(f.reason, R::BadDigit);
+    EXPECT_EQ(f.length, 1u);
+    EXPECT_EQ(int{f.base}, 2); // brought into 2 .. 16
+
     r.error = ParseError::NoDigits;
-    EXPECT_EQ(ParseMessage(r, "0\xC3\xA4"), "Nach „0“ fehlen die Ziffern.");
+    f = DescribeFault(r, "0\xC3\xA4"); // no prefix of two letters: the '0' alone
+    EXPECT_EQ(f.reason, R::PrefixWithoutDigits);
+    EXPECT_EQ(f.length, 1u);
+
     r.error = static_cast<ParseError>(200);
-    EXPECT_EQ(ParseMessage(r, "9"), "");
+    f = DescribeFault(r, "9");
+    EXPECT_EQ(f.reason, R::None);
+    EXPECT_EQ(f.length, 0u);
 }
 
 struct DigitsCase {

@@ -13,9 +13,14 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zaehlen {
 namespace {
+
+// The words the window speaks with. The engine has none of its own; the reader of the spoken
+// form further down expects these.
+constexpr PlaceValueWords Words{"mal", "hoch", "plus", "gleich"};
 
 // ---------------------------------------------------------------------------------------------
 // The exact wording, case by case.
@@ -182,7 +187,7 @@ TEST(PlaceValues, SpokenForm) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.z << " base " << int{c.base});
-        EXPECT_EQ(SpokenPlaceValues(c.z, c.base).view(), c.text);
+        EXPECT_EQ(SpokenPlaceValues(c.z, c.base, Words).view(), c.text);
     }
 }
 
@@ -202,8 +207,9 @@ TEST(PlaceValues, ArgumentsOutOfRangeAreBroughtIntoRange) {
     EXPECT_EQ(PlaceValues(11 * 12 + 10, 12).text(), "BA = 11·12¹ + 10·12⁰\n"
                                                     "= 11·12 + 10·1\n"
                                                     "= 132 + 10 = 142");
-    EXPECT_EQ(SpokenPlaceValues(-5, 0).view(), "0, gleich 0");
-    EXPECT_EQ(SpokenPlaceValues(highest, 255).view(), SpokenPlaceValues(MaxZahl, 16).view());
+    EXPECT_EQ(SpokenPlaceValues(-5, 0, Words).view(), "0, gleich 0");
+    EXPECT_EQ(SpokenPlaceValues(highest, 255, Words).view(),
+              SpokenPlaceValues(MaxZahl, 16, Words).view());
 }
 
 // The spoken form of the longest expansions needs more than the 255 characters a one-byte
@@ -214,8 +220,70 @@ TEST(PlaceValues, TextsLongerThan255CharactersKeepTheirLength) {
     EXPECT_EQ(text.size(), 700u);
     text.setBounds(900, 700);
     EXPECT_EQ(text.size(), 100u); // never past the end of the buffer
-    EXPECT_GT(SpokenPlaceValues(MaxZahl, 3).size(), 255u);
-    EXPECT_TRUE(SpokenPlaceValues(MaxZahl, 3).view().ends_with(", gleich 16777215"));
+    EXPECT_GT(SpokenPlaceValues(MaxZahl, 3, Words).size(), 255u);
+    EXPECT_TRUE(SpokenPlaceValues(MaxZahl, 3, Words).view().ends_with(", gleich 16777215"));
+}
+
+// The spoken form says the caller's words and nothing else.
+TEST(PlaceValues, SpokenFormSaysTheCallersWords) {
+    const PlaceValueWords english{"times", "to the", "plus", "equals"};
+    EXPECT_EQ(SpokenPlaceValues(213, 8, english).view(),
+              "3 2 5, equals 3 times 8 to the 2 plus 2 times 8 to the 1 plus 5 times 8 to the 0, "
+              "equals 3 times 64 plus 2 times 8 plus 5 times 1, equals 192 plus 16 plus 5, "
+              "equals 213");
+    EXPECT_EQ(SpokenPlaceValues(0, 8, english).view(), "0, equals 0");
+    EXPECT_EQ(SpokenPlaceValues(5, 8, PlaceValueWords{}).view(), "5,  5  8  0,  5  1,  5");
+}
+
+// A word longer than MaxWordBytes is cut to that many bytes, never inside a UTF-8 character.
+TEST(PlaceValues, LongWordsAreCut) {
+    static_assert(MaxWordBytes == 16);
+    const PlaceValueWords words{
+        "abcdefghijklmnopqrstuvwxyz", // ASCII: 16 bytes are kept
+        "abcdefghijklmno\xC3\xBC",    // "ü" would end at byte 17: cut before it
+        "abcdefghijklmn\xC3\xBC",     // "ü" ends at byte 16: kept
+        "\xE2\x80\x94\xE2\x80\x94\xE2\x80\x94\xE2\x80\x94\xE2\x80\x94\xE2\x80\x94", // six dashes
+    };
+    EXPECT_EQ(SpokenPlaceValues(5, 8, words).view(),
+              "5, \xE2\x80\x94\xE2\x80\x94\xE2\x80\x94\xE2\x80\x94\xE2\x80\x94 "
+              "5 abcdefghijklmnop 8 abcdefghijklmno 0, "
+              "\xE2\x80\x94\xE2\x80\x94\xE2\x80\x94\xE2\x80\x94\xE2\x80\x94 "
+              "5 abcdefghijklmnop 1, "
+              "\xE2\x80\x94\xE2\x80\x94\xE2\x80\x94\xE2\x80\x94\xE2\x80\x94 5");
+    // The plus of 14 letters and "ü" is kept whole.
+    EXPECT_NE(SpokenPlaceValues(9, 8, words).view().find(" abcdefghijklmn\xC3\xBC "),
+              std::string_view::npos);
+}
+
+// With every word as long as it may be, the longest expansions of every base still fit whole:
+// they are the German ones with the long words in place of the short.
+TEST(PlaceValues, LongestWordsFit) {
+    const std::string times(MaxWordBytes, 'T'), power(MaxWordBytes, 'P'), plus(MaxWordBytes, 'S'),
+        equals(MaxWordBytes, 'Q');
+    const PlaceValueWords longest{times, power, plus, equals};
+    const auto shortened = [&](std::string text) {
+        for (const auto &[from, to] : {std::pair{&times, "mal"}, std::pair{&power, "hoch"},
+                                       std::pair{&plus, "plus"}, std::pair{&equals, "gleich"}}) {
+            for (auto at = text.find(*from); at != std::string::npos; at = text.find(*from, at)) {
+                text.replace(at, from->size(), to);
+            }
+        }
+        return text;
+    };
+    for (unsigned b = 2; b <= 16; ++b) {
+        // MaxZahl, and the largest number whose every digit is the largest one.
+        std::int32_t allLargest = 1;
+        while (allLargest <= (MaxZahl + 1) / static_cast<std::int32_t>(b)) {
+            allLargest *= static_cast<std::int32_t>(b);
+        }
+        for (const std::int32_t z : {MaxZahl, allLargest - 1}) {
+            SCOPED_TRACE(testing::Message() << z << " in base " << b);
+            const auto base = static_cast<std::uint8_t>(b);
+            const SpokenPlaceValuesT spoken = SpokenPlaceValues(z, base, longest);
+            EXPECT_LT(spoken.size(), SpokenPlaceValuesT::capacity);
+            EXPECT_EQ(shortened(spoken.str()), SpokenPlaceValues(z, base, Words).view());
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -637,7 +705,9 @@ template <typename Form> std::string readBack(Reader &r, unsigned base, const Ex
 // Reads back the written form: its terms as above, every line at most PlaceValueColumns wide,
 // and the lines exactly the text split at its line breaks.
 std::string readBackWritten(const PlaceValueLines &lines, unsigned base, const Expected &expected) {
-    Reader r(lines.text());
+    // The lines never hold more than their capacity; saying so keeps GCC from warning that the
+    // copy, which has room for the longer spoken form, might read past them.
+    Reader r(lines.text().substr(0, PlaceValueLines::capacity));
     std::string fault = readBack<Written>(r, base, expected);
     if (!fault.empty() || !r.endText()) {
         return fault.empty() ? r.error() : fault;
@@ -682,7 +752,7 @@ Longest checkNumbers(unsigned base, std::int32_t first, std::int32_t stride,
             ADD_FAILURE() << z << " in base " << base << ": " << fault << "\n" << lines.text();
         }
         if (z % spokenStride == 0) {
-            const SpokenPlaceValuesT spoken = SpokenPlaceValues(z, b);
+            const SpokenPlaceValuesT spoken = SpokenPlaceValues(z, b, Words);
             longest.spoken = std::max(longest.spoken, spoken.size());
             Reader r(spoken.view());
             fault = readBack<Spoken>(r, base, expected);

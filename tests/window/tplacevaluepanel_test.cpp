@@ -34,8 +34,10 @@ QString expansion(int zahl, int base) {
     return utf8(zaehlen::PlaceValues(zahl, static_cast<std::uint8_t>(base)).text());
 }
 
+// What a screen reader hears, in the window's words.
 QString spoken(int zahl, int base) {
-    return utf8(zaehlen::SpokenPlaceValues(zahl, static_cast<std::uint8_t>(base)).view());
+    constexpr zaehlen::PlaceValueWords words{"mal", "hoch", "plus", "gleich"};
+    return utf8(zaehlen::SpokenPlaceValues(zahl, static_cast<std::uint8_t>(base), words).view());
 }
 
 } // namespace
