@@ -176,6 +176,53 @@
     </message>
 </context>
 <context>
+    <name>ReadNumber</name>
+    <message>
+        <source>Bitte eine Zahl eingeben.</source>
+        <translation>Please enter a number.</translation>
+    </message>
+    <message>
+        <source>Ohne Vorzeichen: nur Zahlen von 0 bis 16&apos;777&apos;215.</source>
+        <translation>No sign: only numbers from 0 to 16&apos;777&apos;215.</translation>
+    </message>
+    <message>
+        <source>Nach „%1“ fehlen die Ziffern.</source>
+        <translation>Digits are missing after “%1”.</translation>
+    </message>
+    <message>
+        <source>Vor „%1“ fehlen die Ziffern.</source>
+        <translation>Digits are missing before “%1”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Ziffer zur Basis %2.</source>
+        <translation>“%1” is not a digit in base %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist hier nicht erlaubt.</source>
+        <translation>“%1” is not allowed here.</translation>
+    </message>
+    <message>
+        <source>Trennzeichen dürfen nur einzeln zwischen zwei Ziffern stehen.</source>
+        <translation>A separator may only stand alone between two digits.</translation>
+    </message>
+    <message>
+        <source>Ein Steuerzeichen (%1) ist hier nicht erlaubt.</source>
+        <translation>A control character (%1) is not allowed here.</translation>
+    </message>
+    <message>
+        <source>Ein unsichtbares Zeichen (%1) ist hier nicht erlaubt.</source>
+        <translation>An invisible character (%1) is not allowed here.</translation>
+    </message>
+    <message>
+        <source>Ein ungültiges Zeichen ist hier nicht erlaubt.</source>
+        <translation>An invalid character is not allowed here.</translation>
+    </message>
+    <message>
+        <source>Zu groß: höchstens 16&apos;777&apos;215 (#FFFFFF).</source>
+        <translation>Too large: at most 16&apos;777&apos;215 (#FFFFFF).</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>Keine Anzeige gefunden: Das Fenster braucht eine grafische Oberfläche (X11 oder Wayland).</source>
@@ -258,6 +305,25 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPlaceValuePanel</name>
+    <message>
+        <source>mal</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>to the power of</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>gleich</source>
+        <translation>equals</translation>
     </message>
 </context>
 <context>
