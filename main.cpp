@@ -44,14 +44,26 @@ void releaseHeldMessages() {
     heldMessages.clear();
 }
 
-} // namespace
-
-int main(int argc, char *argv[]) {
+// The command line, read without a display, its texts in the user's language. Without
+// arguments there is nothing to read, and the start spends nothing on it.
+StartOptions readArguments(int argc, char *argv[]) {
+    if (argc <= 1) {
+        return {};
+    }
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    const StartOptions options = readStartOptions(arguments);
+    int count = argc;
+    QCoreApplication reader(count, argv);
+    installTranslations(reader);
+    return readStartOptions(arguments);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    const StartOptions options = readArguments(argc, argv);
     switch (options.action) {
     case StartOptions::Action::Help:
     case StartOptions::Action::Version:

@@ -10,12 +10,15 @@ set -uo pipefail
 program=$1
 failed=0
 
+# The language of the texts, as the user's environment asks for it; German unless set.
+language=(LC_ALL= LC_MESSAGES= LANG=C.UTF-8 LANGUAGE=)
+
 # expect STATUS TEXT ARGUMENTS...: the status, and TEXT somewhere in what the program printed.
 expect() {
     local status=$1 text=$2
     shift 2
     local output
-    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" 2>&1)
+    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${language[@]}" "$program" "$@" 2>&1)
     local actual=$?
     if [ "$actual" -ne "$status" ] || [[ "$output" != *"$text"* ]]; then
         echo "FAIL: velmiro $* ended with $actual (expected $status) and printed:"
@@ -37,8 +40,18 @@ expect 2 "velmiro: Unbekannte Option „--farbe“." --farbe
 expect 2 "velmiro: Nach „--zahl“ fehlt der Wert." --zahl
 expect 1 "velmiro: Keine Anzeige gefunden" --zahl 5
 
+# The same in English, where the user's languages put English first.
+language=(LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 LANGUAGE=en:de)
+expect 0 "Usage: velmiro [--number N] [--base B]" --help
+expect 2 "velmiro: --number 16777216: Too large" --zahl 16777216
+expect 2 "velmiro: --base 2: The base must be 3 to 9." --basis 2
+expect 2 "velmiro: Unknown option “--farbe”." --farbe
+expect 1 "velmiro: No display found" --zahl 5
+language=(LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8 LANGUAGE=de:en)
+expect 0 "Aufruf: velmiro [--zahl N] [--basis B]" --help
+
 # Without a display: exactly one line, no abort and no advice to reinstall.
-lines=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 | wc -l)
+lines=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 "$program" 2>&1 | wc -l)
 if [ "$lines" -ne 1 ]; then
     echo "FAIL: without a display the program printed $lines lines"
     failed=1
