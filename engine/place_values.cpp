@@ -424,6 +424,9 @@ public:
 
     void write(std::string_view s) noexcept {
         const std::size_t n = std::min(s.size(), SpokenPlaceValuesT::capacity - size_);
+        if (n == 0) {
+            return; // an empty word may have no storage at all: memcpy must not see it
+        }
         std::memcpy(text_.buffer() + size_, s.data(), n);
         size_ += n;
     }
