@@ -36,6 +36,14 @@ QString parseReason(const zaehlen::ParseResult &result, std::string_view utf8) {
         return QCoreApplication::translate("ReadNumber", "Vor „%1“ fehlen die Ziffern.")
             .arg(quoted);
     case ParseReason::BadDigit:
+        if (fault.hexadecimal >= 0) {
+            const auto digits = zaehlen::NumberDigits(fault.hexadecimal, 16);
+            const QString hex = QLatin1Char('#') +
+                                QString::fromLatin1(digits.view().data(), qsizetype(digits.size()));
+            return QCoreApplication::translate(
+                       "ReadNumber", "„%1“ ist keine Ziffer zur Basis %2 – als Hexadezimalzahl: %3")
+                .arg(quoted, QString::number(fault.base), hex);
+        }
         return QCoreApplication::translate("ReadNumber", "„%1“ ist keine Ziffer zur Basis %2.")
             .arg(quoted, QString::number(fault.base));
     case ParseReason::BadCharacter:
@@ -52,6 +60,16 @@ QString parseReason(const zaehlen::ParseResult &result, std::string_view utf8) {
         return QCoreApplication::translate("ReadNumber",
                                            "Ein unsichtbares Zeichen (%1) ist hier nicht erlaubt.")
             .arg(codePoint(fault.code));
+    case ParseReason::CombiningCharacter:
+        return QCoreApplication::translate(
+                   "ReadNumber", "Ein Akzent oder Zusatzzeichen (%1) ist hier nicht erlaubt.")
+            .arg(codePoint(fault.code));
+    case ParseReason::SeveralNumbers:
+        return QCoreApplication::translate("ReadNumber",
+                                           "Das sieht nach mehreren Zahlen aus: bitte nur eine.");
+    case ParseReason::Fraction:
+        return QCoreApplication::translate("ReadNumber",
+                                           "Nur ganze Zahlen: Kommastellen werden nicht gelesen.");
     case ParseReason::NotUtf8:
         return QCoreApplication::translate("ReadNumber",
                                            "Ein ungültiges Zeichen ist hier nicht erlaubt.");
