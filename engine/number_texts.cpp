@@ -188,13 +188,52 @@ DisplayTexts MakeDisplayTexts(std::int32_t z, std::uint8_t b) noexcept {
     return texts;
 }
 
+namespace {
+
+// The most characters that a number 0 .. MaxZahl takes in base b, where each digit from ten on
+// is written as two decimal digits: the longest text is not always MaxZahl's ("A0000" has more
+// characters in base 11 than MaxZahl's "9140A96"). Goes through MaxZahl's digits from the first:
+// either a number keeps to them up to a place and takes a smaller digit there, after which
+// every later place may take the widest digit, or it is MaxZahl itself.
+constexpr std::size_t widestText(unsigned b) noexcept {
+    std::array<unsigned, 24> digits{};
+    std::size_t places = 0;
+    for (std::uint32_t n = MaxZahl; n != 0; n /= b) {
+        digits[places++] = n % b;
+    }
+    const auto width = [](unsigned digit) -> std::size_t { return digit >= 10 ? 2 : 1; };
+    const std::size_t widestDigit = width(b - 1);
+    std::size_t best = 0;
+    std::size_t prefix = 0; // the characters of MaxZahl's digits before the current place
+    for (std::size_t i = places; i-- > 0;) {
+        if (digits[i] > 0) {
+            // A smaller digit here: the widest below digits[i], or none at all before the first
+            // digit of a shorter number.
+            const std::size_t here =
+                i + 1 == places && digits[i] == 1 ? 0 : width(std::min(digits[i] - 1, b - 1));
+            best = std::max(best, prefix + here + i * widestDigit);
+        }
+        prefix += width(digits[i]);
+    }
+    return std::max(best, prefix);
+}
+
+} // namespace
+
 TextShape BaseNShape(std::uint8_t b) noexcept {
     // Up to 24 digit places (base 2) and the blank; bases above 10 use the ten decimal digits.
     static constexpr std::string_view places = "dddddddddddddddddddddddd ";
     static constexpr std::string_view digits = "0123456789";
-    const std::size_t count = BaseNText(MaxZahl, b).size();
-    return {places.substr(places.size() - count),
-            digits.substr(0, std::min<unsigned>(clampBase(b), 10))};
+    static constexpr auto counts = [] {
+        std::array<std::uint8_t, MaxBase + 1> table{};
+        for (unsigned base = MinBase; base <= MaxBase; ++base) {
+            table[base] = static_cast<std::uint8_t>(widestText(base) + 1);
+        }
+        return table;
+    }();
+    static_assert(counts[2] == places.size());
+    const unsigned base = clampBase(b);
+    return {places.substr(places.size() - counts[base]), digits.substr(0, std::min(base, 10u))};
 }
 
 PlainDigitsT PlainDigits(std::string_view text) noexcept {

@@ -17,8 +17,12 @@ namespace {
 constexpr std::size_t Nowhere = std::string_view::npos;
 
 // What each byte is to the parser: the value of a digit or letter (0..35), a separator that may
-// stand between two digits, or anything else.
+// stand between two digits, or anything else. A blank and a dot are group marks, which must
+// make groups; a comma only ever starts a fraction.
 constexpr std::uint8_t SeparatorValue = 0x40;
+constexpr std::uint8_t BlankValue = 0x41;
+constexpr std::uint8_t DotValue = 0x42;
+constexpr std::uint8_t CommaValue = 0x43;
 constexpr std::uint8_t OtherValue = 0xFF;
 constexpr auto CharValues = [] {
     std::array<std::uint8_t, 256> table{};
@@ -32,7 +36,9 @@ constexpr auto CharValues = [] {
     }
     table['\''] = SeparatorValue;
     table['_'] = SeparatorValue;
-    table[' '] = SeparatorValue;
+    table[' '] = BlankValue;
+    table['.'] = DotValue;
+    table[','] = CommaValue;
     return table;
 }();
 
@@ -48,9 +54,40 @@ constexpr bool isBlank(char c) noexcept {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// The spaces that word processors and typesetting write between groups of digits: the no-break
+// space U+00A0, the thin space U+2009 and the narrow no-break space U+202F. They count as a
+// blank. Returns the length of the one that starts at i, or 0.
+constexpr std::size_t wideBlankAt(std::string_view text, std::size_t i) noexcept {
+    const std::string_view rest = text.substr(std::min(i, text.size()));
+    if (rest.starts_with("\xC2\xA0")) {
+        return 2;
+    }
+    return rest.starts_with("\xE2\x80\x89") || rest.starts_with("\xE2\x80\xAF") ? 3 : 0;
+}
+
+// The same for a wide blank that ends just before `end`.
+constexpr std::size_t wideBlankBefore(std::string_view text, std::size_t end) noexcept {
+    for (const std::size_t length : {std::size_t{2}, std::size_t{3}}) {
+        if (end >= length && wideBlankAt(text, end - length) == length) {
+            return length;
+        }
+    }
+    return 0;
+}
+
 constexpr bool isLeadingSign(std::string_view text) noexcept {
-    constexpr std::string_view minusSign = "\xE2\x88\x92"; // U+2212, the typographic minus
-    return text.front() == '+' || text.front() == '-' || text.starts_with(minusSign);
+    // The typographic minus U+2212, the figure dash U+2012 and en dash U+2013 that text
+    // processors put for a minus, and the small and full-width signs of East Asian text.
+    constexpr std::string_view signs[] = {"+",
+                                          "-",
+                                          "\xE2\x88\x92",
+                                          "\xE2\x80\x92",
+                                          "\xE2\x80\x93",
+                                          "\xEF\xB9\xA3",
+                                          "\xEF\xBC\x8B",
+                                          "\xEF\xBC\x8D"};
+    return std::any_of(std::begin(signs), std::end(signs),
+                       [&](std::string_view sign) { return text.starts_with(sign); });
 }
 
 constexpr ParseResult failure(ParseError error, std::uint8_t base, std::size_t position) noexcept {
@@ -61,41 +98,123 @@ constexpr ParseResult failure(ParseError error, std::uint8_t base, std::size_t p
     return result;
 }
 
+// The lengths a group between group marks may have in base B: the first group may be shorter.
+template <unsigned B> constexpr bool isGroupSize(std::size_t digits) noexcept {
+    if constexpr (B == 2) {
+        return digits == 4 || digits == 8;
+    } else if constexpr (B == 16) {
+        return digits == 2 || digits == 4;
+    } else if constexpr (B == 10) {
+        return digits == 3;
+    } else {
+        return digits == 3 || digits == 4;
+    }
+}
+
+// Whether the separators of a text make groups: every group after the first has the same
+// length, one that the base groups by, and the first is no longer. Fed one group at a time.
+template <unsigned B> class Groups {
+public:
+    // A separator at `position` ends a group of `digits` digits.
+    void mark(std::size_t digits, std::size_t position) noexcept {
+        close(digits);
+        lastMark_ = position;
+    }
+    // The text ends with a group of `digits` digits.
+    void end(std::size_t digits) noexcept {
+        if (lastMark_ != Nowhere) {
+            close(digits);
+        }
+    }
+    // The separator that opened the first group out of line, or Nowhere.
+    std::size_t fault() const noexcept { return fault_; }
+
+private:
+    void close(std::size_t digits) noexcept {
+        if (lastMark_ == Nowhere) {
+            first_ = digits;
+        } else if (size_ == 0) {
+            size_ = digits;
+            if (!isGroupSize<B>(digits) || first_ > digits) {
+                setFault(lastMark_);
+            }
+        } else if (digits != size_) {
+            setFault(lastMark_);
+        }
+    }
+    void setFault(std::size_t position) noexcept {
+        if (fault_ == Nowhere) {
+            fault_ = position;
+        }
+    }
+    std::size_t first_ = 0;
+    std::size_t size_ = 0;
+    std::size_t lastMark_ = Nowhere;
+    std::size_t fault_ = Nowhere;
+};
+
 // Reads the digits between begin and end in base B. A constant B lets the compiler multiply by
 // shifts and additions.
+//
+// A separator stands alone between two digits. Apostrophes and underscores may stand between
+// any two digits, as in source code; once a blank (of any width) or, in decimal, a dot stands
+// among them, the separators must make groups: "1 000 000" and "1.000.000" are a million,
+// "12 34" is two numbers and "3.14" a fraction, and neither is read.
 template <unsigned B>
 ParseResult readDigits(std::string_view text, std::size_t begin, std::size_t end) noexcept {
-    // A separator stands alone between two digits.
-    const auto separatorFits = [&](std::size_t i) {
-        return i > begin && valueOf(text[i - 1]) < B && i + 1 < end;
-    };
     const auto fault = [](std::uint8_t v, std::size_t i) {
         return failure(v < SeparatorValue ? ParseError::BadDigit : ParseError::BadCharacter, B, i);
     };
+    const auto isDigitAt = [&](std::size_t i) { return i < end && valueOf(text[i]) < B; };
 
     // The value is at most MaxZahl before every multiplication, so it never leaves 32 bits.
     std::uint32_t value = 0;
-    std::size_t i = begin;
-    for (; i < end; ++i) {
+    std::size_t tooLargeAt = Nowhere;
+    Groups<B> groups;
+    bool grouped = false;   // a blank or a dot has been seen
+    bool blank = false;     // a blank has been seen
+    std::size_t digits = 0; // in the current group
+    for (std::size_t i = begin; i < end;) {
         const std::uint8_t v = valueOf(text[i]);
         if (v < B) {
-            value = value * B + v;
-            if (value > MaxZahl) {
-                break;
+            ++digits;
+            if (tooLargeAt == Nowhere) {
+                value = value * B + v;
+                if (value > MaxZahl) {
+                    tooLargeAt = i; // too large, unless a fault further on shows it is no number
+                }
             }
-        } else if (v != SeparatorValue || !separatorFits(i)) {
+            ++i;
+            continue;
+        }
+        const std::size_t wide = v == OtherValue ? wideBlankAt(text, i) : 0;
+        const std::size_t length = wide != 0 ? wide : 1;
+        const bool betweenDigits = i > begin && valueOf(text[i - 1]) < B;
+        const bool isDot = v == DotValue && B == 10;
+        if (v == CommaValue || (v == DotValue && !isDot)) {
+            if (betweenDigits && isDigitAt(i + 1)) {
+                return failure(ParseError::Fraction, B, i);
+            }
             return fault(v, i);
         }
-    }
-    if (i < end) {
-        // Too large, unless a fault further on shows that the text is no number at all.
-        const std::size_t tooLargeAt = i;
-        for (++i; i < end; ++i) {
-            const std::uint8_t v = valueOf(text[i]);
-            if (v >= B && (v != SeparatorValue || !separatorFits(i))) {
-                return fault(v, i);
-            }
+        const bool isMark = v == SeparatorValue || v == BlankValue || isDot || wide != 0;
+        if (!isMark || !betweenDigits || i + length >= end) {
+            return fault(v, i);
         }
+        grouped = grouped || v != SeparatorValue;
+        blank = blank || v == BlankValue || wide != 0;
+        groups.mark(digits, i);
+        digits = 0;
+        if (grouped && groups.fault() != Nowhere) {
+            return failure(blank ? ParseError::Grouping : ParseError::Fraction, B, groups.fault());
+        }
+        i += length;
+    }
+    groups.end(digits);
+    if (grouped && groups.fault() != Nowhere) {
+        return failure(blank ? ParseError::Grouping : ParseError::Fraction, B, groups.fault());
+    }
+    if (tooLargeAt != Nowhere) {
         return failure(ParseError::TooLarge, B, tooLargeAt);
     }
     ParseResult result;
@@ -111,49 +230,67 @@ ParseResult readDigits(std::string_view text, std::size_t begin, std::size_t end
     });
 }
 
+// From base 12 on 'b' is a digit, so "0B" may begin the row's own digits: its text "0B'11'01"
+// starts that way. There the mark is "0b" in lower case, as the copy texts write it, followed
+// by a binary digit and no digit or letter other than 0 and 1 ("0b1101", "0b1101 0000"); the
+// window writes the digit B in capitals.
+constexpr bool isBinaryRest(std::string_view rest) noexcept {
+    // (`rest` runs to the end of the text: trailing blanks are neither digits nor letters.)
+    return !rest.empty() && valueOf(rest.front()) < 2 &&
+           std::none_of(rest.begin(), rest.end(), [](char c) {
+               const std::uint8_t v = valueOf(c);
+               return v >= 2 && v < SeparatorValue;
+           });
+}
+
 // `base` 0 reads the base from the text.
 ParseResult parse(std::string_view text, std::uint8_t base) noexcept {
-    const bool fromText = base == 0;
-    base = fromText ? 10 : clampBase(base);
+    base = base == 0 ? 10 : clampBase(base);
 
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && isBlank(text[begin])) {
-        ++begin;
+    while (begin < end) {
+        const std::size_t wide = wideBlankAt(text, begin);
+        if (wide == 0 && !isBlank(text[begin])) {
+            break;
+        }
+        begin += wide != 0 ? wide : 1;
     }
-    while (end > begin && isBlank(text[end - 1])) {
-        --end;
+    while (end > begin) {
+        const std::size_t wide = wideBlankBefore(text, end);
+        if (wide == 0 && !isBlank(text[end - 1])) {
+            break;
+        }
+        end -= wide != 0 ? wide : 1;
     }
-    if (begin == end) {
+    if (begin >= end) {
         return failure(ParseError::Empty, base, 0);
     }
     if (isLeadingSign(text.substr(begin, end - begin))) {
         return failure(ParseError::Sign, base, begin);
     }
 
-    // A prefix or suffix that names the base: hexadecimal before binary, so that the suffix of
-    // "0B1h" makes it hexadecimal.
+    // A prefix or suffix that names a base is read in that base, whatever base the caller
+    // gave: the mark says what the text is, the caller only what plain digits are. Hexadecimal
+    // before binary, so that the suffix of "0B1h" makes it hexadecimal.
     const char first = text[begin];
     const char second = end - begin >= 2 ? text[begin + 1] : '\0';
     const char last = text[end - 1];
     std::size_t mark = Nowhere;
-    if (fromText || base == 16) {
-        if (first == '#') {
-            mark = begin;
-            begin += 1;
-        } else if (first == '0' && (second == 'x' || second == 'X')) {
-            mark = begin;
-            begin += 2;
-        } else if (last == 'h' || last == 'H') {
-            mark = end - 1;
-            end -= 1;
-        }
-        if (mark != Nowhere) {
-            base = 16;
-        }
+    if (first == '#') {
+        mark = begin;
+        begin += 1;
+    } else if (first == '0' && (second == 'x' || second == 'X')) {
+        mark = begin;
+        begin += 2;
+    } else if (last == 'h' || last == 'H') {
+        mark = end - 1;
+        end -= 1;
     }
-    if (mark == Nowhere && (fromText || base == 2) && first == '0' &&
-        (second == 'b' || second == 'B')) {
+    if (mark != Nowhere) {
+        base = 16;
+    } else if (first == '0' && (second == 'b' || second == 'B') &&
+               (base < 12 || (second == 'b' && isBinaryRest(text.substr(begin + 2))))) {
         mark = begin;
         begin += 2;
         base = 2;
@@ -173,6 +310,7 @@ enum class Kind : std::uint8_t {
     Separator, // a separator, which can be quoted too
     Control,   // a control character
     Invisible, // a character without a glyph
+    Combining, // a mark that is drawn onto the character before it
     NotUtf8,   // bytes that are no UTF-8 character, or no character at all
 };
 
@@ -184,6 +322,15 @@ constexpr bool isInvisible(char32_t c) noexcept {
            (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 ||
            c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
            (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+// Marks drawn onto the character before them: accents and other diacritics of the common blocks.
+constexpr bool isCombining(char32_t c) noexcept {
+    return (c >= 0x300 && c <= 0x36F) || (c >= 0x483 && c <= 0x489) || (c >= 0x591 && c <= 0x5BD) ||
+           (c >= 0x610 && c <= 0x61A) || (c >= 0x64B && c <= 0x65F) ||
+           (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0x3099 && c <= 0x309A) ||
+           (c >= 0xFE20 && c <= 0xFE2F);
 }
 
 struct Character {
@@ -204,8 +351,8 @@ constexpr Character characterAt(std::string_view text, std::size_t position) noe
         return {Kind::Control, 1, lead};
     }
     if (lead < 0x80) {
-        const Kind kind =
-            valueOf(static_cast<char>(lead)) == SeparatorValue ? Kind::Separator : Kind::Shown;
+        const std::uint8_t v = valueOf(static_cast<char>(lead));
+        const Kind kind = v == SeparatorValue || v == BlankValue ? Kind::Separator : Kind::Shown;
         return {kind, 1, lead};
     }
     std::size_t length = 0;
@@ -238,9 +385,11 @@ constexpr Character characterAt(std::string_view text, std::size_t position) noe
         }
         code = code << 6 | (c & 0x3Fu);
     }
-    const Kind kind = code <= 0x9F        ? Kind::Control
-                      : isInvisible(code) ? Kind::Invisible
-                                          : Kind::Shown;
+    const Kind kind = code <= 0x9F                       ? Kind::Control
+                      : wideBlankAt(text, position) != 0 ? Kind::Separator
+                      : isInvisible(code)                ? Kind::Invisible
+                      : isCombining(code)                ? Kind::Combining
+                                                         : Kind::Shown;
     return {kind, length, code};
 }
 
@@ -255,6 +404,8 @@ constexpr ParseReason badCharacter(Kind kind) noexcept {
         return ParseReason::ControlCharacter;
     case Kind::Invisible:
         return ParseReason::InvisibleCharacter;
+    case Kind::Combining:
+        return ParseReason::CombiningCharacter;
     case Kind::NotUtf8:
         break;
     }
@@ -314,6 +465,21 @@ ParseFault DescribeFault(const ParseResult &result, std::string_view utf8) noexc
     case ParseError::BadCharacter:
         fault.reason = badCharacter(character.kind);
         break;
+    case ParseError::Grouping:
+        fault.reason = ParseReason::SeveralNumbers;
+        break;
+    case ParseError::Fraction:
+        fault.reason = ParseReason::Fraction;
+        break;
+    }
+    if (fault.reason == ParseReason::BadDigit && fault.base < 16 &&
+        valueOf(utf8[fault.position]) >= 10) {
+        // A letter where the base has none: the text may be a hexadecimal number without its
+        // mark ("FFFFFF"), which the user can be shown how to write.
+        const ParseResult hex = ParseNumber(utf8, 16);
+        if (hex.ok() && hex.base == 16) {
+            fault.hexadecimal = hex.value;
+        }
     }
     if (fault.reason == ParseReason::None || fault.reason == ParseReason::Empty) {
         fault.length = 0; // no character is at fault

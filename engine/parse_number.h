@@ -8,12 +8,18 @@
 // A text may carry, besides its digits:
 //   - blanks (spaces, tabs, line breaks) before and after it, as a clipboard often does;
 //   - single separators between two digits: an apostrophe as in the window's texts
-//     ("00'04'D2  "), an underscore or a blank ("1 000 000"); never two in a row, never before
-//     the first digit or after the last one;
+//     ("00'04'D2  ") or an underscore, anywhere; never two in a row, never before the first
+//     digit or after the last one;
+//   - group marks: a blank (also the no-break, thin and narrow no-break space) and, in decimal,
+//     a dot, only where they make groups: every group after the first as long as the others,
+//     three digits in decimal ("1 000 000", "1.000.000"), two or four in hexadecimal, four or
+//     eight in binary, three or four in other bases; the first group no longer. Once a group
+//     mark stands in a text, apostrophes and underscores must make the same groups. "12 34"
+//     looks like two numbers and is not read; "3.14" and "1,5" are fractions and are not read;
 //   - any number of leading zeros, and hexadecimal letters in either case.
-// The base is read from the text ("#D5", "0xD5", "D5h", "0b11010101"; plain digits are decimal)
-// or given by the caller, who may still write the prefix of that same base. A base given
-// outside 2..16 counts as the nearest of 2 and 16.
+// The base is read from the text's mark ("#D5", "0xD5", "D5h", "0b11010101"); plain digits are
+// in the caller's base, or decimal. A mark wins over the caller's base: "0b1101" is thirteen
+// wherever it is pasted. A base given outside 2..16 counts as the nearest of 2 and 16.
 //
 // The parser reads the text once from left to right and reports the first fault it finds; a
 // text that is well formed but above MaxZahl is TooLarge, however long it is. Nothing but the
@@ -37,6 +43,8 @@ enum class ParseError : std::uint8_t {
     BadCharacter, // anything else: punctuation, a non-ASCII character (also non-ASCII digits), NUL,
                   // a separator that does not stand alone between two digits
     TooLarge,     // above MaxZahl (16'777'215)
+    Grouping,     // group marks that make no groups, among them a blank: several numbers
+    Fraction,     // a comma, or a dot that makes no groups, between digits: a fraction
 };
 
 struct ParseResult {
@@ -45,7 +53,9 @@ struct ParseResult {
     std::uint8_t base = 10;   // the base the text was read in
     std::size_t position = 0; // byte offset of the offending character (BadDigit,
                               // BadCharacter), of the sign (Sign), of the prefix or suffix
-                              // (NoDigits), of the digit that went above MaxZahl (TooLarge)
+                              // (NoDigits), of the digit that went above MaxZahl (TooLarge),
+                              // of the separator that opened a group out of line (Grouping,
+                              // Fraction) or of the comma (Fraction)
     bool ok() const noexcept { return error == ParseError::None; }
 };
 
@@ -54,9 +64,12 @@ struct ParseResult {
 // hexadecimal, as assemblers write it.
 ParseResult ParseNumber(std::string_view utf8) noexcept;
 
-// In a given base 2..16 (the row's base). A prefix that names the same base is accepted too
-// ("0xD5", "#D5" or "D5h" in base 16, "0b101" in base 2); a prefix of another base is an error.
-// In base 12 and above 'b' is a digit, so there "0b1" is the digits 0, B and 1.
+// Plain digits in a given base 2..16 (the row's base). A text with a mark is read by its mark
+// as above, in any base: "0xD5" is 213 in the binary row too, so that a row never reads the copy
+// of another row silently in its own base. From base 12 on, where 'b' is a digit, a lower-case
+// "0b" followed by binary digits is the binary mark ("0b1101" is 13 in the hexadecimal row, as
+// the binary row's copy "Kopieren als 0b" writes it); "0B" there is the row's own digits, as
+// the window writes them ("0B'11'01", "0B1101"), and so is "0b" before other digits ("0b12").
 ParseResult ParseNumber(std::string_view utf8, std::uint8_t base) noexcept;
 
 // Why a parse failed, in finer detail than ParseError: what the caller needs to word the reason
@@ -76,6 +89,10 @@ enum class ParseReason : std::uint8_t {
                          // order mark, ...): named by `code`
     NotUtf8,             // bytes that are no UTF-8 character: neither shown nor named
     TooLarge,            // above MaxZahl
+    SeveralNumbers,      // blanks that make no groups ("12 34"): looks like a list of numbers
+    Fraction,            // a comma or a dot between digits that makes no groups ("1,5", "3.14")
+    CombiningCharacter,  // an accent or other mark drawn onto the character before it: named
+                         // by `code`, since quoted it would sit on the quotation mark
 };
 
 struct ParseFault {
@@ -88,6 +105,9 @@ struct ParseFault {
     std::size_t length = 0;
     char32_t code = 0;      // the code point of the character at `position`, where it is one
     std::uint8_t base = 10; // the base the text was read in, 2 .. 16
+    // For a BadDigit that is a letter, in a base below 16: the value of the text read as a
+    // hexadecimal number, where it is a valid one ("FFFFFF"); -1 otherwise.
+    std::int32_t hexadecimal = -1;
 };
 
 // The fault of a failed parse of `utf8`, read from the text as strict UTF-8 (no overlong forms,

@@ -21,6 +21,7 @@ packages=(
     lintian devscripts fakeroot    # checking the Debian package: lintian, hardening-check, dpkg
     man-db groff-base              # formatting and finding the manual page
     reuse                          # licence and copyright of every source file
+    clang-14 libclang-rt-14-dev    # the Clang build of the engine; libFuzzer and the sanitizers
 )
 
 if [ "${1:-}" = "--with" ]; then

@@ -3,6 +3,7 @@
 
 #include "readnumber.h"
 
+#include "language.h"
 #include "parse_number.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,10 @@ namespace {
 QString codePoint(char32_t code) {
     return QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
 }
+
+// The reasons are read on the command line too, before the application object exists: in the
+// user's language either way.
+QString say(const char *text) { return translated("ReadNumber", text); }
 
 } // namespace
 
@@ -25,39 +30,54 @@ QString parseReason(const zaehlen::ParseResult &result, std::string_view utf8) {
     case ParseReason::None:
         break;
     case ParseReason::Empty:
-        return QCoreApplication::translate("ReadNumber", "Bitte eine Zahl eingeben.");
+        return say(QT_TRANSLATE_NOOP("ReadNumber", "Bitte eine Zahl eingeben."));
     case ParseReason::Sign:
-        return QCoreApplication::translate("ReadNumber",
-                                           "Ohne Vorzeichen: nur Zahlen von 0 bis 16'777'215.");
+        return say(
+            QT_TRANSLATE_NOOP("ReadNumber", "Ohne Vorzeichen: nur Zahlen von 0 bis 16'777'215."));
     case ParseReason::PrefixWithoutDigits:
-        return QCoreApplication::translate("ReadNumber", "Nach „%1“ fehlen die Ziffern.")
-            .arg(quoted);
+        return say(QT_TRANSLATE_NOOP("ReadNumber", "Nach „%1“ fehlen die Ziffern.")).arg(quoted);
     case ParseReason::SuffixWithoutDigits:
-        return QCoreApplication::translate("ReadNumber", "Vor „%1“ fehlen die Ziffern.")
-            .arg(quoted);
+        return say(QT_TRANSLATE_NOOP("ReadNumber", "Vor „%1“ fehlen die Ziffern.")).arg(quoted);
     case ParseReason::BadDigit:
-        return QCoreApplication::translate("ReadNumber", "„%1“ ist keine Ziffer zur Basis %2.")
+        if (fault.hexadecimal >= 0) {
+            const auto digits = zaehlen::NumberDigits(fault.hexadecimal, 16);
+            const QString hex = QLatin1Char('#') +
+                                QString::fromLatin1(digits.view().data(), qsizetype(digits.size()));
+            return say(QT_TRANSLATE_NOOP(
+                           "ReadNumber",
+                           "„%1“ ist keine Ziffer zur Basis %2 – als Hexadezimalzahl: %3"))
+                .arg(quoted, QString::number(fault.base), hex);
+        }
+        return say(QT_TRANSLATE_NOOP("ReadNumber", "„%1“ ist keine Ziffer zur Basis %2."))
             .arg(quoted, QString::number(fault.base));
     case ParseReason::BadCharacter:
-        return QCoreApplication::translate("ReadNumber", "„%1“ ist hier nicht erlaubt.")
-            .arg(quoted);
+        return say(QT_TRANSLATE_NOOP("ReadNumber", "„%1“ ist hier nicht erlaubt.")).arg(quoted);
     case ParseReason::MisplacedSeparator:
-        return QCoreApplication::translate(
-            "ReadNumber", "Trennzeichen dürfen nur einzeln zwischen zwei Ziffern stehen.");
+        return say(QT_TRANSLATE_NOOP(
+            "ReadNumber", "Trennzeichen dürfen nur einzeln zwischen zwei Ziffern stehen."));
     case ParseReason::ControlCharacter:
-        return QCoreApplication::translate("ReadNumber",
-                                           "Ein Steuerzeichen (%1) ist hier nicht erlaubt.")
+        return say(QT_TRANSLATE_NOOP("ReadNumber",
+                                     "Ein Steuerzeichen (%1) ist hier nicht erlaubt."))
             .arg(codePoint(fault.code));
     case ParseReason::InvisibleCharacter:
-        return QCoreApplication::translate("ReadNumber",
-                                           "Ein unsichtbares Zeichen (%1) ist hier nicht erlaubt.")
+        return say(QT_TRANSLATE_NOOP("ReadNumber",
+                                     "Ein unsichtbares Zeichen (%1) ist hier nicht erlaubt."))
             .arg(codePoint(fault.code));
+    case ParseReason::CombiningCharacter:
+        return say(QT_TRANSLATE_NOOP("ReadNumber",
+                                     "Ein Akzent oder Zusatzzeichen (%1) ist hier nicht erlaubt."))
+            .arg(codePoint(fault.code));
+    case ParseReason::SeveralNumbers:
+        return say(
+            QT_TRANSLATE_NOOP("ReadNumber", "Das sieht nach mehreren Zahlen aus: bitte nur eine."));
+    case ParseReason::Fraction:
+        return say(QT_TRANSLATE_NOOP("ReadNumber",
+                                     "Nur ganze Zahlen: Kommastellen werden nicht gelesen."));
     case ParseReason::NotUtf8:
-        return QCoreApplication::translate("ReadNumber",
-                                           "Ein ungültiges Zeichen ist hier nicht erlaubt.");
+        return say(
+            QT_TRANSLATE_NOOP("ReadNumber", "Ein ungültiges Zeichen ist hier nicht erlaubt."));
     case ParseReason::TooLarge:
-        return QCoreApplication::translate("ReadNumber",
-                                           "Zu groß: höchstens 16'777'215 (#FFFFFF).");
+        return say(QT_TRANSLATE_NOOP("ReadNumber", "Zu groß: höchstens 16'777'215 (#FFFFFF)."));
     }
     return {};
 }

@@ -126,8 +126,11 @@ StartOptions readStartOptions(const QStringList &arguments) {
     }
     if (parser.isSet(basis)) {
         const QString given = parser.value(basis);
+        // The base is a decimal numeral: the parser would read "0x7" by its mark.
+        static const QRegularExpression decimal(QStringLiteral("^\\s*[0-9]+\\s*$"));
         const ReadNumber read = readNumber(given, 10);
-        if (!read.value || *read.value < zaehlen::MinBasis || *read.value > zaehlen::MaxBasis) {
+        if (!decimal.match(given).hasMatch() || !read.value || *read.value < zaehlen::MinBasis ||
+            *read.value > zaehlen::MaxBasis) {
             return failed(
                 say(QT_TRANSLATE_NOOP("StartOptions", "--basis %1: Die Basis muss 3 bis 9 sein."))
                     .arg(given));

@@ -221,6 +221,22 @@
         <source>Zu groß: höchstens 16&apos;777&apos;215 (#FFFFFF).</source>
         <translation>Too large: at most 16&apos;777&apos;215 (#FFFFFF).</translation>
     </message>
+    <message>
+        <source>Ein Akzent oder Zusatzzeichen (%1) ist hier nicht erlaubt.</source>
+        <translation>An accent or other mark (%1) is not allowed here.</translation>
+    </message>
+    <message>
+        <source>Das sieht nach mehreren Zahlen aus: bitte nur eine.</source>
+        <translation>That looks like several numbers: please enter only one.</translation>
+    </message>
+    <message>
+        <source>Nur ganze Zahlen: Kommastellen werden nicht gelesen.</source>
+        <translation>Whole numbers only: fractions are not read.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Ziffer zur Basis %2 – als Hexadezimalzahl: %3</source>
+        <translation>“%1” is not a digit in base %2 – as a hexadecimal number: %3</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string_view>
@@ -76,6 +77,20 @@ TEST(AllNumbers, EveryBaseFromThreeToNine) {
         }
     }
     EXPECT_EQ(failures, 0);
+}
+
+// The shape of a base is as long as the longest text of any number in that base, in the bases
+// above 10, where a digit may take two characters and MaxZahl's text is not the longest. (Up to
+// base 10 every digit is one character, and no number has more digits than MaxZahl.)
+TEST(AllNumbers, BaseNShapeIsTheLongestText) {
+    for (unsigned base = 11; base <= 16; ++base) {
+        std::size_t longest = 0;
+        for (std::int32_t z = 0; z <= MaxZahl; ++z) {
+            longest = std::max(longest, BaseNText(z, static_cast<std::uint8_t>(base)).size());
+        }
+        EXPECT_EQ(BaseNShape(static_cast<std::uint8_t>(base)).pattern.size(), longest)
+            << "base " << base;
+    }
 }
 
 } // namespace

@@ -137,11 +137,20 @@ TEST(NumberTexts, ShapesCoverTheLongestTexts) {
     EXPECT_EQ(BaseNShape(3).digits, "012");
     EXPECT_EQ(BaseNShape(9).pattern, "dddddddd ");
     EXPECT_EQ(BaseNShape(9).digits, "012345678");
-    // Every base, also those the window never offers: base 2 has the most digit places.
+    // Every base, also those the window never offers: base 2 has the most digit places. From
+    // base 11 on a digit may take two characters, and a smaller number the longer text.
     for (unsigned b = 0; b <= 255; ++b) {
         const auto base = static_cast<std::uint8_t>(b);
-        EXPECT_EQ(BaseNShape(base).pattern.size(), BaseNText(MaxZahl, base).size()) << b;
+        EXPECT_GE(BaseNShape(base).pattern.size(), BaseNText(MaxZahl, base).size()) << b;
     }
+    const struct {
+        std::int32_t z;
+        std::uint8_t base;
+    } longer[] = {{1771560, 11}, {0xA0000, 11}, {11 * 144 + 11 * 12 + 11, 12}, {14 * 15 * 15, 15}};
+    for (const auto &c : longer) {
+        EXPECT_GE(BaseNShape(c.base).pattern.size(), BaseNText(c.z, c.base).size()) << c.z;
+    }
+    EXPECT_EQ(BaseNShape(11).pattern.size(), 14u); // 1A A A A A A and the blank
     EXPECT_EQ(BaseNShape(2).pattern, "dddddddddddddddddddddddd ");
     EXPECT_EQ(BaseNShape(0).digits, "01");
 }

@@ -18,8 +18,8 @@ namespace zaehlen {
 
 // Names for the test output.
 inline void PrintTo(ParseError error, std::ostream *os) {
-    constexpr const char *names[] = {"None",     "Empty",        "Sign",    "NoDigits",
-                                     "BadDigit", "BadCharacter", "TooLarge"};
+    constexpr const char *names[] = {"None",         "Empty",    "Sign",     "NoDigits", "BadDigit",
+                                     "BadCharacter", "TooLarge", "Grouping", "Fraction"};
     const auto i = static_cast<std::size_t>(error);
     *os << (i < std::size(names) ? names[i] : "?");
 }
@@ -36,7 +36,10 @@ inline void PrintTo(ParseReason reason, std::ostream *os) {
                                      "ControlCharacter",
                                      "InvisibleCharacter",
                                      "NotUtf8",
-                                     "TooLarge"};
+                                     "TooLarge",
+                                     "SeveralNumbers",
+                                     "Fraction",
+                                     "CombiningCharacter"};
     const auto i = static_cast<std::size_t>(reason);
     *os << (i < std::size(names) ? names[i] : "?");
 }
@@ -98,6 +101,42 @@ TEST(ParseNumber, AcceptedTexts) {
         {"00'000'047 ", Auto, 47, 10},
         {"0000000000000000000001", Auto, 1, 10},
         {"000000000000000000000016777215", Auto, MaxZahl, 10},
+        // Group marks that make groups: blanks of every width, the German thousands dot.
+        {"1 000", Auto, 1000, 10},
+        {"1\xC2\xA0"
+         "000\xC2\xA0"
+         "000",
+         Auto, 1000000, 10}, // NO-BREAK SPACE
+        {"1\xE2\x80\xAF"
+         "000\xE2\x80\xAF"
+         "000",
+         Auto, 1000000, 10}, // NARROW NO-BREAK SPACE
+        {"16\xE2\x80\x89"
+         "777\xE2\x80\x89"
+         "215",
+         Auto, MaxZahl, 10}, // THIN SPACE
+        {"\xC2\xA0"
+         "47\xE2\x80\xAF\n",
+         Auto, 47, 10}, // around the number like a blank
+        {"1.000.000", Auto, 1000000, 10},
+        {"16.777.215", 10, MaxZahl, 10},
+        {"1.000 000", Auto, 1000000, 10},
+        {"123 456", Auto, 123456, 10},
+        {"#FF FF FF", Auto, MaxZahl, 16},
+        {"#F FFFF", Auto, 0xFFFFF, 16},
+        {"0xFF\xC2\xA0"
+         "FF",
+         Auto, 0xFFFF, 16},
+        {"0b1101 0101", Auto, 213, 2},
+        {"0b1 1101\xE2\x80\x89"
+         "0101",
+         Auto, 0x1D5, 2},
+        {"0b11010101 11010101", Auto, 0xD5D5, 2},
+        {"1101 0101", 2, 213, 2},
+        {"2 6241 4110", 7, MaxZahl, 7},
+        {"262 414 110", 7, MaxZahl, 7},
+        {"12'345", Auto, 12345, 10}, // apostrophes and underscores alone may stand anywhere
+        {"1_2_3", Auto, 123, 10},
         // Hexadecimal by '#', "0x" or 'h', in either case; 'h' wins over "0b".
         {"#FFFFFF", Auto, MaxZahl, 16},
         {"#ffffff", Auto, MaxZahl, 16},
@@ -130,15 +169,34 @@ TEST(ParseNumber, AcceptedTexts) {
         {"34511010 ", 9, MaxZahl, 9},
         {"77777777", 8, MaxZahl, 8},
         {"16777215", 10, MaxZahl, 10},
-        // A given base accepts the marks of that same base.
+        // A given base accepts the marks of that same base, and a mark wins over the given base:
+        // the copies of one row pasted into another.
         {"D5", 16, 213, 16},
         {"0xD5", 16, 213, 16},
         {"#D5", 16, 213, 16},
         {"d5H", 16, 213, 16},
         {"0b11010101", 2, 213, 2},
-        // From base 12 on 'b' is a digit: "0b1" is not a binary prefix there.
-        {"0b1", 16, 0xB1, 16},
-        {"0B1", 12, 11 * 12 + 1, 12},
+        {"0b1101", 16, 13, 2},
+        {"0b1101", 13, 13, 2},
+        {"0b1101", 10, 13, 2},
+        {"0b1101", 7, 13, 2},
+        {"0b1", 12, 1, 2},
+        {"0b1101 0000", 16, 0xD0, 2},
+        // From base 12 on, "0B" and "0b" before what is no binary number are the row's own
+        // digits: the window writes the digit B as a capital.
+        {"0B1101", 16, 0xB1101, 16},
+        {"0B0000", 16, 0xB0000, 16},
+        {"0B'11'01  ", 16, 0x0B1101, 16},
+        {"0B0B0B", 16, 0x0B0B0B, 16},
+        {"0b12", 16, 0xB12, 16},
+        {"0b", 16, 0xB, 16},
+        {"0B1A", 12, 11 * 144 + 12 + 10, 12},
+        {"0xD5", 10, 213, 16},
+        {"0xD5", 2, 213, 16},
+        {"#D5", 7, 213, 16},
+        {"D5h", 10, 213, 16},
+        {"101h", 2, 0x101, 16},
+        {"0B1h", 2, 0xB1, 16},
         // A base outside 2..16 counts as the nearest of them; 0 is a base, not "read the text".
         {"101", 0, 5, 2},
         {"101", 1, 5, 2},
@@ -176,6 +234,22 @@ TEST(ParseNumber, RejectedTexts) {
          "5",
          Auto, ParseError::Sign, 0}, // U+2212 MINUS SIGN
         {"-1", 7, ParseError::Sign, 0},
+        {"\xE2\x80\x93"
+         "5",
+         Auto, ParseError::Sign, 0}, // EN DASH
+        {"\xE2\x80\x92"
+         "5",
+         Auto, ParseError::Sign, 0}, // FIGURE DASH
+        {"\xEF\xBC\x8D"
+         "5",
+         Auto, ParseError::Sign, 0}, // FULLWIDTH HYPHEN-MINUS
+        {"\xEF\xBC\x8B"
+         "5",
+         16, ParseError::Sign, 0}, // FULLWIDTH PLUS SIGN
+        {"\xEF\xB9\xA3"
+         "5",
+         Auto, ParseError::Sign, 0}, // SMALL HYPHEN-MINUS
+        {"\xC2\xA0-5", Auto, ParseError::Sign, 2},
         {"+", 16, ParseError::Sign, 0},
 
         {"0x", Auto, ParseError::NoDigits, 0},
@@ -198,20 +272,17 @@ TEST(ParseNumber, RejectedTexts) {
         {"g", 255, ParseError::BadDigit, 0}, // base 255 counts as 16
         {"0b102", Auto, ParseError::BadDigit, 4},
         {"0bAF", Auto, ParseError::BadDigit, 2},
-        {"D5h", 15, ParseError::BadDigit, 2},
         {"0x12h", Auto, ParseError::BadDigit, 4}, // a prefix and a suffix
         {"#12h", 16, ParseError::BadDigit, 3},
-        // The prefix of another base.
-        {"0xD5", 10, ParseError::BadDigit, 1},
-        {"0b101", 8, ParseError::BadDigit, 1},
-        {"0b101", 11, ParseError::BadDigit, 1},
-        {"D5h", 10, ParseError::BadDigit, 0},
-        {"#D5", 10, ParseError::BadCharacter, 0},
-        {"#101", 2, ParseError::BadCharacter, 0},
+        // A mark read in its own base, wherever it is pasted.
+        {"0b102", 8, ParseError::BadDigit, 4},
+        {"#G", 2, ParseError::BadDigit, 1},
+        {"FFFFFF", 10, ParseError::BadDigit, 0},
 
         {"12%", Auto, ParseError::BadCharacter, 2},
-        {"1.000", Auto, ParseError::BadCharacter, 1},
-        {"1,5", Auto, ParseError::BadCharacter, 1},
+        {"1.", Auto, ParseError::BadCharacter, 1},
+        {".5", Auto, ParseError::BadCharacter, 0},
+        {"1,", Auto, ParseError::BadCharacter, 1},
         {"1-2", Auto, ParseError::BadCharacter, 1},
         {"0x-5", Auto, ParseError::BadCharacter, 2},
         {"1'%", Auto, ParseError::BadCharacter, 2},
@@ -241,9 +312,14 @@ TEST(ParseNumber, RejectedTexts) {
         {"\xEF\xBC\x91", Auto, ParseError::BadCharacter, 0}, // FULLWIDTH DIGIT ONE
         {"4\xEF\xBC\x92", 10, ParseError::BadCharacter, 1},  // FULLWIDTH DIGIT TWO
         {"5\xE2\x82\xAC", Auto, ParseError::BadCharacter, 1},
-        {"1\xC2\xA0"
+        {"1\xC2\xA0\xC2\xA0"
          "000",
-         Auto, ParseError::BadCharacter, 1}, // NO-BREAK SPACE
+         Auto, ParseError::BadCharacter, 3}, // NO-BREAK SPACE twice
+        {"1\xC2\xA0 000", Auto, ParseError::BadCharacter, 3},
+        {"0x\xE2\x80\xAF"
+         "FF",
+         Auto, ParseError::BadCharacter, 2},
+        {"5\xCC\x81", Auto, ParseError::BadCharacter, 1}, // COMBINING ACUTE ACCENT
         {"\x80", Auto, ParseError::BadCharacter, 0},
         {"12\xBF", Auto, ParseError::BadCharacter, 2},
         {"#F\xFF", Auto, ParseError::BadCharacter, 2},
@@ -263,9 +339,38 @@ TEST(ParseNumber, RejectedTexts) {
         {"100000000", 8, ParseError::TooLarge, 8},
         {"34511011", 9, ParseError::TooLarge, 7},
         {"99999999999999999999", Auto, ParseError::TooLarge, 7},
+        // Group marks that make no groups: several numbers; the position is the mark that opened
+        // the first group out of line.
+        {"12 34", Auto, ParseError::Grouping, 2},
+        {"1 2 3 4", Auto, ParseError::Grouping, 1},
+        {"1 000 00", Auto, ParseError::Grouping, 5},
+        {"1234 567", Auto, ParseError::Grouping, 4},
+        {"1 0000", Auto, ParseError::Grouping, 1},
+        {"1'000 00", Auto, ParseError::Grouping, 5},
+        {"1'0 000", Auto, ParseError::Grouping, 1}, // apostrophes make groups once blanks do
+        {"12\xC2\xA0"
+         "34",
+         Auto, ParseError::Grouping, 2},
+        {"FFF FFF", 16, ParseError::Grouping, 3},
+        {"#FFFF FF", Auto, ParseError::Grouping, 5},
+        {"0b101 101", Auto, ParseError::Grouping, 5},
+        {"1 2 3 x", Auto, ParseError::Grouping, 1},
+        {"9999 9999", Auto, ParseError::Grouping, 4}, // no number, so not too large
+        // Fractions: a comma between digits, a dot that makes no groups.
+        {"1,5", Auto, ParseError::Fraction, 1},
+        {"1,000", Auto, ParseError::Fraction, 1},
+        {"1.5", Auto, ParseError::Fraction, 1},
+        {"3.14159", Auto, ParseError::Fraction, 1},
+        {"1.000.00", Auto, ParseError::Fraction, 5},
+        {"1.000,5", Auto, ParseError::Fraction, 5},
+        {"0b1.1", Auto, ParseError::Fraction, 3},
+        {"#F.8", Auto, ParseError::Fraction, 2},
+        {"2.5", 7, ParseError::Fraction, 1},
         // A text that is no number at all is not "too large".
         {"99999999x", Auto, ParseError::BadDigit, 8},
         {"99999999'", Auto, ParseError::BadCharacter, 8},
+        {"99.999.999", Auto, ParseError::TooLarge, 9},
+        {"99 999 999", Auto, ParseError::TooLarge, 9},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(describe(c.text, c.base));
@@ -363,6 +468,12 @@ TEST(ParseNumber, Faults) {
         {"\xE2\x88\x92"
          "5",
          Auto, R::Sign, 0, 3, 0x2212, 10},
+        {"\xE2\x80\x93"
+         "5",
+         Auto, R::Sign, 0, 3, 0x2013, 10},
+        {"\xEF\xBC\x8D"
+         "5",
+         Auto, R::Sign, 0, 3, 0xFF0D, 10},
         // A prefix is quoted whole, a suffix alone.
         {"0x", Auto, R::PrefixWithoutDigits, 0, 2, U'0', 16},
         {" 0X ", 16, R::PrefixWithoutDigits, 1, 2, U'0', 16},
@@ -371,15 +482,30 @@ TEST(ParseNumber, Faults) {
         {"H", Auto, R::SuffixWithoutDigits, 0, 1, U'H', 16},
         {"9", 8, R::BadDigit, 0, 1, U'9', 8},
         {"0x1G", Auto, R::BadDigit, 3, 1, U'G', 16},
-        {"0xD5", 10, R::BadDigit, 1, 1, U'x', 10},
         {"12%", Auto, R::BadCharacter, 2, 1, U'%', 10},
-        {"#D5", 10, R::BadCharacter, 0, 1, U'#', 10},
         {"16777216", Auto, R::TooLarge, 7, 1, U'6', 10},
         {"0x1000000", 16, R::TooLarge, 8, 1, U'0', 16},
         // Separators out of place.
         {"1''000", Auto, R::MisplacedSeparator, 2, 1, U'\'', 10},
         {"1  000", Auto, R::MisplacedSeparator, 2, 1, U' ', 10},
         {"0x_FF", Auto, R::MisplacedSeparator, 2, 1, U'_', 16},
+        {"1\xC2\xA0\xC2\xA0"
+         "000",
+         Auto, R::MisplacedSeparator, 3, 2, 0xA0, 10},
+        {"1\xE2\x80\x89", 10, R::None, 0, 0, 0, 10}, // a trailing thin space is a blank
+        {"#\xE2\x80\xAF"
+         "FF",
+         Auto, R::MisplacedSeparator, 1, 3, 0x202F, 16},
+        // Group marks that make no groups, and fractions.
+        {"12 34", Auto, R::SeveralNumbers, 2, 1, U' ', 10},
+        {"12\xE2\x80\xAF"
+         "34",
+         Auto, R::SeveralNumbers, 2, 3, 0x202F, 10},
+        {"1,5", Auto, R::Fraction, 1, 1, U',', 10},
+        {"3.14", Auto, R::Fraction, 1, 1, U'.', 10},
+        // Marks drawn onto the character before them are named, not quoted.
+        {"5\xCC\x81", Auto, R::CombiningCharacter, 1, 2, 0x301, 10},
+        {"12\xE2\x83\x9D", Auto, R::CombiningCharacter, 2, 3, 0x20DD, 10},
         // A character of several bytes is the whole UTF-8 sequence.
         {"5\xE2\x82\xAC", Auto, R::BadCharacter, 1, 3, 0x20AC, 10},
         {"\xEF\xBC\x91", Auto, R::BadCharacter, 0, 3, 0xFF11, 10},
@@ -392,12 +518,9 @@ TEST(ParseNumber, Faults) {
         {"\x1B[0m", Auto, R::ControlCharacter, 0, 1, 0x1B, 10},
         {"1\x7F", Auto, R::ControlCharacter, 1, 1, 0x7F, 10},
         {"1\xC2\x85", Auto, R::ControlCharacter, 1, 2, 0x85, 10},
-        {"1\xC2\xA0"
+        {"1\xE2\x80\x8A"
          "000",
-         Auto, R::InvisibleCharacter, 1, 2, 0xA0, 10},
-        {"1\xE2\x80\xAF"
-         "000",
-         Auto, R::InvisibleCharacter, 1, 3, 0x202F, 10},
+         Auto, R::InvisibleCharacter, 1, 3, 0x200A, 10}, // HAIR SPACE
         {"\xEF\xBB\xBF"
          "12",
          Auto, R::InvisibleCharacter, 0, 3, 0xFEFF, 10},
@@ -424,6 +547,32 @@ TEST(ParseNumber, Faults) {
         EXPECT_EQ(f.length, c.length);
         EXPECT_EQ(f.code, c.code);
         EXPECT_EQ(int{f.base}, c.baseRead);
+    }
+}
+
+// A letter where the base has none: the value the text has as a hexadecimal number, where it is
+// one, so that the user can be shown how to write it.
+TEST(ParseNumber, HexadecimalSuggestion) {
+    const struct {
+        std::string_view text;
+        int base;
+        std::int32_t hexadecimal;
+    } cases[] = {
+        {"FFFFFF", Auto, MaxZahl},
+        {" ff ff ff ", Auto, MaxZahl},
+        {"D5", 10, 213},
+        {"1F", 2, 31},
+        {"C0FFEE", 8, 0xC0FFEE},
+        {"12", 2, -1},          // the bad digit is no letter
+        {"FFG", Auto, -1},      // no hexadecimal number either
+        {"1000000A", Auto, -1}, // too large as one
+        {"FF FFF", Auto, -1},   // its groups are no hexadecimal groups
+        {"0b1F", Auto, 0xB1F},  // no binary number: "0b1F" as hexadecimal digits
+        {"1F", 16, -1},         // parsed
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(describe(c.text, c.base));
+        EXPECT_EQ(DescribeFault(parseIn(c.text, c.base), c.text).hexadecimal, c.hexadecimal);
     }
 }
 

@@ -65,9 +65,40 @@ private Q_SLOTS:
         row("H", Auto, "Vor „H“ fehlen die Ziffern.");
         row("9", 8, "„9“ ist keine Ziffer zur Basis 8.");
         row("0x1G", Auto, "„G“ ist keine Ziffer zur Basis 16.");
-        row("0xD5", 10, "„x“ ist keine Ziffer zur Basis 10.");
         row("12%", Auto, "„%“ ist hier nicht erlaubt.");
-        row("#D5", 10, "„#“ ist hier nicht erlaubt.");
+        // Signs as text processors and East Asian fonts write them.
+        row("\xE2\x80\x93"
+            "5",
+            Auto, "Ohne Vorzeichen: nur Zahlen von 0 bis 16'777'215.");
+        row("\xEF\xBC\x8D"
+            "5",
+            Auto, "Ohne Vorzeichen: nur Zahlen von 0 bis 16'777'215.");
+        // A hexadecimal number without its mark is shown with it.
+        row("FFFFFF", Auto, "„F“ ist keine Ziffer zur Basis 10 – als Hexadezimalzahl: #FFFFFF");
+        row("c0ffee", 8, "„c“ ist keine Ziffer zur Basis 8 – als Hexadezimalzahl: #C0FFEE");
+        row("00'00'D5", 2, "„D“ ist keine Ziffer zur Basis 2 – als Hexadezimalzahl: #D5");
+        row("FFG", Auto, "„F“ ist keine Ziffer zur Basis 10.");
+        // Marked texts in a row of another base are read by their marks.
+        row("0b1101", 16, "");
+        row("0xD5", 10, "");
+        row("#D5", 2, "");
+        // Group marks that make no groups; fractions.
+        row("12 34", Auto, "Das sieht nach mehreren Zahlen aus: bitte nur eine.");
+        row("1 2 3 4", Auto, "Das sieht nach mehreren Zahlen aus: bitte nur eine.");
+        row("1\xC2\xA0"
+            "0",
+            Auto, "Das sieht nach mehreren Zahlen aus: bitte nur eine.");
+        row("1,5", Auto, "Nur ganze Zahlen: Kommastellen werden nicht gelesen.");
+        row("3.14", Auto, "Nur ganze Zahlen: Kommastellen werden nicht gelesen.");
+        row("1.000.000", Auto, "");
+        row("1\xC2\xA0"
+            "000\xE2\x80\xAF"
+            "000",
+            Auto, "");
+        row("16\xE2\x80\x89"
+            "777\xE2\x80\x89"
+            "215",
+            Auto, "");
         row("16777216", Auto, "Zu groß: höchstens 16'777'215 (#FFFFFF).");
         row("0x1000000", 16, "Zu groß: höchstens 16'777'215 (#FFFFFF).");
         // Separators out of place.
@@ -86,12 +117,13 @@ private Q_SLOTS:
         row("\x1B[0m", Auto, "Ein Steuerzeichen (U+001B) ist hier nicht erlaubt.");
         row("1\x7F", Auto, "Ein Steuerzeichen (U+007F) ist hier nicht erlaubt.");
         row("1\xC2\x85", Auto, "Ein Steuerzeichen (U+0085) ist hier nicht erlaubt.");
-        row("1\xC2\xA0"
+        row("1\xC2\xA0\xC2\xA0"
             "000",
-            Auto, "Ein unsichtbares Zeichen (U+00A0) ist hier nicht erlaubt.");
-        row("1\xE2\x80\xAF"
+            Auto, "Trennzeichen dürfen nur einzeln zwischen zwei Ziffern stehen.");
+        row("1\xE2\x80\x8A"
             "000",
-            Auto, "Ein unsichtbares Zeichen (U+202F) ist hier nicht erlaubt.");
+            Auto, "Ein unsichtbares Zeichen (U+200A) ist hier nicht erlaubt.");
+        row("5\xCC\x81", Auto, "Ein Akzent oder Zusatzzeichen (U+0301) ist hier nicht erlaubt.");
         row("\xEF\xBB\xBF"
             "12",
             Auto, "Ein unsichtbares Zeichen (U+FEFF) ist hier nicht erlaubt.");

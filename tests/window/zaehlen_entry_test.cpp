@@ -141,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), focused);
     }
 
-    // "Einfügen" in a row's menu reads the text in that row's base.
+    // "Einfügen" in a row's menu reads plain digits in that row's base, a marked text by its mark.
     void pasteIntoARowReadsItsBase_data() {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("clipboard");
@@ -160,8 +160,22 @@ private Q_SLOTS:
                                 << "65" << 47;
         QTest::newRow("a 7 in base 7") << "BaseN"
                                        << "17" << -1;
-        QTest::newRow("decimal row") << "Dez"
-                                     << "0x10" << -1;
+        QTest::newRow("a mark wins over the row's base") << "Dez"
+                                                         << "0x10" << 16;
+        QTest::newRow("the binary copy in the hex row") << "Hex"
+                                                        << "0b1101" << 13;
+        QTest::newRow("hex digits B in the hex row") << "Hex"
+                                                     << "0B1101" << 0xB1101;
+        QTest::newRow("hex in the base-N row") << "BaseN"
+                                               << "#FF" << 255;
+        QTest::newRow("German thousands") << "Dez"
+                                          << "1.000.000" << 1000000;
+        QTest::newRow("no-break spaces") << "Dez"
+                                         << "1\u00A0000\u202F000" << 1000000;
+        QTest::newRow("two numbers") << "Dez"
+                                     << "12 34" << -1;
+        QTest::newRow("a fraction") << "Dez"
+                                    << "1,5" << -1;
     }
 
     void pasteIntoARowReadsItsBase() {
@@ -184,6 +198,66 @@ private Q_SLOTS:
         QCOMPARE(window_->state().Zahl, zahl >= 0 ? zahl : 9);
         QCOMPARE(QToolTip::isVisible(), zahl < 0);
         expectRowsShowTheState();
+    }
+
+    // Every copy out of a row's menu, read back by "Einfügen": a row's own copy in that row, and
+    // a copy with a mark ("Kopieren als 0x…", "0b…") in every row, whatever that row's base. A
+    // marked copy is never read silently in another base.
+    void copiesReadBackByEinfuegen_data() {
+        QTest::addColumn<int>("zahl");
+        for (const int zahl : {0, 13, 1234, 0xB1101, 0xFFFFFF}) {
+            QTest::addRow("%d", zahl) << zahl;
+        }
+    }
+
+    void copiesReadBackByEinfuegen() {
+        QFETCH(int, zahl);
+        const QStringList rowNames{"Dez", "Hex", "Bin", "BaseN"};
+        const auto actionsOf = [](QMenu *menu, const QString &start) {
+            QList<QAction *> found;
+            for (QAction *action : menu->actions()) {
+                if (action->text().startsWith(start)) {
+                    found << action;
+                }
+            }
+            return found;
+        };
+        int pastes = 0;
+        for (const QString &from : rowNames) {
+            track()->setPosition(zahl);
+            QMenu *menu = openRowMenu(from);
+            QVERIFY(menu);
+            QStringList copies;
+            QList<bool> marked;
+            for (QAction *copy : actionsOf(menu, QStringLiteral("Kopieren"))) {
+                copy->trigger();
+                copies << QGuiApplication::clipboard()->text();
+                marked << copy->text().startsWith(QStringLiteral("Kopieren als"));
+            }
+            menu->close();
+            QVERIFY(!copies.isEmpty());
+            for (qsizetype i = 0; i < copies.size(); ++i) {
+                for (const QString &into : rowNames) {
+                    if (!marked[i] && into != from) {
+                        continue;
+                    }
+                    track()->setPosition(zahl == 0 ? 1 : 0);
+                    QGuiApplication::clipboard()->setText(copies[i]);
+                    QMenu *target = openRowMenu(into);
+                    QVERIFY(target);
+                    const QList<QAction *> paste = actionsOf(target, QStringLiteral("Einfügen"));
+                    target->close();
+                    QCOMPARE(paste.size(), 1);
+                    paste.front()->trigger();
+                    QVERIFY2(window_->state().Zahl == zahl,
+                             qPrintable(QStringLiteral("%1 from %2 into %3 gave %4")
+                                            .arg(copies[i], from, into)
+                                            .arg(window_->state().Zahl)));
+                    ++pastes;
+                }
+            }
+        }
+        QCOMPARE(pastes, 4 + 2 * 4); // each row's own copy, and the two marked ones everywhere
     }
 
     // The entry box: prefilled, checked while typing, Enter takes a number and nothing else,
