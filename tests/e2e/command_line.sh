@@ -39,19 +39,16 @@ expect 2 "velmiro: --basis 2: Die Basis muss 3 bis 9 sein." --basis 2
 expect 2 "velmiro: Unbekannte Option „--farbe“." --farbe
 expect 2 "velmiro: Nach „--zahl“ fehlt der Wert." --zahl
 expect 1 "velmiro: Keine Anzeige gefunden" --zahl 5
-# The parser's reasons, worded before the application object exists: in German, and in English
-# where the user's languages say so.
+# The parser's reasons, worded before the window exists.
 expect 2 "velmiro: --zahl 12 34: Das sieht nach mehreren Zahlen aus" --zahl "12 34"
 expect 2 "velmiro: --zahl FFFFFF: „F“ ist keine Ziffer zur Basis 10 – als Hexadezimalzahl: #FFFFFF" \
     --zahl FFFFFF
-english() { LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 LANGUAGE=en expect "$@"; }
-english 2 "velmiro: --number 16777216: Too large: at most 16'777'215 (#FFFFFF)." --zahl 16777216
-english 2 "velmiro: --number 1,5: Whole numbers only: fractions are not read." --zahl 1,5
 
 # The same in English, where the user's languages put English first.
 language=(LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 LANGUAGE=en:de)
 expect 0 "Usage: velmiro [--number N] [--base B]" --help
-expect 2 "velmiro: --number 16777216: Too large" --zahl 16777216
+expect 2 "velmiro: --number 16777216: Too large: at most 16'777'215 (#FFFFFF)." --zahl 16777216
+expect 2 "velmiro: --number 1,5: Whole numbers only: fractions are not read." --zahl 1,5
 expect 2 "velmiro: --base 2: The base must be 3 to 9." --basis 2
 expect 2 "velmiro: Unknown option “--farbe”." --farbe
 expect 1 "velmiro: No display found" --zahl 5
