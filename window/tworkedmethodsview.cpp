@@ -62,17 +62,13 @@ void TWorkedMethodsView::open(QWidget *row, const QString &caption, WorkedMethod
         row_ = row;
         row->installEventFilter(this);
     }
-    caption_ = caption;
     method_ = method;
+    setCaption(caption);
     // The row's colour with black text: every row colour is light enough for it.
     QPalette colours = palette();
     colours.setColor(QPalette::Window, row->palette().color(QPalette::Window));
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
-    const QString name = WorkedMethodTexts::name(method);
-    title_->setText(tr("%1 – %2").arg(name, caption));
-    setWindowTitle(tr("Rechenweg – %1 – %2").arg(name, caption));
-    setAccessibleName(title_->text());
     write(zahl, base);
     if (!isVisible()) {
         // A platform that activates every window it shows (as some without a window manager
@@ -89,6 +85,13 @@ void TWorkedMethodsView::open(QWidget *row, const QString &caption, WorkedMethod
     announce();
 }
 
+void TWorkedMethodsView::setCaption(const QString &caption) {
+    const QString name = WorkedMethodTexts::name(method_);
+    title_->setText(tr("%1 – %2").arg(name, caption));
+    setWindowTitle(tr("Rechenweg – %1 – %2").arg(name, caption));
+    setAccessibleName(title_->text());
+}
+
 void TWorkedMethodsView::follow(std::int32_t zahl, std::uint8_t base) {
     if (!isVisible() || (zahl == zahl_ && base == base_)) {
         return;
@@ -101,13 +104,18 @@ void TWorkedMethodsView::write(std::int32_t zahl, std::uint8_t base) {
     zahl_ = zahl;
     base_ = base;
     text_->setText(WorkedMethodTexts::written(method_, zahl, base));
-    if (isVisible()) {
-        keepOnScreen();
+    // Measuring the text shapes it, which costs many times what the rest of a change does.
+    // Changes come faster than the screen is drawn while the slider is dragged, so the view is
+    // kept on the screen once, on the way to the next paint.
+    if (isVisible() && !keepPending_) {
+        keepPending_ = true;
+        QMetaObject::invokeMethod(this, &TWorkedMethodsView::keepOnScreen, Qt::QueuedConnection);
     }
 }
 
 // A longer text makes the view grow downwards: it moves up as far as the screen needs.
 void TWorkedMethodsView::keepOnScreen() {
+    keepPending_ = false;
     layout()->activate();
     const QScreen *at = screen();
     if (!at) {

@@ -40,6 +40,8 @@ public:
     void open(QWidget *row, const QString &caption, WorkedMethod method, std::int32_t zahl,
               std::uint8_t base);
     void follow(std::int32_t zahl, std::uint8_t base);
+    // The row's caption changed (the base-N row names its base): the title follows.
+    void setCaption(const QString &caption);
 
     // The row shown, or nullptr while the view is closed.
     QWidget *row() const { return isVisible() ? row_.data() : nullptr; }
@@ -70,7 +72,7 @@ private:
     QPoint windowWasAt_;
     QPoint windowMovedTo_;
     bool windowMoved_ = false;
-    QString caption_;
+    bool keepPending_ = false;
     QTimer announce_;
     WorkedMethod method_ = WorkedMethod::Division;
     std::int32_t zahl_ = -1;

@@ -138,6 +138,7 @@ void TWorkedSteps::follow() {
                         WorkedMethod::Division, state_.Zahl, base);
             return;
         }
+        view_->setCaption(rows_.captionOf(static_cast<TLabel *>(view_->row())));
         view_->follow(state_.Zahl, base);
     }
 }

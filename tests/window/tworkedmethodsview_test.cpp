@@ -213,6 +213,7 @@ private Q_SLOTS:
         QCOMPARE(window_->state().Basis, 9);
         QCOMPARE(view->label()->text(),
                  WorkedMethodTexts::written(view->method(), zaehlen::MaxZahl, base()));
+        QCOMPARE(view->title()->text().endsWith(u'8'), false); // the base-N row names its base
         QVERIFY(view->isVisible());
         focused->setFocus(); // the step button took it with the click
         QTRY_COMPARE(QApplication::focusWidget(), focused);
