@@ -5,14 +5,16 @@
 // texts, label updates; no painting, the event loop does not run in between), or N clicks on
 // the upper half of SpinButton1 (press and release, the handler, the slider, the refresh).
 // Only the measured loop is instrumented. Run it through refresh_cost.sh. With "panel", the
-// binary row's place values are open and follow every change.
+// binary row's place values are open and follow every change; with "division", the binary
+// row's division with remainders (the longest method: up to 24 steps) in its own window.
 //
-// Usage: refresh_cost slider|click N [panel]
+// Usage: refresh_cost slider|click N [panel|division]
 
 #include "startup.h"
 #include "tlabel.h"
 #include "tspinbutton.h"
 #include "ttrackbar.h"
+#include "workedmethod.h"
 #include "workedsteps.h"
 #include "zaehlen1.h"
 
@@ -41,8 +43,9 @@ void clickUpperHalf(TSpinButton *spin) {
 int main(int argc, char *argv[]) {
     if (argc < 3 || argc > 4 ||
         (std::strcmp(argv[1], "slider") != 0 && std::strcmp(argv[1], "click") != 0) ||
-        (argc == 4 && std::strcmp(argv[3], "panel") != 0)) {
-        std::fprintf(stderr, "usage: refresh_cost slider|click N [panel]\n");
+        (argc == 4 && std::strcmp(argv[3], "panel") != 0 &&
+         std::strcmp(argv[3], "division") != 0)) {
+        std::fprintf(stderr, "usage: refresh_cost slider|click N [panel|division]\n");
         return 2;
     }
     const bool slider = std::strcmp(argv[1], "slider") == 0;
@@ -56,7 +59,11 @@ int main(int argc, char *argv[]) {
 
     auto *track = window.findChild<TTrackBar *>("TrackZahl");
     auto *spin = window.findChild<TSpinButton *>("SpinButton1");
-    if (argc == 4) {
+    const bool division = argc == 4 && std::strcmp(argv[3], "division") == 0;
+    if (division) {
+        window.workedSteps()->toggleMethod(window.findChild<TLabel *>("Bin"),
+                                           WorkedMethod::Division);
+    } else if (argc == 4) {
         window.workedSteps()->toggle(window.findChild<TLabel *>("Bin"));
     }
     // Warm-up: the fonts' glyph caches and every path once.
@@ -75,7 +82,8 @@ int main(int argc, char *argv[]) {
         }
     }
     CALLGRIND_STOP_INSTRUMENTATION;
-    std::printf("%s%s: %d done, number now %d\n", argv[1], argc == 4 ? " with panel" : "", count,
+    std::printf("%s%s: %d done, number now %d\n", argv[1],
+                division ? " with division" : (argc == 4 ? " with panel" : ""), count,
                 window.state().Zahl);
     return 0;
 }

@@ -4,19 +4,24 @@
 
 # Instructions per slider change and per click on the upper half of SpinButton1, counted by
 # callgrind (deterministic, whatever else the machine is doing), without and with the binary
-# row's place values open.
+# row's place values open, and with its division with remainders open.
 # Usage: refresh_cost.sh PATH/TO/refresh_cost [N]
 set -euo pipefail
 program=$1
 count=${2:-1000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for panel in "" panel; do
+for panel in "" panel division; do
     for mode in slider click; do
         name=$mode${panel:+-$panel}
         valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/$name.out" \
             "$program" "$mode" "$count" $panel >/dev/null 2>"$work/$name.log"
         total=$(awk '/^totals:/ {print $2}' "$work/$name.out")
-        echo "$mode${panel:+ with the place values open}: $((total / count)) instructions each ($count measured)"
+        case $panel in
+            panel) with=" with the place values open" ;;
+            division) with=" with the division open" ;;
+            *) with="" ;;
+        esac
+        echo "$mode$with: $((total / count)) instructions each ($count measured)"
     done
 done

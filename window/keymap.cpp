@@ -48,6 +48,8 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::Paste,       nullptr, Qt::Key_V),
     command(KeyCommand::EnterNumber, nullptr, Qt::Key_G),
     {KeyCommand::PlaceValues, nullptr, NoHalf, QKeyCombination(None, Qt::Key_S)},
+    {KeyCommand::WorkedMethodRow,  nullptr, NoHalf, QKeyCombination(None,  Qt::Key_W)},
+    {KeyCommand::WorkedMethodNext, nullptr, NoHalf, QKeyCombination(Shift, Qt::Key_W)},
 };
 // clang-format on
 

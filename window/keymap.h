@@ -23,7 +23,16 @@ class QKeyEvent;
 
 namespace zaehlen1 {
 
-enum class KeyCommand { Hold, Click, CopyDecimal, Paste, EnterNumber, PlaceValues };
+enum class KeyCommand {
+    Hold,
+    Click,
+    CopyDecimal,
+    Paste,
+    EnterNumber,
+    PlaceValues,
+    WorkedMethodRow,
+    WorkedMethodNext
+};
 
 struct KeyBinding {
     KeyCommand command;

@@ -92,6 +92,12 @@ bool TKeyRouter::press(const QKeyEvent &event) {
     case KeyCommand::PlaceValues:
         steps_->next();
         break;
+    case KeyCommand::WorkedMethodRow:
+        steps_->nextMethodRow();
+        break;
+    case KeyCommand::WorkedMethodNext:
+        steps_->nextMethod();
+        break;
     }
     return true;
 }

@@ -55,10 +55,7 @@ void TRowActions::showMenu(TLabel *row, QPoint at) {
                     [this, row] { paste(row); });
     menu->addAction(tr("Zahl eingeben …") + u'\t' + entryKey, this, &TRowActions::openEntry);
     menu->addSeparator();
-    QAction *placeValues =
-        menu->addAction(tr("Stellenwerte"), this, [this, row] { steps_->toggle(row); });
-    placeValues->setCheckable(true);
-    placeValues->setChecked(steps_->isShowing(row));
+    steps_->addTo(menu, row);
     menu->popup(row->mapToGlobal(at));
 }
 

@@ -6,6 +6,9 @@
 #include "tlabel.h"
 #include "tplacevaluepanel.h"
 #include "tplacevaluetip.h"
+#include "tworkedmethodsview.h"
+
+#include <QMenu>
 
 #include <algorithm>
 
@@ -45,17 +48,98 @@ void TWorkedSteps::next() {
     }
 }
 
-bool TWorkedSteps::close() {
-    if (!panel_ || !panel_->row()) {
-        return false;
+void TWorkedSteps::addTo(QMenu *menu, TLabel *row) {
+    QMenu *methods = menu->addMenu(tr("Rechenweg"));
+    QAction *placeValues =
+        methods->addAction(tr("Stellenwerte"), this, [this, row] { toggle(row); });
+    placeValues->setCheckable(true);
+    placeValues->setChecked(isShowing(row));
+    const std::uint8_t base = rows_.baseOf(row, state_.Basis);
+    for (const WorkedMethod method : AllWorkedMethods) {
+        if (method == WorkedMethod::PlaceValues || !WorkedMethodTexts::applies(method, base)) {
+            continue;
+        }
+        QAction *action = methods->addAction(WorkedMethodTexts::name(method), this,
+                                             [this, row, method] { toggleMethod(row, method); });
+        action->setCheckable(true);
+        action->setChecked(view_ && view_->row() == row && view_->method() == method);
     }
-    panel_->hide();
-    return true;
+}
+
+void TWorkedSteps::toggleMethod(TLabel *row, WorkedMethod method) {
+    if (!view_) {
+        view_ = new TWorkedMethodsView(window_);
+    }
+    if (view_->row() == row && view_->method() == method) {
+        view_->hide();
+        return;
+    }
+    method_ = method;
+    view_->open(row, rows_.captionOf(row), method, state_.Zahl, rows_.baseOf(row, state_.Basis));
+}
+
+void TWorkedSteps::nextMethodRow() {
+    const std::array<TLabel *, 4> rows = rows_.topToBottom();
+    const QWidget *open = view_ ? view_->row() : nullptr;
+    auto next = open ? std::find(rows.begin(), rows.end(), open) + 1 : rows.begin();
+    next = std::find_if(next, rows.end(), [](const TLabel *row) { return row->isVisible(); });
+    if (next == rows.end()) {
+        if (open) {
+            view_->hide();
+        }
+        return;
+    }
+    // A row where the current method does not apply shows the division.
+    const WorkedMethod method =
+        WorkedMethodTexts::applies(method_, rows_.baseOf(*next, state_.Basis))
+            ? method_
+            : WorkedMethod::Division;
+    view_ = view_ ? view_ : new TWorkedMethodsView(window_);
+    view_->open(*next, rows_.captionOf(*next), method, state_.Zahl,
+                rows_.baseOf(*next, state_.Basis));
+}
+
+void TWorkedSteps::nextMethod() {
+    TLabel *row = view_ ? static_cast<TLabel *>(view_->row()) : nullptr;
+    if (!row) {
+        nextMethodRow();
+        return;
+    }
+    const std::uint8_t base = rows_.baseOf(row, state_.Basis);
+    auto at = std::find(AllWorkedMethods.begin(), AllWorkedMethods.end(), view_->method());
+    do {
+        at = std::next(at) == AllWorkedMethods.end() ? AllWorkedMethods.begin() : std::next(at);
+    } while (!WorkedMethodTexts::applies(*at, base));
+    method_ = *at;
+    view_->open(row, rows_.captionOf(row), method_, state_.Zahl, base);
+}
+
+bool TWorkedSteps::close() {
+    const bool panelOpen = panel_ && panel_->row();
+    const bool viewOpen = view_ && view_->row();
+    if (panelOpen) {
+        panel_->hide();
+    }
+    if (viewOpen) {
+        view_->hide();
+    }
+    return panelOpen || viewOpen;
 }
 
 void TWorkedSteps::follow() {
     if (panel_ && panel_->row()) {
         panel_->follow(state_.Zahl, rows_.baseOf(panel_->row(), state_.Basis));
+    }
+    if (view_ && view_->row()) {
+        const std::uint8_t base = rows_.baseOf(view_->row(), state_.Basis);
+        // The base-N row may leave the grouping's bases: it then shows the division.
+        if (!WorkedMethodTexts::applies(view_->method(), base)) {
+            view_->open(view_->row(), rows_.captionOf(static_cast<TLabel *>(view_->row())),
+                        WorkedMethod::Division, state_.Zahl, base);
+            return;
+        }
+        view_->setCaption(rows_.captionOf(static_cast<TLabel *>(view_->row())));
+        view_->follow(state_.Zahl, base);
     }
 }
 

@@ -5,16 +5,21 @@
 
 #include "counter_state.h"
 #include "numberrows.h"
+#include "workedmethod.h"
 
 #include <QObject>
 #include <QRect>
 
+class QMenu;
 class TLabel;
 class TPlaceValuePanel;
+class TWorkedMethodsView;
 
 // How a row's digits make its number, shown beside the rows: each row's tooltip, and the panel
 // of one row's place values, opened from the row's menu or by key, following the number and
-// the base while it is open. The panel is made when it is first opened.
+// the base while it is open; and the worked methods of a row (division with remainders, Horner
+// scheme, grouping, place values) in a window of their own beside the main window. Panel and
+// view are made when they are first opened.
 class TWorkedSteps : public QObject {
     Q_OBJECT
 
@@ -28,7 +33,17 @@ public:
     // From the keyboard: the first shown row, then each next one from top to bottom, then
     // closed.
     void next();
-    // Closes the panel; false when it was not open.
+    // The row menu's submenu "Rechenweg": the place values and each method that applies.
+    void addTo(QMenu *menu, TLabel *row);
+    // Opens the view of a method for a row, or closes it when it shows that already.
+    void toggleMethod(TLabel *row, WorkedMethod method);
+    // From the keyboard: the view of the current method for the first shown row, then each
+    // next one from top to bottom, then closed.
+    void nextMethodRow();
+    // From the keyboard: the next method that applies to the row shown (the first shown row
+    // while the view is closed).
+    void nextMethod();
+    // Closes the panel and the view; false when neither was open.
     bool close();
     // The number or the base changed.
     void follow();
@@ -36,6 +51,8 @@ public:
     bool isShowing(const TLabel *row) const;
     // The panel, once it has been opened.
     TPlaceValuePanel *panel() const { return panel_; }
+    // The view of the worked methods, once it has been opened.
+    TWorkedMethodsView *view() const { return view_; }
 
 private:
     QWidget *window_;
@@ -43,4 +60,6 @@ private:
     const zaehlen::CounterState &state_;
     QRect area_;
     TPlaceValuePanel *panel_ = nullptr;
+    TWorkedMethodsView *view_ = nullptr;
+    WorkedMethod method_ = WorkedMethod::Division;
 };

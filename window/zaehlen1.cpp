@@ -18,6 +18,7 @@
 #include "workedsteps.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 using zaehlen::CounterState;
 using zaehlen::Digit;
@@ -61,6 +62,8 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     // The worked steps follow once the handlers have written the rows.
     connect(TrackZahl, &TTrackBar::change, workedSteps_, &TWorkedSteps::follow);
     connect(UpDownN, &TUpDown::click, workedSteps_, &TWorkedSteps::follow);
+    // Reset sets the base without a click, and leaves a number of 0 where it is.
+    connect(Reset, &QPushButton::clicked, workedSteps_, &TWorkedSteps::follow);
 
     placeOnScreen(this);
 

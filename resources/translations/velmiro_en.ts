@@ -361,12 +361,19 @@
         <translation>Enter a number …</translation>
     </message>
     <message>
-        <source>Stellenwerte</source>
-        <translation>Place values</translation>
-    </message>
-    <message>
         <source>Nicht eingefügt: %1</source>
         <translation>Not pasted: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkedMethodsView</name>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Rechenweg – %1 – %2</source>
+        <translation>Worked method – %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -374,6 +381,14 @@
     <message>
         <source>Stellenwerte – %1</source>
         <translation>Place values – %1</translation>
+    </message>
+    <message>
+        <source>Rechenweg</source>
+        <translation>Worked methods</translation>
+    </message>
+    <message>
+        <source>Stellenwerte</source>
+        <translation>Place values</translation>
     </message>
 </context>
 <context>
@@ -396,6 +411,117 @@
     <message>
         <source>0 bis 16&apos;777&apos;215 (#FFFFFF)</source>
         <translation>0 to 16&apos;777&apos;215 (#FFFFFF)</translation>
+    </message>
+</context>
+<context>
+    <name>WorkedMethodTexts</name>
+    <message>
+        <source>Probe: %1 = %2</source>
+        <translation>Check: %1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3  Rest %4  ↑</source>
+        <translation>%1 ÷ %2 = %3  rem. %4  ↑</translation>
+    </message>
+    <message>
+        <source>Ziffern von links: %1</source>
+        <translation>Digits from the left: %1</translation>
+    </message>
+    <message>
+        <source>Binär</source>
+        <translation>Binary</translation>
+    </message>
+    <message>
+        <source>Hexadezimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Basis %1</source>
+        <translation>Base %1</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>%1 geteilt durch %2 gleich %3 Rest %4</source>
+        <translation>%1 divided by %2 equals %3 remainder %4</translation>
+    </message>
+    <message>
+        <source>die Reste von unten nach oben gelesen: %1</source>
+        <translation>the remainders read from the bottom up: %1</translation>
+    </message>
+    <message>
+        <source>%1 mal %2 plus %3 gleich %4</source>
+        <translation>%1 times %2 plus %3 equals %4</translation>
+    </message>
+    <message>
+        <source>%1 wird %2</source>
+        <translation>%1 becomes %2</translation>
+    </message>
+    <message>
+        <source>mal</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>to the power of</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>gleich</source>
+        <translation>equals</translation>
+    </message>
+    <message>
+        <source>Stellenwerte</source>
+        <translation>Place values</translation>
+    </message>
+    <message>
+        <source>Divisionsrestverfahren</source>
+        <translation>Repeated division</translation>
+    </message>
+    <message>
+        <source>Horner-Schema</source>
+        <translation>Horner&apos;s method</translation>
+    </message>
+    <message>
+        <source>Gruppieren</source>
+        <translation>Grouping</translation>
+    </message>
+    <message>
+        <source>Links aufgefüllte Nullen: %1</source>
+        <translation>Zeros padded on the left: %1</translation>
+    </message>
+    <message>
+        <source>Die Reste von unten nach oben gelesen:</source>
+        <translation>Remainders read from the bottom up:</translation>
+    </message>
+    <message>
+        <source>Dieselben Zahlen wie bei der Division,</source>
+        <translation>The same numbers as in the division,</translation>
+    </message>
+    <message>
+        <source>dort von unten nach oben.</source>
+        <translation>there from the bottom up.</translation>
+    </message>
+    <message>
+        <source>%1 → %2:</source>
+        <translation>%1 → %2:</translation>
+    </message>
+    <message>
+        <source>%2 → %1:</source>
+        <translation>%2 → %1:</translation>
+    </message>
+    <message>
+        <source>Gruppen zu %1 Ziffern, von rechts</source>
+        <translation>groups of %1 digits, from the right</translation>
+    </message>
+    <message>
+        <source>jede Ziffer wird eine Gruppe aus %1</source>
+        <translation>each digit becomes a group of %1</translation>
     </message>
 </context>
 </TS>

@@ -291,8 +291,8 @@ private:
         QTest::newRow("BaseN, base down") << "BaseN" << 0 << "base down" << 213 << 7; // from 8
     }
 
-    // A right click on a row opens its menu; its "Stellenwerte" is clicked. Returns the panel
-    // when it is open afterwards.
+    // A right click on a row opens its menu; "Stellenwerte" in its "Rechenweg" is clicked. Returns
+    // the panel when it is open afterwards.
     TPlaceValuePanel *openPanel(const QString &row) {
         QAction *entry = placeValuesEntry(row);
         if (!entry) {
@@ -318,8 +318,12 @@ private:
         if (!menu || menu->actions().isEmpty()) {
             return nullptr;
         }
-        QAction *last = menu->actions().last();
-        return last->text() == u"Stellenwerte" && last->isCheckable() ? last : nullptr;
+        QMenu *methods = menu->actions().last()->menu();
+        if (!methods || methods->actions().isEmpty()) {
+            return nullptr;
+        }
+        QAction *first = methods->actions().first();
+        return first->text() == u"Stellenwerte" && first->isCheckable() ? first : nullptr;
     }
 
     QString tooltipOf(const QString &row) {

@@ -33,7 +33,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QStringList>("menu");
         QTest::addColumn<QStringList>("copies"); // each copying entry of the menu, in order
-        const QStringList tail = {"Einfügen", "Zahl eingeben …\tStrg+G", "Stellenwerte"};
+        const QStringList tail = {"Einfügen", "Zahl eingeben …\tStrg+G", "Rechenweg"};
         QTest::newRow("Dez") << 1234 << "Dez"
                              << QStringList{"Kopieren", "Einfügen\tStrg+V", tail[1], tail[2]}
                              << QStringList{"1234"};

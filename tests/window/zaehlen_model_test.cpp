@@ -15,9 +15,12 @@
 #include "tspinbutton.h"
 #include "ttrackbar.h"
 #include "tupdown.h"
+#include "tworkedmethodsview.h"
+#include "workedsteps.h"
 #include "zaehlen1.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
@@ -205,8 +208,11 @@ private:
         if (kind < 90) {
             return keyAtFocus();
         }
-        if (kind < 99) {
+        if (kind < 97) {
             return resize();
+        }
+        if (kind < 99) {
+            return workedMethodKey();
         }
         QTest::mouseClick(find<QPushButton>("Ende"), Qt::LeftButton);
         model_.windowOpen = false;
@@ -312,6 +318,15 @@ private:
         QTest::keyClick(track(), key.key);
         model_.userMove(key.absolute >= 0 ? key.absolute : model_.zahl + key.by);
         return QStringLiteral("slider key %1").arg(QKeySequence(key.key).toString());
+    }
+
+    // W and Shift+W open and switch the worked methods: the state stays, and the method
+    // shown follows every later change (checked in compare()).
+    QString workedMethodKey() {
+        const bool next = pick(2) != 0;
+        QTest::keyClick(window_->windowHandle(), Qt::Key_W,
+                        next ? Qt::ShiftModifier : Qt::NoModifier);
+        return next ? QStringLiteral("key Shift+W") : QStringLiteral("key W");
     }
 
     QString wheel() {
@@ -539,6 +554,17 @@ private:
         }
         if (find<TUpDown>("UpDownN")->position() != model_.upDown) {
             out << QStringLiteral("UpDownN at %1").arg(find<TUpDown>("UpDownN")->position());
+        }
+        const TWorkedMethodsView *view = window_->workedSteps()->view();
+        if (view && view->row()) {
+            const QString row = view->row()->objectName();
+            const int base = row == u"Dez"   ? 10
+                             : row == u"Hex" ? 16
+                             : row == u"Bin" ? 2
+                                             : model_.basis;
+            check(QStringLiteral("the worked method of ") + row, view->label()->text(),
+                  WorkedMethodTexts::written(view->method(), model_.zahl,
+                                             static_cast<std::uint8_t>(base)));
         }
         return out.join(u"; ");
     }

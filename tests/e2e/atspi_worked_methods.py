@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The real program started with `--zahl 213 --basis 8`: the key W opens the division with
+remainders of the base-8 row, and a screen reader reads its steps through AT-SPI: 213, 26 and 3
+divided by 8, with the remainders 5, 2 and 3, read upwards as 3 2 5. The key goes in as a real
+key with xdotool. Run by atspi_run.sh on a private session bus."""
+
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+STEP = re.compile(r"(\d+) geteilt durch 8 gleich (\d+) Rest (\d+)")
+EXPECTED = [("213", "26", "5"), ("26", "3", "2"), ("3", "0", "3")]
+
+
+def walk(node):
+    yield node
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield from walk(child)
+
+
+def find_application(name, seconds=20.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            application = desktop.getChildAtIndex(index)
+            if application is not None and application.name == name:
+                return application
+        time.sleep(0.2)
+    return None
+
+
+def spoken_division(application):
+    for node in walk(application):
+        name = node.name or ""
+        if STEP.search(name):
+            return name
+    return None
+
+
+def main():
+    application = find_application("velmiro")
+    if application is None:
+        print("FAIL: the program did not appear on the accessibility bus")
+        return 1
+    time.sleep(0.5)  # the window takes the focus before the first key
+    spoken = None
+    deadline = time.monotonic() + 15
+    while spoken is None and time.monotonic() < deadline:
+        subprocess.run(["xdotool", "key", "w"], check=True)
+        for _ in range(20):  # a loaded machine may take a while to deliver the key
+            spoken = spoken_division(application)
+            if spoken is not None:
+                break
+            time.sleep(0.1)
+    if spoken is None:
+        print("FAIL: no division was read after the key W")
+        return 1
+    steps = STEP.findall(spoken)
+    if steps != EXPECTED:
+        print("FAIL: the steps read", steps, "in", repr(spoken))
+        return 1
+    if not spoken.endswith("3 2 5"):
+        print("FAIL: the remainders are not read upwards:", repr(spoken))
+        return 1
+    print("PASS:", spoken)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

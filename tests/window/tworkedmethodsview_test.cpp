@@ -1,0 +1,442 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The worked methods in the window: each opens from its row's menu "Rechenweg" and from the
+// keys, is written as on a board, follows every change of the number and the base, takes
+// neither the focus nor anything of the state, stands beside the window without covering a
+// row and shows its whole text, and is heard by a screen reader when it opens and once the
+// number rests.
+
+#include "test_main.h"
+#include "tupdown.h"
+#include "tworkedmethodsview.h"
+#include "window_fixture.h"
+#include "workedmethod.h"
+#include "workedsteps.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+
+Q_DECLARE_METATYPE(WorkedMethod)
+
+namespace {
+
+QString methodName(WorkedMethod method) {
+    switch (method) {
+    case WorkedMethod::PlaceValues:
+        return QStringLiteral("Stellenwerte");
+    case WorkedMethod::Division:
+        return QStringLiteral("Divisionsrestverfahren");
+    case WorkedMethod::Horner:
+        return QStringLiteral("Horner-Schema");
+    case WorkedMethod::Grouping:
+        return QStringLiteral("Gruppieren");
+    }
+    return {};
+}
+
+} // namespace
+
+class WorkedMethodsViewTest : public QObject, public WindowFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QVERIFY(openActiveWindow()); }
+    void cleanup() { closeWindow(); }
+
+    // The texts a learner reads, in German, with the columns a fixed-pitch font keeps.
+    void writtenAsOnTheBoard_data() {
+        QTest::addColumn<WorkedMethod>("method");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("text");
+        using M = WorkedMethod;
+        QTest::newRow("division 213 in base 8")
+            << M::Division << 213 << 8
+            << QStringLiteral("213 : 8 = 26  Rest 5  ↑\n"
+                              " 26 : 8 =  3  Rest 2  ↑\n"
+                              "  3 : 8 =  0  Rest 3  ↑\n"
+                              "Die Reste von unten nach oben gelesen:\n"
+                              "  325\n"
+                              "Probe: 3·8² + 2·8¹ + 5·8⁰ = 213");
+        // A remainder above 9 with its letter; the remainders keep one column.
+        QTest::newRow("division 213 in base 16")
+            << M::Division << 213 << 16
+            << QStringLiteral("213 : 16 = 13  Rest 5       ↑\n"
+                              " 13 : 16 =  0  Rest 13 (D)  ↑\n"
+                              "Die Reste von unten nach oben gelesen:\n"
+                              "  D5\n"
+                              "Probe: 13·16¹ + 5·16⁰ = 213");
+        QTest::newRow("division 0") << M::Division << 0 << 7
+                                    << QStringLiteral("0 : 7 = 0  Rest 0  ↑\n"
+                                                      "Die Reste von unten nach oben gelesen:\n"
+                                                      "  0\n"
+                                                      "Probe: 0·7⁰ = 0");
+        // Binary lists its set bits in the check, eight a line; big numbers are grouped.
+        QTest::newRow("division 1000 in base 2, check")
+            << M::Division << 1000 << 2
+            << QStringLiteral("1'000 : 2 = 500  Rest 0  ↑\n"
+                              "  500 : 2 = 250  Rest 0  ↑\n"
+                              "  250 : 2 = 125  Rest 0  ↑\n"
+                              "  125 : 2 =  62  Rest 1  ↑\n"
+                              "   62 : 2 =  31  Rest 0  ↑\n"
+                              "   31 : 2 =  15  Rest 1  ↑\n"
+                              "   15 : 2 =   7  Rest 1  ↑\n"
+                              "    7 : 2 =   3  Rest 1  ↑\n"
+                              "    3 : 2 =   1  Rest 1  ↑\n"
+                              "    1 : 2 =   0  Rest 1  ↑\n"
+                              "Die Reste von unten nach oben gelesen:\n"
+                              "  11'1110'1000\n"
+                              "Probe: 2⁹ + 2⁸ + 2⁷ + 2⁶\n"
+                              "  + 2⁵ + 2³ = 1'000");
+        QTest::newRow("Horner 325 in base 8")
+            << M::Horner << 213 << 8
+            << QStringLiteral("Ziffern von links: 325\n"
+                              "       3 = 3\n"
+                              " 3·8 + 2 = 26\n"
+                              "26·8 + 5 = 213\n"
+                              "Dieselben Zahlen wie bei der Division,\n"
+                              "dort von unten nach oben.");
+        QTest::newRow("Horner D5") << M::Horner << 213 << 16
+                                   << QStringLiteral("Ziffern von links: D5\n"
+                                                     "   13 (D) = 13\n"
+                                                     "13·16 + 5 = 213\n"
+                                                     "Dieselben Zahlen wie bei der Division,\n"
+                                                     "dort von unten nach oben.");
+        // Groups from the right, the leftmost padded, each digit under its group.
+        QTest::newRow("grouping binary row") << M::Grouping << 213 << 2
+                                             << QStringLiteral("Binär → Hexadezimal:\n"
+                                                               "Gruppen zu 4 Ziffern, von rechts\n"
+                                                               "1101  0101\n"
+                                                               "   D     5\n"
+                                                               "Ergebnis: D5");
+        QTest::newRow("grouping binary row, padded")
+            << M::Grouping << 21 << 2
+            << QStringLiteral("Binär → Hexadezimal:\n"
+                              "Gruppen zu 4 Ziffern, von rechts\n"
+                              "0001  0101\n"
+                              "   1     5\n"
+                              "Links aufgefüllte Nullen: 3\n"
+                              "Ergebnis: 15");
+        QTest::newRow("grouping hexadecimal row")
+            << M::Grouping << 21 << 16
+            << QStringLiteral("Hexadezimal → Binär:\n"
+                              "jede Ziffer wird eine Gruppe aus 4\n"
+                              "0001  0101\n"
+                              "   1     5\n"
+                              "Links aufgefüllte Nullen: 3\n"
+                              "Ergebnis: 1'0101");
+        QTest::newRow("grouping base 8") << M::Grouping << 213 << 8
+                                         << QStringLiteral("Basis 8 → Binär:\n"
+                                                           "jede Ziffer wird eine Gruppe aus 3\n"
+                                                           "011  010  101\n"
+                                                           "  3    2    5\n"
+                                                           "Links aufgefüllte Nullen: 1\n"
+                                                           "Ergebnis: 1101'0101");
+        QTest::newRow("grouping base 9") << M::Grouping << 213 << 9
+                                         << QStringLiteral("Basis 9 → Basis 3:\n"
+                                                           "jede Ziffer wird eine Gruppe aus 2\n"
+                                                           "02  12  20\n"
+                                                           " 2   5   6\n"
+                                                           "Links aufgefüllte Nullen: 1\n"
+                                                           "Ergebnis: 21220");
+        QTest::newRow("grouping does not apply") << M::Grouping << 213 << 7 << QString();
+    }
+    void writtenAsOnTheBoard() {
+        QFETCH(WorkedMethod, method);
+        QFETCH(int, zahl);
+        QFETCH(int, base);
+        QFETCH(QString, text);
+        QCOMPARE(WorkedMethodTexts::written(method, zahl, static_cast<std::uint8_t>(base)), text);
+    }
+
+    // Each method that applies to a row is in its menu and opens from there; it follows a
+    // step, the slider and the base; the focus and the state stay; a second click closes it.
+    void opensFromTheMenuAndFollows_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<WorkedMethod>("method");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList all = {"Stellenwerte", "Divisionsrestverfahren", "Horner-Schema",
+                                 "Gruppieren"};
+        const QStringList noGrouping = all.mid(0, 3);
+        const struct {
+            const char *row;
+            QStringList entries;
+        } rows[] = {{"BaseN", all}, {"Hex", all}, {"Bin", all}, {"Dez", noGrouping}};
+        for (const auto &row : rows) {
+            for (const WorkedMethod method :
+                 {WorkedMethod::Division, WorkedMethod::Horner, WorkedMethod::Grouping}) {
+                if (row.entries.contains(methodName(method))) {
+                    QTest::addRow("%s, %s", row.row, qPrintable(methodName(method)))
+                        << row.row << method << row.entries;
+                }
+            }
+        }
+    }
+    void opensFromTheMenuAndFollows() {
+        QFETCH(QString, row);
+        QFETCH(WorkedMethod, method);
+        QFETCH(QStringList, entries);
+        window_->startWith(213, 8);
+        QWidget *focused = find("CheckDez");
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+
+        QAction *entry = methodEntry(row, methodName(method), entries);
+        QVERIFY(entry);
+        QVERIFY(entry->isCheckable() && !entry->isChecked());
+        entry->trigger();
+        TWorkedMethodsView *view = window_->workedSteps()->view();
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(view->row(), label(row));
+        QCOMPARE(view->method(), method);
+        const auto base = [&] {
+            return static_cast<std::uint8_t>(row == u"Dez"   ? 10
+                                             : row == u"Hex" ? 16
+                                             : row == u"Bin" ? 2
+                                                             : window_->state().Basis);
+        };
+        QCOMPARE(view->label()->text(), WorkedMethodTexts::written(method, 213, base()));
+        QVERIFY(view->title()->text().startsWith(methodName(method)));
+        QCOMPARE(window_->state().Zahl, 213);
+        QCOMPARE(QApplication::focusWidget(), focused);
+
+        QTest::mouseClick(spinButton("SpinButton1"), Qt::LeftButton, {}, UpperHalf);
+        QCOMPARE(view->label()->text(), WorkedMethodTexts::written(method, 214, base()));
+        track()->setPosition(zaehlen::MaxZahl);
+        QCOMPARE(view->label()->text(),
+                 WorkedMethodTexts::written(method, zaehlen::MaxZahl, base()));
+        QTest::mouseClick(find<TUpDown>("UpDownN"), Qt::LeftButton, {}, UpArrow); // 8 → 9
+        QCOMPARE(window_->state().Basis, 9);
+        QCOMPARE(view->label()->text(),
+                 WorkedMethodTexts::written(view->method(), zaehlen::MaxZahl, base()));
+        QCOMPARE(view->title()->text().endsWith(u'8'), false); // the base-N row names its base
+        QVERIFY(view->isVisible());
+        focused->setFocus(); // the step button took it with the click
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+
+        entry = methodEntry(row, methodName(view->method()), {});
+        QVERIFY(entry && entry->isChecked());
+        entry->trigger();
+        QVERIFY(!view->isVisible());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(window_->state().Zahl, zaehlen::MaxZahl);
+    }
+
+    // The grouping of the base-N row goes with a base that groups; at 7 the division is shown.
+    void baseNRowLeavesTheGrouping() {
+        window_->startWith(213, 8);
+        QAction *entry = methodEntry("BaseN", "Gruppieren", {});
+        QVERIFY(entry);
+        entry->trigger();
+        TWorkedMethodsView *view = window_->workedSteps()->view();
+        QCOMPARE(view->method(), WorkedMethod::Grouping);
+        QTest::mouseClick(find<TUpDown>("UpDownN"), Qt::LeftButton, {}, DownArrow); // 8 → 7
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->method(), WorkedMethod::Division);
+        QCOMPARE(view->label()->text(), WorkedMethodTexts::written(WorkedMethod::Division, 213, 7));
+    }
+
+    // W shows the current method for each shown row from the top, then closes; Shift+W goes
+    // through the methods that apply to the row; Esc closes. The focus stays where it was.
+    void keysOpenAndSwitch() {
+        window_->startWith(213, 7);
+        find<QCheckBox>("CheckBin")->click(); // the binary row is hidden: it is left out
+        QWidget *focused = find("CheckDez");
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        const auto shown = [this]() -> QString {
+            const TWorkedMethodsView *view = window_->workedSteps()->view();
+            return view && view->row()
+                       ? view->row()->objectName() + u' ' + methodName(view->method())
+                       : QString();
+        };
+        const auto press = [this](Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(window_->windowHandle(), Qt::Key_W, modifiers);
+        };
+        for (const char *expected : {"BaseN Divisionsrestverfahren", "Hex Divisionsrestverfahren",
+                                     "Dez Divisionsrestverfahren", ""}) {
+            press(Qt::NoModifier);
+            QCOMPARE(shown(), QString::fromUtf8(expected));
+            QCOMPARE(QApplication::focusWidget(), focused);
+        }
+        press(Qt::ShiftModifier); // closed: opens the first row
+        QCOMPARE(shown(), QStringLiteral("BaseN Divisionsrestverfahren"));
+        // Base 7 does not group: Horner, place values, division again.
+        for (const char *expected :
+             {"BaseN Horner-Schema", "BaseN Stellenwerte", "BaseN Divisionsrestverfahren"}) {
+            press(Qt::ShiftModifier);
+            QCOMPARE(shown(), QString::fromUtf8(expected));
+        }
+        press(Qt::NoModifier);
+        press(Qt::ShiftModifier);
+        press(Qt::ShiftModifier);
+        QCOMPARE(shown(), QStringLiteral("Hex Gruppieren"));
+        // The method chosen goes with W to the next row where it applies, else the division.
+        press(Qt::NoModifier);
+        QCOMPARE(shown(), QStringLiteral("Dez Divisionsrestverfahren"));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
+        QCOMPARE(shown(), QString());
+        QCOMPARE(window_->state().Zahl, 213);
+        QCOMPARE(window_->state().Basis, 7);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        // A row hidden by its check box takes the view with it.
+        press(Qt::NoModifier);
+        QCOMPARE(shown(), QStringLiteral("BaseN Divisionsrestverfahren"));
+        find<QCheckBox>("CheckBaseN")->click();
+        QCOMPARE(shown(), QString());
+    }
+
+    // The largest texts are shown whole, and the view covers none of the rows: it stands
+    // beside the window. The main window does not change.
+    void wholeAndBesideTheRows_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<WorkedMethod>("method");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<int>("basis");
+        for (const char *row : {"BaseN", "Hex", "Bin", "Dez"}) {
+            for (const WorkedMethod method : AllWorkedMethods) {
+                for (const int zahl : {0, 213, 1000, zaehlen::MaxZahl}) {
+                    // Base 3 has the longest division of the base-N row, 9 its grouping.
+                    const int basis = method == WorkedMethod::Grouping ? 9 : 3;
+                    if (method == WorkedMethod::Grouping && row == QLatin1String("Dez")) {
+                        continue;
+                    }
+                    QTest::addRow("%s, %s, %d", row, qPrintable(methodName(method)), zahl)
+                        << row << method << zahl << basis;
+                }
+            }
+        }
+    }
+    void wholeAndBesideTheRows() {
+        QFETCH(QString, row);
+        QFETCH(WorkedMethod, method);
+        QFETCH(int, zahl);
+        QFETCH(int, basis);
+        window_->startWith(zahl, basis);
+        const QRect before = window_->geometry();
+        window_->workedSteps()->toggleMethod(label(row), method);
+        TWorkedMethodsView *view = window_->workedSteps()->view();
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(view->method(), method);
+        QTRY_VERIFY(view->label()->width() >= view->label()->sizeHint().width() &&
+                    view->label()->height() >= view->label()->sizeHint().height());
+        // Every line whole, measured in the label's font.
+        const QFontMetrics metrics(view->label()->font());
+        const QStringList lines = view->label()->text().split(u'\n');
+        QVERIFY(!lines.isEmpty());
+        for (const QString &line : lines) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= view->label()->contentsRect().width(),
+                     qPrintable(line));
+        }
+        QVERIFY(lines.size() * metrics.lineSpacing() <=
+                view->label()->contentsRect().height() + metrics.leading());
+        // No row's digits under the view.
+        const QRect box = view->frameGeometry();
+        for (const char *name : {"BaseN", "Hex", "Bin", "Dez"}) {
+            const TLabel *digits = label(name);
+            const QRect rowBox(digits->mapToGlobal(QPoint(0, 0)), digits->size());
+            QVERIFY2(!box.intersects(rowBox), name);
+        }
+        QCOMPARE(window_->geometry(), before);
+        QCOMPARE(controls().size(), 30);
+        QVERIFY(view->isWindow() && !view->isActiveWindow());
+        QCOMPARE(view->label()->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(view->palette().color(QPalette::Window),
+                 label(row)->palette().color(QPalette::Window));
+    }
+
+    // Opened, the method is heard at once, its steps one by one; while a held button runs,
+    // nothing; once the number rests, the last number's steps, once.
+    void heardWhenOpenedAndOnceTheNumberRests() {
+        window_->startWith(213, 8);
+        window_->workedSteps()->toggleMethod(label("BaseN"), WorkedMethod::Division);
+        TWorkedMethodsView *view = window_->workedSteps()->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTRY_VERIFY(window_->isActiveWindow()); // the main window keeps the activation
+        const QString opened = QStringLiteral(
+            "213 geteilt durch 8 gleich 26 Rest 5. 26 geteilt durch 8 gleich 3 Rest 2. "
+            "3 geteilt durch 8 gleich 0 Rest 3. die Reste von unten nach oben gelesen: 3 2 5");
+        QCOMPARE(view->label()->accessibleName(), opened);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(view->label());
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), opened);
+
+        QSignalSpy announced(view, &TWorkedMethodsView::announced);
+        TSpinButton *spin = spinButton("SpinButton1");
+        QTest::mousePress(spin, Qt::LeftButton, {}, UpperHalf);
+        QTRY_VERIFY_WITH_TIMEOUT(window_->state().Zahl >= 223, 10000); // over a second
+        QCOMPARE(announced.count(), 0);
+        QTest::mouseRelease(spin, Qt::LeftButton, {}, UpperHalf);
+        const int last = window_->state().Zahl;
+        QTRY_COMPARE(announced.count(), 1);
+        QVERIFY(!view->announcement().isActive());
+        QCOMPARE(announced.at(0).at(0).toString(),
+                 WorkedMethodTexts::spoken(WorkedMethod::Division, last, 8));
+        QCOMPARE(face->text(QAccessible::Name),
+                 WorkedMethodTexts::spoken(WorkedMethod::Division, last, 8));
+    }
+
+    // The spoken forms: decimal numbers as numbers, the row's digits spelled one by one, a
+    // remainder above 9 with its letter.
+    void spokenForms_data() {
+        QTest::addColumn<WorkedMethod>("method");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("division D5")
+            << WorkedMethod::Division << 213 << 16
+            << QStringLiteral("213 geteilt durch 16 gleich 13 Rest 5. 13 geteilt durch 16 "
+                              "gleich 0 Rest 13, D. die Reste von unten nach oben gelesen: D 5");
+        QTest::newRow("Horner 325")
+            << WorkedMethod::Horner << 213 << 8
+            << QStringLiteral("3. 3 mal 8 plus 2 gleich 26. 26 mal 8 plus 5 gleich 213");
+        QTest::newRow("grouping 21")
+            << WorkedMethod::Grouping << 21 << 2
+            << QStringLiteral("0 0 0 1 wird 1. 0 1 0 1 wird 5. Ergebnis: 1 5");
+        QTest::newRow("place values 5")
+            << WorkedMethod::PlaceValues << 5 << 10
+            << QStringLiteral("5, gleich 5 mal 10 hoch 0, gleich 5 mal 1");
+    }
+    void spokenForms() {
+        QFETCH(WorkedMethod, method);
+        QFETCH(int, zahl);
+        QFETCH(int, base);
+        QFETCH(QString, spoken);
+        QCOMPARE(WorkedMethodTexts::spoken(method, zahl, static_cast<std::uint8_t>(base)), spoken);
+    }
+
+private:
+    // A right click on the row opens its menu; the entry of "Rechenweg" with this text, when
+    // the submenu holds `entries` (unless empty) in that order. The menu is closed.
+    QAction *methodEntry(const QString &row, const QString &text, const QStringList &entries) {
+        QMenu *menu = openRowMenu(row);
+        if (!menu || menu->actions().isEmpty()) {
+            return nullptr;
+        }
+        QMenu *methods = menu->actions().last()->menu();
+        QApplication::activePopupWidget()->close();
+        if (!methods || menu->actions().last()->text() != u"Rechenweg") {
+            return nullptr;
+        }
+        QStringList found;
+        QAction *entry = nullptr;
+        for (QAction *action : methods->actions()) {
+            found << action->text();
+            if (action->text() == text) {
+                entry = action;
+            }
+        }
+        if (!entries.isEmpty() && found != entries) {
+            qWarning() << "menu" << found;
+            return nullptr;
+        }
+        return entry;
+    }
+};
+
+VELMIRO_TEST_MAIN(WorkedMethodsViewTest)
+#include "tworkedmethodsview_test.moc"

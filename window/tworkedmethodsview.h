@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "workedmethod.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdint>
+
+class QLabel;
+
+// One worked method of one number row, in a small window of its own beside the main window,
+// so that it covers none of the rows it explains. Where the screen has no room on either side,
+// the main window moves aside while the view is open (its controls stay as they are). It is never
+// smaller than its text, may be enlarged, and never takes the focus: the control the user works
+// with keeps it.
+//
+// The owner calls follow() on every change of the number or of the row's base; the text follows
+// at once, and a screen reader hears it once the number has rested for AnnounceAfter, as the
+// place values are heard. Opening is heard at once.
+class TWorkedMethodsView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds AnnounceAfter{500};
+    // Smaller than the rows' texts, so that the longest method (binary, 24 steps) stands whole
+    // beside the main window on a screen of 1280 by 800.
+    static constexpr int FontPixels = 16;
+
+    // `window` is the main window it stands beside and belongs to.
+    explicit TWorkedMethodsView(QWidget *window);
+
+    // Shows the method for zahl in the row's base, in the row's colour; `caption` names the
+    // row. A row that is hidden later closes the view.
+    void open(QWidget *row, const QString &caption, WorkedMethod method, std::int32_t zahl,
+              std::uint8_t base);
+    void follow(std::int32_t zahl, std::uint8_t base);
+    // The row's caption changed (the base-N row names its base): the title follows.
+    void setCaption(const QString &caption);
+
+    // The row shown, or nullptr while the view is closed.
+    QWidget *row() const { return isVisible() ? row_.data() : nullptr; }
+    WorkedMethod method() const { return method_; }
+    QLabel *label() const { return text_; }
+    QLabel *title() const { return title_; }
+    const QTimer &announcement() const { return announce_; }
+
+signals:
+    void announced(const QString &spoken);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void write(std::int32_t zahl, std::uint8_t base);
+    void announce();
+    void placeBeside();
+    void keepOnScreen();
+
+    QLabel *title_;
+    QLabel *text_;
+    QPointer<QWidget> row_;
+    QPointer<QWidget> window_;
+    // Where the main window stood before it made room for the view, and where it went; it goes
+    // back when the view closes unless the user has moved it since.
+    QPoint windowWasAt_;
+    QPoint windowMovedTo_;
+    bool windowMoved_ = false;
+    bool keepPending_ = false;
+    QTimer announce_;
+    WorkedMethod method_ = WorkedMethod::Division;
+    std::int32_t zahl_ = -1;
+    std::uint8_t base_ = 0;
+};

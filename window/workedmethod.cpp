@@ -1,0 +1,332 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "workedmethod.h"
+
+#include "place_values.h"
+#include "worked_methods.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+QChar digitChar(unsigned digit) { return QChar(digit < 10 ? u'0' + digit : u'A' + digit - 10); }
+
+// A decimal number as the decimal row groups it: 16'777'215.
+QString grouped(std::int32_t value) {
+    QString text = QString::number(value);
+    for (qsizetype at = text.size() - 3; at > 0; at -= 3) {
+        text.insert(at, u'\'');
+    }
+    return text;
+}
+
+// A remainder or digit with the letter it is written as above 9: "13 (D)".
+QString digitValue(unsigned digit) {
+    return digit < 10 ? QString::number(digit)
+                      : QStringLiteral("%1 (%2)").arg(digit).arg(digitChar(digit));
+}
+
+// The digits spaced one by one, as a screen reader spells a row.
+QString spelled(const QString &digits) {
+    QString spaced;
+    for (const QChar c : digits) {
+        if (!spaced.isEmpty()) {
+            spaced += u' ';
+        }
+        spaced += c;
+    }
+    return spaced;
+}
+
+// Binary digits in groups of four from the right, as the binary row shows them; other bases
+// as they are.
+QString rowGrouped(QString digits, unsigned base) {
+    if (base == 2) {
+        for (qsizetype at = digits.size() - 4; at > 0; at -= 4) {
+            digits.insert(at, u'\'');
+        }
+    }
+    return digits;
+}
+
+QString superscript(unsigned exponent) {
+    static constexpr char16_t Digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QString text;
+    do {
+        text.prepend(QChar(Digits[exponent % 10]));
+        exponent /= 10;
+    } while (exponent != 0);
+    return text;
+}
+
+QString upwards(const zaehlen::Division &division) {
+    QString digits;
+    for (std::size_t i = division.count; i-- > 0;) {
+        digits += digitChar(division.steps[i].remainder);
+    }
+    return digits;
+}
+
+// The check of a division: the digits read upwards times the powers of the base give the
+// number again. Binary lists its set bits only, as the place values do; four terms a line, so
+// that the view stays narrow enough to stand beside the main window.
+QString probe(const zaehlen::Division &division, std::int32_t zahl) {
+    QStringList terms;
+    const unsigned base = division.base;
+    for (std::size_t i = division.count; i-- > 0;) {
+        const unsigned digit = division.steps[i].remainder;
+        const QString power = QString::number(base) + superscript(static_cast<unsigned>(i));
+        if (base != 2) {
+            terms << QString::number(digit) + u'·' + power;
+        } else if (digit == 1 || division.count == 1) {
+            terms << (digit == 1 ? power : QStringLiteral("0"));
+        }
+    }
+    QString text;
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        text +=
+            i == 0 ? QString() : (i % 4 == 0 ? QStringLiteral("\n  + ") : QStringLiteral(" + "));
+        text += terms[i];
+    }
+    return WorkedMethodTexts::tr("Probe: %1 = %2").arg(text, grouped(zahl));
+}
+
+QString writtenDivision(std::int32_t zahl, std::uint8_t base) {
+    const zaehlen::Division division = zaehlen::DivideWithRemainders(zahl, base);
+    const qsizetype dividendWidth = grouped(division.steps[0].dividend).size();
+    const qsizetype quotientWidth = grouped(division.steps[0].quotient).size();
+    qsizetype remainderWidth = 1;
+    for (std::size_t i = 0; i < division.count; ++i) {
+        remainderWidth = std::max(remainderWidth, digitValue(division.steps[i].remainder).size());
+    }
+    QStringList lines;
+    for (std::size_t i = 0; i < division.count; ++i) {
+        const zaehlen::DivisionStep &step = division.steps[i];
+        // The remainders stand in their own column, the arrow beside them says which way they
+        // are read.
+        lines << WorkedMethodTexts::tr("%1 : %2 = %3  Rest %4  ↑")
+                     .arg(grouped(step.dividend), static_cast<int>(dividendWidth))
+                     .arg(division.base)
+                     .arg(grouped(step.quotient), static_cast<int>(quotientWidth))
+                     .arg(digitValue(step.remainder), static_cast<int>(-remainderWidth));
+    }
+    lines << WorkedMethodTexts::tr("Die Reste von unten nach oben gelesen:");
+    lines << QStringLiteral("  ") + rowGrouped(upwards(division), division.base);
+    lines << probe(division, zahl);
+    return lines.join(u'\n');
+}
+
+QString writtenHorner(std::int32_t zahl, std::uint8_t base) {
+    const zaehlen::Horner horner = zaehlen::HornerScheme(zahl, base);
+    QString digits;
+    QStringList left;
+    for (std::size_t i = 0; i < horner.count; ++i) {
+        const zaehlen::HornerStep &step = horner.steps[i];
+        digits += digitChar(step.digit);
+        left << (i == 0 ? digitValue(step.digit)
+                        : QStringLiteral("%1·%2 + %3")
+                              .arg(grouped(step.carried))
+                              .arg(horner.base)
+                              .arg(digitValue(step.digit)));
+    }
+    qsizetype width = 0;
+    for (const QString &l : left) {
+        width = std::max(width, l.size());
+    }
+    QStringList lines;
+    lines << WorkedMethodTexts::tr("Ziffern von links: %1").arg(rowGrouped(digits, horner.base));
+    for (std::size_t i = 0; i < horner.count; ++i) {
+        lines << QStringLiteral("%1 = %2")
+                     .arg(left[static_cast<qsizetype>(i)], static_cast<int>(width))
+                     .arg(grouped(horner.steps[i].value));
+    }
+    lines << WorkedMethodTexts::tr("Dieselben Zahlen wie bei der Division,");
+    lines << WorkedMethodTexts::tr("dort von unten nach oben.");
+    return lines.join(u'\n');
+}
+
+// The small digits of each group, and under each group the digit it makes.
+struct GroupLines {
+    QString small;
+    QString large;
+    QString smallResult;
+    QString largeResult;
+};
+
+GroupLines groupLines(const zaehlen::Grouping &grouping) {
+    GroupLines lines;
+    for (std::size_t g = 0; g < grouping.count; ++g) {
+        const zaehlen::DigitGroup &group = grouping.groups[g];
+        if (g != 0) {
+            lines.small += QStringLiteral("  ");
+            lines.large += QStringLiteral("  ");
+        }
+        for (std::size_t d = 0; d < grouping.width; ++d) {
+            lines.small += digitChar(group.digits[d]);
+            if (g != 0 || d >= grouping.padding) {
+                lines.smallResult += digitChar(group.digits[d]);
+            }
+        }
+        lines.large += QString(grouping.width - 1, u' ') + digitChar(group.value);
+        lines.largeResult += digitChar(group.value);
+    }
+    return lines;
+}
+
+QString baseName(std::uint8_t base) {
+    switch (base) {
+    case 2:
+        return WorkedMethodTexts::tr("Binär");
+    case 16:
+        return WorkedMethodTexts::tr("Hexadezimal");
+    default:
+        return WorkedMethodTexts::tr("Basis %1").arg(base);
+    }
+}
+
+QString writtenGrouping(std::int32_t zahl, std::uint8_t base) {
+    const zaehlen::GroupBases bases = zaehlen::GroupingFor(base);
+    const zaehlen::Grouping grouping = zaehlen::GroupDigits(zahl, bases.small, bases.large);
+    if (grouping.count == 0) {
+        return {};
+    }
+    const GroupLines g = groupLines(grouping);
+    QStringList lines;
+    // The row's own base is read first: the binary row is grouped into hexadecimal digits,
+    // the hexadecimal row and a base-N row of 4, 8 or 9 are split into groups.
+    const bool fromSmall = base == grouping.small;
+    lines << (fromSmall ? WorkedMethodTexts::tr("%1 → %2:") : WorkedMethodTexts::tr("%2 → %1:"))
+                 .arg(baseName(grouping.small), baseName(grouping.large));
+    lines << (fromSmall ? WorkedMethodTexts::tr("Gruppen zu %1 Ziffern, von rechts")
+                        : WorkedMethodTexts::tr("jede Ziffer wird eine Gruppe aus %1"))
+                 .arg(grouping.width);
+    lines << g.small << g.large;
+    if (grouping.padding != 0) {
+        lines << WorkedMethodTexts::tr("Links aufgefüllte Nullen: %1").arg(grouping.padding);
+    }
+    lines << WorkedMethodTexts::tr("Ergebnis: %1")
+                 .arg(fromSmall ? g.largeResult : rowGrouped(g.smallResult, grouping.small));
+    return lines.join(u'\n');
+}
+
+QString spokenDivision(std::int32_t zahl, std::uint8_t base) {
+    const zaehlen::Division division = zaehlen::DivideWithRemainders(zahl, base);
+    QStringList parts;
+    for (std::size_t i = 0; i < division.count; ++i) {
+        const zaehlen::DivisionStep &step = division.steps[i];
+        const unsigned r = step.remainder;
+        parts << WorkedMethodTexts::tr("%1 geteilt durch %2 gleich %3 Rest %4")
+                     .arg(step.dividend)
+                     .arg(division.base)
+                     .arg(step.quotient)
+                     .arg(r < 10 ? QString::number(r)
+                                 : QStringLiteral("%1, %2").arg(r).arg(digitChar(r)));
+    }
+    parts << WorkedMethodTexts::tr("die Reste von unten nach oben gelesen: %1")
+                 .arg(spelled(upwards(division)));
+    return parts.join(QStringLiteral(". "));
+}
+
+QString spokenHorner(std::int32_t zahl, std::uint8_t base) {
+    const zaehlen::Horner horner = zaehlen::HornerScheme(zahl, base);
+    QStringList parts;
+    for (std::size_t i = 0; i < horner.count; ++i) {
+        const zaehlen::HornerStep &step = horner.steps[i];
+        parts << (i == 0 ? QString::number(step.digit)
+                         : WorkedMethodTexts::tr("%1 mal %2 plus %3 gleich %4")
+                               .arg(step.carried)
+                               .arg(horner.base)
+                               .arg(step.digit)
+                               .arg(step.value));
+    }
+    return parts.join(QStringLiteral(". "));
+}
+
+QString spokenGrouping(std::int32_t zahl, std::uint8_t base) {
+    const zaehlen::GroupBases bases = zaehlen::GroupingFor(base);
+    const zaehlen::Grouping grouping = zaehlen::GroupDigits(zahl, bases.small, bases.large);
+    if (grouping.count == 0) {
+        return {};
+    }
+    QStringList parts;
+    for (std::size_t g = 0; g < grouping.count; ++g) {
+        QString digits;
+        for (std::size_t d = 0; d < grouping.width; ++d) {
+            digits += digitChar(grouping.groups[g].digits[d]);
+        }
+        parts << WorkedMethodTexts::tr("%1 wird %2")
+                     .arg(spelled(digits), QString(digitChar(grouping.groups[g].value)));
+    }
+    const GroupLines g = groupLines(grouping);
+    parts << WorkedMethodTexts::tr("Ergebnis: %1")
+                 .arg(spelled(base == grouping.small ? g.largeResult : g.smallResult));
+    return parts.join(QStringLiteral(". "));
+}
+
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string_view view(const QByteArray &bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QString spokenPlaceValues(std::int32_t zahl, std::uint8_t base) {
+    const QByteArray times = WorkedMethodTexts::tr("mal").toUtf8();
+    const QByteArray power = WorkedMethodTexts::tr("hoch").toUtf8();
+    const QByteArray plus = WorkedMethodTexts::tr("plus").toUtf8();
+    const QByteArray equals = WorkedMethodTexts::tr("gleich").toUtf8();
+    const zaehlen::PlaceValueWords words{view(times), view(power), view(plus), view(equals)};
+    return utf8(zaehlen::SpokenPlaceValues(zahl, base, words).view());
+}
+
+} // namespace
+
+QString WorkedMethodTexts::name(WorkedMethod method) {
+    switch (method) {
+    case WorkedMethod::PlaceValues:
+        return tr("Stellenwerte");
+    case WorkedMethod::Division:
+        return tr("Divisionsrestverfahren");
+    case WorkedMethod::Horner:
+        return tr("Horner-Schema");
+    case WorkedMethod::Grouping:
+        return tr("Gruppieren");
+    }
+    return {};
+}
+
+bool WorkedMethodTexts::applies(WorkedMethod method, std::uint8_t base) {
+    return method != WorkedMethod::Grouping || zaehlen::GroupingFor(base).large != 0;
+}
+
+QString WorkedMethodTexts::written(WorkedMethod method, std::int32_t zahl, std::uint8_t base) {
+    switch (method) {
+    case WorkedMethod::PlaceValues:
+        return utf8(zaehlen::PlaceValues(zahl, base).text());
+    case WorkedMethod::Division:
+        return writtenDivision(zahl, base);
+    case WorkedMethod::Horner:
+        return writtenHorner(zahl, base);
+    case WorkedMethod::Grouping:
+        return writtenGrouping(zahl, base);
+    }
+    return {};
+}
+
+QString WorkedMethodTexts::spoken(WorkedMethod method, std::int32_t zahl, std::uint8_t base) {
+    switch (method) {
+    case WorkedMethod::PlaceValues:
+        return spokenPlaceValues(zahl, base);
+    case WorkedMethod::Division:
+        return spokenDivision(zahl, base);
+    case WorkedMethod::Horner:
+        return spokenHorner(zahl, base);
+    case WorkedMethod::Grouping:
+        return spokenGrouping(zahl, base);
+    }
+    return {};
+}
