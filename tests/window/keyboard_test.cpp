@@ -14,6 +14,7 @@
 #include "window_fixture.h"
 #include "workedsteps.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QMenu>
@@ -231,6 +232,12 @@ private Q_SLOTS:
             shown << action->text();
         }
         QCOMPARE(shown, titles);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu);
+        QCOMPARE(face->childCount(), titles.size());
+        for (int i = 0; i < titles.size(); ++i) {
+            QCOMPARE(face->child(i)->text(QAccessible::Name),
+                     titles[i]); // as a screen reader hears
+        }
         const qsizetype index = titles.indexOf(QHash<QString, QString>{
             {"BaseN", titles.first()},
             {"Hex", "Hexadezimalzahl"},
