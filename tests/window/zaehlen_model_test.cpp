@@ -546,6 +546,11 @@ private:
 
     // Reset by its key and a step key 20 ms later: the step acts after the reset.
     QString resetThenStep() {
+        // A push button's key is a shortcut of the active window, as for a user at the keyboard.
+        window_->activateWindow();
+        if (!QTest::qWaitForWindowActive(window_)) {
+            return QStringLiteral("Strg+R: the window did not become active");
+        }
         QTest::keyClick(window_->windowHandle(), Qt::Key_R, Qt::ControlModifier);
         QTest::keyClick(window_->windowHandle(), Qt::Key_Plus, Qt::NoModifier, 20);
         model_.reset();
