@@ -25,19 +25,14 @@ void TLabel::setCaption(const QString &caption) {
     }
     setText(caption);
     fitToText();
-    // A screen reader hears each new value. QLabel itself reports a changed name only where the
-    // name is the text; a digit's name carries its value too. Without a screen reader the
-    // events are not made: Qt looks up the label's accessible interface for each one even then.
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    if (!accessibleName().isEmpty()) {
+    // A screen reader hears each new value through the changed name. QLabel itself reports a
+    // changed name only where the name is the text; a digit's name carries its value too. A
+    // label has no value interface, so no value event is sent: the platform could not answer
+    // it. Without a screen reader the events are not made: Qt looks up the label's accessible
+    // interface for each one even then.
+    if (QAccessible::isActive() && !accessibleName().isEmpty()) {
         QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nameChanged);
-    }
-    if (showsValue()) {
-        QAccessibleValueChangeEvent event(this, caption);
-        QAccessible::updateAccessibility(&event);
     }
 }
 

@@ -24,6 +24,10 @@ constexpr KeyBinding hold(const char *control, Half half, Qt::KeyboardModifiers 
 constexpr KeyBinding command(KeyCommand what, const char *control, Qt::Key key) {
     return {what, control, NoHalf, QKeyCombination(Ctrl, key)};
 }
+constexpr KeyBinding command(KeyCommand what, const char *control, Qt::KeyboardModifiers modifiers,
+                             Qt::Key key) {
+    return {what, control, NoHalf, QKeyCombination(modifiers, key)};
+}
 
 // clang-format off
 const KeyBinding KeyMap[] = {
@@ -45,15 +49,22 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::Click,       "Reset", Qt::Key_R),
     command(KeyCommand::Click,       "Ende",  Qt::Key_Q),
     command(KeyCommand::CopyDecimal, nullptr, Qt::Key_C),
+    command(KeyCommand::CopyRow,     "Hex",   Ctrl | Shift, Qt::Key_X),
+    command(KeyCommand::CopyRow,     "Bin",   Ctrl | Shift, Qt::Key_B),
+    command(KeyCommand::CopyRow,     "BaseN", Ctrl | Shift, Qt::Key_N),
     command(KeyCommand::Paste,       nullptr, Qt::Key_V),
     command(KeyCommand::EnterNumber, nullptr, Qt::Key_G),
-    {KeyCommand::PlaceValues, nullptr, NoHalf, QKeyCombination(None, Qt::Key_S)},
-    {KeyCommand::WorkedMethodRow,  nullptr, NoHalf, QKeyCombination(None,  Qt::Key_W)},
-    {KeyCommand::WorkedMethodNext, nullptr, NoHalf, QKeyCombination(Shift, Qt::Key_W)},
+    command(KeyCommand::PlaceValues, nullptr, None,  Qt::Key_S),
+    command(KeyCommand::RowMenu,     nullptr, None,  Qt::Key_Menu),
+    command(KeyCommand::RowMenu,     nullptr, Shift, Qt::Key_F10),
+    command(KeyCommand::WorkedMethodRow,  nullptr, None,  Qt::Key_W),
+    command(KeyCommand::WorkedMethodNext, nullptr, Shift, Qt::Key_W),
 };
 // clang-format on
 
-bool isLetter(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
+bool shiftCounts(int key) {
+    return (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_F1 && key <= Qt::Key_F35);
+}
 
 } // namespace
 
@@ -68,7 +79,7 @@ const KeyBinding *bindingFor(const QKeyEvent &event) {
             continue;
         }
         Qt::KeyboardModifiers counted = Counted;
-        if (isLetter(key)) {
+        if (shiftCounts(key)) {
             counted |= Qt::ShiftModifier;
         }
         if ((event.modifiers() & counted) == (binding.key.keyboardModifiers() & counted)) {
@@ -78,9 +89,10 @@ const KeyBinding *bindingFor(const QKeyEvent &event) {
     return nullptr;
 }
 
-const KeyBinding *bindingFor(KeyCommand command) {
+const KeyBinding *bindingFor(KeyCommand command, const char *control) {
     for (const KeyBinding &binding : KeyMap) {
-        if (binding.command == command) {
+        if (binding.command == command &&
+            (!control || (binding.control && qstrcmp(binding.control, control) == 0))) {
             return &binding;
         }
     }

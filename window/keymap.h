@@ -27,16 +27,18 @@ enum class KeyCommand {
     Hold,
     Click,
     CopyDecimal,
+    CopyRow, // the row named by `control`
     Paste,
     EnterNumber,
     PlaceValues,
+    RowMenu, // the menu of every shown row
     WorkedMethodRow,
-    WorkedMethodNext
+    WorkedMethodNext,
 };
 
 struct KeyBinding {
     KeyCommand command;
-    const char *control;    // objectName of the spin button, arrows or push button; or nullptr
+    const char *control;    // objectName of the spin button, arrows, push button or row; or nullptr
     TSpinButton::Half half; // for Hold
     QKeyCombination key;    // as Qt reports it; Shift counts only on letters
 };
@@ -44,10 +46,10 @@ struct KeyBinding {
 std::span<const KeyBinding> keyMap();
 
 // The binding of a key event, or nullptr. The keypad counts as the main keyboard; Shift counts
-// only on letters, since + and - need it on some layouts and not on others.
+// only on letters and function keys, since + and - need it on some layouts and not on others.
 const KeyBinding *bindingFor(const QKeyEvent &event);
-// The binding of a command, or nullptr.
-const KeyBinding *bindingFor(KeyCommand command);
+// The (first) binding of a command, or of a command on one control; or nullptr.
+const KeyBinding *bindingFor(KeyCommand command, const char *control = nullptr);
 // The key as the user reads it on the keyboard, in the user's language ("Strg++").
 QString keyText(const KeyBinding &binding);
 // The key as a screen reader reports a key binding ("Ctrl++", "Shift+T").

@@ -5,6 +5,7 @@
 
 #include "keymap.h"
 #include "rowactions.h"
+#include "tlabel.h"
 #include "tspinbutton.h"
 #include "workedsteps.h"
 
@@ -40,6 +41,7 @@ void TKeyRouter::tellKeys() {
         } else if (binding.command == KeyCommand::Click) {
             auto *button = static_cast<QPushButton *>(control);
             button->setShortcut(QKeySequence(binding.key));
+            button->installEventFilter(this);
             button->setToolTip(tr("%1 (Taste: %2)").arg(button->toolTip(), keyText(binding)));
         }
     }
@@ -51,6 +53,15 @@ bool TKeyRouter::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == window_ && event->type() == QEvent::KeyRelease) {
         return release(static_cast<const QKeyEvent &>(*event));
+    }
+    // A push button clicks on its shortcut only after showing itself pressed for 100 ms, so
+    // that a key typed in between acted before it: it clicks at once, in the keys' order.
+    if (event->type() == QEvent::Shortcut &&
+        !static_cast<const QShortcutEvent *>(event)->isAmbiguous()) {
+        if (auto *button = qobject_cast<QPushButton *>(watched)) {
+            button->click();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -82,6 +93,13 @@ bool TKeyRouter::press(const QKeyEvent &event) {
         break; // a push button's key is its shortcut, which Qt runs before a key event
     case KeyCommand::CopyDecimal:
         actions_->copyRow(actions_->decimalRow());
+        break;
+    case KeyCommand::CopyRow:
+        actions_->copyRow(window_->findChild<TLabel *>(QLatin1StringView(binding->control),
+                                                       Qt::FindDirectChildrenOnly));
+        break;
+    case KeyCommand::RowMenu:
+        actions_->openKeyboardMenu();
         break;
     case KeyCommand::Paste:
         actions_->paste();

@@ -7,14 +7,16 @@
 #include "parse_number.h"
 #include "readnumber.h"
 #include "tlabel.h"
+#include "tmessagetip.h"
 #include "ttrackbar.h"
 #include "tzahlentry.h"
 #include "workedsteps.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QToolTip>
+#include <QMimeData>
+#include <QTextDocumentFragment>
 
 using zaehlen1::bindingFor;
 using zaehlen1::KeyCommand;
@@ -38,17 +40,43 @@ TRowActions::TRowActions(QWidget *window, const NumberRows &rows,
 }
 
 void TRowActions::showMenu(TLabel *row, QPoint at) {
-    const std::uint8_t base = rows_.baseOf(row, state_.Basis);
     auto *menu = new QMenu(window_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(tr("Kopieren"), this, [this, row] { copyRow(row); });
+    fillRowMenu(menu, row);
+    menu->popup(row->mapToGlobal(at));
+}
+
+void TRowActions::openKeyboardMenu() {
+    auto *menu = new QMenu(window_);
+    menu->setObjectName(QStringLiteral("Zeilenmenue"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (TLabel *row : rows_.topToBottom()) {
+        if (!row->isHidden()) {
+            fillRowMenu(menu->addMenu(rows_.captionOf(row)), row);
+        }
+    }
+    if (menu->isEmpty()) {
+        menu->addAction(tr("Keine Zeile gezeigt"))->setEnabled(false);
+    }
+    const QWidget *focused = QApplication::focusWidget();
+    const QWidget *near = focused && focused->window() == window_ ? focused : rows_.Dez;
+    menu->popup(near->mapToGlobal(QPoint(0, near->height())));
+}
+
+void TRowActions::fillRowMenu(QMenu *menu, TLabel *row) {
+    const std::uint8_t base = rows_.baseOf(row, state_.Basis);
+    // A tab separates an entry from its key.
+    const zaehlen1::KeyBinding *copyKey =
+        row == rows_.Dez ? bindingFor(KeyCommand::CopyDecimal)
+                         : bindingFor(KeyCommand::CopyRow, qPrintable(row->objectName()));
+    menu->addAction(copyKey ? tr("Kopieren") + u'\t' + zaehlen1::keyText(*copyKey) : tr("Kopieren"),
+                    this, [this, row] { copyRow(row); });
     const zaehlen::ShortText<26> prefixed = zaehlen::PrefixedDigits(state_.Zahl, base);
     if (prefixed.view() != zaehlen::NumberDigits(state_.Zahl, base).view()) {
         menu->addAction(tr("Kopieren als %1").arg(latin1(prefixed)), this,
                         [this, row] { copyRow(row, true); });
     }
     menu->addSeparator();
-    // A tab separates an entry from its key.
     const QString pasteKey = zaehlen1::keyText(*bindingFor(KeyCommand::Paste));
     const QString entryKey = zaehlen1::keyText(*bindingFor(KeyCommand::EnterNumber));
     menu->addAction(row == rows_.Dez ? tr("Einfügen") + u'\t' + pasteKey : tr("Einfügen"), this,
@@ -56,7 +84,6 @@ void TRowActions::showMenu(TLabel *row, QPoint at) {
     menu->addAction(tr("Zahl eingeben …") + u'\t' + entryKey, this, &TRowActions::openEntry);
     menu->addSeparator();
     steps_->addTo(menu, row);
-    menu->popup(row->mapToGlobal(at));
 }
 
 void TRowActions::copyRow(const TLabel *row, bool prefixed) {
@@ -67,17 +94,32 @@ void TRowActions::copyRow(const TLabel *row, bool prefixed) {
 }
 
 bool TRowActions::paste(TLabel *row) {
-    return pasteText(QGuiApplication::clipboard()->text(), row);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QString text = data && data->hasText() ? data->text() : QString();
+    if (text.trimmed().isEmpty() && data && data->hasHtml()) {
+        text = QTextDocumentFragment::fromHtml(data->html()).toPlainText();
+    }
+    if (text.isEmpty()) {
+        showMessage(tr("Nicht eingefügt: Die Zwischenablage enthält keinen Text."), row);
+        return false;
+    }
+    return pasteText(text, row);
+}
+
+void TRowActions::showMessage(const QString &message, TLabel *row) {
+    if (!message_) {
+        message_ = new TMessageTip(window_);
+    }
+    const TLabel *near = row ? row : rows_.Dez;
+    message_->showMessage(message, near->mapToGlobal(QPoint(0, near->height())),
+                          MessageMilliseconds);
 }
 
 bool TRowActions::pasteText(const QString &text, TLabel *row) {
     const ReadNumber read = readNumber(
         text, row ? std::optional<std::uint8_t>(rows_.baseOf(row, state_.Basis)) : std::nullopt);
     if (!read.value) {
-        TLabel *near = row ? row : rows_.Dez;
-        QToolTip::showText(near->mapToGlobal(QPoint(0, near->height())),
-                           tr("Nicht eingefügt: %1").arg(read.reason), near, {},
-                           MessageMilliseconds);
+        showMessage(tr("Nicht eingefügt: %1").arg(read.reason), row);
         return false;
     }
     track_->setPosition(*read.value);

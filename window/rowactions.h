@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPoint>
 
+class QMenu;
+class TMessageTip;
 class TTrackBar;
 class TWorkedSteps;
 class TZahlEntry;
@@ -31,24 +33,34 @@ public:
     // names, and moves the slider to it. A text that is no number of the window changes
     // nothing and shows the reason near the row for a few seconds; returns false then.
     bool pasteText(const QString &text, TLabel *row = nullptr);
-    // The same with the clipboard's text.
+    // The same with the clipboard's text: its plain text, else the text of its markup (a cell
+    // copied from a web page or a spreadsheet). A clipboard without text says so.
     bool paste(TLabel *row = nullptr);
     // Opens the entry box, prefilled with the number; a number entered there moves the slider.
     void openEntry();
+    // The menu of every shown row, for the keyboard: one submenu per row, named by its caption
+    // and holding what the row's own menu holds. Opens beside the focused control.
+    void openKeyboardMenu();
+    // Fills `menu` with a row's actions, as its own menu and the keyboard's menu show them.
+    void fillRowMenu(QMenu *menu, TLabel *row);
     const TLabel *decimalRow() const { return rows_.Dez; }
     // The entry box, or nullptr before it was first opened.
     TZahlEntry *entry() const { return entry_; }
+    // The message about a text that was not read, or nullptr before the first one.
+    TMessageTip *message() const { return message_; }
 
     // How long a message about a text that was not read stays.
     static constexpr int MessageMilliseconds = 5000;
 
 private:
     void showMenu(TLabel *row, QPoint at);
+    void showMessage(const QString &message, TLabel *row);
 
     QWidget *window_;
     NumberRows rows_;
     const zaehlen::CounterState &state_;
     TTrackBar *track_;
     TWorkedSteps *steps_;
-    TZahlEntry *entry_ = nullptr; // made on first use
+    TZahlEntry *entry_ = nullptr;    // made on first use
+    TMessageTip *message_ = nullptr; // made on first use
 };

@@ -4,6 +4,7 @@
 #include "tplacevaluepanel.h"
 
 #include "place_values.h"
+#include "raisedexponents.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -35,7 +36,7 @@ TPlaceValuePanel::TPlaceValuePanel(QWidget *parent) : QFrame(parent), text_(new 
     setFont(panelFont);
 
     text_->setObjectName(QStringLiteral("StellenwerteText"));
-    text_->setTextFormat(Qt::PlainText);
+    text_->setTextFormat(Qt::RichText);
     text_->setFocusPolicy(Qt::NoFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 5, 8, 6);
@@ -81,7 +82,9 @@ void TPlaceValuePanel::follow(std::int32_t zahl, std::uint8_t base) {
 void TPlaceValuePanel::write(std::int32_t zahl, std::uint8_t base) {
     zahl_ = zahl;
     base_ = base;
-    text_->setText(utf8(zaehlen::PlaceValues(zahl, base).text()));
+    const zaehlen::PlaceValueLines lines = zaehlen::PlaceValues(zahl, base);
+    plain_ = utf8(lines.text());
+    text_->setText(raisedExponents(lines.text()));
     // Measuring the text shapes it, which costs many times what the rest of a change does.
     // Changes come faster than the screen is drawn while the slider is dragged, so the panel
     // is measured and placed once, on the way to the next paint.

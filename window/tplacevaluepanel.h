@@ -44,6 +44,9 @@ public:
     // The row whose expansion is shown, or nullptr while the panel is closed.
     QWidget *row() const { return isVisible() ? row_.data() : nullptr; }
     QLabel *label() const { return text_; }
+    // The expansion as the engine writes it, with superscript exponents; the label shows it
+    // with raised digits.
+    QString text() const { return plain_; }
     const QTimer &announcement() const { return announce_; }
 
 signals:
@@ -61,6 +64,7 @@ private:
     void announce();
 
     QLabel *text_;
+    QString plain_;
     QPointer<QWidget> row_;
     QRect area_;
     QTimer announce_;

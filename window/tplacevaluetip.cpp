@@ -4,6 +4,7 @@
 #include "tplacevaluetip.h"
 
 #include "place_values.h"
+#include "raisedexponents.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
@@ -21,8 +22,7 @@ bool TPlaceValueTip::eventFilter(QObject *watched, QEvent *event) {
     auto *row = static_cast<QWidget *>(watched);
     const auto [zahl, base] = source_(row);
     const zaehlen::PlaceValueLines lines = zaehlen::PlaceValues(zahl, base);
-    QToolTip::showText(
-        static_cast<QHelpEvent *>(event)->globalPos(),
-        QString::fromUtf8(lines.text().data(), static_cast<qsizetype>(lines.text().size())), row);
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), raisedExponents(lines.text()),
+                       row);
     return true;
 }

@@ -48,10 +48,15 @@ TZahlEntry::TZahlEntry(QWidget *parent)
     line_->setAccessibleName(tr("Zahl eingeben"));
     line_->setToolTip(tr("Dezimal, #FF, 0xFF, FFh oder 0b1010; Enter übernimmt, Esc bricht ab"));
     line_->setMinimumWidth(320);
+    line_->setFont(larger);
     status_->setObjectName(QStringLiteral("Grund"));
     status_->setWordWrap(true);
+    // The message wraps within the line's width instead of widening the box, and the box
+    // takes the height the wrapped message needs, whatever it says.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(10, 8, 10, 8);
     layout->addWidget(title);
     layout->addWidget(line_);
@@ -68,22 +73,36 @@ void TZahlEntry::open(const QString &prefill, QPoint at) {
     adjustSize();
     move(at);
     show();
-    // Wholly on the screen, also where the window reaches past its edge; measured once shown,
-    // when the platform's frame (if any) is known.
-    const QScreen *screen = QGuiApplication::screenAt(at);
+    keepOnScreen();
+    line_->setFocus(Qt::PopupFocusReason);
+}
+
+// Wholly on the screen, also where the window reaches past its edge or a longer message made
+// the box taller; measured once shown, when the platform's frame (if any) is known.
+void TZahlEntry::keepOnScreen() {
+    const QScreen *screen = QGuiApplication::screenAt(frameGeometry().center());
     if (!screen) {
-        screen = QGuiApplication::primaryScreen();
+        screen = this->screen();
     }
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        const QRect frame = frameGeometry();
-        const int left = std::clamp(frame.left(), area.left(),
-                                    std::max(area.left(), area.right() + 1 - frame.width()));
-        const int top = std::clamp(frame.top(), area.top(),
-                                   std::max(area.top(), area.bottom() + 1 - frame.height()));
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left = std::clamp(frame.left(), area.left(),
+                                std::max(area.left(), area.right() + 1 - frame.width()));
+    const int top = std::clamp(frame.top(), area.top(),
+                               std::max(area.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top()) {
         move(pos() + QPoint(left - frame.left(), top - frame.top()));
     }
-    line_->setFocus(Qt::PopupFocusReason);
+}
+
+void TZahlEntry::resizeEvent(QResizeEvent *event) {
+    QFrame::resizeEvent(event);
+    if (isVisible()) {
+        keepOnScreen();
+    }
 }
 
 QString TZahlEntry::reason() const { return typed_ ? QString() : status_->text(); }

@@ -31,7 +31,11 @@ public:
 signals:
     void entered(int zahl);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void keepOnScreen();
     void check();
     void accept();
 

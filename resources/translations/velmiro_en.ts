@@ -364,6 +364,14 @@
         <source>Nicht eingefügt: %1</source>
         <translation>Not pasted: %1</translation>
     </message>
+    <message>
+        <source>Keine Zeile gezeigt</source>
+        <translation>No row shown</translation>
+    </message>
+    <message>
+        <source>Nicht eingefügt: Die Zwischenablage enthält keinen Text.</source>
+        <translation>Not pasted: the clipboard holds no text.</translation>
+    </message>
 </context>
 <context>
     <name>TWorkedMethodsView</name>

@@ -35,7 +35,15 @@ def find_application(name, seconds=20.0):
     return None
 
 
+def listen_as_a_screen_reader():
+    """Registers for the change events a screen reader takes: Qt's bridge sends only events that
+    someone listens to, and warns on standard error of one it cannot send."""
+    for event in ("object:value-changed", "object:property-change", "object:text-changed"):
+        pyatspi.Registry.registerEventListener(lambda _event: None, event)
+
+
 def main():
+    listen_as_a_screen_reader()
     application = find_application("velmiro")
     if application is None:
         print("FAIL: the program did not appear on the accessibility bus")

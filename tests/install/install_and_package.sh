@@ -4,7 +4,8 @@
 
 # Installs the build into a scratch root and checks what a desktop finds there: the desktop
 # file and the AppStream metainfo pass their validators, every icon size is in the hicolor
-# theme, the manual page formats without a warning and `man velmiro` shows it, the program
+# theme, the English and German manual pages format without a warning and man shows each in
+# its language, the program
 # is hardened. Then builds the Debian package, checks its dependencies and versions, runs
 # lintian on it (no error, no warning), installs and purges it in a scratch dpkg root, unpacks
 # it and starts the unpacked program on the X display (run this under xvfb-run). Last, the
@@ -52,17 +53,45 @@ for size in 16 22 32 48 64 128 256; do
     [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "${size}x${size} icon is ${width}x${height}"
 done
 
-# The manual page: no warning from groff or man, a NAME line that lexgrog reads (as mandb does
-# for whatis and apropos), and `man velmiro` finds it where it is installed.
-page="$share/man/man1/velmiro.1.gz"
-if [ ! -s "$page" ]; then
-    fail "no manual page"
-else
+# The manual pages, English by default and German under man/de: no warning from groff or man,
+# a NAME line that lexgrog reads (as mandb does for whatis and apropos), and man finds the
+# English page by default and the German one for `-L de` and under a German locale (made in
+# the scratch folder when the machine has none). man takes the pages' folder from PATH.
+declare -A name_line=([man1]='"velmiro - one number' [de/man1]='"velmiro - eine Zahl')
+for dir in man1 de/man1; do
+    page="$share/man/$dir/velmiro.1.gz"
+    if [ ! -s "$page" ]; then
+        fail "no manual page in $dir"
+        continue
+    fi
     warnings=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
-    lexgrog "$page" | grep -q '"velmiro - ' || fail "lexgrog reads no NAME line: $(lexgrog "$page")"
-    shown=$(LC_ALL=C.UTF-8 MANPAGER=cat MANWIDTH=80 man -M "$share/man" velmiro 2>&1)
-    grep -q -- '--zahl N, --number N' <<<"$shown" || fail "man velmiro does not show the page: $shown"
+    [ -z "$warnings" ] || fail "the manual page in $dir has warnings: $warnings"
+    lexgrog "$page" | grep -qF "${name_line[$dir]}" ||
+        fail "lexgrog reads no NAME line in $dir: $(lexgrog "$page")"
+done
+german_locale=de_DE.UTF-8
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+    mkdir -p "$scratch/locale"
+    if localedef -i de_DE -f UTF-8 "$scratch/locale/de_DE.UTF-8" >/dev/null 2>&1; then
+        export LOCPATH="$scratch/locale"
+    else
+        german_locale=
+        echo "NOTE: no German locale here; LANG=de_DE.UTF-8 man is not checked"
+    fi
+fi
+show_man() {
+    env -u MANPATH -u LC_ALL -u LC_MESSAGES -u LANGUAGE PATH="$scratch/root/usr/bin:/usr/bin:/bin" \
+        MANPAGER=cat MANWIDTH=80 "$@" velmiro 2>&1
+}
+shown=$(show_man LANG=C.UTF-8 man)
+grep -q -- '--zahl N, --number N' <<<"$shown" && grep -q '^ENTERING NUMBERS' <<<"$shown" ||
+    fail "man velmiro does not show the English page: $shown"
+shown=$(show_man LANG=C.UTF-8 man -L de)
+grep -q '^ZAHLEN EINGEBEN' <<<"$shown" || fail "man -L de velmiro does not show the German page: $shown"
+if [ -n "$german_locale" ]; then
+    shown=$(show_man LANG="$german_locale" man)
+    grep -q '^ZAHLEN EINGEBEN' <<<"$shown" ||
+        fail "LANG=$german_locale man velmiro does not show the German page: $shown"
 fi
 
 # Hardened as a Debian package, when the build is (the sanitizer build is not): PIE, stack

@@ -14,7 +14,10 @@
 #include "window_fixture.h"
 #include "workedsteps.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -138,6 +141,129 @@ private Q_SLOTS:
 
         QTest::keyClick(window_->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
         QTRY_VERIFY(!window_->isVisible());
+    }
+
+    // A key typed right after a push button's key acts after it, however fast it follows:
+    // Qt's own shortcut of a push button clicks only once it has shown itself pressed.
+    void keysFollowingAButtonsKeyActInOrder_data() {
+        QTest::addColumn<bool>("resetFirst");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("Strg+R, then +") << true << 1;
+        QTest::newRow("+, then Strg+R") << false << 0;
+    }
+    void keysFollowingAButtonsKeyActInOrder() {
+        QFETCH(bool, resetFirst);
+        QFETCH(int, expected);
+        prepare(window_, 4096);
+        QSignalSpy reset(find<QPushButton>("Reset"), &QPushButton::clicked);
+        QWindow *handle = window_->windowHandle();
+        constexpr int Apart = 20;
+        if (resetFirst) {
+            QTest::keyClick(handle, Qt::Key_R, Qt::ControlModifier);
+            QTest::keyClick(handle, Qt::Key_Plus, Qt::NoModifier, Apart);
+        } else {
+            QTest::keyClick(handle, Qt::Key_Plus);
+            QTest::keyClick(handle, Qt::Key_R, Qt::ControlModifier, Apart);
+        }
+        QTRY_COMPARE(reset.count(), 1);
+        QCOMPARE(window_->state().Zahl, expected);
+        expectRowsShowTheState();
+    }
+
+    // The Menu key and Umschalt+F10 open one submenu per shown row, named by its caption and
+    // holding what the row's own menu holds; each entry is reached and run by keys alone.
+    void rowMenuByKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("hidden"); // the check box of a row to hide first, or empty
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("entry"); // in the row's submenu, from 0
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<int>("zahl");
+        const int menu = Qt::Key_Menu;
+        const int f10 = Qt::Key_F10;
+        const int none = Qt::NoModifier;
+        const int shift = Qt::ShiftModifier;
+        const QStringList all = {"Basis (3..9): 7", "Hexadezimalzahl", "Binärzahl", "Dezimalzahl"};
+        const QStringList noHex = {"Basis (3..9): 7", "Binärzahl", "Dezimalzahl"};
+        // 213 in base 7 is 423; the clipboard holds "101" before.
+        QTest::newRow("Menu: copy base N")
+            << menu << none << "" << all << "BaseN" << 0 << "423" << 213;
+        QTest::newRow("Menu: copy hex as 0x")
+            << menu << none << "" << all << "Hex" << 1 << "0xD5" << 213;
+        QTest::newRow("Umschalt+F10: paste binary")
+            << f10 << shift << "" << all << "Bin" << 2 << "101" << 5;
+        QTest::newRow("Umschalt+F10: copy decimal")
+            << f10 << shift << "" << all << "Dez" << 0 << "213" << 213;
+        QTest::newRow("hex hidden: binary is second")
+            << menu << none << "CheckHex" << noHex << "Bin" << 0 << "11010101" << 213;
+    }
+    void rowMenuByKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, hidden);
+        QFETCH(QStringList, titles);
+        QFETCH(QString, row);
+        QFETCH(int, entry);
+        QFETCH(QString, copied);
+        QFETCH(int, zahl);
+        track()->setPosition(213);
+        if (!hidden.isEmpty()) {
+            find<QCheckBox>(hidden)->click();
+        }
+        QStringList own; // the row's own menu
+        QMenu *rowMenu = openRowMenu(row);
+        QVERIFY(rowMenu);
+        for (const QAction *action : rowMenu->actions()) {
+            own << action->text();
+        }
+        rowMenu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+
+        find("CheckDez")->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("101"));
+        QTest::keyClick(window_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QStringList shown;
+        for (const QAction *action : menu->actions()) {
+            QVERIFY(action->menu());
+            shown << action->text();
+        }
+        QCOMPARE(shown, titles);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu);
+        QCOMPARE(face->childCount(), titles.size());
+        for (int i = 0; i < titles.size(); ++i) {
+            QCOMPARE(face->child(i)->text(QAccessible::Name),
+                     titles[i]); // as a screen reader hears
+        }
+        const qsizetype index = titles.indexOf(QHash<QString, QString>{
+            {"BaseN", titles.first()},
+            {"Hex", "Hexadezimalzahl"},
+            {"Bin", "Binärzahl"},
+            {"Dez", "Dezimalzahl"}}.value(row));
+        QVERIFY(index >= 0);
+        QStringList sub;
+        for (const QAction *action : menu->actions().at(index)->menu()->actions()) {
+            sub << action->text();
+        }
+        QCOMPARE(sub, own);
+
+        for (int i = 0; i <= index; ++i) {
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
+        QTest::keyClick(menu, Qt::Key_Right);
+        QTRY_VERIFY(QApplication::activePopupWidget() != menu);
+        QWidget *submenu = QApplication::activePopupWidget();
+        for (int i = 0; i < entry; ++i) {
+            QTest::keyClick(submenu, Qt::Key_Down);
+        }
+        QTest::keyClick(submenu, Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        QCOMPARE(window_->state().Zahl, zahl);
+        QTRY_COMPARE(QApplication::focusWidget(), find("CheckDez"));
     }
 
     // A held key: one step at once, the first repeat 400 ms later, then one every 100 ms; the

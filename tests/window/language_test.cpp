@@ -11,16 +11,17 @@
 #include "rowactions.h"
 #include "startoptions.h"
 #include "test_main.h"
+#include "tmessagetip.h"
 #include "tplacevaluepanel.h"
 #include "tzahlentry.h"
 #include "window_fixture.h"
 #include "workedsteps.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QToolTip>
 
 namespace {
 
@@ -125,9 +126,19 @@ private Q_SLOTS:
         texts << announced.last().at(0).toString() << panel->accessibleName();
 
         QVERIFY(!window_->rowActions()->pasteText(QStringLiteral("99999999")));
-        texts << QToolTip::text();
+        texts << window_->rowActions()->message()->text();
         QVERIFY(!window_->rowActions()->pasteText(QStringLiteral("12 x")));
-        texts << QToolTip::text();
+        texts << window_->rowActions()->message()->text();
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(!window_->rowActions()->paste());
+        texts << window_->rowActions()->message()->text();
+        window_->rowActions()->openKeyboardMenu();
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        for (const QAction *row : QApplication::activePopupWidget()->actions()) {
+            texts << row->text() << withoutAmpersands(row->menu()->actions());
+        }
+        QApplication::activePopupWidget()->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
 
         window_->rowActions()->openEntry();
         TZahlEntry *entry = window_->rowActions()->entry();

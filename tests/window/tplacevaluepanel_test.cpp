@@ -20,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <cmath>
@@ -32,6 +34,41 @@ QString utf8(std::string_view text) {
 
 QString expansion(int zahl, int base) {
     return utf8(zaehlen::PlaceValues(zahl, static_cast<std::uint8_t>(base)).text());
+}
+
+// The text a rich-text label or tooltip shows, its raised digits written back as the
+// superscripts the engine wrote. Any part that names a font of its own, or a superscript
+// character left to be drawn by whichever font has it, is listed in `mixed`.
+QString shownText(const QString &html, QStringList &mixed) {
+    static const char16_t Superscripts[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QTextDocument document;
+    document.setHtml(html);
+    QString shown;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin()) {
+            shown += u'\n';
+        }
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            const QTextFragment fragment = part.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            QString text = fragment.text();
+            if (format.hasProperty(QTextFormat::FontFamilies)) {
+                mixed << text;
+            }
+            for (const char16_t c : Superscripts) {
+                if (c && text.contains(QChar(c))) {
+                    mixed << text;
+                }
+            }
+            if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) {
+                for (QChar &c : text) {
+                    c = QChar(Superscripts[c.digitValue()]);
+                }
+            }
+            shown += text;
+        }
+    }
+    return shown.replace(QChar::LineSeparator, u'\n');
 }
 
 // What a screen reader hears, in the window's words.
@@ -78,10 +115,10 @@ private Q_SLOTS:
         TPlaceValuePanel *panel = openPanel(row);
         QVERIFY(panel);
         QCOMPARE(panel->row(), label(row));
-        QCOMPARE(panel->label()->text(), expansion(213, base ? base : 8));
+        QCOMPARE(panel->text(), expansion(213, base ? base : 8));
         makeChange(change);
         QCOMPARE(window_->state().Zahl, zahl);
-        QCOMPARE(panel->label()->text(), expansion(zahl, base ? base : basis));
+        QCOMPARE(panel->text(), expansion(zahl, base ? base : basis));
         QVERIFY(panel->isVisible());
         // Measured again before the next paint: the longer text is not cut off.
         QTRY_VERIFY(panel->label()->width() >= panel->label()->sizeHint().width() &&
@@ -94,13 +131,37 @@ private Q_SLOTS:
         window_->startWith(213, 8);
         TPlaceValuePanel *panel = openPanel("Hex");
         QVERIFY(panel);
-        QCOMPARE(panel->label()->text(),
+        QCOMPARE(panel->text(),
                  QStringLiteral("D5 = 13·16¹ + 5·16⁰\n= 13·16 + 5·1\n= 208 + 5 = 213"));
         QVERIFY(openPanel("BaseN"));
         QCOMPARE(
-            panel->label()->text(),
+            panel->text(),
             QStringLiteral("325 = 3·8² + 2·8¹ + 5·8⁰\n= 3·64 + 2·8 + 5·1\n= 192 + 16 + 5 = 213"));
         QCOMPARE(panel->row(), label("BaseN"));
+    }
+
+    // Every exponent is drawn from the panel's own font, as a raised digit: no superscript
+    // character is left to a fallback font (the window's font has no ⁰), at every zoom.
+    void exponentsAreRaisedDigitsOfOneFont_data() {
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("hex, 16⁰") << 213 << 16 << "Hex";
+        QTest::newRow("binary, two-digit exponents") << 0xFFFFFF << 2 << "Bin";
+        QTest::newRow("decimal, 10⁷ .. 10⁰") << 12345678 << 10 << "Dez";
+        QTest::newRow("base 9") << 80 << 9 << "BaseN";
+    }
+    void exponentsAreRaisedDigitsOfOneFont() {
+        QFETCH(int, zahl);
+        QFETCH(int, base);
+        QFETCH(QString, row);
+        window_->startWith(zahl, base == 16 || base == 2 || base == 10 ? 7 : base);
+        TPlaceValuePanel *panel = openPanel(row);
+        QVERIFY(panel);
+        QStringList mixed;
+        QCOMPARE(shownText(panel->label()->text(), mixed), expansion(zahl, base));
+        QVERIFY2(mixed.isEmpty(), qPrintable(mixed.join(u' ')));
+        QCOMPARE(panel->text(), expansion(zahl, base));
     }
 
     // Opening, moving to another row and closing by the menu entry: it is checked on the row
@@ -122,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(entryChecked("Dez"), false);
         QVERIFY(openPanel("Dez")); // the same panel moves to the other row
         QCOMPARE(panel->row(), label("Dez"));
-        QCOMPARE(panel->label()->text(), expansion(4711, 10));
+        QCOMPARE(panel->text(), expansion(4711, 10));
         QVERIFY(!openPanel("Dez")); // the second click closes it
         QVERIFY(!panel->isVisible());
         QCOMPARE(panel->row(), nullptr);
@@ -156,7 +217,7 @@ private Q_SLOTS:
         // Keys still act with the panel open: + steps the number, and the panel follows.
         QTest::keyClick(window_->windowHandle(), Qt::Key_Plus);
         QTRY_COMPARE(window_->state().Zahl, 100);
-        QCOMPARE(panel->label()->text(), expansion(100, 16));
+        QCOMPARE(panel->text(), expansion(100, 16));
         QCOMPARE(QApplication::focusWidget(), focused);
 
         const QStringList shown = rows();
@@ -250,7 +311,7 @@ private Q_SLOTS:
         QElapsedTimer rest;
         rest.start();
         const int last = window_->state().Zahl;
-        QCOMPARE(panel->label()->text(), expansion(last, 10));
+        QCOMPARE(panel->text(), expansion(last, 10));
 
         QTRY_COMPARE(announced.count(), 1);
         const qint64 waited = rest.elapsed();
@@ -334,7 +395,9 @@ private:
         if (!QTest::qWaitFor([] { return QToolTip::isVisible(); })) {
             return QStringLiteral("(no tooltip)");
         }
-        return QToolTip::text();
+        QStringList mixed;
+        const QString shown = shownText(QToolTip::text(), mixed);
+        return mixed.isEmpty() ? shown : QStringLiteral("(other fonts: %1)").arg(mixed.join(u' '));
     }
 
     void makeChange(const QString &change) {

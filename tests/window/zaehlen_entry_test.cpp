@@ -8,6 +8,7 @@
 #include "contrast.h"
 #include "rowactions.h"
 #include "test_main.h"
+#include "tmessagetip.h"
 #include "tzahlentry.h"
 #include "window_fixture.h"
 
@@ -15,17 +16,39 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
-#include <QToolTip>
+
+namespace {
+
+// The colour of the entry box's message about a text that is no number.
+bool isRed(QRgb pixel) {
+    return qRed(pixel) > qGreen(pixel) + 60 && qRed(pixel) > qBlue(pixel) + 60;
+}
+
+int redPixels(const QImage &image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += isRed(image.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
 
 class ZaehlenEntryTest : public QObject, public WindowFixture {
     Q_OBJECT
 
-private Q_SLOTS:
-    void init() {
-        QVERIFY(openActiveWindow());
-        QToolTip::hideText();
+    // The message about a refused text while it is shown, else empty.
+    QString shownMessage() const {
+        const TMessageTip *message = window_->rowActions()->message();
+        return message && message->isVisible() ? message->text() : QString();
     }
+
+private Q_SLOTS:
+    void init() { QVERIFY(openActiveWindow()); }
     void cleanup() { closeWindow(); }
 
     void copiesHaveNoPadding_data() {
@@ -35,21 +58,27 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("copies"); // each copying entry of the menu, in order
         const QStringList tail = {"Einfügen", "Zahl eingeben …\tStrg+G", "Rechenweg"};
         QTest::newRow("Dez") << 1234 << "Dez"
-                             << QStringList{"Kopieren", "Einfügen\tStrg+V", tail[1], tail[2]}
+                             << QStringList{"Kopieren\tStrg+C", "Einfügen\tStrg+V", tail[1],
+                                            tail[2]}
                              << QStringList{"1234"};
         QTest::newRow("Hex") << 1234 << "Hex"
-                             << (QStringList{"Kopieren", "Kopieren als 0x4D2"} + tail)
+                             << (QStringList{"Kopieren\tStrg+Umschalt+X", "Kopieren als 0x4D2"} +
+                                 tail)
                              << QStringList{"4D2", "0x4D2"};
-        QTest::newRow("Bin") << 1234 << "Bin"
-                             << (QStringList{"Kopieren", "Kopieren als 0b10011010010"} + tail)
-                             << QStringList{"10011010010", "0b10011010010"};
-        QTest::newRow("BaseN") << 1234 << "BaseN" << (QStringList{"Kopieren"} + tail)
+        QTest::newRow("Bin")
+            << 1234 << "Bin"
+            << (QStringList{"Kopieren\tStrg+Umschalt+B", "Kopieren als 0b10011010010"} + tail)
+            << QStringList{"10011010010", "0b10011010010"};
+        QTest::newRow("BaseN") << 1234 << "BaseN"
+                               << (QStringList{"Kopieren\tStrg+Umschalt+N"} + tail)
                                << QStringList{"3412"};
         QTest::newRow("Hex at 0") << 0 << "Hex"
-                                  << (QStringList{"Kopieren", "Kopieren als 0x0"} + tail)
+                                  << (QStringList{"Kopieren\tStrg+Umschalt+X", "Kopieren als 0x0"} +
+                                      tail)
                                   << QStringList{"0", "0x0"};
         QTest::newRow("Dez at the top")
-            << 16777215 << "Dez" << QStringList{"Kopieren", "Einfügen\tStrg+V", tail[1], tail[2]}
+            << 16777215 << "Dez"
+            << QStringList{"Kopieren\tStrg+C", "Einfügen\tStrg+V", tail[1], tail[2]}
             << QStringList{"16777215"};
     }
 
@@ -85,10 +114,30 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), focused);
     }
 
-    void controlCCopiesTheDecimalNumber() {
-        track()->setPosition(53);
-        QTest::keyClick(window_->windowHandle(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("53"));
+    // Each row has a key that copies it, from wherever the focus is.
+    void copyKeysCopyTheirRows_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("copied");
+        const int ctrl = Qt::ControlModifier;
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Strg+C: decimal") << int(Qt::Key_C) << ctrl << "213";
+        QTest::newRow("Strg+Umschalt+X: hexadecimal") << int(Qt::Key_X) << ctrlShift << "D5";
+        QTest::newRow("Strg+Umschalt+B: binary") << int(Qt::Key_B) << ctrlShift << "11010101";
+        QTest::newRow("Strg+Umschalt+N: base 7") << int(Qt::Key_N) << ctrlShift << "423";
+    }
+    void copyKeysCopyTheirRows() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, copied);
+        track()->setPosition(213);
+        find("CheckHex")->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+        QSignalSpy change(track(), &TTrackBar::change);
+        QTest::keyClick(window_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        QCOMPARE(change.count(), 0);
+        QCOMPARE(window_->state().Basis, 7);
     }
 
     // Strg+V reads the base from the text; plain digits are decimal.
@@ -130,18 +179,19 @@ private Q_SLOTS:
             QCOMPARE(window_->state().Zahl, zahl);
             QCOMPARE(change.count(), 1);
             expectRowsShowTheState();
-            QVERIFY(!QToolTip::isVisible());
+            QVERIFY(shownMessage().isEmpty());
         } else {
             QCOMPARE(window_->state().Zahl, 77);
             QCOMPARE(change.count(), 0);
             QCOMPARE(rows(), shown);
-            QVERIFY(QToolTip::isVisible());
-            QVERIFY2(QToolTip::text().contains(reason), qPrintable(QToolTip::text()));
+            QVERIFY2(shownMessage().contains(reason), qPrintable(shownMessage()));
         }
         QCOMPARE(QApplication::focusWidget(), focused);
     }
 
-    // "Einfügen" in a row's menu reads plain digits in that row's base, a marked text by its mark.
+    // "Einfügen" in a row's menu reads plain digits in that row's base, a marked text by its mark;
+    // a refused text says why, and the message stays when the window becomes active again after
+    // the menu closed.
     void pasteIntoARowReadsItsBase_data() {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("clipboard");
@@ -156,6 +206,8 @@ private Q_SLOTS:
                                 << "1111'0000" << 0xF0;
         QTest::newRow("a 2 in binary") << "Bin"
                                        << "102" << -1;
+        QTest::newRow("12 in binary") << "Bin"
+                                      << "12" << -1;
         QTest::newRow("base 7") << "BaseN"
                                 << "65" << 47;
         QTest::newRow("a 7 in base 7") << "BaseN"
@@ -195,8 +247,100 @@ private Q_SLOTS:
         QVERIFY(paste);
         opened->close(); // as a click does: the menu closes, then the entry runs
         paste->trigger();
+        // The window manager gives the window back its activation once the menu is gone.
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(window_, &activate);
+        QCoreApplication::processEvents();
         QCOMPARE(window_->state().Zahl, zahl >= 0 ? zahl : 9);
-        QCOMPARE(QToolTip::isVisible(), zahl < 0);
+        if (zahl < 0) {
+            QVERIFY2(shownMessage().startsWith(QStringLiteral("Nicht eingefügt: ")),
+                     qPrintable(shownMessage()));
+            // Under the row, as far left as the screen lets it be.
+            const QWidget *message = window_->rowActions()->message();
+            const QPoint under = label(row)->mapToGlobal(QPoint(0, label(row)->height()));
+            QCOMPARE(message->y(), under.y());
+            QVERIFY(message->x() <= under.x());
+            const QRect area = window_->screen()->availableGeometry();
+            QVERIFY2(area.contains(message->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6 at %7,%8")
+                                    .arg(message->x())
+                                    .arg(message->y())
+                                    .arg(message->width())
+                                    .arg(message->height())
+                                    .arg(area.width())
+                                    .arg(area.height())
+                                    .arg(area.x())
+                                    .arg(area.y())));
+        } else {
+            QVERIFY(shownMessage().isEmpty());
+        }
+        expectRowsShowTheState();
+    }
+
+    // A cell copied from a web page or a spreadsheet may bring only markup: its text is read.
+    // A clipboard with an image or nothing at all says that there is no text.
+    void pasteReadsTheTextOfMarkup_data() {
+        QTest::addColumn<QString>("row"); // empty: Strg+V
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("image");
+        QTest::addColumn<int>("zahl"); // -1: rejected
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("bold") << ""
+                              << ""
+                              << "<b>255</b>" << false << 255 << "";
+        QTest::newRow("table cell")
+            << ""
+            << ""
+            << "<html><body><table><tr><td>1'000</td></tr></table></body></html>" << false << 1000
+            << "";
+        QTest::newRow("plain text first") << ""
+                                          << "77"
+                                          << "<b>88</b>" << false << 77 << "";
+        QTest::newRow("markup into the hex row") << "Hex"
+                                                 << ""
+                                                 << "<i>ff</i>" << false << 255 << "";
+        QTest::newRow("markup that is no number")
+            << ""
+            << ""
+            << "<p>Hallo</p>" << false << -1 << "Nicht eingefügt: ";
+        QTest::newRow("image") << ""
+                               << ""
+                               << "" << true << -1 << "keinen Text";
+        QTest::newRow("image into a row") << "Bin"
+                                          << ""
+                                          << "" << true << -1 << "keinen Text";
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << "" << false << -1 << "keinen Text";
+    }
+    void pasteReadsTheTextOfMarkup() {
+        QFETCH(QString, row);
+        QFETCH(QString, plain);
+        QFETCH(QString, html);
+        QFETCH(bool, image);
+        QFETCH(int, zahl);
+        QFETCH(QString, reason);
+        track()->setPosition(9);
+        auto *data = new QMimeData;
+        if (!plain.isEmpty()) {
+            data->setText(plain);
+        }
+        if (!html.isEmpty()) {
+            data->setHtml(html);
+        }
+        if (image) {
+            QImage dot(4, 4, QImage::Format_RGB32);
+            dot.fill(Qt::red);
+            data->setImageData(dot);
+        }
+        QGuiApplication::clipboard()->setMimeData(data);
+        TRowActions *actions = window_->rowActions();
+        QCOMPARE(row.isEmpty() ? actions->paste() : actions->paste(label(row)), zahl >= 0);
+        QCOMPARE(window_->state().Zahl, zahl >= 0 ? zahl : 9);
+        if (zahl < 0) {
+            QVERIFY2(shownMessage().contains(reason), qPrintable(shownMessage()));
+        }
         expectRowsShowTheState();
     }
 
@@ -332,6 +476,53 @@ private Q_SLOTS:
                                                                        .arg(entry->y())
                                                                        .arg(entry->width())
                                                                        .arg(entry->height())));
+    }
+
+    // However long the reason, the box grows to show it whole: the message's red pixels in the
+    // box are those of the same message laid out with all the room it needs. The box stays on
+    // the screen; its line's text is the box's size.
+    void entryShowsTheWholeMessage_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("too large") << "99999999";
+        QTest::newRow("a sign") << " +5";
+        QTest::newRow("a letter") << "G";
+        QTest::newRow("a long word") << "Zahlenungetuem";
+    }
+    void entryShowsTheWholeMessage() {
+        QFETCH(QString, typed);
+        QApplication::setFont(QFont(QApplication::font().family(), 8), "QLineEdit");
+        const QRect area = window_->screen()->availableGeometry();
+        window_->move(area.left() + 40, area.bottom() - window_->frameGeometry().height() / 2);
+        window_->rowActions()->openEntry();
+        TZahlEntry *entry = window_->rowActions()->entry();
+        QApplication::setFont(QFont(), "QLineEdit");
+        QTRY_VERIFY(entry->isVisible());
+        QCOMPARE(entry->line()->fontInfo().pixelSize(), entry->fontInfo().pixelSize());
+        const int startHeight = entry->height();
+        entry->line()->selectAll();
+        QTest::keyClicks(entry->line(), typed);
+        QVERIFY(!entry->reason().isEmpty());
+        auto *status = entry->findChild<QLabel *>(QStringLiteral("Grund"));
+        QTRY_VERIFY(status->height() >= status->heightForWidth(status->width()));
+        QVERIFY(entry->height() >= startHeight);
+        QVERIFY(entry->contentsRect().contains(status->geometry()));
+
+        QLabel whole(status->text());
+        whole.setFont(status->font());
+        whole.setPalette(status->palette());
+        whole.setWordWrap(true);
+        whole.setFixedSize(status->width(), status->heightForWidth(status->width()) + 20);
+        const int expected = redPixels(whole.grab().toImage());
+        const QImage box = entry->grab().toImage();
+        const qreal ratio = box.devicePixelRatio();
+        const QRect shown(status->geometry().topLeft() * ratio, status->geometry().size() * ratio);
+        QVERIFY(expected > 0);
+        QCOMPARE(redPixels(box.copy(shown)), expected);
+        QTRY_VERIFY2(area.contains(entry->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                           .arg(entry->x())
+                                                                           .arg(entry->y())
+                                                                           .arg(entry->width())
+                                                                           .arg(entry->height())));
     }
 
     void escapeLeavesTheNumber() {

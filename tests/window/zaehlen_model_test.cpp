@@ -20,7 +20,9 @@
 #include "zaehlen1.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
@@ -208,11 +210,17 @@ private:
         if (kind < 90) {
             return keyAtFocus();
         }
-        if (kind < 97) {
+        if (kind < 95) {
             return resize();
         }
-        if (kind < 99) {
+        if (kind < 97) {
             return workedMethodKey();
+        }
+        if (kind < 98) {
+            return rowMenuPaste();
+        }
+        if (kind < 99) {
+            return resetThenStep();
         }
         QTest::mouseClick(find<QPushButton>("Ende"), Qt::LeftButton);
         model_.windowOpen = false;
@@ -493,6 +501,76 @@ private:
         }
         return QStringLiteral("key %1 at %2")
             .arg(QKeySequence(QKeyCombination(pressed.modifiers, key)).toString(), name);
+    }
+
+    // "Einfügen" of a shown row, reached by the Menu key: a number in the row's base, or a text
+    // that is none, which changes nothing.
+    QString rowMenuPaste() {
+        QList<int> shown;
+        for (int row = 0; row < Rows; ++row) {
+            if (model_.visible[row]) {
+                shown << row;
+            }
+        }
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Menu);
+        if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) {
+            return QStringLiteral("Menu key: no menu");
+        }
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (shown.isEmpty()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return QStringLiteral("Menu key with no row shown");
+        }
+        // The menu lists the shown rows top to bottom: base N, hex, binary, decimal.
+        static const int topToBottom[Rows] = {3, 1, 2, 0};
+        QList<int> order;
+        for (const int row : topToBottom) {
+            if (shown.contains(row)) {
+                order << row;
+            }
+        }
+        const int index = pick(int(order.size()));
+        const int row = order[index];
+        const int base = row == 0 ? 10 : row == 1 ? 16 : row == 2 ? 2 : model_.basis;
+        const bool valid = pick(4) != 0;
+        const int value = pick(Max + 1);
+        const QString text = valid ? QString::number(value, base) : QStringLiteral("12x");
+        QGuiApplication::clipboard()->setText(text);
+        for (int i = 0; i <= index; ++i) {
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
+        QTest::keyClick(menu, Qt::Key_Right);
+        QMenu *submenu = menu->actions().at(index)->menu();
+        if (!QTest::qWaitFor([submenu] { return submenu->isVisible(); })) {
+            return QStringLiteral("row menu of %1 did not open").arg(RowNames[row]);
+        }
+        for (QAction *action : submenu->actions()) {
+            if (action->text().startsWith(QStringLiteral("Einfügen"))) {
+                submenu->setActiveAction(action);
+            }
+        }
+        QTest::keyClick(submenu, Qt::Key_Return);
+        if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; })) {
+            return QStringLiteral("row menu of %1 did not close").arg(RowNames[row]);
+        }
+        if (valid) {
+            model_.setZahl(value);
+        }
+        return QStringLiteral("Menu key, %1, Einfügen \"%2\"").arg(RowNames[row], text);
+    }
+
+    // Reset by its key and a step key 20 ms later: the step acts after the reset.
+    QString resetThenStep() {
+        // A push button's key is a shortcut of the active window, as for a user at the keyboard.
+        window_->activateWindow();
+        if (!QTest::qWaitForWindowActive(window_)) {
+            return QStringLiteral("Strg+R: the window did not become active");
+        }
+        QTest::keyClick(window_->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Plus, Qt::NoModifier, 20);
+        model_.reset();
+        model_.stepUp();
+        return QStringLiteral("Strg+R, + 20 ms later");
     }
 
     QString resize() {

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+
+// A short message beside a control, such as why a pasted text was not read: drawn like a
+// tooltip and heard by a screen reader, it stays for the time given. Unlike a tooltip it does
+// not vanish when the window becomes active again, as it does right after a menu closes.
+class TMessageTip : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TMessageTip(QWidget *window);
+
+    // Shows `message` with its top-left corner at `at` (global) for `milliseconds`, replacing
+    // any message still shown.
+    void showMessage(const QString &message, QPoint at, int milliseconds);
+
+private:
+    QTimer hide_;
+};
