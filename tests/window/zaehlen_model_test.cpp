@@ -567,7 +567,10 @@ private:
             return QStringLiteral("Strg+R: the window did not become active");
         }
         QTest::keyClick(window_->windowHandle(), Qt::Key_R, Qt::ControlModifier);
-        QTest::keyClick(window_->windowHandle(), Qt::Key_Plus, Qt::NoModifier, 20);
+        // + 20 ms later, released at once: a click with a delay would also wait before the
+        // release, and under valgrind that wait can outlast the first repeat of a held key.
+        QTest::keyPress(window_->windowHandle(), Qt::Key_Plus, Qt::NoModifier, 20);
+        QTest::keyRelease(window_->windowHandle(), Qt::Key_Plus, Qt::NoModifier);
         model_.reset();
         model_.stepUp();
         return QStringLiteral("Strg+R, + 20 ms later");
