@@ -12,6 +12,7 @@ program=$1
 script=$2
 shift 2
 here=$(dirname "$(readlink -f "$0")")
+. "$here/wait_for_display.sh"
 
 errors=$(mktemp)
 /usr/libexec/at-spi-bus-launcher --launch-immediately &

@@ -7,6 +7,7 @@
 # Usage: ende_closes_program.sh PROGRAM   (run it under xvfb-run)
 set -uo pipefail
 program=$1
+. "$(dirname "$(readlink -f "$0")")/wait_for_display.sh"
 
 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
