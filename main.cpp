@@ -44,8 +44,8 @@ void releaseHeldMessages() {
     heldMessages.clear();
 }
 
-// The command line, read without a display, its texts in the user's language. Without
-// arguments there is nothing to read, and the start spends nothing on it.
+// The command line, read without a display; its texts come from translated(), which needs no
+// application object. Without arguments there is nothing to read.
 StartOptions readArguments(int argc, char *argv[]) {
     if (argc <= 1) {
         return {};
@@ -54,9 +54,6 @@ StartOptions readArguments(int argc, char *argv[]) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    int count = argc;
-    QCoreApplication reader(count, argv);
-    installTranslations(reader);
     return readStartOptions(arguments);
 }
 
