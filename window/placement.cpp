@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 int axisPosition(int areaStart, int areaLength, int frameLength) {
@@ -33,5 +35,16 @@ void placeOnScreen(QWidget *window) {
         if (placed != window->pos()) {
             window->move(placed);
         }
+    }
+}
+
+void keepInside(QWidget *window, const QRect &available) {
+    const QRect frame = window->frameGeometry();
+    const int left = std::clamp(frame.left(), available.left(),
+                                std::max(available.left(), available.right() + 1 - frame.width()));
+    const int top = std::clamp(frame.top(), available.top(),
+                               std::max(available.top(), available.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top()) {
+        window->move(window->pos() + QPoint(left - frame.left(), top - frame.top()));
     }
 }

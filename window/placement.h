@@ -19,3 +19,8 @@ QPoint framePosition(const QRect &available, const QSize &frame);
 // frame is not known yet and its client area counts as the frame; placing it again once the
 // frame is known centres the whole frame.
 void placeOnScreen(QWidget *window);
+
+// Moves a shown top-level window by as little as it takes to stand wholly in the available
+// area (where it fits; else with its top-left corner in it). Measured from its frame, which is
+// known once it is shown.
+void keepInside(QWidget *window, const QRect &available);

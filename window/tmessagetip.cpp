@@ -3,6 +3,8 @@
 
 #include "tmessagetip.h"
 
+#include "placement.h"
+
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,13 +34,7 @@ void TMessageTip::showMessage(const QString &message, QPoint at, int millisecond
     // Wholly on the screen, also beside a row at the screen's edge; measured once shown, when
     // the platform's frame (if any) is known.
     if (const QScreen *screen = QGuiApplication::screenAt(at)) {
-        const QRect area = screen->availableGeometry();
-        const QRect frame = frameGeometry();
-        const int left = std::clamp(frame.left(), area.left(),
-                                    std::max(area.left(), area.right() + 1 - frame.width()));
-        const int top = std::clamp(frame.top(), area.top(),
-                                   std::max(area.top(), area.bottom() + 1 - frame.height()));
-        move(pos() + QPoint(left - frame.left(), top - frame.top()));
+        keepInside(this, screen->availableGeometry());
     }
     hide_.start(milliseconds);
     if (QAccessible::isActive()) {

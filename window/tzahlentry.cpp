@@ -4,6 +4,7 @@
 #include "tzahlentry.h"
 
 #include "palette.h"
+#include "placement.h"
 #include "readnumber.h"
 
 #include <QGuiApplication>
@@ -87,15 +88,7 @@ void TZahlEntry::keepOnScreen() {
     if (!screen) {
         return;
     }
-    const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    const int left = std::clamp(frame.left(), area.left(),
-                                std::max(area.left(), area.right() + 1 - frame.width()));
-    const int top = std::clamp(frame.top(), area.top(),
-                               std::max(area.top(), area.bottom() + 1 - frame.height()));
-    if (left != frame.left() || top != frame.top()) {
-        move(pos() + QPoint(left - frame.left(), top - frame.top()));
-    }
+    keepInside(this, screen->availableGeometry());
 }
 
 void TZahlEntry::resizeEvent(QResizeEvent *event) {
