@@ -4,11 +4,11 @@
 // The work behind one refresh, to be counted by callgrind: N slider changes (handler, four
 // texts, label updates; no painting, the event loop does not run in between), or N clicks on
 // the upper half of SpinButton1 (press and release, the handler, the slider, the refresh).
-// Only the measured loop is instrumented. Run it through refresh_cost.sh. With "panel", the
-// binary row's place values are open and follow every change; with "division", the binary
-// row's division with remainders (the longest method: up to 24 steps) in its own window.
+// Only the measured loop is instrumented. Run it through refresh_cost.sh. With "placevalues",
+// the binary row's place values are open beside the window and follow every change; with
+// "division", the binary row's division with remainders (the longest method: up to 24 steps).
 //
-// Usage: refresh_cost slider|click N [panel|division]
+// Usage: refresh_cost slider|click N [placevalues|division]
 
 #include "startup.h"
 #include "tlabel.h"
@@ -43,9 +43,9 @@ void clickUpperHalf(TSpinButton *spin) {
 int main(int argc, char *argv[]) {
     if (argc < 3 || argc > 4 ||
         (std::strcmp(argv[1], "slider") != 0 && std::strcmp(argv[1], "click") != 0) ||
-        (argc == 4 && std::strcmp(argv[3], "panel") != 0 &&
+        (argc == 4 && std::strcmp(argv[3], "placevalues") != 0 &&
          std::strcmp(argv[3], "division") != 0)) {
-        std::fprintf(stderr, "usage: refresh_cost slider|click N [panel|division]\n");
+        std::fprintf(stderr, "usage: refresh_cost slider|click N [placevalues|division]\n");
         return 2;
     }
     const bool slider = std::strcmp(argv[1], "slider") == 0;
@@ -64,7 +64,8 @@ int main(int argc, char *argv[]) {
         window.workedSteps()->toggleMethod(window.findChild<TLabel *>("Bin"),
                                            WorkedMethod::Division);
     } else if (argc == 4) {
-        window.workedSteps()->toggle(window.findChild<TLabel *>("Bin"));
+        window.workedSteps()->toggleMethod(window.findChild<TLabel *>("Bin"),
+                                           WorkedMethod::PlaceValues);
     }
     // Warm-up: the fonts' glyph caches and every path once.
     for (int i = 1; i <= 10; ++i) {
@@ -83,7 +84,7 @@ int main(int argc, char *argv[]) {
     }
     CALLGRIND_STOP_INSTRUMENTATION;
     std::printf("%s%s: %d done, number now %d\n", argv[1],
-                division ? " with division" : (argc == 4 ? " with panel" : ""), count,
+                division ? " with division" : (argc == 4 ? " with place values" : ""), count,
                 window.state().Zahl);
     return 0;
 }

@@ -11,14 +11,14 @@ program=$1
 count=${2:-1000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for panel in "" panel division; do
+for method in "" placevalues division; do
     for mode in slider click; do
-        name=$mode${panel:+-$panel}
+        name=$mode${method:+-$method}
         valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/$name.out" \
-            "$program" "$mode" "$count" $panel >/dev/null 2>"$work/$name.log"
+            "$program" "$mode" "$count" $method >/dev/null 2>"$work/$name.log"
         total=$(awk '/^totals:/ {print $2}' "$work/$name.out")
-        case $panel in
-            panel) with=" with the place values open" ;;
+        case $method in
+            placevalues) with=" with the place values open" ;;
             division) with=" with the division open" ;;
             *) with="" ;;
         esac

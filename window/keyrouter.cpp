@@ -108,7 +108,7 @@ bool TKeyRouter::press(const QKeyEvent &event) {
         actions_->openEntry();
         break;
     case KeyCommand::PlaceValues:
-        steps_->next();
+        steps_->nextPlaceValuesRow();
         break;
     case KeyCommand::WorkedMethodRow:
         steps_->nextMethodRow();

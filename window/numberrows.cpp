@@ -31,6 +31,11 @@ QString NumberRows::captionOf(const TLabel *row) const {
     return caption;
 }
 
+QString NumberRows::titleOf(const TLabel *row, std::uint8_t basis) const {
+    return row == BaseN ? QCoreApplication::translate("NumberRows", "Zahl zur Basis %1").arg(basis)
+                        : captionOf(row);
+}
+
 QString spokenDecimal(const QString &shown) { return spoken(shown, true); }
 QString spokenDigits(const QString &shown) { return spoken(shown, false); }
 

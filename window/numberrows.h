@@ -24,6 +24,9 @@ struct NumberRows {
     std::uint8_t baseOf(const QWidget *row, std::uint8_t basis) const;
     // The row's caption as a screen reader says it, without its colon ("Binärzahl").
     QString captionOf(const TLabel *row) const;
+    // The row's name in a title: its caption, but for the base-N row the base it writes in
+    // ("Zahl zur Basis 8") rather than its selector's caption.
+    QString titleOf(const TLabel *row, std::uint8_t basis) const;
 };
 
 // What a screen reader says for a row's text: the decimal row as one number, any other row

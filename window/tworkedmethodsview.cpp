@@ -50,7 +50,7 @@ TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
 
     announce_.setSingleShot(true);
     announce_.setInterval(AnnounceAfter);
-    connect(&announce_, &QTimer::timeout, this, &TWorkedMethodsView::announce);
+    connect(&announce_, &QTimer::timeout, this, &TWorkedMethodsView::rested);
 }
 
 void TWorkedMethodsView::open(QWidget *row, const QString &caption, WorkedMethod method,
@@ -70,10 +70,14 @@ void TWorkedMethodsView::open(QWidget *row, const QString &caption, WorkedMethod
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
     write(zahl, base);
-    if (!isVisible()) {
+    if (isVisible()) {
+        fitToText();
+    } else {
         // A platform that activates every window it shows (as some without a window manager
         // do) gives the activation straight back: the user keeps working in the main window.
         const bool active = window_ && window_->isActiveWindow();
+        adjustSize();
+        fitted_ = size();
         placeBeside();
         show();
         if (active) {
@@ -113,19 +117,45 @@ void TWorkedMethodsView::write(std::int32_t zahl, std::uint8_t base) {
     }
 }
 
-// A longer text makes the view grow downwards: it moves up as far as the screen needs.
+// A longer text makes the view grow to the right and downwards: it takes its place beside the
+// main window again when it reaches past the screen's side, and moves up as far as the screen
+// needs.
 void TWorkedMethodsView::keepOnScreen() {
     keepPending_ = false;
     layout()->activate();
+    // Grown by its text alone: that is its fitted size.
+    if (size() == minimumSize()) {
+        fitted_ = size();
+    }
     const QScreen *at = screen();
     if (!at) {
         return;
     }
     const QRect free = at->availableGeometry();
+    if (frameGeometry().right() > free.right()) {
+        placeBeside();
+    }
     const QRect frame = frameGeometry();
     if (frame.bottom() > free.bottom()) {
         move(x(), std::max(free.top(), free.bottom() + 1 - frame.height()) + y() - frame.y());
     }
+}
+
+void TWorkedMethodsView::rested() {
+    fitToText();
+    announce();
+}
+
+// A view as large as its text takes the size of its new text, smaller as well as larger; one
+// that the user has made larger keeps its size.
+void TWorkedMethodsView::fitToText() {
+    layout()->activate();
+    const QSize now = size();
+    if (now.width() > fitted_.width() || now.height() > fitted_.height()) {
+        return;
+    }
+    resize(minimumSize());
+    fitted_ = size();
 }
 
 void TWorkedMethodsView::announce() {
@@ -141,7 +171,6 @@ void TWorkedMethodsView::placeBeside() {
     if (!window_) {
         return;
     }
-    adjustSize();
     const QRect frame = window_->frameGeometry();
     const QScreen *screen = window_->screen();
     const QRect free = screen ? screen->availableGeometry() : frame;
@@ -156,8 +185,10 @@ void TWorkedMethodsView::placeBeside() {
             x = left;
         } else if (frame.width() + Gap + size.width() <= free.width()) {
             const int shift = right + size.width() - (free.right() + 1);
-            windowWasAt_ = window_->pos();
-            window_->move(windowWasAt_ - QPoint(shift, 0));
+            if (!windowMoved_) {
+                windowWasAt_ = window_->pos();
+            }
+            window_->move(window_->pos() - QPoint(shift, 0));
             windowMovedTo_ = window_->pos();
             windowMoved_ = true;
             x = right - shift;

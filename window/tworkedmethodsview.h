@@ -21,8 +21,9 @@ class QLabel;
 // with keeps it.
 //
 // The owner calls follow() on every change of the number or of the row's base; the text follows
-// at once, and a screen reader hears it once the number has rested for AnnounceAfter, as the
-// place values are heard. Opening is heard at once.
+// at once (the view grows at once with it), and once the number has rested for AnnounceAfter a
+// screen reader hears it and the view shrinks back to its text, unless the user has enlarged it.
+// Opening is heard at once.
 class TWorkedMethodsView : public QWidget {
     Q_OBJECT
 
@@ -59,6 +60,8 @@ protected:
 
 private:
     void write(std::int32_t zahl, std::uint8_t base);
+    void rested();
+    void fitToText();
     void announce();
     void placeBeside();
     void keepOnScreen();
@@ -73,6 +76,8 @@ private:
     QPoint windowMovedTo_;
     bool windowMoved_ = false;
     bool keepPending_ = false;
+    // The size the view last took from its text; larger is the user's.
+    QSize fitted_;
     QTimer announce_;
     WorkedMethod method_ = WorkedMethod::Division;
     std::int32_t zahl_ = -1;

@@ -4,7 +4,6 @@
 #include "workedsteps.h"
 
 #include "tlabel.h"
-#include "tplacevaluepanel.h"
 #include "tplacevaluetip.h"
 #include "tworkedmethodsview.h"
 
@@ -13,8 +12,8 @@
 #include <algorithm>
 
 TWorkedSteps::TWorkedSteps(QWidget *window, const NumberRows &rows,
-                           const zaehlen::CounterState &state, const QRect &area)
-    : QObject(window), window_(window), rows_(rows), state_(state), area_(area) {
+                           const zaehlen::CounterState &state)
+    : QObject(window), window_(window), rows_(rows), state_(state) {
     auto *tips = new TPlaceValueTip(this, [this](const QWidget *row) {
         return std::pair{state_.Zahl, rows_.baseOf(row, state_.Basis)};
     });
@@ -23,40 +22,11 @@ TWorkedSteps::TWorkedSteps(QWidget *window, const NumberRows &rows,
     }
 }
 
-void TWorkedSteps::toggle(TLabel *row) {
-    if (!panel_) {
-        panel_ = new TPlaceValuePanel(window_);
-        panel_->setArea(area_);
-    }
-    if (panel_->row() == row) {
-        panel_->hide();
-        return;
-    }
-    panel_->setAccessibleName(tr("Stellenwerte – %1").arg(rows_.captionOf(row)));
-    panel_->open(row, state_.Zahl, rows_.baseOf(row, state_.Basis));
-}
-
-void TWorkedSteps::next() {
-    const std::array<TLabel *, 4> rows = rows_.topToBottom();
-    const QWidget *open = panel_ ? panel_->row() : nullptr;
-    auto next = open ? std::find(rows.begin(), rows.end(), open) + 1 : rows.begin();
-    next = std::find_if(next, rows.end(), [](const TLabel *row) { return row->isVisible(); });
-    if (next != rows.end()) {
-        toggle(*next);
-    } else if (open) {
-        panel_->hide();
-    }
-}
-
 void TWorkedSteps::addTo(QMenu *menu, TLabel *row) {
     QMenu *methods = menu->addMenu(tr("Rechenweg"));
-    QAction *placeValues =
-        methods->addAction(tr("Stellenwerte"), this, [this, row] { toggle(row); });
-    placeValues->setCheckable(true);
-    placeValues->setChecked(isShowing(row));
     const std::uint8_t base = rows_.baseOf(row, state_.Basis);
     for (const WorkedMethod method : AllWorkedMethods) {
-        if (method == WorkedMethod::PlaceValues || !WorkedMethodTexts::applies(method, base)) {
+        if (!WorkedMethodTexts::applies(method, base)) {
             continue;
         }
         QAction *action = methods->addAction(WorkedMethodTexts::name(method), this,
@@ -67,15 +37,11 @@ void TWorkedSteps::addTo(QMenu *menu, TLabel *row) {
 }
 
 void TWorkedSteps::toggleMethod(TLabel *row, WorkedMethod method) {
-    if (!view_) {
-        view_ = new TWorkedMethodsView(window_);
-    }
-    if (view_->row() == row && view_->method() == method) {
+    if (view_ && view_->row() == row && view_->method() == method) {
         view_->hide();
         return;
     }
-    method_ = method;
-    view_->open(row, rows_.captionOf(row), method, state_.Zahl, rows_.baseOf(row, state_.Basis));
+    show(row, method);
 }
 
 void TWorkedSteps::nextMethodRow() {
@@ -90,13 +56,9 @@ void TWorkedSteps::nextMethodRow() {
         return;
     }
     // A row where the current method does not apply shows the division.
-    const WorkedMethod method =
-        WorkedMethodTexts::applies(method_, rows_.baseOf(*next, state_.Basis))
-            ? method_
-            : WorkedMethod::Division;
-    view_ = view_ ? view_ : new TWorkedMethodsView(window_);
-    view_->open(*next, rows_.captionOf(*next), method, state_.Zahl,
-                rows_.baseOf(*next, state_.Basis));
+    show(*next, WorkedMethodTexts::applies(method_, rows_.baseOf(*next, state_.Basis))
+                    ? method_
+                    : WorkedMethod::Division);
 }
 
 void TWorkedSteps::nextMethod() {
@@ -110,37 +72,49 @@ void TWorkedSteps::nextMethod() {
     do {
         at = std::next(at) == AllWorkedMethods.end() ? AllWorkedMethods.begin() : std::next(at);
     } while (!WorkedMethodTexts::applies(*at, base));
-    method_ = *at;
-    view_->open(row, rows_.captionOf(row), method_, state_.Zahl, base);
+    show(row, *at);
+}
+
+void TWorkedSteps::nextPlaceValuesRow() {
+    TLabel *row = view_ ? static_cast<TLabel *>(view_->row()) : nullptr;
+    const bool shown = row && view_->method() == WorkedMethod::PlaceValues;
+    method_ = WorkedMethod::PlaceValues;
+    if (row && !shown) {
+        show(row, WorkedMethod::PlaceValues);
+    } else {
+        nextMethodRow();
+    }
+}
+
+void TWorkedSteps::show(TLabel *row, WorkedMethod method) {
+    method_ = method;
+    if (!view_) {
+        view_ = new TWorkedMethodsView(window_);
+    }
+    view_->open(row, rows_.titleOf(row, state_.Basis), method, state_.Zahl,
+                rows_.baseOf(row, state_.Basis));
 }
 
 bool TWorkedSteps::close() {
-    const bool panelOpen = panel_ && panel_->row();
-    const bool viewOpen = view_ && view_->row();
-    if (panelOpen) {
-        panel_->hide();
-    }
-    if (viewOpen) {
+    const bool open = view_ && view_->row();
+    if (open) {
         view_->hide();
     }
-    return panelOpen || viewOpen;
+    return open;
 }
 
 void TWorkedSteps::follow() {
-    if (panel_ && panel_->row()) {
-        panel_->follow(state_.Zahl, rows_.baseOf(panel_->row(), state_.Basis));
+    auto *row = static_cast<TLabel *>(view_ ? view_->row() : nullptr);
+    if (!row) {
+        return;
     }
-    if (view_ && view_->row()) {
-        const std::uint8_t base = rows_.baseOf(view_->row(), state_.Basis);
-        // The base-N row may leave the grouping's bases: it then shows the division.
-        if (!WorkedMethodTexts::applies(view_->method(), base)) {
-            view_->open(view_->row(), rows_.captionOf(static_cast<TLabel *>(view_->row())),
-                        WorkedMethod::Division, state_.Zahl, base);
-            return;
-        }
-        view_->setCaption(rows_.captionOf(static_cast<TLabel *>(view_->row())));
-        view_->follow(state_.Zahl, base);
+    const std::uint8_t base = rows_.baseOf(row, state_.Basis);
+    // The base-N row may leave the grouping's bases: it then shows the division.
+    if (!WorkedMethodTexts::applies(view_->method(), base)) {
+        view_->open(row, rows_.titleOf(row, state_.Basis), WorkedMethod::Division, state_.Zahl,
+                    base);
+        return;
     }
+    view_->setCaption(rows_.titleOf(row, state_.Basis));
+    view_->follow(state_.Zahl, base);
 }
-
-bool TWorkedSteps::isShowing(const TLabel *row) const { return panel_ && panel_->row() == row; }

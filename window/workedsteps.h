@@ -8,31 +8,21 @@
 #include "workedmethod.h"
 
 #include <QObject>
-#include <QRect>
 
 class QMenu;
 class TLabel;
-class TPlaceValuePanel;
 class TWorkedMethodsView;
 
-// How a row's digits make its number, shown beside the rows: each row's tooltip, and the panel
-// of one row's place values, opened from the row's menu or by key, following the number and
-// the base while it is open; and the worked methods of a row (division with remainders, Horner
-// scheme, grouping, place values) in a window of their own beside the main window. Panel and
-// view are made when they are first opened.
+// How a row's digits make its number: each row's tooltip shows its place values, and the worked
+// methods of a row (place values, division with remainders, Horner scheme, grouping) stand in a
+// window of their own beside the main window, opened from the row's menu or by key and
+// following the number and the base while open. The view is made when it is first opened.
 class TWorkedSteps : public QObject {
     Q_OBJECT
 
 public:
-    // `area` is the part of the window that the panel may cover.
-    TWorkedSteps(QWidget *window, const NumberRows &rows, const zaehlen::CounterState &state,
-                 const QRect &area);
+    TWorkedSteps(QWidget *window, const NumberRows &rows, const zaehlen::CounterState &state);
 
-    // Opens the panel of a row, or closes it when it shows that row already.
-    void toggle(TLabel *row);
-    // From the keyboard: the first shown row, then each next one from top to bottom, then
-    // closed.
-    void next();
     // The row menu's submenu "Rechenweg": the place values and each method that applies.
     void addTo(QMenu *menu, TLabel *row);
     // Opens the view of a method for a row, or closes it when it shows that already.
@@ -43,23 +33,24 @@ public:
     // From the keyboard: the next method that applies to the row shown (the first shown row
     // while the view is closed).
     void nextMethod();
-    // Closes the panel and the view; false when neither was open.
+    // From the keyboard: the place values of the row shown; while they are shown already (or
+    // the view is closed), of the next shown row, as nextMethodRow() goes.
+    void nextPlaceValuesRow();
+    // Closes the view; false when it was not open.
     bool close();
     // The number or the base changed.
     void follow();
 
-    bool isShowing(const TLabel *row) const;
-    // The panel, once it has been opened.
-    TPlaceValuePanel *panel() const { return panel_; }
     // The view of the worked methods, once it has been opened.
     TWorkedMethodsView *view() const { return view_; }
 
 private:
+    // Opens the view of the method for the row, which becomes the current method.
+    void show(TLabel *row, WorkedMethod method);
+
     QWidget *window_;
     NumberRows rows_;
     const zaehlen::CounterState &state_;
-    QRect area_;
-    TPlaceValuePanel *panel_ = nullptr;
     TWorkedMethodsView *view_ = nullptr;
     WorkedMethod method_ = WorkedMethod::Division;
 };

@@ -31,14 +31,6 @@ QString latin1(std::string_view text) {
 
 std::size_t indexOf(Digit digit) { return static_cast<std::size_t>(digit); }
 
-// The rows and the gaps between them, down to the captions of the step buttons: what the
-// worked steps may cover.
-QRect rowsArea(const WindowControls &c) {
-    QRect rows = c.LBaseN->geometry() | c.Dez->geometry();
-    rows.setBottom(c.Label1->geometry().top() - 1);
-    return rows;
-}
-
 } // namespace
 
 TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
@@ -55,7 +47,7 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     resize(zaehlen1::ClientSize);
 
     static_cast<WindowControls &>(*this) = buildControls(this);
-    workedSteps_ = new TWorkedSteps(this, numberRows(), state_, rowsArea(*this));
+    workedSteps_ = new TWorkedSteps(this, numberRows(), state_);
     rowActions_ = new TRowActions(this, numberRows(), state_, TrackZahl, workedSteps_);
     new TKeyRouter(this, rowActions_, workedSteps_);
     new TFocusMark(this);

@@ -174,6 +174,10 @@
         <source>Basis (3..9):      %1</source>
         <translation>Base (3..9):        %1</translation>
     </message>
+    <message>
+        <source>Zahl zur Basis %1</source>
+        <translation>Number in base %1</translation>
+    </message>
 </context>
 <context>
     <name>ReadNumber</name>
@@ -324,25 +328,6 @@
     </message>
 </context>
 <context>
-    <name>TPlaceValuePanel</name>
-    <message>
-        <source>mal</source>
-        <translation>times</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>to the power of</translation>
-    </message>
-    <message>
-        <source>plus</source>
-        <translation>plus</translation>
-    </message>
-    <message>
-        <source>gleich</source>
-        <translation>equals</translation>
-    </message>
-</context>
-<context>
     <name>TRowActions</name>
     <message>
         <source>Kopieren</source>
@@ -387,16 +372,8 @@
 <context>
     <name>TWorkedSteps</name>
     <message>
-        <source>Stellenwerte – %1</source>
-        <translation>Place values – %1</translation>
-    </message>
-    <message>
         <source>Rechenweg</source>
         <translation>Worked methods</translation>
-    </message>
-    <message>
-        <source>Stellenwerte</source>
-        <translation>Place values</translation>
     </message>
 </context>
 <context>

@@ -9,8 +9,8 @@
 #include "keymap.h"
 #include "test_main.h"
 #include "timing.h"
-#include "tplacevaluepanel.h"
 #include "tupdown.h"
+#include "tworkedmethodsview.h"
 #include "window_fixture.h"
 #include "workedsteps.h"
 
@@ -334,15 +334,20 @@ private Q_SLOTS:
     }
 
     // S shows the place values of each shown row in turn, from the top, then closes them;
-    // the focus stays where it was.
+    // over another method it shows the place values of that method's row first. The focus
+    // stays where it was.
     void sShowsThePlaceValuesRowByRow() {
         find<QCheckBox>("CheckBin")->click(); // the binary row is hidden: it is left out
         QWidget *focused = find("CheckDez");
         focused->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), focused);
         const auto openRow = [this]() -> QString {
-            const TPlaceValuePanel *panel = window_->workedSteps()->panel();
-            return panel && panel->row() ? panel->row()->objectName() : QString();
+            const TWorkedMethodsView *view = window_->workedSteps()->view();
+            if (!view || !view->row()) {
+                return {};
+            }
+            return view->method() == WorkedMethod::PlaceValues ? view->row()->objectName()
+                                                               : QStringLiteral("(another method)");
         };
         for (const char *expected : {"BaseN", "Hex", "Dez", ""}) {
             QTest::keyClick(window_->windowHandle(), Qt::Key_S);
@@ -351,6 +356,14 @@ private Q_SLOTS:
         }
         QTest::keyClick(window_->windowHandle(), Qt::Key_S); // and round again
         QCOMPARE(openRow(), QStringLiteral("BaseN"));
+
+        window_->workedSteps()->toggleMethod(label("Hex"), WorkedMethod::Horner);
+        QCOMPARE(openRow(), QStringLiteral("(another method)"));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_S);
+        QCOMPARE(openRow(), QStringLiteral("Hex"));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_S);
+        QCOMPARE(openRow(), QStringLiteral("Dez"));
+        QCOMPARE(QApplication::focusWidget(), focused);
     }
 
     // Keys that the focused control uses stay its own.

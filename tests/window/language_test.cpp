@@ -12,7 +12,7 @@
 #include "startoptions.h"
 #include "test_main.h"
 #include "tmessagetip.h"
-#include "tplacevaluepanel.h"
+#include "tworkedmethodsview.h"
 #include "tzahlentry.h"
 #include "window_fixture.h"
 #include "workedsteps.h"
@@ -118,12 +118,12 @@ private Q_SLOTS:
             QTRY_VERIFY(!QApplication::activePopupWidget());
         }
 
-        window_->workedSteps()->toggle(label("Hex"));
-        TPlaceValuePanel *panel = window_->workedSteps()->panel();
-        QSignalSpy announced(panel, &TPlaceValuePanel::announced);
+        window_->workedSteps()->toggleMethod(label("Hex"), WorkedMethod::PlaceValues);
+        TWorkedMethodsView *view = window_->workedSteps()->view();
+        QSignalSpy announced(view, &TWorkedMethodsView::announced);
         window_->findChild<TTrackBar *>("TrackZahl")->setPosition(213);
         QTRY_VERIFY(announced.count() > 0);
-        texts << announced.last().at(0).toString() << panel->accessibleName();
+        texts << announced.last().at(0).toString() << view->accessibleName() << view->windowTitle();
 
         QVERIFY(!window_->rowActions()->pasteText(QStringLiteral("99999999")));
         texts << window_->rowActions()->message()->text();

@@ -144,6 +144,12 @@ private Q_SLOTS:
                                                            "Links aufgefüllte Nullen: 1\n"
                                                            "Ergebnis: 21220");
         QTest::newRow("grouping does not apply") << M::Grouping << 213 << 7 << QString();
+        QTest::newRow("place values 325 in base 8")
+            << M::PlaceValues << 213 << 8
+            << QStringLiteral("325 = 3·8² + 2·8¹ + 5·8⁰\n= 3·64 + 2·8 + 5·1\n= 192 + 16 + 5 = 213");
+        QTest::newRow("place values D5")
+            << M::PlaceValues << 213 << 16
+            << QStringLiteral("D5 = 13·16¹ + 5·16⁰\n= 13·16 + 5·1\n= 208 + 5 = 213");
     }
     void writtenAsOnTheBoard() {
         QFETCH(WorkedMethod, method);
@@ -167,8 +173,7 @@ private Q_SLOTS:
             QStringList entries;
         } rows[] = {{"BaseN", all}, {"Hex", all}, {"Bin", all}, {"Dez", noGrouping}};
         for (const auto &row : rows) {
-            for (const WorkedMethod method :
-                 {WorkedMethod::Division, WorkedMethod::Horner, WorkedMethod::Grouping}) {
+            for (const WorkedMethod method : AllWorkedMethods) {
                 if (row.entries.contains(methodName(method))) {
                     QTest::addRow("%s, %s", row.row, qPrintable(methodName(method)))
                         << row.row << method << row.entries;
@@ -234,10 +239,126 @@ private Q_SLOTS:
         entry->trigger();
         TWorkedMethodsView *view = window_->workedSteps()->view();
         QCOMPARE(view->method(), WorkedMethod::Grouping);
+        QCOMPARE(view->title()->text(), QStringLiteral("Gruppieren – Zahl zur Basis 8"));
         QTest::mouseClick(find<TUpDown>("UpDownN"), Qt::LeftButton, {}, DownArrow); // 8 → 7
         QVERIFY(view->isVisible());
         QCOMPARE(view->method(), WorkedMethod::Division);
         QCOMPARE(view->label()->text(), WorkedMethodTexts::written(WorkedMethod::Division, 213, 7));
+        // The title names the row's base, not the selector's caption, and follows it.
+        QCOMPARE(view->title()->text(),
+                 QStringLiteral("Divisionsrestverfahren – Zahl zur Basis 7"));
+        QCOMPARE(view->windowTitle(),
+                 QStringLiteral("Rechenweg – Divisionsrestverfahren – Zahl zur Basis 7"));
+        QCOMPARE(view->accessibleName(), view->title()->text());
+    }
+
+    // Esc closes the view from whatever control has the focus, which keeps it; while the view
+    // is open, the keys still act and it follows them; with nothing open, Esc does nothing.
+    void escapeClosesFromEveryFocus_data() {
+        QTest::addColumn<QString>("focus");
+        for (const char *name : {"TrackZahl", "CheckDez", "SpinButton1", "UpDownN", "Reset"}) {
+            QTest::newRow(name) << name;
+        }
+    }
+    void escapeClosesFromEveryFocus() {
+        QFETCH(QString, focus);
+        track()->setPosition(99);
+        QWidget *focused = find(focus);
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_S);
+        TWorkedMethodsView *view = window_->workedSteps()->view();
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(view->row(), label("BaseN"));
+        QCOMPARE(QApplication::focusWidget(), focused);
+
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Plus);
+        QTRY_COMPARE(window_->state().Zahl, 100);
+        QCOMPARE(view->label()->text(),
+                 WorkedMethodTexts::written(WorkedMethod::PlaceValues, 100, 7));
+        QCOMPARE(QApplication::focusWidget(), focused);
+
+        const QStringList shown = rows();
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!view->isVisible());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
+        QCOMPARE(rows(), shown);
+        QCOMPARE(window_->state().Zahl, 100);
+        QVERIFY(window_->isVisible());
+    }
+
+    // The view grows with a longer text at once and, once the number rests, shrinks back to a
+    // shorter one; a view the user has enlarged keeps its size.
+    void fitsItsTextOnceTheNumberRests() {
+        window_->startWith(zaehlen::MaxZahl, 7);
+        window_->workedSteps()->toggleMethod(label("Bin"), WorkedMethod::Division);
+        TWorkedMethodsView *view = window_->workedSteps()->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        const QSize longest = view->size();
+        QVERIFY(longest.height() >= view->label()->sizeHint().height());
+
+        QSignalSpy announced(view, &TWorkedMethodsView::announced);
+        track()->setPosition(5); // three steps
+        QTRY_COMPARE(announced.count(), 1);
+        QCOMPARE(view->size(), view->minimumSize());
+        const QSize shortest = view->size();
+        QVERIFY2(shortest.height() < longest.height() / 2,
+                 qPrintable(QString::number(shortest.height())));
+
+        track()->setPosition(zaehlen::MaxZahl); // grows before the next paint, not at the rest
+        QTRY_COMPARE(view->size(), longest);
+        QVERIFY(view->announcement().isActive());
+        QTRY_COMPARE(announced.count(), 2);
+        QCOMPARE(view->size(), longest);
+
+        const QSize enlarged = longest + QSize(120, 40);
+        view->resize(enlarged);
+        QTRY_COMPARE(view->size(), enlarged);
+        track()->setPosition(5);
+        QTRY_COMPARE(announced.count(), 3);
+        QCOMPARE(view->size(), enlarged);
+
+        // Closed and opened again, it fits its text afresh.
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
+        window_->workedSteps()->toggleMethod(label("Bin"), WorkedMethod::Division);
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(view->size(), shortest);
+    }
+
+    // Every character of every method's text, the place values' raised exponents among them,
+    // is drawn from the view's own font: none is left to a fallback font, whose other widths
+    // would break the columns.
+    void everyCharacterInTheViewsFont_data() {
+        QTest::addColumn<WorkedMethod>("method");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<int>("base");
+        for (const WorkedMethod method : AllWorkedMethods) {
+            for (const int base : {2, 3, 8, 9, 10, 16}) {
+                if (WorkedMethodTexts::applies(method, static_cast<std::uint8_t>(base))) {
+                    QTest::addRow("%s, base %d", qPrintable(methodName(method)), base)
+                        << method << zaehlen::MaxZahl << base;
+                }
+            }
+        }
+    }
+    void everyCharacterInTheViewsFont() {
+        QFETCH(WorkedMethod, method);
+        QFETCH(int, zahl);
+        QFETCH(int, base);
+        window_->workedSteps()->toggleMethod(label("Dez"), WorkedMethod::Division);
+        TWorkedMethodsView *view = window_->workedSteps()->view();
+        QVERIFY(view);
+        const QFontMetrics metrics(view->label()->font());
+        const QString text =
+            WorkedMethodTexts::written(method, zahl, static_cast<std::uint8_t>(base));
+        QString missing;
+        for (const char32_t c : text.toUcs4()) {
+            if (c != U'\n' && !metrics.inFontUcs4(c)) {
+                missing += QString::fromUcs4(&c, 1);
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
     // W shows the current method for each shown row from the top, then closes; Shift+W goes
