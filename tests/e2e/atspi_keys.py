@@ -15,7 +15,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_rows import find_application, walk
+from atspi_session import find_application, walk
 
 # Qt's key names, as the actions report them, in xdotool's words.
 XDOTOOL = {"Ctrl": "ctrl", "Shift": "shift", "+": "plus", "-": "minus"}

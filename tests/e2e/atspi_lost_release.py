@@ -8,16 +8,12 @@ window is mapped again. The number must stop where it was when the window went, 
 Uses the real program under Xvfb with xdotool; reads the decimal row through AT-SPI. Run by
 atspi_run.sh."""
 
-import subprocess
 import sys
 import time
 
-from atspi_rows import find_application, walk
+from atspi_session import find_application, walk, xdotool
 
 
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True,
-                          check=True).stdout
 
 
 def main():

@@ -9,25 +9,13 @@ are sent with xdotool, the decimal row read through AT-SPI. (A screen reader mee
 its focus events: Qt lists no popup among the application's children.) Run by atspi_run.sh
 with --zahl 213."""
 
-import subprocess
 import sys
 import time
 
-from atspi_rows import find_application, walk
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True,
-                          check=True).stdout
+from atspi_session import find_application, wait_for, walk, xdotool
 
 
-def wait_for(test, seconds=10.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = test()
-        if value:
-            return value
-        time.sleep(0.1)
-    return test()
+
 
 
 def main():

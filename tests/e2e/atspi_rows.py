@@ -8,38 +8,16 @@ rows to read 1. Run by atspi_run.sh on a private session
 bus."""
 
 import sys
-import time
 
-import pyatspi
+from atspi_session import find_application, listen_as_a_screen_reader, wait_for, walk
 
 ROWS = ("Dezimalzahl:", "Hexadezimalzahl:", "Binärzahl:", "Basis (3..9): 7")
 
 
-def walk(node):
-    yield node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child)
 
 
-def find_application(name, seconds=20.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            application = desktop.getChildAtIndex(index)
-            if application is not None and application.name == name:
-                return application
-        time.sleep(0.2)
-    return None
 
 
-def listen_as_a_screen_reader():
-    """Registers for the change events a screen reader takes: Qt's bridge sends only events that
-    someone listens to, and warns on standard error of one it cannot send."""
-    for event in ("object:value-changed", "object:property-change", "object:text-changed"):
-        pyatspi.Registry.registerEventListener(lambda _event: None, event)
 
 
 def main():
@@ -64,14 +42,13 @@ def main():
     names = [action.getName(i) for i in range(action.nActions)]
     action.doAction(names.index("Press") if "Press" in names else 0)
 
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        shown = {description: row.name for description, row in rows.items()}
-        if all(name == "1" for name in shown.values()):
-            print("PASS: the four rows read", list(shown.values()))
-            return 0
-        time.sleep(0.1)
-    print("FAIL: after the press the rows read", shown)
+    def shown():
+        return {description: row.name for description, row in rows.items()}
+
+    if wait_for(lambda: all(name == "1" for name in shown().values())):
+        print("PASS: the four rows read", list(shown().values()))
+        return 0
+    print("FAIL: after the press the rows read", shown())
     return 1
 
 

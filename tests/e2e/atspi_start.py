@@ -6,9 +6,8 @@
 rows read 255, F F, 1 1 1 1 1 1 1 1 and 3 7 7 through AT-SPI, in base 8. Run by atspi_run.sh."""
 
 import sys
-import time
 
-from atspi_rows import find_application, walk
+from atspi_session import find_application, wait_for, walk
 
 EXPECTED = {
     "Dezimalzahl:": "255",
@@ -23,16 +22,14 @@ def main():
     if application is None:
         print("FAIL: the program did not appear on the accessibility bus")
         return 1
-    deadline = time.monotonic() + 10
-    read = {}
-    while time.monotonic() < deadline:
-        read = {node.description: node.name for node in walk(application)
+    def read():
+        return {node.description: node.name for node in walk(application)
                 if node.description in EXPECTED}
-        if read == EXPECTED:
-            print("PASS: the rows read", list(read.values()))
-            return 0
-        time.sleep(0.1)
-    print("FAIL: the rows read", read)
+
+    if wait_for(lambda: read() == EXPECTED):
+        print("PASS: the rows read", list(read().values()))
+        return 0
+    print("FAIL: the rows read", read())
     return 1
 
 

@@ -8,34 +8,17 @@ divided by 8, with the remainders 5, 2 and 3, read upwards as 3 2 5. The key goe
 key with xdotool. Run by atspi_run.sh on a private session bus."""
 
 import re
-import subprocess
 import sys
 import time
 
-import pyatspi
+from atspi_session import find_application, walk, xdotool
 
 STEP = re.compile(r"(\d+) geteilt durch 8 gleich (\d+) Rest (\d+)")
 EXPECTED = [("213", "26", "5"), ("26", "3", "2"), ("3", "0", "3")]
 
 
-def walk(node):
-    yield node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child)
 
 
-def find_application(name, seconds=20.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            application = desktop.getChildAtIndex(index)
-            if application is not None and application.name == name:
-                return application
-        time.sleep(0.2)
-    return None
 
 
 def spoken_division(application):
@@ -55,7 +38,7 @@ def main():
     spoken = None
     deadline = time.monotonic() + 15
     while spoken is None and time.monotonic() < deadline:
-        subprocess.run(["xdotool", "key", "w"], check=True)
+        xdotool("key", "w")
         for _ in range(20):  # a loaded machine may take a while to deliver the key
             spoken = spoken_division(application)
             if spoken is not None:

@@ -16,7 +16,7 @@ import time
 import pyatspi
 from PIL import Image
 
-from atspi_rows import walk
+from atspi_session import wait_for, walk
 
 CLIENT = (769, 573)
 WINDOW_GRAY = (0x80, 0x80, 0x80)
@@ -25,14 +25,6 @@ BAND = (0xFF, 0x00, 0xFF)
 BAND_BOX = (64, 32, 665, 41)
 
 
-def until(seconds, probe):
-    """Calls probe until it returns something true or the time is up; returns its last result."""
-    deadline = time.monotonic() + seconds
-    while True:
-        result = probe()
-        if result or time.monotonic() > deadline:
-            return result
-        time.sleep(0.2)
 
 
 def application():
@@ -93,17 +85,17 @@ def client_on_screen():
 
 
 def main():
-    app = until(20, application)
+    app = wait_for(application, 20, 0.2)
     if app is None:
         print("FAIL: the program did not appear on the accessibility bus")
         return 1
-    window = until(10, lambda: shown_window(app))
+    window = wait_for(lambda: shown_window(app), 10, 0.2)
     if window is None:
         sizes = [tuple(app.getChildAtIndex(i).queryComponent().getSize())
                  for i in range(app.childCount)]
         print(f"FAIL: no window 'Velmiro' showing at {CLIENT}; windows: {sizes}")
         return 1
-    origin = until(10, client_on_screen)
+    origin = wait_for(client_on_screen, 10, 0.2)
     if origin is None:
         print(f"FAIL: the compositor's screenshot shows no client area of {CLIENT}")
         return 1
