@@ -15,15 +15,22 @@
 TWorkedSteps::TWorkedSteps(QWidget *window, const NumberRows &rows,
                            const zaehlen::CounterState &state, const QRect &area)
     : QObject(window), window_(window), rows_(rows), state_(state), area_(area) {
-    auto *tips = new TPlaceValueTip(this, [this](const QWidget *row) {
-        return std::pair{state_.Zahl, rows_.baseOf(row, state_.Basis)};
-    });
+    auto *tips = new TPlaceValueTip(
+        this, [this](const QWidget *row) -> std::optional<std::pair<std::int32_t, std::uint8_t>> {
+            if (withheld_) {
+                return std::nullopt;
+            }
+            return std::pair{state_.Zahl, rows_.baseOf(row, state_.Basis)};
+        });
     for (TLabel *row : rows_.topToBottom()) {
         tips->watch(row);
     }
 }
 
 void TWorkedSteps::toggle(TLabel *row) {
+    if (withheld_) {
+        return;
+    }
     if (!panel_) {
         panel_ = new TPlaceValuePanel(window_);
         panel_->setArea(area_);
@@ -37,6 +44,9 @@ void TWorkedSteps::toggle(TLabel *row) {
 }
 
 void TWorkedSteps::next() {
+    if (withheld_) {
+        return;
+    }
     const std::array<TLabel *, 4> rows = rows_.topToBottom();
     const QWidget *open = panel_ ? panel_->row() : nullptr;
     auto next = open ? std::find(rows.begin(), rows.end(), open) + 1 : rows.begin();
@@ -49,6 +59,9 @@ void TWorkedSteps::next() {
 }
 
 void TWorkedSteps::addTo(QMenu *menu, TLabel *row) {
+    if (withheld_) {
+        return;
+    }
     QMenu *methods = menu->addMenu(tr("Rechenweg"));
     QAction *placeValues =
         methods->addAction(tr("Stellenwerte"), this, [this, row] { toggle(row); });
@@ -67,6 +80,9 @@ void TWorkedSteps::addTo(QMenu *menu, TLabel *row) {
 }
 
 void TWorkedSteps::toggleMethod(TLabel *row, WorkedMethod method) {
+    if (withheld_) {
+        return;
+    }
     if (!view_) {
         view_ = new TWorkedMethodsView(window_);
     }
@@ -79,6 +95,9 @@ void TWorkedSteps::toggleMethod(TLabel *row, WorkedMethod method) {
 }
 
 void TWorkedSteps::nextMethodRow() {
+    if (withheld_) {
+        return;
+    }
     const std::array<TLabel *, 4> rows = rows_.topToBottom();
     const QWidget *open = view_ ? view_->row() : nullptr;
     auto next = open ? std::find(rows.begin(), rows.end(), open) + 1 : rows.begin();
@@ -100,6 +119,9 @@ void TWorkedSteps::nextMethodRow() {
 }
 
 void TWorkedSteps::nextMethod() {
+    if (withheld_) {
+        return;
+    }
     TLabel *row = view_ ? static_cast<TLabel *>(view_->row()) : nullptr;
     if (!row) {
         nextMethodRow();
@@ -144,3 +166,18 @@ void TWorkedSteps::follow() {
 }
 
 bool TWorkedSteps::isShowing(const TLabel *row) const { return panel_ && panel_->row() == row; }
+
+void TWorkedSteps::setWithheld(bool withheld) {
+    if (withheld && !withheld_) {
+        close();
+    }
+    withheld_ = withheld;
+}
+
+void TWorkedSteps::openMethod(TLabel *row, WorkedMethod method) {
+    if (!view_) {
+        view_ = new TWorkedMethodsView(window_);
+    }
+    method_ = method;
+    view_->open(row, rows_.captionOf(row), method, state_.Zahl, rows_.baseOf(row, state_.Basis));
+}

@@ -47,6 +47,13 @@ public:
     bool close();
     // The number or the base changed.
     void follow();
+    // While withheld (a row is covered), the panel and the view are closed, the tooltips and the
+    // menu's methods are not offered, and neither keys nor menus open them.
+    void setWithheld(bool withheld);
+    bool withheld() const { return withheld_; }
+    // Opens the view of a method for a row even while withheld: practice shows the way to the
+    // answer of its task when the learner asks for it.
+    void openMethod(TLabel *row, WorkedMethod method);
 
     bool isShowing(const TLabel *row) const;
     // The panel, once it has been opened.
@@ -62,4 +69,5 @@ private:
     TPlaceValuePanel *panel_ = nullptr;
     TWorkedMethodsView *view_ = nullptr;
     WorkedMethod method_ = WorkedMethod::Division;
+    bool withheld_ = false;
 };
