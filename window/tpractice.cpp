@@ -235,11 +235,7 @@ void TPractice::nextTask() {
     TLabel *asked = row(task_.to);
     answer_->setGeometry(asked->geometry());
     answer_->setFont(asked->font());
-    QPalette colours = answer_->palette();
-    colours.setColor(QPalette::Base, asked->palette().color(QPalette::Window));
-    colours.setColor(QPalette::Text, Qt::black);
-    answer_->setPalette(colours);
-    answer_->setStyleSheet(QString());
+    markAnswer(false);
     answer_->setAccessibleName(tr("Antwort als %1").arg(systemName(task_.to)));
     answer_->clear();
     answer_->setReadOnly(false);
@@ -282,6 +278,19 @@ void TPractice::showRows() {
     }
     controls_.UpDownN->setVisible(!rows[0]->isHidden());
     box_->setGeometry(PanelLeft, panelRow->y() - 4, PanelRight - PanelLeft, PanelHeight);
+}
+
+// The answer line in the asked row's colour, framed red after a wrong answer. A style sheet
+// takes its unset colours from the desktop: it names them all, so that a dark desktop theme
+// cannot darken the line.
+void TPractice::markAnswer(bool wrong) {
+    const QColor row = this->row(task_.to)->palette().color(QPalette::Window);
+    answer_->setStyleSheet(QStringLiteral("QLineEdit { border: %1; background: %2; color: black; "
+                                          "selection-background-color: #000080; "
+                                          "selection-color: white; }")
+                               .arg(wrong ? QStringLiteral("3px solid #a00000")
+                                          : QStringLiteral("1px solid black"),
+                                    row.name()));
 }
 
 QString TPractice::systemName(NumberSystem system) const {
@@ -346,7 +355,7 @@ void TPractice::enter() {
         const auto at = static_cast<int>(
             QString::fromUtf8(utf8.constData(), static_cast<qsizetype>(check.position)).size());
         answer_->setSelection(at, 1);
-        answer_->setStyleSheet(QStringLiteral("QLineEdit { border: 3px solid #a00000; }"));
+        markAnswer(true);
         say(message, heard + u' ' + message);
         return;
     }
@@ -356,7 +365,7 @@ void TPractice::enter() {
             tr("Falsch: Ab der %1. Ziffer fehlen Ziffern. Hilfe: %2").arg(check.digit).arg(hintKey);
         answer_->setCursorPosition(static_cast<int>(
             QString::fromUtf8(utf8.constData(), static_cast<qsizetype>(check.position)).size()));
-        answer_->setStyleSheet(QStringLiteral("QLineEdit { border: 3px solid #a00000; }"));
+        markAnswer(true);
         say(message, heard + u' ' + message);
         return;
     }

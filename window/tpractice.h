@@ -80,6 +80,7 @@ private:
     void finishTask();
     void setControlsEnabled(bool enabled);
     void writeScore();
+    void markAnswer(bool wrong);
     void say(const QString &shown, const QString &spoken);
     QString firstStep(bool spoken) const;
     QString systemName(zaehlen::NumberSystem system) const;
