@@ -19,10 +19,13 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QToolTip>
 
 using zaehlen::NumberSystem;
 
@@ -247,6 +250,17 @@ private Q_SLOTS:
         QTest::keyClick(window_->windowHandle(), Qt::Key_Plus);
         QCOMPARE(window_->state().Zahl, 214);
         QVERIFY(!hasDigit(bin->text()));
+        // No tooltip tells the digits, on the covered row nor on another.
+        for (TLabel *row : {bin, label(QStringLiteral("Dez"))}) {
+            QHelpEvent tip(QEvent::ToolTip, QPoint(20, 10), row->mapToGlobal(QPoint(20, 10)));
+            QApplication::sendEvent(row, &tip);
+            QVERIFY(!QToolTip::isVisible());
+        }
+        // Copy keys copy no covered row.
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_B,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
         QTest::keyClick(window_->windowHandle(), Qt::Key_S);
         QTest::keyClick(window_->windowHandle(), Qt::Key_W);
         QVERIFY(!window_->workedSteps()->panel() || !window_->workedSteps()->panel()->isVisible());
