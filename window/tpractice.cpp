@@ -95,6 +95,14 @@ TLabel *TPractice::row(NumberSystem system) const {
     return controls_.numberRows().topToBottom()[indexOf(system)];
 }
 
+std::array<QCheckBox *, 4> TPractice::checkBoxes() const {
+    return {controls_.CheckBaseN, controls_.CheckHex, controls_.CheckBin, controls_.CheckDez};
+}
+
+std::array<TLabel *, 4> TPractice::captions() const {
+    return {controls_.LBaseN, controls_.LHex, controls_.LBin, controls_.LDez};
+}
+
 void TPractice::make() {
     box_ = new TPracticeBox(window_);
     box_->hide();
@@ -124,8 +132,7 @@ void TPractice::start(std::optional<int> level, std::optional<quint64> seed) {
     }
     const zaehlen::CounterState &state = window_->state();
     const std::array<TLabel *, 4> rows = controls_.numberRows().topToBottom();
-    const std::array<QCheckBox *, 4> checks = {controls_.CheckBaseN, controls_.CheckHex,
-                                               controls_.CheckBin, controls_.CheckDez};
+    const std::array<QCheckBox *, 4> checks = checkBoxes();
     saved_ = Saved{};
     saved_.zahl = state.Zahl;
     saved_.basis = state.Basis;
@@ -164,10 +171,8 @@ void TPractice::stop() {
     answer_->hide();
     cover_->uncoverAll();
     const std::array<TLabel *, 4> rows = controls_.numberRows().topToBottom();
-    const std::array<QCheckBox *, 4> checks = {controls_.CheckBaseN, controls_.CheckHex,
-                                               controls_.CheckBin, controls_.CheckDez};
-    const std::array<TLabel *, 4> captions = {controls_.LBaseN, controls_.LHex, controls_.LBin,
-                                              controls_.LDez};
+    const std::array<QCheckBox *, 4> checks = checkBoxes();
+    const std::array<TLabel *, 4> captions = this->captions();
     controls_.TrackZahl->setPosition(saved_.zahl);
     if (window_->state().Basis != saved_.basis) {
         controls_.UpDownN->setPosition(saved_.basis);
@@ -262,10 +267,8 @@ void TPractice::nextTask() {
 // boxes cleared; the panel stands over the first of them.
 void TPractice::showRows() {
     const std::array<TLabel *, 4> rows = controls_.numberRows().topToBottom();
-    const std::array<QCheckBox *, 4> checks = {controls_.CheckBaseN, controls_.CheckHex,
-                                               controls_.CheckBin, controls_.CheckDez};
-    const std::array<TLabel *, 4> captions = {controls_.LBaseN, controls_.LHex, controls_.LBin,
-                                              controls_.LDez};
+    const std::array<QCheckBox *, 4> checks = checkBoxes();
+    const std::array<TLabel *, 4> captions = this->captions();
     const TLabel *panelRow = nullptr;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const bool part = Systems[i] == task_.from || Systems[i] == task_.to;
@@ -285,12 +288,12 @@ void TPractice::showRows() {
 // cannot darken the line.
 void TPractice::markAnswer(bool wrong) {
     const QColor row = this->row(task_.to)->palette().color(QPalette::Window);
-    answer_->setStyleSheet(QStringLiteral("QLineEdit { border: %1; background: %2; color: black; "
-                                          "selection-background-color: #000080; "
-                                          "selection-color: white; }")
-                               .arg(wrong ? QStringLiteral("3px solid #a00000")
-                                          : QStringLiteral("1px solid black"),
-                                    row.name()));
+    answer_->setStyleSheet(
+        QStringLiteral("QLineEdit { border: %1; background: %2; color: black; "
+                       "selection-background-color: #000080; "
+                       "selection-color: white; }")
+            .arg(wrong ? QStringLiteral("3px solid #a00000") : QStringLiteral("1px solid black"),
+                 row.name()));
 }
 
 QString TPractice::systemName(NumberSystem system) const {

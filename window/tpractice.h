@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 
+class QCheckBox;
 class QLineEdit;
 class QMenu;
 class TPracticeBox;
@@ -85,6 +86,9 @@ private:
     QString firstStep(bool spoken) const;
     QString systemName(zaehlen::NumberSystem system) const;
     std::size_t indexOf(zaehlen::NumberSystem system) const;
+    // Top to bottom, as the rows.
+    std::array<QCheckBox *, 4> checkBoxes() const;
+    std::array<TLabel *, 4> captions() const;
 
     TZaehlen *window_;
     WindowControls controls_;
