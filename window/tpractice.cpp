@@ -233,8 +233,11 @@ void TPractice::nextTask() {
         window_->UpDownNClick();
     }
     controls_.TrackZahl->setPosition(task_.zahl);
-    cover_->uncoverAll();
-    cover_->setCovered(row(task_.to), true);
+    // Every row but the given one is covered: the asked one to the eye, the hidden ones also
+    // to a screen reader's look at hidden objects, as each tells the answer's number.
+    for (const NumberSystem system : Systems) {
+        cover_->setCovered(row(system), system != task_.from);
+    }
     showRows();
 
     TLabel *asked = row(task_.to);
@@ -402,10 +405,10 @@ void TPractice::hint() {
         say(message, message);
     } else {
         ++score_.revealed;
+        // The row shows the solution; the words say it for a screen reader.
         const QString solution = latin1(zaehlen::Solution(task_));
-        const QString message =
-            tr("Lösung: %1. Die Aufgabe zählt als nicht gelöst. Weiter mit Enter.").arg(solution);
-        say(message,
+        say(tr("Die Lösung steht in der Zeile; die Aufgabe zählt als nicht gelöst. Weiter mit "
+               "Enter."),
             tr("Lösung: %1. Die Aufgabe zählt als nicht gelöst. Weiter mit Enter.")
                 .arg(task_.to == NumberSystem::Decimal ? solution : spokenDigits(solution)));
         finishTask();

@@ -500,6 +500,10 @@
         <source>Üben beenden</source>
         <translation>Stop practising</translation>
     </message>
+    <message>
+        <source>Die Lösung steht in der Zeile; die Aufgabe zählt als nicht gelöst. Weiter mit Enter.</source>
+        <translation>The solution stands in the row; the task counts as not solved. Enter for the next task.</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeBox</name>

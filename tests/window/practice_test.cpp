@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -127,6 +128,7 @@ private Q_SLOTS:
         QCOMPARE(practice->score().revealed, 1);
         QVERIFY(!practice->row(practice->task().to)->isCovered());
         QVERIFY(heard.last().first().toString().startsWith(QStringLiteral("Lösung: ")));
+        expectBoxFits(practice);
 
         // Wrong, then right: right with help.
         QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
@@ -156,6 +158,8 @@ private Q_SLOTS:
         QTest::newRow("sign") << QStringLiteral("-5") << QStringLiteral("Nicht gelesen: ");
         QTest::newRow("fraction") << QStringLiteral("1,5") << QStringLiteral("Nicht gelesen: ");
         QTest::newRow("letters") << QStringLiteral("zwölf") << QStringLiteral("Nicht gelesen: ");
+        QTest::newRow("control character")
+            << QStringLiteral("1\u00072") << QStringLiteral("Nicht gelesen: ");
     }
     void unreadableAnswers() {
         QFETCH(QString, typed);
@@ -168,6 +172,7 @@ private Q_SLOTS:
                  qPrintable(practice->box()->statusLabel()->text()));
         QVERIFY(!practice->taskDone());
         QCOMPARE(practice->score().total(), 0);
+        expectBoxFits(practice);
         QTest::keyClicks(practice->answer(), QString()); // nothing else changed
         expectTaskStands(practice);
     }
@@ -291,6 +296,20 @@ private:
         return QString::fromLatin1(digits.view().data(), qsizetype(digits.size()));
     }
 
+    // The panel holds every line it shows, however the texts wrap.
+    void expectBoxFits(TPractice *practice) {
+        QLayout *layout = practice->box()->layout();
+        layout->activate();
+        const int width = practice->box()->width();
+        const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                       : layout->totalSizeHint().height();
+        QVERIFY2(needed <= practice->box()->height(),
+                 qPrintable(QStringLiteral("%1 > %2: %3")
+                                .arg(needed)
+                                .arg(practice->box()->height())
+                                .arg(practice->box()->statusLabel()->text())));
+    }
+
     // While a task stands: the given row shows the number, the asked one is covered to eye and
     // ear, the others and the slider are hidden, and no key moves the number.
     void expectTaskStands(TPractice *practice) {
@@ -304,6 +323,10 @@ private:
         for (TLabel *row : {label(QStringLiteral("BaseN")), label(QStringLiteral("Hex")),
                             label(QStringLiteral("Bin")), label(QStringLiteral("Dez"))}) {
             QCOMPARE(row->isVisible(), row == given || row == asked);
+            if (row != given) {
+                QVERIFY(!hasDigit(row->text()));
+                QVERIFY(!hasDigit(accessible(row, QAccessible::Name)));
+            }
         }
         QVERIFY(!hasDigit(asked->text()));
         QVERIFY(!hasDigit(accessible(asked, QAccessible::Name)));
@@ -313,6 +336,7 @@ private:
                      (task.to == NumberSystem::BaseN
                           ? QStringLiteral("Zahl zur Basis %1").arg(task.basis)
                           : asked->describedBy()->text().chopped(1)));
+        expectBoxFits(practice);
         QVERIFY(!track()->isVisible());
         QVERIFY(window_->workedSteps()->withheld());
         const int zahl = window_->state().Zahl;
