@@ -256,14 +256,17 @@ void TPractice::nextTask() {
     const QString taskText = tr("Aufgabe %1: %2 (%3) als %4")
                                  .arg(taskNumber_)
                                  .arg(given, systemName(task_.from), systemName(task_.to));
+    const QString spokenTask = tr("Aufgabe %1: %2 (%3) als %4")
+                                   .arg(taskNumber_)
+                                   .arg(spokenGiven, systemName(task_.from), systemName(task_.to));
     box_->setTask(taskText);
+    // Heard with the answer line whenever it takes the focus.
+    answer_->setAccessibleDescription(spokenTask);
     box_->setHint(QString());
     writeScore();
     say(tr("Enter prüft, %1 hilft.")
             .arg(zaehlen1::keyText(*zaehlen1::bindingFor(zaehlen1::KeyCommand::Hint))),
-        tr("Aufgabe %1: %2 (%3) als %4")
-            .arg(taskNumber_)
-            .arg(spokenGiven, systemName(task_.from), systemName(task_.to)));
+        spokenTask);
 }
 
 // The given and the asked row are shown, the two others hidden with their captions and check
