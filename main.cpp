@@ -9,6 +9,7 @@
 #include "language.h"
 #include "startoptions.h"
 #include "startup.h"
+#include "tpractice.h"
 #include "zaehlen1.h"
 
 #include <QApplication>
@@ -89,6 +90,9 @@ int main(int argc, char *argv[]) {
     QApplication::setDesktopFileName(QStringLiteral(VELMIRO_APP_ID));
     TZaehlen Zaehlen;
     Zaehlen.startWith(options.zahl, options.basis);
+    if (options.practice) {
+        Zaehlen.practice()->start(options.level, options.seed);
+    }
     Zaehlen.show();
     return QApplication::exec();
 }

@@ -20,10 +20,36 @@ void TLabel::setSizing(Sizing sizing) {
 }
 
 void TLabel::setCaption(const QString &caption) {
+    if (covered_) {
+        caption_ = caption;
+        return;
+    }
     if (caption == text()) {
         return;
     }
-    setText(caption);
+    display(caption);
+}
+
+void TLabel::setCover(const QString &cover, const QString &spoken) {
+    if (!covered_) {
+        caption_ = text();
+        covered_ = true;
+    }
+    spokenCover_ = spoken;
+    display(cover);
+}
+
+void TLabel::uncover() {
+    if (!covered_) {
+        return;
+    }
+    covered_ = false;
+    display(caption_);
+    caption_.clear();
+}
+
+void TLabel::display(const QString &text) {
+    setText(text);
     fitToText();
     // A screen reader hears each new value through the changed name. QLabel itself reports a
     // changed name only where the name is the text; a digit's name carries its value too. A
@@ -36,7 +62,12 @@ void TLabel::setCaption(const QString &caption) {
     }
 }
 
-QString TLabel::spokenText() const { return speaker_ ? speaker_(text()) : text().simplified(); }
+QString TLabel::spokenText() const {
+    if (covered_) {
+        return spokenCover_;
+    }
+    return speaker_ ? speaker_(text()) : text().simplified();
+}
 
 QSize TLabel::textSize(const QString &text) const {
     const QFontMetrics metrics = fontMetrics();

@@ -24,8 +24,14 @@ public:
     void setSizing(Sizing sizing);
     Sizing sizing() const { return sizing_; }
 
+    // While covered, the label shows `cover` instead of its caption and a screen reader hears
+    // `spoken`; a new caption is kept for the time it is uncovered.
+    void setCover(const QString &cover, const QString &spoken);
+    void uncover();
+    bool isCovered() const { return covered_; }
+
     void setCaption(const QString &caption);
-    QString caption() const { return text(); }
+    QString caption() const { return covered_ ? caption_ : text(); }
 
     // A label whose text describes this one to a screen reader, e.g. a row's caption.
     void setDescribedBy(const TLabel *label) { describedBy_ = label; }
@@ -46,9 +52,13 @@ protected:
 private:
     void fitToText();
     void fitNow();
+    void display(const QString &text);
 
     Sizing sizing_ = Sizing::Fixed;
     Speaker speaker_ = nullptr;
     bool fitPending_ = false;
+    bool covered_ = false;
+    QString caption_; // the caption kept while covered
+    QString spokenCover_;
     QPointer<const TLabel> describedBy_;
 };

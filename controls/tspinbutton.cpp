@@ -124,7 +124,7 @@ void TSpinButton::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void TSpinButton::pressKey(Half half) {
-    if (pressed_ != Half::None || half == Half::None) {
+    if (pressed_ != Half::None || half == Half::None || !isEnabled()) {
         return;
     }
     startHold(half, true);
@@ -238,6 +238,9 @@ void TSpinButton::setHalfNames(const QString &up, const QString &down) {
 }
 
 void TSpinButton::clickHalf(Half half) {
+    if (!isEnabled()) {
+        return; // also a screen reader's press action does nothing on a disabled button
+    }
     if (half == Half::Up) {
         emit upClick();
     } else if (half == Half::Down) {

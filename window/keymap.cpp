@@ -59,6 +59,10 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::RowMenu,     nullptr, Shift, Qt::Key_F10),
     command(KeyCommand::WorkedMethodRow,  nullptr, None,  Qt::Key_W),
     command(KeyCommand::WorkedMethodNext, nullptr, Shift, Qt::Key_W),
+    command(KeyCommand::Practice,    nullptr, None,  Qt::Key_U),
+    command(KeyCommand::Hint,        nullptr, None,  Qt::Key_F1),
+    command(KeyCommand::CoverNext,   nullptr, None,  Qt::Key_A),
+    command(KeyCommand::UncoverAll,  nullptr, Ctrl | Shift, Qt::Key_U),
 };
 // clang-format on
 

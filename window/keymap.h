@@ -34,6 +34,10 @@ enum class KeyCommand {
     RowMenu, // the menu of every shown row
     WorkedMethodRow,
     WorkedMethodNext,
+    Practice,   // practice on and off
+    Hint,       // the next stage of help in practice
+    CoverNext,  // the cover moves to the next shown row
+    UncoverAll, // every row uncovered
 };
 
 struct KeyBinding {

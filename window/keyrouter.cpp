@@ -5,9 +5,12 @@
 
 #include "keymap.h"
 #include "rowactions.h"
+#include "rowcover.h"
 #include "tlabel.h"
+#include "tpractice.h"
 #include "tspinbutton.h"
 #include "workedsteps.h"
+#include "zaehlen1.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -15,7 +18,7 @@
 
 using namespace zaehlen1;
 
-TKeyRouter::TKeyRouter(QWidget *window, TRowActions *actions, TWorkedSteps *steps)
+TKeyRouter::TKeyRouter(TZaehlen *window, TRowActions *actions, TWorkedSteps *steps)
     : QObject(window), window_(window), actions_(actions), steps_(steps) {
     tellKeys();
     window->installEventFilter(this);
@@ -71,6 +74,10 @@ bool TKeyRouter::press(const QKeyEvent &event) {
     if (event.key() == Qt::Key_Escape && steps_->close()) {
         return true;
     }
+    const TPractice *practice = window_->practiceIfMade();
+    if (practice && practice->active()) {
+        return pressInPractice(event);
+    }
     const KeyBinding *binding = bindingFor(event);
     if (!binding) {
         return false;
@@ -115,6 +122,52 @@ bool TKeyRouter::press(const QKeyEvent &event) {
         break;
     case KeyCommand::WorkedMethodNext:
         steps_->nextMethod();
+        break;
+    case KeyCommand::Practice:
+        window_->practice()->start();
+        break;
+    case KeyCommand::Hint:
+        break; // help is there only in practice
+    case KeyCommand::CoverNext:
+        window_->rowCover()->coverNext();
+        break;
+    case KeyCommand::UncoverAll:
+        window_->rowCover()->uncoverAll();
+        break;
+    }
+    return true;
+}
+
+// While a task stands, Enter checks or goes on, U ends practice, the help key helps and the
+// Menu key opens the practice menu; every other key of the map would move the number, tell it
+// or show it in another row, and does nothing. Push buttons' keys are shortcuts: only Ende's
+// is left enabled.
+bool TKeyRouter::pressInPractice(const QKeyEvent &event) {
+    TPractice *practice = window_->practiceIfMade();
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+        if (!event.isAutoRepeat()) {
+            practice->enter();
+        }
+        return true;
+    }
+    const KeyBinding *binding = bindingFor(event);
+    if (!binding) {
+        return false;
+    }
+    if (event.isAutoRepeat()) {
+        return true;
+    }
+    switch (binding->command) {
+    case KeyCommand::Practice:
+        practice->stop();
+        break;
+    case KeyCommand::Hint:
+        practice->hint();
+        break;
+    case KeyCommand::RowMenu:
+        actions_->openKeyboardMenu();
+        break;
+    default:
         break;
     }
     return true;

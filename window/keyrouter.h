@@ -9,6 +9,7 @@ class QKeyEvent;
 class TRowActions;
 class TSpinButton;
 class TWorkedSteps;
+class TZaehlen;
 
 // The window's keys (keymap.h). Whatever control has the focus, a key that the control does
 // not use itself reaches the window, where this filter takes it: a held key presses its half
@@ -19,7 +20,7 @@ class TKeyRouter : public QObject {
     Q_OBJECT
 
 public:
-    TKeyRouter(QWidget *window, TRowActions *actions, TWorkedSteps *steps);
+    TKeyRouter(TZaehlen *window, TRowActions *actions, TWorkedSteps *steps);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -29,7 +30,8 @@ private:
     bool press(const QKeyEvent &event);
     bool release(const QKeyEvent &event);
 
-    QWidget *window_;
+    bool pressInPractice(const QKeyEvent &event);
+    TZaehlen *window_;
     TRowActions *actions_;
     TWorkedSteps *steps_;
     TSpinButton *heldByKey_ = nullptr; // the spin button a held key presses

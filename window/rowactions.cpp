@@ -6,11 +6,14 @@
 #include "keymap.h"
 #include "parse_number.h"
 #include "readnumber.h"
+#include "rowcover.h"
 #include "tlabel.h"
 #include "tmessagetip.h"
+#include "tpractice.h"
 #include "ttrackbar.h"
 #include "tzahlentry.h"
 #include "workedsteps.h"
+#include "zaehlen1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,7 +32,7 @@ QString latin1(std::string_view text) {
 
 } // namespace
 
-TRowActions::TRowActions(QWidget *window, const NumberRows &rows,
+TRowActions::TRowActions(TZaehlen *window, const NumberRows &rows,
                          const zaehlen::CounterState &state, TTrackBar *track, TWorkedSteps *steps)
     : QObject(window), window_(window), rows_(rows), state_(state), track_(track), steps_(steps) {
     for (TLabel *row : rows_.topToBottom()) {
@@ -64,15 +67,21 @@ void TRowActions::openKeyboardMenu() {
 }
 
 void TRowActions::fillRowMenu(QMenu *menu, TLabel *row) {
+    if (TPractice *practice = window_->practiceIfMade(); practice && practice->active()) {
+        practice->fillMenu(menu);
+        return;
+    }
     const std::uint8_t base = rows_.baseOf(row, state_.Basis);
+    const bool covered = row->isCovered();
     // A tab separates an entry from its key.
     const zaehlen1::KeyBinding *copyKey =
         row == rows_.Dez ? bindingFor(KeyCommand::CopyDecimal)
                          : bindingFor(KeyCommand::CopyRow, qPrintable(row->objectName()));
     menu->addAction(copyKey ? tr("Kopieren") + u'\t' + zaehlen1::keyText(*copyKey) : tr("Kopieren"),
-                    this, [this, row] { copyRow(row); });
+                    this, [this, row] { copyRow(row); })
+        ->setEnabled(!covered);
     const zaehlen::ShortText<26> prefixed = zaehlen::PrefixedDigits(state_.Zahl, base);
-    if (prefixed.view() != zaehlen::NumberDigits(state_.Zahl, base).view()) {
+    if (!covered && prefixed.view() != zaehlen::NumberDigits(state_.Zahl, base).view()) {
         menu->addAction(tr("Kopieren als %1").arg(latin1(prefixed)), this,
                         [this, row] { copyRow(row, true); });
     }
@@ -83,10 +92,20 @@ void TRowActions::fillRowMenu(QMenu *menu, TLabel *row) {
                     [this, row] { paste(row); });
     menu->addAction(tr("Zahl eingeben …") + u'\t' + entryKey, this, &TRowActions::openEntry);
     menu->addSeparator();
+    QAction *cover =
+        menu->addAction(tr("Abdecken"), this, [this, row] { window_->rowCover()->toggle(row); });
+    cover->setCheckable(true);
+    cover->setChecked(covered);
+    menu->addAction(tr("Üben") + u'\t' + zaehlen1::keyText(*bindingFor(KeyCommand::Practice)), this,
+                    [this] { window_->practice()->start(); });
+    menu->addSeparator();
     steps_->addTo(menu, row);
 }
 
 void TRowActions::copyRow(const TLabel *row, bool prefixed) {
+    if (row->isCovered()) {
+        return; // a covered row tells its digits nowhere
+    }
     const std::uint8_t base = rows_.baseOf(row, state_.Basis);
     QGuiApplication::clipboard()->setText(prefixed
                                               ? latin1(zaehlen::PrefixedDigits(state_.Zahl, base))

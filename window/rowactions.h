@@ -14,6 +14,7 @@ class TMessageTip;
 class TTrackBar;
 class TWorkedSteps;
 class TZahlEntry;
+class TZaehlen;
 
 // What the user does with the number as text: copy a row, paste into the window or a row, type
 // a number in the entry box, and the menu of each number row that offers these and the worked
@@ -22,7 +23,7 @@ class TRowActions : public QObject {
     Q_OBJECT
 
 public:
-    TRowActions(QWidget *window, const NumberRows &rows, const zaehlen::CounterState &state,
+    TRowActions(TZaehlen *window, const NumberRows &rows, const zaehlen::CounterState &state,
                 TTrackBar *track, TWorkedSteps *steps);
 
     // Puts the number of one row on the clipboard as other programs read it: its digits in
@@ -56,7 +57,7 @@ private:
     void showMenu(TLabel *row, QPoint at);
     void showMessage(const QString &message, TLabel *row);
 
-    QWidget *window_;
+    TZaehlen *window_;
     NumberRows rows_;
     const zaehlen::CounterState &state_;
     TTrackBar *track_;

@@ -28,7 +28,9 @@ QString say(const char *text) { return translated("StartOptions", text); }
 
 QString helpText() {
     QString help =
-        say(QT_TRANSLATE_NOOP("StartOptions", "Aufruf: velmiro [--zahl N] [--basis B]")) +
+        say(QT_TRANSLATE_NOOP("StartOptions",
+                              "Aufruf: velmiro [--zahl N] [--basis B] [--ueben [--stufe S] "
+                              "[--seed Z]]")) +
         QStringLiteral("\n\n") +
         say(QT_TRANSLATE_NOOP(
             "StartOptions", "Zeigt eine Zahl von 0 bis 16'777'215 zugleich zur Basis N (3 bis 9), "
@@ -46,6 +48,16 @@ QString helpText() {
              "0xABCDEF, ABCDEFh) oder binär (0b1010).")},
         {QT_TRANSLATE_NOOP("StartOptions", "--basis B, --base B"),
          QT_TRANSLATE_NOOP("StartOptions", "Mit der Basis <B> beginnen, 3 bis 9 (sonst 7).")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--ueben, --practice"),
+         QT_TRANSLATE_NOOP("StartOptions", "Mit dem Üben beginnen: Aufgaben zum Umwandeln.")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--stufe S, --level S"),
+         QT_TRANSLATE_NOOP("StartOptions",
+                           "Üben auf Stufe <S>, 1 bis 5: Zahlen bis 15, 255, 4'095, 65'535 oder "
+                           "16'777'215 (sonst 1).")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--seed Z"),
+         QT_TRANSLATE_NOOP("StartOptions",
+                           "Die Aufgaben aus der Zahl <Z> (0 bis 18'446'744'073'709'551'615) "
+                           "ziehen: dieselbe Zahl gibt dieselben Aufgaben.")},
         {"-h, --help", QT_TRANSLATE_NOOP("StartOptions", "Diese Hilfe zeigen und beenden.")},
         {"-v, --version", QT_TRANSLATE_NOOP("StartOptions", "Die Version zeigen und beenden.")},
     };
@@ -77,7 +89,12 @@ StartOptions readStartOptions(const QStringList &arguments) {
                                   QStringLiteral("N"));
     const QCommandLineOption basis({QStringLiteral("basis"), QStringLiteral("base")}, QString(),
                                    QStringLiteral("B"));
-    parser.addOptions({help, version, zahl, basis});
+    const QCommandLineOption practice(
+        QStringList{QStringLiteral("ueben"), QStringLiteral("practice")});
+    const QCommandLineOption level({QStringLiteral("stufe"), QStringLiteral("level")}, QString(),
+                                   QStringLiteral("S"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("Z"));
+    parser.addOptions({help, version, zahl, basis, practice, level, seed});
     for (const char *name : QtOptionsWithValue) {
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
@@ -136,6 +153,35 @@ StartOptions readStartOptions(const QStringList &arguments) {
                     .arg(given));
         }
         options.basis = read.value;
+    }
+    options.practice = parser.isSet(practice);
+    if ((parser.isSet(level) || parser.isSet(seed)) && !options.practice) {
+        return failed(
+            say(QT_TRANSLATE_NOOP("StartOptions", "--stufe und --seed gelten nur mit --ueben.")));
+    }
+    if (parser.isSet(level)) {
+        const QString given = parser.value(level);
+        static const QRegularExpression digit(QStringLiteral("^\\s*[1-5]\\s*$"));
+        if (!digit.match(given).hasMatch()) {
+            return failed(
+                say(QT_TRANSLATE_NOOP("StartOptions", "--stufe %1: Die Stufe muss 1 bis 5 sein."))
+                    .arg(given));
+        }
+        options.level = given.trimmed().toInt();
+    }
+    if (parser.isSet(seed)) {
+        const QString given = parser.value(seed);
+        bool ok = false;
+        const quint64 value = given.trimmed().toULongLong(&ok, 10);
+        static const QRegularExpression decimal(QStringLiteral("^\\s*[0-9]+\\s*$"));
+        if (!ok || !decimal.match(given).hasMatch()) {
+            return failed(
+                say(QT_TRANSLATE_NOOP("StartOptions",
+                                      "--seed %1: Der Startwert muss eine ganze Zahl von 0 bis "
+                                      "18'446'744'073'709'551'615 sein."))
+                    .arg(given));
+        }
+        options.seed = value;
     }
     return options;
 }

@@ -8,17 +8,21 @@
 
 #include <optional>
 
-// The command line: `velmiro [--zahl N] [--basis B]`, with --number and --base as English
-// aliases, -h/--help and -v/--version. N is read by the same parser as a pasted number, B is
-// 3 .. 9. Qt's own options (-platform, -style, -display ...) are left to Qt. Reading the
-// command line needs no display, so help, version and errors come without a window.
+// The command line: `velmiro [--zahl N] [--basis B] [--ueben [--stufe S] [--seed Z]]`, with
+// --number, --base, --practice and --level as English aliases, -h/--help and -v/--version. N is
+// read by the same parser as a pasted number, B is 3 .. 9. Qt's own options (-platform, -style,
+// -display ...) are left to Qt. Reading the command line needs no display, so help, version and
+// errors come without a window.
 struct StartOptions {
     enum class Action { Run, Help, Version, Error };
 
     Action action = Action::Run;
     std::optional<int> zahl;
     std::optional<int> basis;
-    QString text; // the help, the version or the error, for the terminal
+    bool practice = false;
+    std::optional<int> level;    // 1 .. 5
+    std::optional<quint64> seed; // any 64-bit number
+    QString text;                // the help, the version or the error, for the terminal
 };
 
 StartOptions readStartOptions(const QStringList &arguments);

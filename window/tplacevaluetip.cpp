@@ -20,7 +20,12 @@ bool TPlaceValueTip::eventFilter(QObject *watched, QEvent *event) {
         return QObject::eventFilter(watched, event);
     }
     auto *row = static_cast<QWidget *>(watched);
-    const auto [zahl, base] = source_(row);
+    const auto shown = source_(row);
+    if (!shown) {
+        QToolTip::hideText();
+        return true;
+    }
+    const auto [zahl, base] = *shown;
     const zaehlen::PlaceValueLines lines = zaehlen::PlaceValues(zahl, base);
     QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), raisedExponents(lines.text()),
                        row);

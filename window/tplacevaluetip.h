@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QWidget;
@@ -18,8 +19,9 @@ class TPlaceValueTip : public QObject {
     Q_OBJECT
 
 public:
-    // The number and the base that a row shows.
-    using Source = std::function<std::pair<std::int32_t, std::uint8_t>(const QWidget *row)>;
+    // The number and the base that a row shows; none while its digits are withheld.
+    using Source =
+        std::function<std::optional<std::pair<std::int32_t, std::uint8_t>>(const QWidget *row)>;
 
     TPlaceValueTip(QObject *parent, Source source);
 

@@ -14,15 +14,22 @@
 TWorkedSteps::TWorkedSteps(QWidget *window, const NumberRows &rows,
                            const zaehlen::CounterState &state)
     : QObject(window), window_(window), rows_(rows), state_(state) {
-    auto *tips = new TPlaceValueTip(this, [this](const QWidget *row) {
-        return std::pair{state_.Zahl, rows_.baseOf(row, state_.Basis)};
-    });
+    auto *tips = new TPlaceValueTip(
+        this, [this](const QWidget *row) -> std::optional<std::pair<std::int32_t, std::uint8_t>> {
+            if (withheld_) {
+                return std::nullopt;
+            }
+            return std::pair{state_.Zahl, rows_.baseOf(row, state_.Basis)};
+        });
     for (TLabel *row : rows_.topToBottom()) {
         tips->watch(row);
     }
 }
 
 void TWorkedSteps::addTo(QMenu *menu, TLabel *row) {
+    if (withheld_) {
+        return;
+    }
     QMenu *methods = menu->addMenu(tr("Rechenweg"));
     const std::uint8_t base = rows_.baseOf(row, state_.Basis);
     for (const WorkedMethod method : AllWorkedMethods) {
@@ -37,6 +44,9 @@ void TWorkedSteps::addTo(QMenu *menu, TLabel *row) {
 }
 
 void TWorkedSteps::toggleMethod(TLabel *row, WorkedMethod method) {
+    if (withheld_) {
+        return;
+    }
     if (view_ && view_->row() == row && view_->method() == method) {
         view_->hide();
         return;
@@ -45,6 +55,9 @@ void TWorkedSteps::toggleMethod(TLabel *row, WorkedMethod method) {
 }
 
 void TWorkedSteps::nextMethodRow() {
+    if (withheld_) {
+        return;
+    }
     const std::array<TLabel *, 4> rows = rows_.topToBottom();
     const QWidget *open = view_ ? view_->row() : nullptr;
     auto next = open ? std::find(rows.begin(), rows.end(), open) + 1 : rows.begin();
@@ -62,6 +75,9 @@ void TWorkedSteps::nextMethodRow() {
 }
 
 void TWorkedSteps::nextMethod() {
+    if (withheld_) {
+        return;
+    }
     TLabel *row = view_ ? static_cast<TLabel *>(view_->row()) : nullptr;
     if (!row) {
         nextMethodRow();
@@ -76,6 +92,9 @@ void TWorkedSteps::nextMethod() {
 }
 
 void TWorkedSteps::nextPlaceValuesRow() {
+    if (withheld_) {
+        return;
+    }
     TLabel *row = view_ ? static_cast<TLabel *>(view_->row()) : nullptr;
     const bool shown = row && view_->method() == WorkedMethod::PlaceValues;
     method_ = WorkedMethod::PlaceValues;
@@ -118,3 +137,12 @@ void TWorkedSteps::follow() {
     view_->setCaption(rows_.titleOf(row, state_.Basis));
     view_->follow(state_.Zahl, base);
 }
+
+void TWorkedSteps::setWithheld(bool withheld) {
+    if (withheld && !withheld_) {
+        close();
+    }
+    withheld_ = withheld;
+}
+
+void TWorkedSteps::openMethod(TLabel *row, WorkedMethod method) { show(row, method); }

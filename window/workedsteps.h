@@ -40,6 +40,13 @@ public:
     bool close();
     // The number or the base changed.
     void follow();
+    // While withheld (a row is covered), the panel and the view are closed, the tooltips and the
+    // menu's methods are not offered, and neither keys nor menus open them.
+    void setWithheld(bool withheld);
+    bool withheld() const { return withheld_; }
+    // Opens the view of a method for a row even while withheld: practice shows the way to the
+    // answer of its task when the learner asks for it.
+    void openMethod(TLabel *row, WorkedMethod method);
 
     // The view of the worked methods, once it has been opened.
     TWorkedMethodsView *view() const { return view_; }
@@ -53,4 +60,5 @@ private:
     const zaehlen::CounterState &state_;
     TWorkedMethodsView *view_ = nullptr;
     WorkedMethod method_ = WorkedMethod::Division;
+    bool withheld_ = false;
 };

@@ -11,8 +11,10 @@
 #include "palette.h"
 #include "placement.h"
 #include "rowactions.h"
+#include "rowcover.h"
 #include "tfocusmark.h"
 #include "tlabel.h"
+#include "tpractice.h"
 #include "ttrackbar.h"
 #include "tupdown.h"
 #include "workedsteps.h"
@@ -48,6 +50,7 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
 
     static_cast<WindowControls &>(*this) = buildControls(this);
     workedSteps_ = new TWorkedSteps(this, numberRows(), state_);
+    rowCover_ = new TRowCover(this, numberRows(), workedSteps_);
     rowActions_ = new TRowActions(this, numberRows(), state_, TrackZahl, workedSteps_);
     new TKeyRouter(this, rowActions_, workedSteps_);
     new TFocusMark(this);
@@ -120,6 +123,13 @@ void TZaehlen::startWith(std::optional<int> zahl, std::optional<int> basis) {
             TrackZahlChange(); // the slider did not move, but the rows show their full forms
         }
     }
+}
+
+TPractice *TZaehlen::practice() {
+    if (!practice_) {
+        practice_ = new TPractice(this, *this, workedSteps_, rowCover_);
+    }
+    return practice_;
 }
 
 void TZaehlen::finishAfterShow() {

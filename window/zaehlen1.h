@@ -19,6 +19,8 @@
 //   keyrouter       a key: held step keys, command keys, Escape; the keys' tooltips
 //   rowactions      a row's menu: copy, paste, the entry box
 //   workedsteps     how the digits make the number: the rows' tooltips and the panel
+//   rowcover        the rows' covers
+//   tpractice       practice: tasks, the answer, help and score (made on first use)
 
 #include "controlfactory.h"
 #include "counter_state.h"
@@ -27,7 +29,9 @@
 
 #include <optional>
 
+class TPractice;
 class TRowActions;
+class TRowCover;
 class TWorkedSteps;
 
 class TZaehlen : public QWidget, private WindowControls {
@@ -67,6 +71,10 @@ public:
 
     TRowActions *rowActions() const { return rowActions_; }
     TWorkedSteps *workedSteps() const { return workedSteps_; }
+    TRowCover *rowCover() const { return rowCover_; }
+    // Practice, made when it is first asked for; practiceIfMade() is nullptr before.
+    TPractice *practice();
+    TPractice *practiceIfMade() const { return practice_; }
 
 private:
     void finishAfterShow();
@@ -78,4 +86,6 @@ private:
     zaehlen::CounterState state_;
     TWorkedSteps *workedSteps_;
     TRowActions *rowActions_;
+    TRowCover *rowCover_;
+    TPractice *practice_ = nullptr;
 };

@@ -265,10 +265,6 @@
         <translation>Show the version and exit.</translation>
     </message>
     <message>
-        <source>Aufruf: velmiro [--zahl N] [--basis B]</source>
-        <translation>Usage: velmiro [--number N] [--base B]</translation>
-    </message>
-    <message>
         <source>Zeigt eine Zahl von 0 bis 16&apos;777&apos;215 zugleich zur Basis N (3 bis 9), hexadezimal, binär und dezimal.</source>
         <translation>Shows a number from 0 to 16&apos;777&apos;215 at once in base N (3 to 9), hexadecimal, binary and decimal.</translation>
     </message>
@@ -312,6 +308,46 @@
         <source>--basis B, --base B</source>
         <translation>--base B, --basis B</translation>
     </message>
+    <message>
+        <source>Aufruf: velmiro [--zahl N] [--basis B] [--ueben [--stufe S] [--seed Z]]</source>
+        <translation>Usage: velmiro [--number N] [--base B] [--practice [--level S] [--seed Z]]</translation>
+    </message>
+    <message>
+        <source>--ueben, --practice</source>
+        <translation>--practice, --ueben</translation>
+    </message>
+    <message>
+        <source>Mit dem Üben beginnen: Aufgaben zum Umwandeln.</source>
+        <translation>Start practising: tasks to convert.</translation>
+    </message>
+    <message>
+        <source>--stufe S, --level S</source>
+        <translation>--level S, --stufe S</translation>
+    </message>
+    <message>
+        <source>Üben auf Stufe &lt;S&gt;, 1 bis 5: Zahlen bis 15, 255, 4&apos;095, 65&apos;535 oder 16&apos;777&apos;215 (sonst 1).</source>
+        <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4&apos;095, 65&apos;535 or 16&apos;777&apos;215 (else 1).</translation>
+    </message>
+    <message>
+        <source>--seed Z</source>
+        <translation>--seed Z</translation>
+    </message>
+    <message>
+        <source>Die Aufgaben aus der Zahl &lt;Z&gt; (0 bis 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615) ziehen: dieselbe Zahl gibt dieselben Aufgaben.</source>
+        <translation>Draw the tasks from the number &lt;Z&gt; (0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615): the same number gives the same tasks.</translation>
+    </message>
+    <message>
+        <source>--stufe und --seed gelten nur mit --ueben.</source>
+        <translation>--level and --seed apply only with --practice.</translation>
+    </message>
+    <message>
+        <source>--stufe %1: Die Stufe muss 1 bis 5 sein.</source>
+        <translation>--level %1: The level must be 1 to 5.</translation>
+    </message>
+    <message>
+        <source>--seed %1: Der Startwert muss eine ganze Zahl von 0 bis 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615 sein.</source>
+        <translation>--seed %1: The seed must be a whole number from 0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615.</translation>
+    </message>
 </context>
 <context>
     <name>TKeyRouter</name>
@@ -325,6 +361,140 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPractice</name>
+    <message>
+        <source>Üben beendet: %1 auf Anhieb richtig, %2 mit Hilfe, %3 aufgedeckt.</source>
+        <translation>Practice ended: %1 right at the first try, %2 with help, %3 revealed.</translation>
+    </message>
+    <message>
+        <source>Antwort als %1</source>
+        <translation>Answer as %1</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 (%3) als %4</source>
+        <translation>Task %1: %2 (%3) as %4</translation>
+    </message>
+    <message>
+        <source>Enter prüft, %1 hilft.</source>
+        <translation>Enter checks, %1 helps.</translation>
+    </message>
+    <message>
+        <source>Zahl zur Basis %1</source>
+        <translation>number in base %1</translation>
+    </message>
+    <message>
+        <source>Hexadezimalzahl</source>
+        <translation>hexadecimal number</translation>
+    </message>
+    <message>
+        <source>Binärzahl</source>
+        <translation>binary number</translation>
+    </message>
+    <message>
+        <source>Dezimalzahl</source>
+        <translation>decimal number</translation>
+    </message>
+    <message>
+        <source>Stufe %1 · auf Anhieb richtig: %2 · mit Hilfe: %3 · aufgedeckt: %4</source>
+        <translation>Level %1 · right at the first try: %2 · with help: %3 · revealed: %4</translation>
+    </message>
+    <message>
+        <source>Erst die Antwort eintippen, dann Enter.</source>
+        <translation>Type the answer first, then Enter.</translation>
+    </message>
+    <message>
+        <source>Eingegeben: %1.</source>
+        <translation>Typed: %1.</translation>
+    </message>
+    <message>
+        <source>Richtig! Weiter mit Enter.</source>
+        <translation>Right! Enter for the next task.</translation>
+    </message>
+    <message>
+        <source>Falsch: Die %1. Ziffer von links stimmt nicht. Hilfe: %2</source>
+        <translation>Wrong: digit %1 from the left is not right. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: Ab der %1. Ziffer fehlen Ziffern. Hilfe: %2</source>
+        <translation>Wrong: digits are missing from digit %1 on. Help: %2</translation>
+    </message>
+    <message>
+        <source>Das ist eine Zahl eines anderen Systems: gefragt ist die %1.</source>
+        <translation>That is a number of another system: the %1 is asked for.</translation>
+    </message>
+    <message>
+        <source>Nicht gelesen: %1</source>
+        <translation>Not read: %1</translation>
+    </message>
+    <message>
+        <source>Hilfe 1 von 3: erster Schritt.</source>
+        <translation>Help 1 of 3: the first step.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: %1 ganz, im Fenster daneben.</source>
+        <translation>Help 2 of 3: the whole %1, in the window beside.</translation>
+    </message>
+    <message>
+        <source>Lösung: %1. Die Aufgabe zählt als nicht gelöst. Weiter mit Enter.</source>
+        <translation>Solution: %1. The task counts as not solved. Enter for the next task.</translation>
+    </message>
+    <message>
+        <source>%1: %2 geteilt durch %3 gleich %4 Rest %5</source>
+        <translation>%1: %2 divided by %3 equals %4 remainder %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 : %3 = %4 Rest %5</source>
+        <translation>%1: %2 : %3 = %4 remainder %5</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 mal %3 plus %4 gleich %5</source>
+        <translation>%1: %2 times %3 plus %4 equals %5</translation>
+    </message>
+    <message>
+        <source>%1: %2·%3 + %4 = %5</source>
+        <translation>%1: %2·%3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 wird %3</source>
+        <translation>%1: %2 becomes %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Stufe %1 erreicht: Zahlen bis %2.</source>
+        <translation>Level %1 reached: numbers up to %2.</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Alle Basen 3..9</source>
+        <translation>All bases 3..9</translation>
+    </message>
+    <message>
+        <source>Üben beenden</source>
+        <translation>Stop practising</translation>
+    </message>
+    <message>
+        <source>Die Lösung steht in der Zeile; die Aufgabe zählt als nicht gelöst. Weiter mit Enter.</source>
+        <translation>The solution stands in the row; the task counts as not solved. Enter for the next task.</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeBox</name>
+    <message>
+        <source>Üben</source>
+        <translation>Practice</translation>
     </message>
 </context>
 <context>
@@ -356,6 +526,21 @@
     <message>
         <source>Nicht eingefügt: Die Zwischenablage enthält keinen Text.</source>
         <translation>Not pasted: the clipboard holds no text.</translation>
+    </message>
+    <message>
+        <source>Abdecken</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>Üben</source>
+        <translation>Practise</translation>
+    </message>
+</context>
+<context>
+    <name>TRowCover</name>
+    <message>
+        <source>abgedeckt</source>
+        <translation>covered</translation>
     </message>
 </context>
 <context>

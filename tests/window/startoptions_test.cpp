@@ -20,12 +20,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("zahl"); // -1: not given
         QTest::addColumn<int>("basis");
         QTest::addColumn<QString>("says"); // a part of the text for the terminal
+        QTest::addColumn<int>("level");    // -1: not given; 0: no practice
+        QTest::addColumn<qint64>("seed");  // -1: not given
 
         const auto row = [](const char *name, QStringList arguments, Action action, int zahl,
-                            int basis, const char *says) {
+                            int basis, const char *says, int level = 0, qint64 seed = -1) {
             arguments.prepend(QStringLiteral("velmiro"));
             QTest::newRow(name) << arguments << int(action) << zahl << basis
-                                << QString::fromUtf8(says);
+                                << QString::fromUtf8(says) << level << seed;
         };
         row("nothing", {}, Action::Run, -1, -1, "");
         row("hex and base", {"--zahl", "#FF", "--basis", "8"}, Action::Run, 255, 8, "");
@@ -50,6 +52,27 @@ private Q_SLOTS:
         row("unknown option", {"--farbe", "rot"}, Action::Error, -1, -1,
             "Unbekannte Option „--farbe“.");
         row("stray argument", {"42"}, Action::Error, -1, -1, "Unerwartetes Argument „42“.");
+        row("practice", {"--ueben"}, Action::Run, -1, -1, "", -1);
+        row("practice, level and seed", {"--ueben", "--stufe", "3", "--seed", "7"}, Action::Run, -1,
+            -1, "", 3, 7);
+        row("English practice", {"--practice", "--level=5", "--seed=18446744073709551615"},
+            Action::Run, -1, -1, "", 5, -2); // -2: the largest seed
+        row("practice with a number and base", {"--zahl", "9", "--basis", "4", "--ueben"},
+            Action::Run, 9, 4, "", -1);
+        row("level 0", {"--ueben", "--stufe", "0"}, Action::Error, -1, -1,
+            "--stufe 0: Die Stufe muss 1 bis 5 sein.");
+        row("level 6", {"--ueben", "--stufe", "6"}, Action::Error, -1, -1, "1 bis 5");
+        row("level in words", {"--ueben", "--stufe", "drei"}, Action::Error, -1, -1, "1 bis 5");
+        row("seed negative", {"--ueben", "--seed", "-1"}, Action::Error, -1, -1,
+            "--seed -1: Der Startwert muss");
+        row("seed too large", {"--ueben", "--seed", "18446744073709551616"}, Action::Error, -1, -1,
+            "Der Startwert muss");
+        row("seed in hex", {"--ueben", "--seed", "0x7"}, Action::Error, -1, -1, "Startwert");
+        row("level without practice", {"--stufe", "2"}, Action::Error, -1, -1,
+            "--stufe und --seed gelten nur mit --ueben.");
+        row("seed without practice", {"--seed", "2"}, Action::Error, -1, -1, "nur mit --ueben");
+        row("seed without value", {"--ueben", "--seed"}, Action::Error, -1, -1,
+            "Nach „--seed“ fehlt der Wert.");
     }
 
     void commandLines() {
@@ -58,11 +81,22 @@ private Q_SLOTS:
         QFETCH(int, zahl);
         QFETCH(int, basis);
         QFETCH(QString, says);
+        QFETCH(int, level);
+        QFETCH(qint64, seed);
         const StartOptions options = readStartOptions(arguments);
         QCOMPARE(int(options.action), action);
         QCOMPARE(options.zahl.value_or(-1), zahl);
         QCOMPARE(options.basis.value_or(-1), basis);
         QVERIFY2(options.text.contains(says), qPrintable(options.text));
+        if (options.action == Action::Run) {
+            QCOMPARE(options.practice, level != 0);
+            QCOMPARE(options.level.value_or(-1), level == 0 ? -1 : level);
+            if (seed == -2) {
+                QCOMPARE(options.seed.value_or(0), Q_UINT64_C(18446744073709551615));
+            } else {
+                QCOMPARE(options.seed ? qint64(*options.seed) : -1, seed);
+            }
+        }
         if (options.action == Action::Error) {
             QVERIFY(options.text.startsWith(QStringLiteral("velmiro: ")));
             QVERIFY(options.text.endsWith(QStringLiteral("Mehr mit --help.\n")));

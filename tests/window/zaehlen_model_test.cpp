@@ -10,8 +10,11 @@
 //
 // Replay a failure with VELMIRO_MODEL_SEED=<seed> and VELMIRO_MODEL_ACTIONS=<count>.
 
+#include "practice.h"
+#include "rowcover.h"
 #include "test_main.h"
 #include "tlabel.h"
+#include "tpractice.h"
 #include "tspinbutton.h"
 #include "ttrackbar.h"
 #include "tupdown.h"
@@ -22,6 +25,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -57,6 +61,7 @@ struct Model {
     int basis = 7;
     int upDown = 7;
     bool visible[Rows] = {true, true, true, true};
+    bool covered[Rows] = {false, false, false, false};
     QString rows[Rows] = {"0 ", "0 ", "0 ", "0 "};
     bool windowOpen = true;
 
@@ -97,6 +102,23 @@ struct Model {
             upDown = moved;
             basis = moved;
             rows[3] = baseText();
+        }
+    }
+    // A: the cover moves to the next shown row from top to bottom; after the last, none.
+    void coverNext() {
+        static const int topToBottom[Rows] = {3, 1, 2, 0};
+        int from = 0;
+        for (int i = 0; i < Rows; ++i) {
+            if (covered[topToBottom[i]]) {
+                from = i + 1;
+            }
+        }
+        std::fill(std::begin(covered), std::end(covered), false);
+        for (int i = from; i < Rows; ++i) {
+            if (visible[topToBottom[i]]) {
+                covered[topToBottom[i]] = true;
+                return;
+            }
         }
     }
     void reset() {
@@ -143,6 +165,7 @@ private Q_SLOTS:
             spin->setRepeatTiming(6, 3); // holds repeat quickly; the spy counts every click
         }
         model_ = Model{};
+        practising_ = false;
         random_.seed(seed);
         history_.clear();
 
@@ -177,6 +200,23 @@ private:
             model_.windowOpen = true;
             return QStringLiteral("show the window again");
         }
+        if (pick(100) < 2) {
+            return practiceAction();
+        }
+        if (practising_) {
+            // While a task stands no control moves the number, d, the base or a row: the
+            // action is played, and the model stays as it was, but for the window's closing.
+            const Model before = model_;
+            const QString action = rowMenuOrOther();
+            const bool open = model_.windowOpen;
+            model_ = before;
+            model_.windowOpen = open;
+            return action;
+        }
+        return rowMenuOrOther();
+    }
+
+    QString rowMenuOrOther() {
         const int kind = pick(100);
         if (kind < 30) {
             return clickSpin();
@@ -217,7 +257,8 @@ private:
             return workedMethodKey();
         }
         if (kind < 98) {
-            return rowMenuPaste();
+            // The menus of practice hold no paste.
+            return practising_ ? QStringLiteral("no paste while practising") : rowMenuPaste();
         }
         if (kind < 99) {
             return resetThenStep();
@@ -225,6 +266,48 @@ private:
         QTest::mouseClick(find<QPushButton>("Ende"), Qt::LeftButton);
         model_.windowOpen = false;
         return QStringLiteral("Ende");
+    }
+
+    // Practice: U starts a sitting, whose number must then stand while a task stands; in it,
+    // the right answer, a wrong one, Enter and the help key; U again ends it, and the window
+    // must be exactly as before.
+    QString practiceAction() {
+        if (!model_.windowOpen) {
+            return QStringLiteral("no practice with the window closed");
+        }
+        TPractice *practice = window_->practiceIfMade();
+        if (!practising_) {
+            QTest::keyClick(window_->windowHandle(), Qt::Key_U);
+            practising_ = true;
+            beforePractice_ = model_;
+            practice = window_->practiceIfMade();
+            return QStringLiteral("U: practice, task %1")
+                .arg(practice ? practice->task().zahl : -1);
+        }
+        const int what = pick(5);
+        if (what == 0) {
+            QTest::keyClick(window_->windowHandle(), Qt::Key_U);
+            practising_ = false;
+            const bool open = model_.windowOpen;
+            model_ = beforePractice_;
+            model_.windowOpen = open;
+            return QStringLiteral("U: practice ends");
+        }
+        if (what == 1 && practice->answer()->isVisible()) {
+            const auto digits = zaehlen::Solution(practice->task());
+            practice->answer()->setFocus();
+            practice->answer()->clear();
+            QTest::keyClicks(practice->answer(),
+                             QString::fromLatin1(digits.view().data(), qsizetype(digits.size())));
+            QTest::keyClick(practice->answer(), Qt::Key_Return);
+            return QStringLiteral("the right answer");
+        }
+        if (what == 2) {
+            QTest::keyClick(window_->windowHandle(), Qt::Key_F1);
+            return QStringLiteral("F1");
+        }
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+        return QStringLiteral("Enter");
     }
 
     // Which spin button, which half, and what one click there does to the model.
@@ -425,6 +508,7 @@ private:
                                    {Qt::Key_Return},
                                    {Qt::Key_Escape},
                                    {Qt::Key_A},
+                                   {Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier},
                                    {Qt::Key_0},
                                    {Qt::Key_Plus},
                                    {Qt::Key_Left},
@@ -468,6 +552,10 @@ private:
             shift ? model_.digitDown(digit) : model_.digitUp(digit);
         } else if (key == Qt::Key_B) {
             model_.baseArrow(shift ? -1 : 1);
+        } else if (key == Qt::Key_A) {
+            model_.coverNext();
+        } else if (key == Qt::Key_U) {
+            std::fill(std::begin(model_.covered), std::end(model_.covered), false);
         }
 
         if (name == u"TrackZahl") {
@@ -601,9 +689,13 @@ private:
         if (!model_.windowOpen) {
             return out.join(u"; ");
         }
+        if (practising_) {
+            return comparePractice();
+        }
         for (int row = 0; row < Rows; ++row) {
             auto *label = find<TLabel>(RowNames[row]);
-            check(label->objectName(), label->text(), model_.rows[row]);
+            check(label->objectName(), label->text(),
+                  model_.covered[row] ? QStringLiteral("??? ") : model_.rows[row]);
             if (label->isVisible() != model_.visible[row]) {
                 out << QStringLiteral("%1 visible %2")
                            .arg(label->objectName())
@@ -650,7 +742,34 @@ private:
         return out.join(u"; ");
     }
 
+    // While a task stands: the number is the task's, d stays, the slider is hidden, and the
+    // asked row shows no digit.
+    QString comparePractice() const {
+        QStringList out;
+        const TPractice *practice = window_->practiceIfMade();
+        if (!practice || !practice->active()) {
+            return QStringLiteral("practice is not active");
+        }
+        if (window_->state().Zahl != practice->task().zahl || window_->state().d != model_.d()) {
+            out << QStringLiteral("state %1/%2 while the task is %3")
+                       .arg(window_->state().Zahl)
+                       .arg(window_->state().d)
+                       .arg(practice->task().zahl);
+        }
+        if (track()->isVisible()) {
+            out << QStringLiteral("the slider shows");
+        }
+        const TLabel *asked = practice->row(practice->task().to);
+        if (!practice->taskDone() &&
+            (!asked->isCovered() || asked->text().contains(QRegularExpression("[0-9]")))) {
+            out << QStringLiteral("the asked row shows \"%1\"").arg(asked->text());
+        }
+        return out.join(u"; ");
+    }
+
     TZaehlen *window_ = nullptr;
+    bool practising_ = false;
+    Model beforePractice_;
     Model model_;
     std::mt19937 random_;
     QStringList history_;

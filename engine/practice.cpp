@@ -1,0 +1,228 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "practice.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zaehlen {
+namespace {
+
+struct KindSystems {
+    NumberSystem given;
+    NumberSystem asked;
+};
+
+constexpr std::array<KindSystems, TaskKindCount> Systems = {{
+    {NumberSystem::Decimal, NumberSystem::BaseN},
+    {NumberSystem::Decimal, NumberSystem::Hexadecimal},
+    {NumberSystem::Decimal, NumberSystem::Binary},
+    {NumberSystem::BaseN, NumberSystem::Decimal},
+    {NumberSystem::Hexadecimal, NumberSystem::Decimal},
+    {NumberSystem::Binary, NumberSystem::Decimal},
+    {NumberSystem::Binary, NumberSystem::Hexadecimal},
+    {NumberSystem::Hexadecimal, NumberSystem::Binary},
+    {NumberSystem::BaseN, NumberSystem::Binary},
+    {NumberSystem::Binary, NumberSystem::BaseN},
+}};
+
+constexpr std::array<std::int32_t, MaxLevel> Highest = {15, 255, 4095, 65535, MaxZahl};
+
+// Base N to and from binary groups digits: only for the powers of two among 3 .. 9.
+constexpr BaseSet GroupedWithBinary = OnlyBase(4) | OnlyBase(8);
+
+bool groupsWithBinary(TaskKind kind) {
+    return kind == TaskKind::BaseNToBinary || kind == TaskKind::BinaryToBaseN;
+}
+
+bool usesBaseN(TaskKind kind) {
+    const KindSystems systems = Systems[static_cast<std::size_t>(kind)];
+    return systems.given == NumberSystem::BaseN || systems.asked == NumberSystem::BaseN;
+}
+
+BaseSet basesFor(TaskKind kind, BaseSet bases) {
+    return groupsWithBinary(kind) ? static_cast<BaseSet>(bases & GroupedWithBinary) : bases;
+}
+
+std::uint8_t baseOf(NumberSystem system, std::uint8_t basis) {
+    switch (system) {
+    case NumberSystem::BaseN:
+        return basis;
+    case NumberSystem::Hexadecimal:
+        return 16;
+    case NumberSystem::Binary:
+        return 2;
+    case NumberSystem::Decimal:
+        break;
+    }
+    return 10;
+}
+
+int clampLevel(int level) { return std::clamp(level, MinLevel, MaxLevel); }
+
+BaseSet validBases(BaseSet bases) {
+    const BaseSet valid = bases & AllBases;
+    return valid != 0 ? valid : OnlyBase(StartBasis);
+}
+
+// The value of an ASCII digit or letter, or 255.
+unsigned digitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return static_cast<unsigned>(c - '0');
+    }
+    if (c >= 'A' && c <= 'Z') {
+        return static_cast<unsigned>(c - 'A' + 10);
+    }
+    if (c >= 'a' && c <= 'z') {
+        return static_cast<unsigned>(c - 'a' + 10);
+    }
+    return 255;
+}
+
+} // namespace
+
+std::uint8_t Task::fromBase() const noexcept { return baseOf(from, basis); }
+std::uint8_t Task::toBase() const noexcept { return baseOf(to, basis); }
+
+NumberSystem GivenSystem(TaskKind kind) noexcept {
+    return Systems[std::min(static_cast<std::size_t>(kind), TaskKindCount - 1)].given;
+}
+NumberSystem AskedSystem(TaskKind kind) noexcept {
+    return Systems[std::min(static_cast<std::size_t>(kind), TaskKindCount - 1)].asked;
+}
+
+std::int32_t LevelHighest(int level) noexcept {
+    return Highest[static_cast<std::size_t>(clampLevel(level) - 1)];
+}
+std::int32_t LevelLowest(int level) noexcept {
+    const int clamped = clampLevel(level);
+    return clamped == MinLevel ? 1 : LevelHighest(clamped - 1) + 1;
+}
+
+std::uint64_t SplitMix64::next() noexcept {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t SplitMix64::between(std::uint64_t lowest, std::uint64_t highest) noexcept {
+    if (highest <= lowest) {
+        return lowest;
+    }
+    // The spans here are at most 2^24: the bias of the remainder is below 2^-40.
+    return lowest + next() % (highest - lowest + 1);
+}
+
+bool KindAvailable(TaskKind kind, BaseSet bases) noexcept {
+    return !usesBaseN(kind) || basesFor(kind, validBases(bases)) != 0;
+}
+
+TaskGenerator::TaskGenerator(std::uint64_t seed, int level, BaseSet bases) noexcept
+    : random_(seed), level_(clampLevel(level)), bases_(validBases(bases)) {}
+
+void TaskGenerator::setLevel(int level) noexcept { level_ = clampLevel(level); }
+void TaskGenerator::setBases(BaseSet bases) noexcept { bases_ = validBases(bases); }
+
+Task TaskGenerator::next() noexcept {
+    std::array<TaskKind, TaskKindCount> kinds{};
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < TaskKindCount; ++k) {
+        const auto kind = static_cast<TaskKind>(k);
+        if (KindAvailable(kind, bases_)) {
+            kinds[count++] = kind;
+        }
+    }
+    Task task;
+    task.kind = kinds[random_.between(0, count - 1)];
+    task.from = GivenSystem(task.kind);
+    task.to = AskedSystem(task.kind);
+    if (usesBaseN(task.kind)) {
+        const BaseSet allowed = basesFor(task.kind, bases_);
+        std::array<std::uint8_t, MaxBasis + 1> choices{};
+        std::size_t n = 0;
+        for (unsigned b = MinBasis; b <= MaxBasis; ++b) {
+            if (allowed & OnlyBase(b)) {
+                choices[n++] = static_cast<std::uint8_t>(b);
+            }
+        }
+        task.basis = choices[random_.between(0, n - 1)];
+    }
+    task.zahl = static_cast<std::int32_t>(
+        random_.between(static_cast<std::uint64_t>(LevelLowest(level_)),
+                        static_cast<std::uint64_t>(LevelHighest(level_))));
+    return task;
+}
+
+AnswerCheck CheckAnswer(std::string_view utf8, const Task &task) noexcept {
+    AnswerCheck check;
+    const std::uint8_t base = task.toBase();
+    check.parse = ParseNumber(utf8, base);
+    if (!check.parse.ok() && check.parse.error != ParseError::TooLarge) {
+        check.verdict = Verdict::Unreadable;
+        return check;
+    }
+    if (check.parse.base != base) {
+        check.verdict = Verdict::OtherSystem;
+        return check;
+    }
+    // The text is a number of the asked system: its digits are the bytes with a value below
+    // the base. A mark's letters ('x', 'b' in binary, the suffix 'h') and the separators have
+    // none, and the '0' of a mark counts as a leading zero.
+    const ShortText<24> expected = NumberDigits(task.zahl, base);
+    std::size_t lastDigit = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (digitValue(utf8[i]) < base) {
+            lastDigit = i;
+        }
+    }
+    std::size_t place = 0; // digits compared so far, after the leading zeros
+    std::size_t end = 0;
+    bool leading = true;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned value = digitValue(utf8[i]);
+        if (value >= base) {
+            continue;
+        }
+        if (leading && value == 0 && i != lastDigit) {
+            continue; // a leading zero; zero itself is its last one
+        }
+        leading = false;
+        if (place >= expected.size() || digitValue(expected.view()[place]) != value) {
+            check.verdict = Verdict::WrongDigit;
+            check.digit = static_cast<std::uint8_t>(std::min<std::size_t>(place + 1, 255));
+            check.position = i;
+            return check;
+        }
+        ++place;
+        end = i + 1;
+    }
+    if (place < expected.size()) {
+        check.verdict = Verdict::MissingDigits;
+        check.digit = static_cast<std::uint8_t>(place + 1);
+        check.position = end;
+        return check;
+    }
+    check.verdict = Verdict::Right;
+    return check;
+}
+
+ShortText<24> Solution(const Task &task) noexcept { return NumberDigits(task.zahl, task.toBase()); }
+
+TaskWay WayOf(const Task &task) noexcept {
+    if (task.from == NumberSystem::Decimal) {
+        return {TaskMethod::Division, task.to};
+    }
+    if (task.to == NumberSystem::Decimal) {
+        return {TaskMethod::Horner, task.from};
+    }
+    return {TaskMethod::Grouping, task.from == NumberSystem::Binary ? task.to : task.from};
+}
+
+int LevelAfterRound(int level, int firstTriesInRound) noexcept {
+    const int clamped = clampLevel(level);
+    return firstTriesInRound >= FirstTriesToRise ? clampLevel(clamped + 1) : clamped;
+}
+
+} // namespace zaehlen

@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Practice: conversions between the rows' systems, posed from a seed, and the check of a
+// typed answer.
+//
+// A sitting is replayed exactly from its seed, level and bases: the generator draws from a
+// small generator of its own (splitmix64), not from the standard library's distributions,
+// whose results differ between implementations. The checker reads the answer with the same
+// parser as a paste (parse_number.h), so every form the rows write and the reader takes is
+// right; a wrong answer names its first wrong digit from the left.
+
+#include "parse_number.h"
+#include "short_text.h"
+#include "zahl.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace zaehlen {
+
+// The four rows' systems.
+enum class NumberSystem : std::uint8_t { BaseN, Hexadecimal, Binary, Decimal };
+
+enum class TaskKind : std::uint8_t {
+    DecimalToBaseN,
+    DecimalToHexadecimal,
+    DecimalToBinary,
+    BaseNToDecimal,
+    HexadecimalToDecimal,
+    BinaryToDecimal,
+    BinaryToHexadecimal,
+    HexadecimalToBinary,
+    BaseNToBinary, // N = 4 or 8
+    BinaryToBaseN, // N = 4 or 8
+};
+inline constexpr std::size_t TaskKindCount = 10;
+
+struct Task {
+    TaskKind kind = TaskKind::DecimalToBinary;
+    std::int32_t zahl = 0;
+    std::uint8_t basis = 0; // the base of the base-N row where it takes part, else 0
+    NumberSystem from = NumberSystem::Decimal;
+    NumberSystem to = NumberSystem::Binary;
+
+    std::uint8_t fromBase() const noexcept;
+    std::uint8_t toBase() const noexcept;
+};
+
+// The two systems of a kind.
+NumberSystem GivenSystem(TaskKind kind) noexcept;
+NumberSystem AskedSystem(TaskKind kind) noexcept;
+
+// Levels 1 .. 5: numbers up to 15 (four bits), 255, 4'095, 65'535 and MaxZahl. A task of
+// level L above 1 lies above the largest number of level L-1, so that each level asks more.
+inline constexpr int MinLevel = 1;
+inline constexpr int MaxLevel = 5;
+std::int32_t LevelLowest(int level) noexcept;
+std::int32_t LevelHighest(int level) noexcept;
+
+// The bases 3 .. 9 that may take part, one bit each (bit b for base b).
+using BaseSet = std::uint16_t;
+constexpr BaseSet OnlyBase(unsigned base) noexcept {
+    return base >= MinBasis && base <= MaxBasis ? static_cast<BaseSet>(1u << base) : 0;
+}
+inline constexpr BaseSet AllBases = 0x3F8; // 3 .. 9
+
+// splitmix64: the same numbers from the same seed on every machine.
+class SplitMix64 {
+public:
+    explicit SplitMix64(std::uint64_t seed) noexcept : state_(seed) {}
+    std::uint64_t next() noexcept;
+    // A number of lowest .. highest (both included).
+    std::uint64_t between(std::uint64_t lowest, std::uint64_t highest) noexcept;
+
+private:
+    std::uint64_t state_;
+};
+
+// Poses tasks: a kind among those the bases allow (base N to and from binary needs 4 or 8),
+// then a base of the set for that kind, then a number of the level. Out-of-range arguments
+// are brought into range: the level into 1 .. 5, an empty base set to the start base.
+class TaskGenerator {
+public:
+    TaskGenerator(std::uint64_t seed, int level, BaseSet bases) noexcept;
+
+    Task next() noexcept;
+    int level() const noexcept { return level_; }
+    void setLevel(int level) noexcept;
+    BaseSet bases() const noexcept { return bases_; }
+    void setBases(BaseSet bases) noexcept;
+
+private:
+    SplitMix64 random_;
+    int level_;
+    BaseSet bases_;
+};
+
+// Whether a kind can be posed with these bases.
+bool KindAvailable(TaskKind kind, BaseSet bases) noexcept;
+
+enum class Verdict : std::uint8_t {
+    Right,
+    WrongDigit,    // a digit differs: `digit` and `position` name the first from the left
+    MissingDigits, // every digit typed is right, but digits are missing at the end
+    OtherSystem,   // a number written with the mark of another system ("0b…" for decimal)
+    Unreadable,    // no number: `parse` says why
+};
+
+struct AnswerCheck {
+    Verdict verdict = Verdict::Unreadable;
+    // WrongDigit: the place of the first wrong digit among the digits typed, counted from the
+    // left from 1 after any leading zeros; MissingDigits: the place of the first missing one.
+    std::uint8_t digit = 0;
+    // WrongDigit: the byte offset of that digit in the text; MissingDigits: the end of the
+    // last digit typed.
+    std::size_t position = 0;
+    ParseResult parse; // as read in the asked system
+};
+
+// Checks a typed answer to a task. Every form a row writes or the parser reads is taken:
+// leading zeros, apostrophes, underscores and group marks, small or capital letters, the
+// asked system's own mark ("#D5", "0xd5", "D5h", "0b1101").
+AnswerCheck CheckAnswer(std::string_view utf8, const Task &task) noexcept;
+
+// The answer as the row writes it without padding and group marks.
+ShortText<24> Solution(const Task &task) noexcept;
+
+// The worked method that shows the way, and the row whose method it is: the division with
+// remainders for decimal into another system (on the asked row), the Horner scheme back to
+// decimal (on the given row), grouping between binary and the bases that are its powers (on
+// the row that is not binary).
+enum class TaskMethod : std::uint8_t { Division, Horner, Grouping };
+struct TaskWay {
+    TaskMethod method;
+    NumberSystem row;
+};
+TaskWay WayOf(const Task &task) noexcept;
+
+// The score of a sitting.
+struct Score {
+    std::uint16_t firstTry = 0; // right at the first try without help
+    std::uint16_t withHelp = 0; // right after a wrong try or a hint
+    std::uint16_t revealed = 0; // the solution was shown
+    int total() const noexcept { return firstTry + withHelp + revealed; }
+};
+
+// After every round of ten tasks the level rises by one when at least eight of them were right
+// at the first try.
+inline constexpr int TasksPerRound = 10;
+inline constexpr int FirstTriesToRise = 8;
+int LevelAfterRound(int level, int firstTriesInRound) noexcept;
+
+} // namespace zaehlen

@@ -1,0 +1,279 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Practice: the tasks a seed poses (the same on every run, every kind and level, never outside
+// the level's numbers or the chosen bases), the check of a typed answer (every written form of
+// the right one, and near misses naming their first wrong digit), the way each task is worked
+// and the rise of the level.
+
+#include "number_texts.h"
+#include "practice.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zaehlen {
+namespace {
+
+std::vector<Task> sitting(std::uint64_t seed, int level, BaseSet bases, int count) {
+    TaskGenerator generator(seed, level, bases);
+    std::vector<Task> tasks;
+    for (int i = 0; i < count; ++i) {
+        tasks.push_back(generator.next());
+    }
+    return tasks;
+}
+
+bool same(const Task &a, const Task &b) {
+    return a.kind == b.kind && a.zahl == b.zahl && a.basis == b.basis && a.from == b.from &&
+           a.to == b.to;
+}
+
+TEST(Practice, SplitMixGivesItsKnownNumbers) {
+    // The published first outputs of splitmix64 from seed 1234567: a sitting replays on every
+    // machine only while these hold.
+    SplitMix64 random(1234567);
+    EXPECT_EQ(random.next(), 6457827717110365317ull);
+    EXPECT_EQ(random.next(), 3203168211198807973ull);
+    EXPECT_EQ(random.next(), 9817491932198370423ull);
+}
+
+TEST(Practice, SameSeedSameTasks) {
+    for (const int level : {1, 3, 5}) {
+        SCOPED_TRACE(level);
+        const std::vector<Task> first = sitting(7, level, AllBases, 200);
+        const std::vector<Task> again = sitting(7, level, AllBases, 200);
+        const std::vector<Task> other = sitting(8, level, AllBases, 200);
+        int differing = 0;
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            EXPECT_TRUE(same(first[i], again[i])) << "task " << i;
+            differing += same(first[i], other[i]) ? 0 : 1;
+        }
+        EXPECT_GT(differing, 150) << "another seed poses other tasks";
+    }
+}
+
+TEST(Practice, EveryKindAndLevelWithinRangeAndBases) {
+    struct Case {
+        const char *name;
+        BaseSet bases;
+        std::set<unsigned> allowedBases;
+        bool groupingWithBinary; // base N to and from binary can be posed
+    };
+    const Case cases[] = {
+        {"all bases", AllBases, {3, 4, 5, 6, 7, 8, 9}, true},
+        {"base 7 only", OnlyBase(7), {7}, false},
+        {"base 8 only", OnlyBase(8), {8}, true},
+        {"base 4 and 5", static_cast<BaseSet>(OnlyBase(4) | OnlyBase(5)), {4, 5}, true},
+        {"empty set: the start base", 0, {7}, false},
+    };
+    for (const Case &c : cases) {
+        for (int level = MinLevel; level <= MaxLevel; ++level) {
+            SCOPED_TRACE(std::string(c.name) + ", level " + std::to_string(level));
+            std::set<TaskKind> kinds;
+            std::set<unsigned> bases;
+            std::int32_t lowest = MaxZahl;
+            std::int32_t highest = 0;
+            for (const Task &task : sitting(20261214, level, c.bases, 3000)) {
+                kinds.insert(task.kind);
+                ASSERT_GE(task.zahl, LevelLowest(level));
+                ASSERT_LE(task.zahl, LevelHighest(level));
+                lowest = std::min(lowest, task.zahl);
+                highest = std::max(highest, task.zahl);
+                ASSERT_NE(task.from, task.to);
+                ASSERT_EQ(task.from, GivenSystem(task.kind));
+                ASSERT_EQ(task.to, AskedSystem(task.kind));
+                const bool baseN =
+                    task.from == NumberSystem::BaseN || task.to == NumberSystem::BaseN;
+                if (baseN) {
+                    ASSERT_TRUE(c.allowedBases.count(task.basis)) << int(task.basis);
+                    bases.insert(task.basis);
+                } else {
+                    ASSERT_EQ(task.basis, 0);
+                }
+                if (task.kind == TaskKind::BaseNToBinary || task.kind == TaskKind::BinaryToBaseN) {
+                    ASSERT_TRUE(task.basis == 4 || task.basis == 8) << int(task.basis);
+                }
+            }
+            EXPECT_EQ(kinds.size(), c.groupingWithBinary ? TaskKindCount : TaskKindCount - 2);
+            EXPECT_EQ(bases, c.allowedBases);
+            // The draws reach both ends of the level's range (nearly, for the largest ranges).
+            const std::int32_t span = LevelHighest(level) - LevelLowest(level);
+            EXPECT_LE(lowest - LevelLowest(level), span / 100);
+            EXPECT_LE(LevelHighest(level) - highest, span / 100);
+        }
+    }
+}
+
+TEST(Practice, Levels) {
+    const std::int32_t highest[] = {15, 255, 4095, 65535, MaxZahl};
+    for (int level = MinLevel; level <= MaxLevel; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(LevelHighest(level), highest[level - 1]);
+        EXPECT_EQ(LevelLowest(level), level == 1 ? 1 : highest[level - 2] + 1);
+    }
+    // Out of range: the nearest level.
+    EXPECT_EQ(LevelHighest(0), 15);
+    EXPECT_EQ(LevelHighest(99), MaxZahl);
+    EXPECT_EQ(TaskGenerator(1, -3, AllBases).level(), 1);
+    EXPECT_EQ(TaskGenerator(1, 6, AllBases).level(), 5);
+
+    struct Round {
+        int level;
+        int firstTries;
+        int after;
+    };
+    for (const Round r : {Round{1, 8, 2}, Round{1, 10, 2}, Round{1, 7, 1}, Round{4, 9, 5},
+                          Round{5, 10, 5}, Round{3, 0, 3}}) {
+        SCOPED_TRACE(std::to_string(r.level) + " with " + std::to_string(r.firstTries));
+        EXPECT_EQ(LevelAfterRound(r.level, r.firstTries), r.after);
+    }
+}
+
+Task task(TaskKind kind, std::int32_t zahl, std::uint8_t basis = 0) {
+    Task t;
+    t.kind = kind;
+    t.zahl = zahl;
+    t.basis = basis;
+    t.from = GivenSystem(kind);
+    t.to = AskedSystem(kind);
+    return t;
+}
+
+TEST(Practice, EveryWrittenFormOfTheRightAnswerIsRight) {
+    struct Case {
+        Task task;
+        const char *typed;
+    };
+    const Task toBinary = task(TaskKind::DecimalToBinary, 213);
+    const Task toHex = task(TaskKind::DecimalToHexadecimal, 213);
+    const Task toDecimal = task(TaskKind::HexadecimalToDecimal, 1000000);
+    const Task toBase8 = task(TaskKind::BinaryToBaseN, 213, 8);
+    const Task zero = task(TaskKind::DecimalToHexadecimal, 0);
+    const Case cases[] = {
+        {toBinary, "11010101"},
+        {toBinary, "0000'0000'0000'0000'1101'0101 "}, // the row's text
+        {toBinary, "1101'0101"},
+        {toBinary, "1101 0101"},
+        {toBinary, "1101_0101"},
+        {toBinary, "0b11010101"},
+        {toBinary, "0B1101'0101"},
+        {toBinary, "  011010101\n"},
+        {toHex, "D5"},
+        {toHex, "d5"},
+        {toHex, "00'00'D5  "}, // the row's text
+        {toHex, "0xd5"},
+        {toHex, "#D5"},
+        {toHex, "d5h"},
+        {toHex, "00D5"},
+        {toDecimal, "1000000"},
+        {toDecimal, "01'000'000 "}, // the row's text
+        {toDecimal, "1.000.000"},
+        {toDecimal, "1 000 000"},
+        {toDecimal, "1\u00a0000\u00a0000"},
+        {toBase8, "325"},
+        {toBase8, "0325 "},
+        {zero, "0"},
+        {zero, "00'00'00  "},
+        {zero, "#0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const AnswerCheck check = CheckAnswer(c.typed, c.task);
+        EXPECT_EQ(check.verdict, Verdict::Right);
+    }
+    // Each row's own text of every task kind, as the window writes it.
+    for (const Task &t : sitting(99, 5, AllBases, 500)) {
+        const DisplayTexts texts = MakeDisplayTexts(t.zahl, t.basis ? t.basis : 7);
+        const std::string_view row = t.to == NumberSystem::Decimal       ? texts.dez.view()
+                                     : t.to == NumberSystem::Hexadecimal ? texts.hex.view()
+                                     : t.to == NumberSystem::Binary      ? texts.bin.view()
+                                                                         : texts.baseN.view();
+        SCOPED_TRACE(std::string(row));
+        EXPECT_EQ(CheckAnswer(row, t).verdict, Verdict::Right);
+        EXPECT_EQ(CheckAnswer(Solution(t).view(), t).verdict, Verdict::Right);
+    }
+}
+
+TEST(Practice, NearMissesNameTheirFirstWrongDigit) {
+    struct Case {
+        Task task;
+        const char *typed;
+        Verdict verdict;
+        int digit;        // from the left, after leading zeros
+        std::size_t byte; // where it stands in the text
+    };
+    const Task toBinary = task(TaskKind::DecimalToBinary, 213);  // 11010101
+    const Task toHex = task(TaskKind::BinaryToHexadecimal, 213); // D5
+    const Task toDecimal = task(TaskKind::BinaryToDecimal, 213);
+    const Task toBase7 = task(TaskKind::DecimalToBaseN, 213, 7); // 423
+    const Case cases[] = {
+        {toBinary, "11011101", Verdict::WrongDigit, 5, 4},
+        {toBinary, "01010101", Verdict::WrongDigit, 2, 2}, // a leading zero: 1010101
+        {toBinary, "10010101", Verdict::WrongDigit, 2, 1},
+        {toBinary, "1101'1101", Verdict::WrongDigit, 5, 5},
+        {toBinary, "0b1101'0100", Verdict::WrongDigit, 8, 10},
+        {toBinary, "110101011", Verdict::WrongDigit, 9, 8}, // one digit too many
+        {toBinary, "1101010", Verdict::MissingDigits, 8, 7},
+        {toBinary, "1101 0101 1", Verdict::Unreadable, 0, 0}, // groups that make none
+        {toBinary, "11012", Verdict::Unreadable, 0, 0},
+        {toBinary, "#D5", Verdict::OtherSystem, 0, 0}, // the right number, another system
+        {toBinary, "", Verdict::Unreadable, 0, 0},
+        {toHex, "D6", Verdict::WrongDigit, 2, 1},
+        {toHex, "0xC5", Verdict::WrongDigit, 1, 2},
+        {toHex, "5D", Verdict::WrongDigit, 1, 0},
+        {toHex, "0b11010101", Verdict::OtherSystem, 0, 0},
+        {toHex, "D", Verdict::MissingDigits, 2, 1},
+        {toDecimal, "231", Verdict::WrongDigit, 2, 1},
+        {toDecimal, "2'13'", Verdict::Unreadable, 0, 0},
+        {toDecimal, "0b11010101", Verdict::OtherSystem, 0, 0}, // the given text back
+        {toDecimal, "-213", Verdict::Unreadable, 0, 0},
+        {toDecimal, "213.5", Verdict::Unreadable, 0, 0},
+        {toDecimal, "99999999", Verdict::WrongDigit, 1, 0}, // too large, still digits
+        {toBase7, "432", Verdict::WrongDigit, 2, 1},
+        {toBase7, "428", Verdict::Unreadable, 0, 0}, // 8 is no digit in base 7
+        {toBase7, "0x1A", Verdict::OtherSystem, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const AnswerCheck check = CheckAnswer(c.typed, c.task);
+        EXPECT_EQ(check.verdict, c.verdict);
+        if (c.verdict == Verdict::WrongDigit || c.verdict == Verdict::MissingDigits) {
+            EXPECT_EQ(check.digit, c.digit);
+            EXPECT_EQ(check.position, c.byte);
+        }
+    }
+}
+
+TEST(Practice, WayOfEachKind) {
+    struct Case {
+        TaskKind kind;
+        TaskMethod method;
+        NumberSystem row;
+    };
+    const Case cases[] = {
+        {TaskKind::DecimalToBaseN, TaskMethod::Division, NumberSystem::BaseN},
+        {TaskKind::DecimalToHexadecimal, TaskMethod::Division, NumberSystem::Hexadecimal},
+        {TaskKind::DecimalToBinary, TaskMethod::Division, NumberSystem::Binary},
+        {TaskKind::BaseNToDecimal, TaskMethod::Horner, NumberSystem::BaseN},
+        {TaskKind::HexadecimalToDecimal, TaskMethod::Horner, NumberSystem::Hexadecimal},
+        {TaskKind::BinaryToDecimal, TaskMethod::Horner, NumberSystem::Binary},
+        {TaskKind::BinaryToHexadecimal, TaskMethod::Grouping, NumberSystem::Hexadecimal},
+        {TaskKind::HexadecimalToBinary, TaskMethod::Grouping, NumberSystem::Hexadecimal},
+        {TaskKind::BaseNToBinary, TaskMethod::Grouping, NumberSystem::BaseN},
+        {TaskKind::BinaryToBaseN, TaskMethod::Grouping, NumberSystem::BaseN},
+    };
+    static_assert(std::size(cases) == TaskKindCount);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        const TaskWay way = WayOf(task(c.kind, 213, 8));
+        EXPECT_EQ(way.method, c.method);
+        EXPECT_EQ(way.row, c.row);
+    }
+}
+
+} // namespace
+} // namespace zaehlen

@@ -1,0 +1,378 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Practice and the teacher's cover in the real window, driven by keys: a sitting from a seed
+// (right, wrong, each stage of help, the reveal, the score, the level's rise), nothing of the
+// answer to see or hear while a task stands, the number that stays put, and the window exactly
+// as before once practice ends.
+
+#include "keymap.h"
+#include "number_texts.h"
+#include "rowcover.h"
+#include "test_main.h"
+#include "tpractice.h"
+#include "tpracticebox.h"
+#include "tworkedmethodsview.h"
+#include "window_fixture.h"
+#include "workedsteps.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QToolTip>
+
+using zaehlen::NumberSystem;
+
+namespace {
+
+bool hasDigit(const QString &text) {
+    static const QRegularExpression digit(QStringLiteral("[0-9]"));
+    return text.contains(digit);
+}
+
+QString accessible(QWidget *widget, QAccessible::Text kind) {
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(kind) : QString();
+}
+
+// The right answer with its last digit changed to another digit of the base.
+QString wrongAnswer(const QString &right, int base) {
+    QString wrong = right;
+    const int last = QString(right.back()).toInt(nullptr, base);
+    wrong.back() = QString::number((last + 1) % base, base).toUpper().front();
+    return wrong;
+}
+
+// What the window shows and is, outside the rows' colours: to compare before and after.
+struct Look {
+    zaehlen::CounterState state;
+    QStringList texts;
+    QList<bool> visible;
+    QList<bool> checked;
+    QList<bool> enabled;
+    QList<bool> covered;
+    bool operator==(const Look &o) const {
+        return state.Zahl == o.state.Zahl && state.Basis == o.state.Basis &&
+               state.Digits == o.state.Digits && texts == o.texts && visible == o.visible &&
+               checked == o.checked && enabled == o.enabled && covered == o.covered;
+    }
+};
+
+} // namespace
+
+class PracticeTest : public QObject, public WindowFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QVERIFY(openActiveWindow()); }
+    void cleanup() { closeWindow(); }
+
+    void sittingFromASeed() {
+        track()->setPosition(4321);
+        TPractice *practice = window_->practice();
+        QSignalSpy heard(practice, &TPractice::announced);
+        practice->start(1, 7);
+        QVERIFY(practice->active());
+        QCOMPARE(practice->answer(), QApplication::focusWidget());
+        expectTaskStands(practice);
+        QVERIFY(heard.last().first().toString().startsWith(QStringLiteral("Aufgabe 1: ")));
+
+        // Right at the first try: the next Enter poses the next task.
+        const QString right = solution(practice);
+        QTest::keyClicks(practice->answer(), right);
+        QTest::keyClick(practice->answer(), Qt::Key_Return);
+        QVERIFY2(practice->taskDone(), qPrintable(practice->answer()->text() + u' ' +
+                                                  practice->box()->statusLabel()->text()));
+        QVERIFY(heard.last().first().toString().contains(QStringLiteral("Richtig")));
+        QVERIFY(practice->box()->statusLabel()->text().startsWith(QStringLiteral("Richtig")));
+        QCOMPARE(practice->score().firstTry, 1);
+        QVERIFY(!practice->row(practice->task().to)->isCovered());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+        QVERIFY(!practice->taskDone());
+        QVERIFY(practice->box()->taskLabel()->text().startsWith(QStringLiteral("Aufgabe 2: ")));
+        expectTaskStands(practice);
+
+        // Wrong: the first wrong digit is marked and what was typed stays.
+        const QString wrong = wrongAnswer(solution(practice), practice->task().toBase());
+        QTest::keyClicks(practice->answer(), wrong);
+        QTest::keyClick(practice->answer(), Qt::Key_Return);
+        QVERIFY(!practice->taskDone());
+        QCOMPARE(practice->answer()->text(), wrong);
+        QCOMPARE(practice->answer()->selectionStart(), int(wrong.size()) - 1);
+        QCOMPARE(practice->answer()->selectedText().size(), 1);
+        const QString said = heard.last().first().toString();
+        QVERIFY2(said.contains(QStringLiteral("Ziffer von links stimmt nicht")), qPrintable(said));
+        QVERIFY2(said.startsWith(QStringLiteral("Eingegeben: ")), qPrintable(said));
+        expectTaskStands(practice);
+
+        // Help in three stages, by F1 from the answer line.
+        const zaehlen::TaskWay way = zaehlen::WayOf(practice->task());
+        QTest::keyClick(practice->answer(), Qt::Key_F1);
+        QCOMPARE(practice->hintStage(), 1);
+        QVERIFY(practice->box()->hintLabel()->text().contains(u':'));
+        expectTaskStands(practice);
+        QTest::keyClick(practice->answer(), Qt::Key_F1);
+        QCOMPARE(practice->hintStage(), 2);
+        const TWorkedMethodsView *view = window_->workedSteps()->view();
+        QVERIFY(view && view->row() == practice->row(way.row));
+        QTest::keyClick(practice->answer(), Qt::Key_F1);
+        QCOMPARE(practice->hintStage(), 3);
+        QVERIFY(practice->taskDone());
+        QCOMPARE(practice->score().revealed, 1);
+        QVERIFY(!practice->row(practice->task().to)->isCovered());
+        QVERIFY(heard.last().first().toString().startsWith(QStringLiteral("Lösung: ")));
+        expectBoxFits(practice);
+
+        // Wrong, then right: right with help.
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+        QTest::keyClicks(practice->answer(),
+                         wrongAnswer(solution(practice), practice->task().toBase()));
+        QTest::keyClick(practice->answer(), Qt::Key_Return);
+        practice->answer()->clear();
+        QTest::keyClicks(practice->answer(), solution(practice).toLower());
+        QTest::keyClick(practice->answer(), Qt::Key_Return);
+        QCOMPARE(practice->score().withHelp, 1);
+        QCOMPARE(practice->score().total(), 3);
+        QVERIFY(practice->box()->scoreLabel()->text().contains(
+            QStringLiteral("auf Anhieb richtig: 1 · mit Hilfe: 1 · aufgedeckt: 1")));
+
+        // U typed in the answer line is no digit of any base: it ends practice.
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+        QTest::keyClick(practice->answer(), Qt::Key_U);
+        QVERIFY(!practice->active());
+        QCOMPARE(window_->state().Zahl, 4321);
+    }
+
+    // Every answer that is not a number says why, and counts for nothing.
+    void unreadableAnswers_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("empty") << QString() << QStringLiteral("Erst die Antwort eintippen");
+        QTest::newRow("sign") << QStringLiteral("-5") << QStringLiteral("Nicht gelesen: ");
+        QTest::newRow("fraction") << QStringLiteral("1,5") << QStringLiteral("Nicht gelesen: ");
+        QTest::newRow("letters") << QStringLiteral("zwölf") << QStringLiteral("Nicht gelesen: ");
+        QTest::newRow("control character")
+            << QStringLiteral("1\u00072") << QStringLiteral("Nicht gelesen: ");
+    }
+    void unreadableAnswers() {
+        QFETCH(QString, typed);
+        QFETCH(QString, says);
+        TPractice *practice = window_->practice();
+        practice->start(2, 11);
+        practice->answer()->setText(typed);
+        QTest::keyClick(practice->answer(), Qt::Key_Return);
+        QVERIFY2(practice->box()->statusLabel()->text().contains(says),
+                 qPrintable(practice->box()->statusLabel()->text()));
+        QVERIFY(!practice->taskDone());
+        QCOMPARE(practice->score().total(), 0);
+        expectBoxFits(practice);
+        QTest::keyClicks(practice->answer(), QString()); // nothing else changed
+        expectTaskStands(practice);
+    }
+
+    // Ten tasks right at the first try: the level rises, and the learner is told.
+    void levelRises() {
+        TPractice *practice = window_->practice();
+        QSignalSpy heard(practice, &TPractice::announced);
+        practice->start(1, 3);
+        for (int i = 0; i < zaehlen::TasksPerRound; ++i) {
+            QCOMPARE(practice->level(), 1);
+            QVERIFY(practice->task().zahl <= 15);
+            QTest::keyClicks(practice->answer(), solution(practice));
+            QTest::keyClick(practice->answer(), Qt::Key_Return);
+            QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+        }
+        QVERIFY(practice->task().zahl > 15 && practice->task().zahl <= 255);
+        bool told = false;
+        for (const QList<QVariant> &said : heard) {
+            told = told || said.first().toString().contains(QStringLiteral("Stufe 2 erreicht"));
+        }
+        QVERIFY(told);
+        QVERIFY(practice->box()->scoreLabel()->text().startsWith(QStringLiteral("Stufe 2")));
+    }
+
+    // Practice from a row's menu and ended by U restores the number, the base, d, the rows,
+    // their check boxes and covers, and every control's state.
+    void leavingRestoresTheWindow() {
+        track()->setPosition(777);
+        for (int i = 0; i < 3; ++i) {
+            spinButton(QStringLiteral("SpinZ"))->clickHalf(TSpinButton::Half::Up);
+        }
+        find<QCheckBox>(QStringLiteral("CheckHex"))->click();
+        window_->rowCover()->setCovered(label(QStringLiteral("Bin")), true);
+        const Look before = look();
+
+        QMenu *menu = openRowMenu(QStringLiteral("Dez"));
+        QVERIFY(menu);
+        QAction *start = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(QStringLiteral("Üben"))) {
+                start = action;
+            }
+        }
+        QVERIFY(start);
+        start->trigger();
+        menu->close();
+        TPractice *practice = window_->practice();
+        QVERIFY(practice->active());
+        expectTaskStands(practice);
+        QVERIFY(!(look() == before));
+
+        QTest::keyClick(window_->windowHandle(), Qt::Key_U);
+        QVERIFY(!practice->active());
+        QVERIFY(look() == before);
+        QVERIFY(!practice->box()->isVisible());
+        QVERIFY(!practice->answer()->isVisible());
+        QVERIFY(track()->isVisible());
+    }
+
+    // The teacher's cover: by the row's menu, by A in turn, all off by Strg+Umschalt+U. A
+    // covered row follows the number unseen and shows it when uncovered; while any row is
+    // covered, no worked step shows the number.
+    void teacherCover() {
+        track()->setPosition(213);
+        TLabel *bin = label(QStringLiteral("Bin"));
+        QMenu *menu = openRowMenu(QStringLiteral("Bin"));
+        QVERIFY(menu);
+        for (QAction *action : menu->actions()) {
+            if (action->text() == u"Abdecken") {
+                QVERIFY(action->isCheckable() && !action->isChecked());
+                action->trigger();
+            }
+        }
+        menu->close();
+        QVERIFY(bin->isCovered());
+        QVERIFY(!hasDigit(bin->text()));
+        QCOMPARE(accessible(bin, QAccessible::Name), QStringLiteral("abgedeckt"));
+        QVERIFY(!hasDigit(accessible(bin, QAccessible::Value)));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Plus);
+        QCOMPARE(window_->state().Zahl, 214);
+        QVERIFY(!hasDigit(bin->text()));
+        // No tooltip tells the digits, on the covered row nor on another.
+        for (TLabel *row : {bin, label(QStringLiteral("Dez"))}) {
+            QHelpEvent tip(QEvent::ToolTip, QPoint(20, 10), row->mapToGlobal(QPoint(20, 10)));
+            QApplication::sendEvent(row, &tip);
+            QVERIFY(!QToolTip::isVisible());
+        }
+        // Copy keys copy no covered row.
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_B,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_S);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_W);
+        QVERIFY(!window_->workedSteps()->view() || !window_->workedSteps()->view()->row());
+
+        // A: the cover moves down the shown rows, then all are uncovered.
+        QTest::keyClick(window_->windowHandle(), Qt::Key_A);
+        QVERIFY(!bin->isCovered());
+        QVERIFY(label(QStringLiteral("Dez"))->isCovered());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_A);
+        QVERIFY(!window_->rowCover()->anyCovered());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_A);
+        QVERIFY(label(QStringLiteral("BaseN"))->isCovered());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_U,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!window_->rowCover()->anyCovered());
+        expectRowsShowTheState();
+        QTest::keyClick(window_->windowHandle(), Qt::Key_W);
+        QVERIFY(window_->workedSteps()->view() && window_->workedSteps()->view()->row());
+        // Covering closes what shows the number.
+        QTest::keyClick(window_->windowHandle(), Qt::Key_A);
+        QVERIFY(!window_->workedSteps()->view()->row());
+    }
+
+private:
+    QString solution(const TPractice *practice) const {
+        const auto digits = zaehlen::Solution(practice->task());
+        return QString::fromLatin1(digits.view().data(), qsizetype(digits.size()));
+    }
+
+    // The panel holds every line it shows, however the texts wrap.
+    void expectBoxFits(TPractice *practice) {
+        QLayout *layout = practice->box()->layout();
+        layout->activate();
+        const int width = practice->box()->width();
+        const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                       : layout->totalSizeHint().height();
+        QVERIFY2(needed <= practice->box()->height(),
+                 qPrintable(QStringLiteral("%1 > %2: %3")
+                                .arg(needed)
+                                .arg(practice->box()->height())
+                                .arg(practice->box()->statusLabel()->text())));
+    }
+
+    // While a task stands: the given row shows the number, the asked one is covered to eye and
+    // ear, the others and the slider are hidden, and no key moves the number.
+    void expectTaskStands(TPractice *practice) {
+        const zaehlen::Task &task = practice->task();
+        QCOMPARE(window_->state().Zahl, task.zahl);
+        TLabel *given = practice->row(task.from);
+        TLabel *asked = practice->row(task.to);
+        QVERIFY(given->isVisible() && asked->isVisible());
+        QVERIFY(!given->isCovered());
+        QVERIFY(asked->isCovered());
+        for (TLabel *row : {label(QStringLiteral("BaseN")), label(QStringLiteral("Hex")),
+                            label(QStringLiteral("Bin")), label(QStringLiteral("Dez"))}) {
+            QCOMPARE(row->isVisible(), row == given || row == asked);
+            if (row != given) {
+                QVERIFY(!hasDigit(row->text()));
+                QVERIFY(!hasDigit(accessible(row, QAccessible::Name)));
+            }
+        }
+        QVERIFY(!hasDigit(asked->text()));
+        QVERIFY(!hasDigit(accessible(asked, QAccessible::Name)));
+        QVERIFY(!hasDigit(accessible(asked, QAccessible::Value)));
+        QCOMPARE(practice->answer()->accessibleName(),
+                 QStringLiteral("Antwort als ") +
+                     (task.to == NumberSystem::BaseN
+                          ? QStringLiteral("Zahl zur Basis %1").arg(task.basis)
+                          : asked->describedBy()->text().chopped(1)));
+        expectBoxFits(practice);
+        QVERIFY(!track()->isVisible());
+        QVERIFY(window_->workedSteps()->withheld());
+        const int zahl = window_->state().Zahl;
+        const int basis = window_->state().Basis;
+        // B is a hexadecimal digit: it is typed into the answer, which is put back after.
+        const QString typed = practice->answer()->text();
+        for (const auto key : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_B, Qt::Key_T, Qt::Key_S}) {
+            QTest::keyClick(window_->windowHandle(), key);
+        }
+        QTest::keyClick(window_->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+        spinButton(QStringLiteral("SpinButton1"))->clickHalf(TSpinButton::Half::Up);
+        practice->answer()->setText(typed);
+        QCOMPARE(window_->state().Zahl, zahl);
+        QCOMPARE(window_->state().Basis, basis);
+        QVERIFY(asked->isCovered());
+        QVERIFY(!window_->workedSteps()->view() || !window_->workedSteps()->view()->row());
+    }
+
+    Look look() const {
+        Look l;
+        l.state = window_->state();
+        for (QWidget *control : controls()) {
+            if (control->objectName() == u"Ueben" || control->objectName() == u"Antwort") {
+                continue; // practice's own, made on its first start
+            }
+            if (auto *lab = qobject_cast<TLabel *>(control)) {
+                l.texts << lab->text();
+                l.covered << lab->isCovered();
+            }
+            if (auto *box = qobject_cast<QCheckBox *>(control)) {
+                l.checked << box->isChecked();
+            }
+            l.visible << control->isVisible();
+            l.enabled << control->isEnabled();
+        }
+        return l;
+    }
+};
+
+VELMIRO_TEST_MAIN(PracticeTest)
+#include "practice_test.moc"
