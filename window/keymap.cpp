@@ -59,6 +59,7 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::RowMenu,     nullptr, Shift, Qt::Key_F10),
     command(KeyCommand::WorkedMethodRow,  nullptr, None,  Qt::Key_W),
     command(KeyCommand::WorkedMethodNext, nullptr, Shift, Qt::Key_W),
+    command(KeyCommand::DigitCursor, nullptr, Qt::Key_D),
 };
 // clang-format on
 

@@ -34,6 +34,7 @@ enum class KeyCommand {
     RowMenu, // the menu of every shown row
     WorkedMethodRow,
     WorkedMethodNext,
+    DigitCursor, // the digit cursor into the next shown row
 };
 
 struct KeyBinding {

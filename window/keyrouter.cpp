@@ -116,6 +116,9 @@ bool TKeyRouter::press(const QKeyEvent &event) {
     case KeyCommand::WorkedMethodNext:
         steps_->nextMethod();
         break;
+    case KeyCommand::DigitCursor:
+        emit digitCursorKey();
+        break;
     }
     return true;
 }

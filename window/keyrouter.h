@@ -21,6 +21,9 @@ class TKeyRouter : public QObject {
 public:
     TKeyRouter(QWidget *window, TRowActions *actions, TWorkedSteps *steps);
 
+signals:
+    void digitCursorKey();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

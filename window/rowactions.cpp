@@ -82,6 +82,7 @@ void TRowActions::fillRowMenu(QMenu *menu, TLabel *row) {
     menu->addAction(row == rows_.Dez ? tr("Einfügen") + u'\t' + pasteKey : tr("Einfügen"), this,
                     [this, row] { paste(row); });
     menu->addAction(tr("Zahl eingeben …") + u'\t' + entryKey, this, &TRowActions::openEntry);
+    emit fillingRowMenu(menu);
     menu->addSeparator();
     steps_->addTo(menu, row);
 }

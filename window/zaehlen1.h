@@ -27,6 +27,7 @@
 
 #include <optional>
 
+class TDigitTouch;
 class TRowActions;
 class TWorkedSteps;
 
@@ -67,6 +68,7 @@ public:
 
     TRowActions *rowActions() const { return rowActions_; }
     TWorkedSteps *workedSteps() const { return workedSteps_; }
+    TDigitTouch *digitTouch() const { return digitTouch_; }
 
 private:
     void finishAfterShow();
@@ -78,4 +80,5 @@ private:
     zaehlen::CounterState state_;
     TWorkedSteps *workedSteps_;
     TRowActions *rowActions_;
+    TDigitTouch *digitTouch_;
 };

@@ -387,9 +387,11 @@ private:
         return first->text() == u"Stellenwerte" && first->isCheckable() ? first : nullptr;
     }
 
+    // The row's tooltip on its trailing blank: over a binary digit the tooltip names its bit
+    // first.
     QString tooltipOf(const QString &row) {
         TLabel *target = label(row);
-        const QPoint at(target->width() - 20, 20);
+        const QPoint at(target->width() - 3, 20);
         QHelpEvent help(QEvent::ToolTip, at, target->mapToGlobal(at));
         QApplication::sendEvent(target, &help);
         if (!QTest::qWaitFor([] { return QToolTip::isVisible(); })) {

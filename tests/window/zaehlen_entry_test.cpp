@@ -56,10 +56,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QStringList>("menu");
         QTest::addColumn<QStringList>("copies"); // each copying entry of the menu, in order
-        const QStringList tail = {"Einfügen", "Zahl eingeben …\tStrg+G", "Rechenweg"};
+        const QStringList tail = {"Einfügen", "Zahl eingeben …\tStrg+G", "Änderungen markieren",
+                                  "Rechenweg"};
         QTest::newRow("Dez") << 1234 << "Dez"
                              << QStringList{"Kopieren\tStrg+C", "Einfügen\tStrg+V", tail[1],
-                                            tail[2]}
+                                            tail[2], tail[3]}
                              << QStringList{"1234"};
         QTest::newRow("Hex") << 1234 << "Hex"
                              << (QStringList{"Kopieren\tStrg+Umschalt+X", "Kopieren als 0x4D2"} +
@@ -78,7 +79,7 @@ private Q_SLOTS:
                                   << QStringList{"0", "0x0"};
         QTest::newRow("Dez at the top")
             << 16777215 << "Dez"
-            << QStringList{"Kopieren\tStrg+C", "Einfügen\tStrg+V", tail[1], tail[2]}
+            << QStringList{"Kopieren\tStrg+C", "Einfügen\tStrg+V", tail[1], tail[2], tail[3]}
             << QStringList{"16777215"};
     }
 
