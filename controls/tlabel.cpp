@@ -161,11 +161,13 @@ void TLabel::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     const QColor ink = palette().color(foregroundRole());
     const QFontMetrics metrics(font());
-    const int bar = std::max(2, metrics.lineWidth() * 2);
+    // Lines in proportion to the font, so that the marks grow and shrink with the digits.
+    const int stroke = std::max(2, metrics.height() / 16);
+    const int bar = stroke + 1;
     for (const int index : marked_) {
         const QRect glyph = glyphRect(index);
         if (!glyph.isEmpty()) {
-            const int below = std::min(glyph.top() + metrics.ascent() + bar, height() - bar);
+            const int below = std::min(glyph.top() + metrics.ascent() + stroke, height() - bar);
             painter.fillRect(glyph.left() + 1, below, glyph.width() - 2, bar, ink);
         }
     }
@@ -174,10 +176,12 @@ void TLabel::paintEvent(QPaintEvent *event) {
         painter.drawRect(glyph.adjusted(0, 0, -1, -1));
     }
     if (const QRect glyph = glyphRect(cursor_); !glyph.isEmpty()) {
-        painter.setPen(QPen(ink, bar, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        const int inset = bar / 2;
-        painter.drawRect(glyph.adjusted(inset, inset, -inset - (bar % 2 == 0 ? 0 : 1),
-                                        -inset - (bar % 2 == 0 ? 0 : 1)));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        const QRegion frame =
+            QRegion(glyph) - QRegion(glyph.adjusted(stroke, stroke, -stroke, -stroke));
+        painter.setClipRegion(frame);
+        painter.fillRect(glyph, ink);
     }
 }
 

@@ -148,6 +148,7 @@ void TDigitTouch::nextRow() {
     }
     cursorRow_ = *next;
     cursorPlace_ = 0;
+    emit fullFormsWanted();
     placeCursor();
 }
 

@@ -49,6 +49,11 @@ public:
     // What a screen reader says of place k of a row ("Bit 7 von Binärzahl: 1").
     QString spokenPlace(const TLabel *row, int place) const;
 
+signals:
+    // The cursor needs every place of a row: the rows are to show their full forms, as after
+    // any change, also where they still show the laid-out "0 " of the start.
+    void fullFormsWanted();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -73,6 +73,7 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     connect(Reset, &QPushButton::clicked, digitTouch_, &TDigitTouch::follow);
     connect(rowActions_, &TRowActions::fillingRowMenu, digitTouch_, &TDigitTouch::addTo);
     connect(keys, &TKeyRouter::digitCursorKey, digitTouch_, &TDigitTouch::nextRow);
+    connect(digitTouch_, &TDigitTouch::fullFormsWanted, this, &TZaehlen::TrackZahlChange);
 
     placeOnScreen(this);
 

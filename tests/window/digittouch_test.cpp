@@ -228,6 +228,27 @@ private Q_SLOTS:
         QCOMPARE(touch->cursorRow(), nullptr);
     }
 
+    // At the start the rows show the laid-out "0 ": the cursor brings out every place.
+    void cursorAtTheStartHasEveryPlace() {
+        QCOMPARE(text("Bin"), QStringLiteral("0 "));
+        QWindow *handle = window_->windowHandle();
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(handle, Qt::Key_D, Qt::ControlModifier);
+        }
+        QCOMPARE(text("Bin"), QStringLiteral("0000'0000'0000'0000'0000'0000 "));
+        QCOMPARE(text("Dez"), QStringLiteral("00'000'000 "));
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(handle, Qt::Key_Left);
+        }
+        QTest::keyClick(handle, Qt::Key_Space);
+        QCOMPARE(window_->state().Zahl, 32);
+        // 32 is "44" in base 7, "20" in hexadecimal, one bit, and "32": the marks of 0 to 32.
+        const QList<qsizetype> marks = {2, 1, 1, 2};
+        for (int i = 0; i < RowNames.size(); ++i) {
+            QCOMPARE(label(RowNames[i])->markedGlyphs().size(), marks[i]);
+        }
+    }
+
     // The base-N row gains and loses places: the cursor keeps its place while it can.
     void cursorInTheBaseRowFollowsItsLength() {
         window_->startWith(48, 7); // "66"

@@ -679,6 +679,9 @@ private:
             }
             model_.cursorRow = at < Rows ? topToBottom[at] : -1;
             model_.cursorPlace = 0;
+            if (model_.cursorRow >= 0) {
+                model_.refresh(); // the rows show every place for the cursor
+            }
             return QStringLiteral("Strg+D at %1").arg(focus->objectName());
         }
         const QString name = focus->objectName();
