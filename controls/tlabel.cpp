@@ -119,7 +119,7 @@ int TLabel::glyphAt(QPoint at) const {
     return -1;
 }
 
-void TLabel::setMarkedGlyphs(const QList<int> &indices) {
+void TLabel::setMarkedGlyphs(quint64 indices) {
     if (indices != marked_) {
         marked_ = indices;
         update();
@@ -155,7 +155,7 @@ void TLabel::setCursorGlyph(int index, const QString &spoken) {
 // Nothing is drawn over the text while no character is marked, pointed at or under the cursor.
 void TLabel::paintEvent(QPaintEvent *event) {
     QLabel::paintEvent(event);
-    if (marked_.isEmpty() && hovered_ < 0 && cursor_ < 0) {
+    if (marked_ == 0 && hovered_ < 0 && cursor_ < 0) {
         return;
     }
     QPainter painter(this);
@@ -164,8 +164,8 @@ void TLabel::paintEvent(QPaintEvent *event) {
     // Lines in proportion to the font, so that the marks grow and shrink with the digits.
     const int stroke = std::max(2, metrics.height() / 16);
     const int bar = stroke + 1;
-    for (const int index : marked_) {
-        const QRect glyph = glyphRect(index);
+    for (int index = 0; index < 64 && (marked_ >> index) != 0; ++index) {
+        const QRect glyph = (marked_ >> index & 1) != 0 ? glyphRect(index) : QRect();
         if (!glyph.isEmpty()) {
             const int below = std::min(glyph.top() + metrics.ascent() + stroke, height() - bar);
             painter.fillRect(glyph.left() + 1, below, glyph.width() - 2, bar, ink);

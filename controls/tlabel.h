@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QList>
 #include <QPointer>
 
 // A one-line label whose text stands at the top of its box. A label of fixed size keeps its
@@ -49,10 +48,11 @@ public:
     int glyphAt(QPoint at) const;
     // The box of a character: its advance and the font's line height; empty for a bad index.
     QRect glyphRect(int index) const;
-    // Characters drawn with a bar under them, one under the pointer with a thin frame, and one
-    // with the frame of a cursor, whose reading for a screen reader is `spoken`. -1: none.
-    void setMarkedGlyphs(const QList<int> &indices);
-    const QList<int> &markedGlyphs() const { return marked_; }
+    // Characters drawn with a bar under them (bit i for the character at index i), one under
+    // the pointer with a thin frame, and one with the frame of a cursor, whose reading for a
+    // screen reader is `spoken`. -1: none.
+    void setMarkedGlyphs(quint64 indices);
+    quint64 markedGlyphs() const { return marked_; }
     void setHoveredGlyph(int index);
     int hoveredGlyph() const { return hovered_; }
     void setCursorGlyph(int index, const QString &spoken);
@@ -85,7 +85,7 @@ private:
     int pressed_ = -1;
     int pointed_ = -1;
     int wheelAngle_ = 0; // eighths of a degree not yet a whole step
-    QList<int> marked_;
+    quint64 marked_ = 0;
     int hovered_ = -1;
     int cursor_ = -1;
     QString cursorText_;

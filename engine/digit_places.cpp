@@ -99,9 +99,13 @@ int PlaceOfIndex(std::string_view text, int index) noexcept {
     return found;
 }
 
-std::uint32_t ChangedPlaces(std::string_view before, std::string_view after) noexcept {
-    // The digits of each text from the right, place by place; a text that has run out reads 0.
-    std::uint32_t changed = 0;
+namespace {
+
+// The digits of both texts from the right, place by place (a text that has run out reads 0):
+// calls `changed(place, index)` for each place whose digits differ, with the index of its
+// character in `after` or -1 where `after` has no such place.
+template <typename Changed>
+void forEachChange(std::string_view before, std::string_view after, Changed changed) noexcept {
     std::size_t b = before.size();
     std::size_t a = after.size();
     const auto nextDigit = [](std::string_view text, std::size_t &at) {
@@ -113,16 +117,33 @@ std::uint32_t ChangedPlaces(std::string_view before, std::string_view after) noe
         }
         return '\0';
     };
-    for (int place = 0; place < 32; ++place) {
+    for (int place = 0; place < 64; ++place) {
         const char was = nextDigit(before, b);
         const char is = nextDigit(after, a);
         if (was == '\0' && is == '\0') {
             break;
         }
         if ((was == '\0' ? '0' : was) != (is == '\0' ? '0' : is)) {
-            changed |= std::uint32_t{1} << place;
+            changed(place, is == '\0' ? -1 : static_cast<int>(a));
         }
     }
+}
+
+} // namespace
+
+std::uint32_t ChangedPlaces(std::string_view before, std::string_view after) noexcept {
+    std::uint32_t changed = 0;
+    forEachChange(before, after, [&changed](int place, int) {
+        changed |= place < 32 ? std::uint32_t{1} << place : 0;
+    });
+    return changed;
+}
+
+std::uint64_t ChangedCharacters(std::string_view before, std::string_view after) noexcept {
+    std::uint64_t changed = 0;
+    forEachChange(before, after, [&changed](int, int index) {
+        changed |= index >= 0 && index < 64 ? std::uint64_t{1} << index : 0;
+    });
     return changed;
 }
 

@@ -45,4 +45,8 @@ int PlaceOfIndex(std::string_view text, int index) noexcept;
 // marks no zeros that were there all along.
 std::uint32_t ChangedPlaces(std::string_view before, std::string_view after) noexcept;
 
+// The same as characters of `after`: bit i for the character at index i that shows a changed
+// place (texts of up to 64 characters). What a row marks, found in one pass.
+std::uint64_t ChangedCharacters(std::string_view before, std::string_view after) noexcept;
+
 } // namespace zaehlen

@@ -18,6 +18,14 @@
 
 namespace {
 
+// A row's text in a buffer of the engine's characters, without allocating: rows write Latin-1.
+void readInto(const QString &text, std::array<char, 32> &chars, std::size_t &size) {
+    size = std::min<std::size_t>(static_cast<std::size_t>(text.size()), chars.size());
+    for (std::size_t i = 0; i < size; ++i) {
+        chars[i] = text[static_cast<qsizetype>(i)].toLatin1();
+    }
+}
+
 QByteArray latin1(const TLabel *row) { return row->text().toLatin1(); }
 
 std::string_view view(const QByteArray &text) {
@@ -45,7 +53,7 @@ TDigitTouch::TDigitTouch(QWidget *window, const NumberRows &rows,
     const std::array<TLabel *, 4> all = rows_.topToBottom();
     for (std::size_t i = 0; i < all.size(); ++i) {
         TLabel *row = all[i];
-        shown_[i] = row->text();
+        readInto(row->text(), shown_[i].chars, shown_[i].size);
         row->setGlyphTouch(true);
         row->installEventFilter(this);
         connect(row, &TLabel::glyphClicked, this, [this, row](int at) { clicked(row, at); });
@@ -89,26 +97,13 @@ void TDigitTouch::follow() {
     shownBasis_ = state_.Basis;
     for (std::size_t i = 0; i < all.size(); ++i) {
         TLabel *row = all[i];
-        const QString &now = row->text();
-        if (now == shown_[i]) {
+        Shown now;
+        readInto(row->text(), now.chars, now.size);
+        if (now.view() == shown_[i].view()) {
             continue; // the number did not move: the marks of the last change stay
         }
-        if (marksShown_ && !(baseChanged && row == rows_.BaseN)) {
-            const QByteArray before = shown_[i].toLatin1();
-            const QByteArray after = now.toLatin1();
-            const std::uint32_t changed = zaehlen::ChangedPlaces(view(before), view(after));
-            QList<int> marked;
-            for (int place = 0; place < 32 && (changed >> place) != 0; ++place) {
-                const int index =
-                    (changed >> place & 1) != 0 ? zaehlen::IndexOfPlace(view(after), place) : -1;
-                if (index >= 0) {
-                    marked.append(index);
-                }
-            }
-            row->setMarkedGlyphs(marked);
-        } else {
-            row->setMarkedGlyphs({});
-        }
+        const bool marked = marksShown_ && !(baseChanged && row == rows_.BaseN);
+        row->setMarkedGlyphs(marked ? zaehlen::ChangedCharacters(shown_[i].view(), now.view()) : 0);
         shown_[i] = now;
     }
     if (cursorRow_) {
@@ -128,7 +123,7 @@ void TDigitTouch::setMarksShown(bool shown) {
     marksShown_ = shown;
     if (!shown) {
         for (TLabel *row : rows_.topToBottom()) {
-            row->setMarkedGlyphs({});
+            row->setMarkedGlyphs(0);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <array>
+#include <string_view>
 
 class QKeyEvent;
 class QMenu;
@@ -71,7 +72,13 @@ private:
     NumberRows rows_;
     const zaehlen::CounterState &state_;
     TTrackBar *track_;
-    std::array<QString, 4> shown_; // the rows' texts at the last change, top to bottom
+    // The rows' texts at the last change, top to bottom, as the engine reads them.
+    struct Shown {
+        std::array<char, 32> chars{};
+        std::size_t size = 0;
+        std::string_view view() const { return {chars.data(), size}; }
+    };
+    std::array<Shown, 4> shown_;
     std::uint8_t shownBasis_;
     bool marksShown_ = true;
     TLabel *cursorRow_ = nullptr;

@@ -141,7 +141,8 @@ TEST(DigitPlaces, StepPlaceMovesOneDigitAlone) {
 }
 
 TEST(DigitPlaces, PlacesOfADisplayText) {
-    const std::string_view bin = BinText(0b1010).view(); // "0000'...'1010 "
+    const BinTextT binText = BinText(0b1010); // "0000'...'1010 "
+    const std::string_view bin = binText.view();
     EXPECT_EQ(PlaceCount(bin), 24);
     EXPECT_EQ(IndexOfPlace(bin, 0), 28);
     EXPECT_EQ(IndexOfPlace(bin, 4), 23); // past the apostrophe at 24
@@ -153,15 +154,16 @@ TEST(DigitPlaces, PlacesOfADisplayText) {
     EXPECT_EQ(PlaceOfIndex(bin, 29), -1); // the blank
     EXPECT_EQ(PlaceOfIndex(bin, 30), -1);
     EXPECT_EQ(PlaceOfIndex(bin, -3), -1);
-    const std::string_view hex = HexText(0xD5).view(); // "00'00'D5  "
+    const HexTextT hexText = HexText(0xD5); // "00'00'D5  "
+    const std::string_view hex = hexText.view();
     EXPECT_EQ(PlaceCount(hex), 6);
     EXPECT_EQ(IndexOfPlace(hex, 1), 6);
     EXPECT_EQ(PlaceOfIndex(hex, 7), 0);
-    EXPECT_EQ(PlaceCount(BaseNText(213, 8).view()), 3);
+    EXPECT_EQ(PlaceCount(BaseNText(213, 8)), 3);
     EXPECT_EQ(PlaceCount("0 "), 1); // the rows before their first change
     // Every place of every text: index and place are each other's inverse.
-    for (const std::string_view text :
-         {bin, hex, DezText(12345678).view(), std::string_view("325 ")}) {
+    const DezTextT dez = DezText(12345678);
+    for (const std::string_view text : {bin, hex, dez.view(), std::string_view("325 ")}) {
         for (int k = 0; k < PlaceCount(text); ++k) {
             SCOPED_TRACE(testing::Message() << text << " place " << k);
             EXPECT_EQ(PlaceOfIndex(text, IndexOfPlace(text, k)), k);
@@ -224,6 +226,11 @@ TEST(DigitPlaces, ChangedPlacesOfSteps) {
         EXPECT_EQ(ChangedPlaces(c.before, c.after), c.changed);
         EXPECT_EQ(ChangedPlaces(c.after, c.before), c.changed);
     }
+    // As characters of the new text: a place it lacks marks nothing.
+    EXPECT_EQ(ChangedCharacters("0 ", "00'000'001 "), std::uint64_t{1} << 9);
+    EXPECT_EQ(ChangedCharacters("10 ", "6 "), std::uint64_t{1});
+    EXPECT_EQ(ChangedCharacters("6 ", "10 "), std::uint64_t{0b11});
+    EXPECT_EQ(ChangedCharacters("0000'0111 ", "0000'1000 "), std::uint64_t{0b1'1110'0000});
 }
 
 // Every step by one in every row, up and down: the places marked are the places where the two
@@ -287,6 +294,20 @@ TEST(DigitPlaces, ChangedPlacesAreWhereTheTextsDiffer) {
             EXPECT_EQ(ChangedPlaces(a.hex, b.hex), differingPlaces(a.hex, b.hex));
             EXPECT_EQ(ChangedPlaces(a.bin, b.bin), differingPlaces(a.bin, b.bin));
             EXPECT_EQ(ChangedPlaces(a.baseN, b.baseN), differingPlaces(a.baseN, b.baseN));
+            // As characters: exactly the characters of the changed places that `b` shows.
+            for (const auto &[was, is] :
+                 {std::pair{a.dez.view(), b.dez.view()}, std::pair{a.hex.view(), b.hex.view()},
+                  std::pair{a.bin.view(), b.bin.view()},
+                  std::pair{a.baseN.view(), b.baseN.view()}}) {
+                std::uint64_t expected = 0;
+                const std::uint32_t places = ChangedPlaces(was, is);
+                for (int k = 0; k < 32; ++k) {
+                    if ((places >> k & 1) != 0 && IndexOfPlace(is, k) >= 0) {
+                        expected |= std::uint64_t{1} << IndexOfPlace(is, k);
+                    }
+                }
+                EXPECT_EQ(ChangedCharacters(was, is), expected) << was << " -> " << is;
+            }
         }
     }
 }

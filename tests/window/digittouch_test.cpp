@@ -243,9 +243,9 @@ private Q_SLOTS:
         QTest::keyClick(handle, Qt::Key_Space);
         QCOMPARE(window_->state().Zahl, 32);
         // 32 is "44" in base 7, "20" in hexadecimal, one bit, and "32": the marks of 0 to 32.
-        const QList<qsizetype> marks = {2, 1, 1, 2};
+        const QList<int> marks = {2, 1, 1, 2};
         for (int i = 0; i < RowNames.size(); ++i) {
-            QCOMPARE(label(RowNames[i])->markedGlyphs().size(), marks[i]);
+            QCOMPARE(qPopulationCount(label(RowNames[i])->markedGlyphs()), marks[i]);
         }
     }
 
@@ -345,16 +345,16 @@ private Q_SLOTS:
     // menu's setting turns the marks off.
     void marksShowTheCarry() {
         for (const QString &row : RowNames) {
-            QVERIFY(label(row)->markedGlyphs().isEmpty()); // the window at rest
+            QCOMPARE(label(row)->markedGlyphs(), 0u); // the window at rest
         }
         track()->setPosition(6);
         track()->setPosition(7);
         QTest::mouseClick(spinButton("SpinButton1"), Qt::LeftButton, {}, UpperHalf);
         QCOMPARE(window_->state().Zahl, 8);
         const auto places = [this](const QString &row, int count) {
-            QList<int> indices;
+            quint64 indices = 0;
             for (int k = 0; k < count; ++k) {
-                indices << indexOfPlace(text(row), k);
+                indices |= quint64{1} << indexOfPlace(text(row), k);
             }
             return indices;
         };
@@ -366,7 +366,7 @@ private Q_SLOTS:
         // The marks are drawn: the row looks different from the same text without them.
         TLabel *bin = label("Bin");
         const QImage marked = bin->grab().toImage();
-        bin->setMarkedGlyphs({});
+        bin->setMarkedGlyphs(0);
         QVERIFY(bin->grab().toImage() != marked);
         bin->setMarkedGlyphs(places("Bin", 4));
 
@@ -374,7 +374,7 @@ private Q_SLOTS:
         QCOMPARE(label("Bin")->markedGlyphs(), places("Bin", 1));
         // A base change is no change of the number: the base row shows no marks.
         QTest::mouseClick(find<TUpDown>("UpDownN"), Qt::LeftButton, {}, UpArrow);
-        QCOMPARE(label("BaseN")->markedGlyphs(), QList<int>{});
+        QCOMPARE(label("BaseN")->markedGlyphs(), 0u);
         QCOMPARE(label("Bin")->markedGlyphs(), places("Bin", 1));
 
         QMenu *menu = openRowMenu("Dez");
@@ -392,10 +392,10 @@ private Q_SLOTS:
         menu->close();
         QVERIFY(!window_->digitTouch()->marksShown());
         for (const QString &row : RowNames) {
-            QVERIFY(label(row)->markedGlyphs().isEmpty());
+            QCOMPARE(label(row)->markedGlyphs(), 0u);
         }
         QTest::mouseClick(spinButton("SpinButton1"), Qt::LeftButton, {}, UpperHalf);
-        QVERIFY(label("Bin")->markedGlyphs().isEmpty());
+        QCOMPARE(label("Bin")->markedGlyphs(), 0u);
     }
 
     // The pointer over a bit frames it and its tooltip names it; off the digits, nothing.
