@@ -31,6 +31,7 @@ void TLabel::setCaption(const QString &caption) {
         return;
     }
     setText(caption);
+    paintPending_ = true;
     fitToText();
     // A screen reader hears each new value through the changed name. QLabel itself reports a
     // changed name only where the name is the text; a digit's name carries its value too. A
@@ -119,10 +120,14 @@ int TLabel::glyphAt(QPoint at) const {
     return -1;
 }
 
+// Marks usually change with the text, whose change has asked for the whole label to be painted
+// already: asking again would only cost.
 void TLabel::setMarkedGlyphs(quint64 indices) {
     if (indices != marked_) {
         marked_ = indices;
-        update();
+        if (!paintPending_) {
+            update();
+        }
     }
 }
 
@@ -154,6 +159,7 @@ void TLabel::setCursorGlyph(int index, const QString &spoken) {
 
 // Nothing is drawn over the text while no character is marked, pointed at or under the cursor.
 void TLabel::paintEvent(QPaintEvent *event) {
+    paintPending_ = false;
     QLabel::paintEvent(event);
     if (marked_ == 0 && hovered_ < 0 && cursor_ < 0) {
         return;

@@ -80,6 +80,7 @@ private:
     Sizing sizing_ = Sizing::Fixed;
     Speaker speaker_ = nullptr;
     bool fitPending_ = false;
+    bool paintPending_ = false; // the text changed since the last paint
     QPointer<const TLabel> describedBy_;
     bool touch_ = false;
     int pressed_ = -1;

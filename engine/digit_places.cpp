@@ -140,7 +140,22 @@ std::uint32_t ChangedPlaces(std::string_view before, std::string_view after) noe
 }
 
 std::uint64_t ChangedCharacters(std::string_view before, std::string_view after) noexcept {
+    // Texts of one layout (the same length, digits at the same indices) compare in place: the
+    // case of every change but one that gains or loses a leading digit.
     std::uint64_t changed = 0;
+    if (before.size() == after.size() && after.size() <= 64) {
+        bool sameLayout = true;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (before[i] != after[i]) { // equal characters are both digits or both marks
+                sameLayout = sameLayout && isDigit(before[i]) && isDigit(after[i]);
+                changed |= std::uint64_t{1} << i;
+            }
+        }
+        if (sameLayout) {
+            return changed;
+        }
+        changed = 0;
+    }
     forEachChange(before, after, [&changed](int, int index) {
         changed |= index >= 0 && index < 64 ? std::uint64_t{1} << index : 0;
     });

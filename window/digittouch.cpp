@@ -18,11 +18,13 @@
 
 namespace {
 
-// A row's text in a buffer of the engine's characters, without allocating: rows write Latin-1.
+// A row's text in a buffer of the engine's characters, without allocating: a row shows only
+// ASCII digits, apostrophes and blanks.
 void readInto(const QString &text, std::array<char, 32> &chars, std::size_t &size) {
     size = std::min<std::size_t>(static_cast<std::size_t>(text.size()), chars.size());
+    const ushort *from = text.utf16();
     for (std::size_t i = 0; i < size; ++i) {
-        chars[i] = text[static_cast<qsizetype>(i)].toLatin1();
+        chars[i] = from[i] < 0x80 ? static_cast<char>(from[i]) : '?';
     }
 }
 
