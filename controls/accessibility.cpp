@@ -18,9 +18,79 @@ namespace {
 
 using Half = TSpinButton::Half;
 
+// The digit under a row's cursor (TLabel::setCursorGlyph): the row's one child while the
+// cursor is there, named by what the window says of it ("Bit 7 von Binärzahl: 1"). It holds the
+// screen reader's focus while the keyboard's stays where it was.
+class DigitAccessible : public QAccessibleInterface {
+public:
+    explicit DigitAccessible(TLabel *label) : label_(label) {}
+
+    bool isValid() const override { return !label_.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return label_ ? label_->window()->windowHandle() : nullptr; }
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(label_.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return label_ && kind == QAccessible::Name ? label_->cursorText() : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override {
+        if (!label_ || label_->cursorGlyph() < 0) {
+            return {};
+        }
+        const QRect glyph = label_->glyphRect(label_->cursorGlyph());
+        return {label_->mapToGlobal(glyph.topLeft()), glyph.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.focusable = true;
+        state.focused = label_ && label_->cursorGlyph() >= 0;
+        state.invisible = !label_ || !label_->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<TLabel> label_;
+};
+
 class LabelAccessible : public QAccessibleWidget {
 public:
     explicit LabelAccessible(TLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    ~LabelAccessible() override {
+        if (digit_ != 0) {
+            QAccessible::deleteAccessibleInterface(digit_);
+        }
+    }
+
+    int childCount() const override { return label()->cursorGlyph() >= 0 ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override {
+        if (index != 0 || label()->cursorGlyph() < 0) {
+            return nullptr;
+        }
+        if (digit_ == 0) {
+            digit_ = QAccessible::registerAccessibleInterface(new DigitAccessible(label()));
+        }
+        return QAccessible::accessibleInterface(digit_);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        return digit_ != 0 && QAccessible::accessibleInterface(digit_) == child ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override {
+        QAccessibleInterface *digit = child(0);
+        return digit && digit->rect().contains(x, y) ? digit : nullptr;
+    }
 
     // A number row is named by its number as it is spoken, with the shown text (less the
     // trailing blanks) as its value and its caption as its description; a digit of d by its
@@ -44,6 +114,8 @@ public:
     }
 
 private:
+    TLabel *label() const { return static_cast<TLabel *>(widget()); }
+
     static QString trimmedRight(const QString &text) {
         qsizetype end = text.size();
         while (end > 0 && text.at(end - 1).isSpace()) {
@@ -51,6 +123,8 @@ private:
         }
         return text.left(end);
     }
+
+    mutable QAccessible::Id digit_ = 0;
 };
 
 // One half of a spin button: a button with no widget of its own.

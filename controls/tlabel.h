@@ -46,8 +46,38 @@ public:
     // The size that the text needs: its advance width and the font's line height.
     QSize textSize(const QString &text) const;
 
+    // Single characters (glyphs) of the text, found from the font's advances and the label's
+    // alignment. With touch on, the label reports a left click, the wheel and the pointer over
+    // a character by its index; it does not know what a character means.
+    void setGlyphTouch(bool on);
+    // The index of the character under a point, or -1.
+    int glyphAt(QPoint at) const;
+    // The box of a character: its advance and the font's line height; empty for a bad index.
+    QRect glyphRect(int index) const;
+    // Characters drawn with a bar under them (bit i for the character at index i), one under
+    // the pointer with a thin frame, and one with the frame of a cursor, whose reading for a
+    // screen reader is `spoken`. -1: none.
+    void setMarkedGlyphs(quint64 indices);
+    quint64 markedGlyphs() const { return marked_; }
+    void setHoveredGlyph(int index);
+    int hoveredGlyph() const { return hovered_; }
+    void setCursorGlyph(int index, const QString &spoken);
+    int cursorGlyph() const { return cursor_; }
+    const QString &cursorText() const { return cursorText_; }
+
+signals:
+    void glyphClicked(int index);
+    void glyphWheeled(int index, int steps); // steps > 0: away from the user
+    void glyphHovered(int index);            // -1: the pointer left the characters
+
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void fitToText();
@@ -60,5 +90,14 @@ private:
     bool covered_ = false;
     QString caption_; // the caption kept while covered
     QString spokenCover_;
+    bool paintPending_ = false; // the text changed since the last paint
     QPointer<const TLabel> describedBy_;
+    bool touch_ = false;
+    int pressed_ = -1;
+    int pointed_ = -1;
+    int wheelAngle_ = 0; // eighths of a degree not yet a whole step
+    quint64 marked_ = 0;
+    int hovered_ = -1;
+    int cursor_ = -1;
+    QString cursorText_;
 };

@@ -63,6 +63,7 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::Hint,        nullptr, None,  Qt::Key_F1),
     command(KeyCommand::CoverNext,   nullptr, None,  Qt::Key_A),
     command(KeyCommand::UncoverAll,  nullptr, Ctrl | Shift, Qt::Key_U),
+    command(KeyCommand::DigitCursor, nullptr, Qt::Key_D),
 };
 // clang-format on
 

@@ -134,6 +134,9 @@ bool TKeyRouter::press(const QKeyEvent &event) {
     case KeyCommand::UncoverAll:
         window_->rowCover()->uncoverAll();
         break;
+    case KeyCommand::DigitCursor:
+        emit digitCursorKey();
+        break;
     }
     return true;
 }

@@ -22,6 +22,9 @@ class TKeyRouter : public QObject {
 public:
     TKeyRouter(TZaehlen *window, TRowActions *actions, TWorkedSteps *steps);
 
+signals:
+    void digitCursorKey();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

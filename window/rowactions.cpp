@@ -98,6 +98,7 @@ void TRowActions::fillRowMenu(QMenu *menu, TLabel *row) {
     cover->setChecked(covered);
     menu->addAction(tr("Üben") + u'\t' + zaehlen1::keyText(*bindingFor(KeyCommand::Practice)), this,
                     [this] { window_->practice()->start(); });
+    emit fillingRowMenu(menu);
     menu->addSeparator();
     steps_->addTo(menu, row);
 }

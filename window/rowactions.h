@@ -53,6 +53,10 @@ public:
     // How long a message about a text that was not read stays.
     static constexpr int MessageMilliseconds = 5000;
 
+signals:
+    // A row's menu is being filled: others add their entries here, before "Rechenweg".
+    void fillingRowMenu(QMenu *menu);
+
 private:
     void showMenu(TLabel *row, QPoint at);
     void showMessage(const QString &message, TLabel *row);

@@ -71,4 +71,7 @@ void TRowCover::restore(const Covers &covers) {
     withholdSteps();
 }
 
-void TRowCover::withholdSteps() { steps_->setWithheld(anyCovered()); }
+void TRowCover::withholdSteps() {
+    steps_->setWithheld(anyCovered());
+    emit changed();
+}

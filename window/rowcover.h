@@ -35,6 +35,10 @@ public:
     Covers covers() const;
     void restore(const Covers &covers);
 
+signals:
+    // A row was covered or uncovered.
+    void changed();
+
 private:
     void cover(TLabel *row);
     void withholdSteps();

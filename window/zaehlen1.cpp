@@ -5,6 +5,7 @@
 
 #include "appicon.h"
 #include "controls.h"
+#include "digittouch.h"
 #include "keyrouter.h"
 #include "number_texts.h"
 #include "numberrows.h"
@@ -20,6 +21,7 @@
 #include "workedsteps.h"
 
 #include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
 
 using zaehlen::CounterState;
@@ -52,13 +54,22 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     workedSteps_ = new TWorkedSteps(this, numberRows(), state_);
     rowCover_ = new TRowCover(this, numberRows(), workedSteps_);
     rowActions_ = new TRowActions(this, numberRows(), state_, TrackZahl, workedSteps_);
-    new TKeyRouter(this, rowActions_, workedSteps_);
+    auto *keys = new TKeyRouter(this, rowActions_, workedSteps_);
     new TFocusMark(this);
     // The worked steps follow once the handlers have written the rows.
     connect(TrackZahl, &TTrackBar::change, workedSteps_, &TWorkedSteps::follow);
     connect(UpDownN, &TUpDown::click, workedSteps_, &TWorkedSteps::follow);
     // Reset sets the base without a click, and leaves a number of 0 where it is.
     connect(Reset, &QPushButton::clicked, workedSteps_, &TWorkedSteps::follow);
+    // The touched digits: their marks and cursor follow the rows in the same way.
+    digitTouch_ = new TDigitTouch(this, numberRows(), state_, TrackZahl);
+    connect(TrackZahl, &TTrackBar::change, digitTouch_, &TDigitTouch::follow);
+    connect(UpDownN, &TUpDown::click, digitTouch_, &TDigitTouch::follow);
+    connect(Reset, &QPushButton::clicked, digitTouch_, &TDigitTouch::follow);
+    connect(rowActions_, &TRowActions::fillingRowMenu, digitTouch_, &TDigitTouch::addTo);
+    connect(keys, &TKeyRouter::digitCursorKey, digitTouch_, &TDigitTouch::nextRow);
+    connect(rowCover_, &TRowCover::changed, digitTouch_, &TDigitTouch::coversChanged);
+    connect(digitTouch_, &TDigitTouch::fullFormsWanted, this, &TZaehlen::TrackZahlChange);
 
     placeOnScreen(this);
 

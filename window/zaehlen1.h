@@ -30,6 +30,7 @@
 #include <optional>
 
 class TPractice;
+class TDigitTouch;
 class TRowActions;
 class TRowCover;
 class TWorkedSteps;
@@ -75,6 +76,7 @@ public:
     // Practice, made when it is first asked for; practiceIfMade() is nullptr before.
     TPractice *practice();
     TPractice *practiceIfMade() const { return practice_; }
+    TDigitTouch *digitTouch() const { return digitTouch_; }
 
 private:
     void finishAfterShow();
@@ -88,4 +90,5 @@ private:
     TRowActions *rowActions_;
     TRowCover *rowCover_;
     TPractice *practice_ = nullptr;
+    TDigitTouch *digitTouch_;
 };

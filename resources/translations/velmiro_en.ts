@@ -350,6 +350,61 @@
     </message>
 </context>
 <context>
+    <name>TDigitTouch</name>
+    <message>
+        <source>Einerstelle</source>
+        <translation>Ones place</translation>
+    </message>
+    <message>
+        <source>Zehnerstelle</source>
+        <translation>Tens place</translation>
+    </message>
+    <message>
+        <source>Hunderterstelle</source>
+        <translation>Hundreds place</translation>
+    </message>
+    <message>
+        <source>Tausenderstelle</source>
+        <translation>Thousands place</translation>
+    </message>
+    <message>
+        <source>Zehntausenderstelle</source>
+        <translation>Ten thousands place</translation>
+    </message>
+    <message>
+        <source>Hunderttausenderstelle</source>
+        <translation>Hundred thousands place</translation>
+    </message>
+    <message>
+        <source>Millionenstelle</source>
+        <translation>Millions place</translation>
+    </message>
+    <message>
+        <source>Zehnmillionenstelle</source>
+        <translation>Ten millions place</translation>
+    </message>
+    <message>
+        <source>Änderungen markieren</source>
+        <translation>Mark changes</translation>
+    </message>
+    <message>
+        <source>Bit %1 von %2: %3</source>
+        <translation>Bit %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 von %2: %3</source>
+        <translation>%1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>%1er-Stelle von %2: %3</source>
+        <translation>%1s place of %2: %3</translation>
+    </message>
+    <message>
+        <source>Bit %1: %2</source>
+        <translation>Bit %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TKeyRouter</name>
     <message>
         <source>%1 (Taste: %2)</source>

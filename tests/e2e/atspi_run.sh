@@ -12,6 +12,8 @@ program=$1
 script=$2
 shift 2
 here=$(dirname "$(readlink -f "$0")")
+# The scripts share a module: no compiled copy of it is left in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 . "$here/wait_for_display.sh"
 
 errors=$(mktemp)

@@ -48,7 +48,7 @@ pids+=($!)
 QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" &
 program_pid=$!
 
-if ! (cd "$runtime" && /usr/bin/python3 "$here/wayland_ende.py"); then
+if ! (cd "$runtime" && PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$here/wayland_ende.py"); then
     kill "$program_pid" 2>/dev/null
     echo "--- weston's log:"
     cat "$runtime/weston.log"

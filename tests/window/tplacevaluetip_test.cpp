@@ -127,9 +127,11 @@ private:
         QTest::newRow("BaseN, base down") << "BaseN" << 0 << "base down" << 213 << 7; // from 8
     }
 
+    // The row's tooltip on its trailing blank: over a binary digit the tooltip names its bit
+    // first.
     QString tooltipOf(const QString &row) {
         TLabel *target = label(row);
-        const QPoint at(target->width() - 20, 20);
+        const QPoint at(target->width() - 3, 20);
         QHelpEvent help(QEvent::ToolTip, at, target->mapToGlobal(at));
         QApplication::sendEvent(target, &help);
         if (!QTest::qWaitFor([] { return QToolTip::isVisible(); })) {

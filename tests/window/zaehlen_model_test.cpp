@@ -4,12 +4,14 @@
 // A randomized test of the real window: a seeded generator plays user actions on the real
 // controls (clicks and holds on every spin button half, the base arrows, the slider by keys,
 // wheel, channel clicks and drags, check boxes by mouse and Space, Reset, Ende, Tab and other
-// keys wherever the focus is, resizes from tiny to huge). After every action a reference model,
+// keys wherever the focus is, resizes from tiny to huge, clicks on bits, the wheel on single
+// digits and the digit cursor by keys). After every action a reference model,
 // written here without the engine, predicts what the window must show, and every row, caption,
 // digit, visibility and the slider position are compared with it.
 //
 // Replay a failure with VELMIRO_MODEL_SEED=<seed> and VELMIRO_MODEL_ACTIONS=<count>.
 
+#include "digittouch.h"
 #include "practice.h"
 #include "rowcover.h"
 #include "test_main.h"
@@ -64,6 +66,34 @@ struct Model {
     bool covered[Rows] = {false, false, false, false};
     QString rows[Rows] = {"0 ", "0 ", "0 ", "0 "};
     bool windowOpen = true;
+    int cursorRow = -1; // the row of the digit cursor, or -1
+    int cursorPlace = 0;
+
+    int baseOf(int row) const { return row == 0 ? 10 : row == 1 ? 16 : row == 2 ? 2 : basis; }
+    int places(int row) const {
+        return int(rows[row].size() - rows[row].count(u'\'') - rows[row].count(u' '));
+    }
+    // The cursor keeps its place while its row has it, else takes the row's leftmost digit.
+    void keepCursor() {
+        if (cursorRow >= 0) {
+            cursorPlace = qMin(cursorPlace, places(cursorRow) - 1);
+        }
+    }
+    // The digit of place k alone one up or down: no carry, not past the base's largest digit
+    // or 0, and no further than the range.
+    void stepPlace(int row, int k, bool up) {
+        const int base = baseOf(row);
+        qint64 power = 1;
+        for (int i = 0; i < k; ++i) {
+            power *= base;
+        }
+        const qint64 digit = zahl / power % base;
+        if (up && digit < base - 1 && zahl + power <= Max) {
+            setZahl(int(zahl + power));
+        } else if (!up && digit > 0) {
+            setZahl(int(zahl - power));
+        }
+    }
 
     int d() const { return digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3]; }
     QString baseText() const { return QString::number(zahl, basis) + u' '; }
@@ -76,6 +106,7 @@ struct Model {
                   QStringLiteral("  ");
         rows[2] = grouped(QStringLiteral("%1").arg(zahl, 24, 2, QLatin1Char('0')), 4) + u' ';
         rows[3] = baseText();
+        keepCursor();
     }
     // The number set from code: the rows follow only when it really moved.
     void setZahl(int value) {
@@ -102,6 +133,7 @@ struct Model {
             upDown = moved;
             basis = moved;
             rows[3] = baseText();
+            keepCursor();
         }
     }
     // A: the cover moves to the next shown row from top to bottom; after the last, none.
@@ -117,8 +149,11 @@ struct Model {
         for (int i = from; i < Rows; ++i) {
             if (visible[topToBottom[i]]) {
                 covered[topToBottom[i]] = true;
-                return;
+                break;
             }
+        }
+        if (cursorRow >= 0 && covered[cursorRow]) {
+            cursorRow = -1; // the digit cursor leaves a row that is covered
         }
     }
     void reset() {
@@ -217,7 +252,10 @@ private:
     }
 
     QString rowMenuOrOther() {
-        const int kind = pick(100);
+        const int kind = pick(110);
+        if (kind >= 100) {
+            return kind < 105 ? touchDigit() : cursorKey();
+        }
         if (kind < 30) {
             return clickSpin();
         }
@@ -265,6 +303,7 @@ private:
         }
         QTest::mouseClick(find<QPushButton>("Ende"), Qt::LeftButton);
         model_.windowOpen = false;
+        model_.cursorRow = -1;
         return QStringLiteral("Ende");
     }
 
@@ -279,6 +318,7 @@ private:
         if (!practising_) {
             QTest::keyClick(window_->windowHandle(), Qt::Key_U);
             practising_ = true;
+            model_.cursorRow = -1; // the digit cursor leaves when practice holds the number
             beforePractice_ = model_;
             practice = window_->practiceIfMade();
             return QStringLiteral("U: practice, task %1")
@@ -366,6 +406,7 @@ private:
             // comes up elsewhere, and the window comes back. No click may follow.
             window_->hide();
             window_->show();
+            model_.cursorRow = -1; // hidden with the window
             QTest::mouseRelease(window_, Qt::LeftButton, {}, QPoint(5, 5));
             QTest::qWait(ms);
             applySpin(spin, half, int(clicks.count()));
@@ -407,6 +448,9 @@ private:
         const Key &key = keys[pick(int(std::size(keys)))];
         track()->setFocus();
         QTest::keyClick(track(), key.key);
+        if (cursorTakes(key.key)) {
+            return QStringLiteral("cursor key %1").arg(QKeySequence(key.key).toString());
+        }
         model_.userMove(key.absolute >= 0 ? key.absolute : model_.zahl + key.by);
         return QStringLiteral("slider key %1").arg(QKeySequence(key.key).toString());
     }
@@ -489,8 +533,14 @@ private:
         } else {
             box->setFocus();
             QTest::keyClick(box, Qt::Key_Space);
+            if (cursorTakes(Qt::Key_Space)) {
+                return QStringLiteral("Space at %1, taken by the cursor").arg(box->objectName());
+            }
         }
         model_.visible[row] = !model_.visible[row];
+        if (!model_.visible[row] && model_.cursorRow == row) {
+            model_.cursorRow = -1;
+        }
         return QStringLiteral("toggle %1").arg(box->objectName());
     }
 
@@ -537,6 +587,10 @@ private:
         }
         const QString name = focus->objectName();
         QTest::keyClick(focus, key, pressed.modifiers);
+        if (pressed.modifiers != Qt::AltModifier && cursorTakes(key)) {
+            return QStringLiteral("cursor key %1 at %2")
+                .arg(QKeySequence(QKeyCombination(pressed.modifiers, key)).toString(), name);
+        }
 
         const int digit = key == Qt::Key_T ? 0 : key == Qt::Key_H ? 1 : key == Qt::Key_Z ? 2 : 3;
         if (pressed.modifiers == Qt::AltModifier) {
@@ -579,12 +633,16 @@ private:
             for (int row = 0; row < Rows; ++row) {
                 if (name == QLatin1StringView(CheckNames[row])) {
                     model_.visible[row] = !model_.visible[row];
+                    if (!model_.visible[row] && model_.cursorRow == row) {
+                        model_.cursorRow = -1;
+                    }
                 }
             }
             if (name == u"Reset") {
                 model_.reset();
             } else if (name == u"Ende") {
                 model_.windowOpen = false;
+                model_.cursorRow = -1;
             }
         }
         return QStringLiteral("key %1 at %2")
@@ -647,6 +705,138 @@ private:
         return QStringLiteral("Menu key, %1, Einfügen \"%2\"").arg(RowNames[row], text);
     }
 
+    // The index of the character that shows place k of a row's text, from the right.
+    static int indexOfPlace(const QString &text, int k) {
+        for (int i = int(text.size()) - 1; i >= 0; --i) {
+            if (text[i] != u' ' && text[i] != u'\'' && k-- == 0) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    // A left click on a bit, or the wheel on any digit of a shown row.
+    QString touchDigit() {
+        QList<int> shown;
+        for (int row = 0; row < Rows; ++row) {
+            if (model_.visible[row]) {
+                shown << row;
+            }
+        }
+        if (shown.isEmpty()) {
+            return QStringLiteral("no digit to touch");
+        }
+        const int row = shown[pick(int(shown.size()))];
+        if (model_.covered[row]) {
+            // A covered row's digits are not there to touch: a click on it changes nothing.
+            auto *covered = find<TLabel>(RowNames[row]);
+            QTest::mouseClick(covered, Qt::LeftButton, {}, covered->rect().center());
+            return QStringLiteral("click on covered %1").arg(RowNames[row]);
+        }
+        const int place = pick(model_.places(row));
+        auto *label = find<TLabel>(RowNames[row]);
+        const QPoint at = label->glyphRect(indexOfPlace(label->text(), place)).center();
+        if (row == 2 && pick(2) == 0) {
+            QTest::mouseClick(label, Qt::LeftButton, {}, at);
+            model_.setZahl(model_.zahl ^ (1 << place));
+            return QStringLiteral("click bit %1").arg(place);
+        }
+        const int notches = pick(2) ? 1 : -1;
+        QWheelEvent event(at, label->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(label, &event);
+        model_.stepPlace(row, place, notches > 0);
+        return QStringLiteral("wheel %1 on place %2 of %3")
+            .arg(notches)
+            .arg(place)
+            .arg(RowNames[row]);
+    }
+
+    // Strg+D, or one of the cursor's keys, wherever the focus is.
+    QString cursorKey() {
+        static const Qt::Key keys[] = {Qt::Key_D,     Qt::Key_D,     Qt::Key_Left,
+                                       Qt::Key_Left,  Qt::Key_Up,    Qt::Key_Down,
+                                       Qt::Key_Right, Qt::Key_Space, Qt::Key_Escape};
+        const Qt::Key key = keys[pick(int(std::size(keys)))];
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || focus->window() != window_) {
+            window_->activateWindow();
+            focus = track();
+            focus->setFocus();
+        }
+        if (key == Qt::Key_D) {
+            QTest::keyClick(focus, key, Qt::ControlModifier);
+            static const int topToBottom[Rows] = {3, 1, 2, 0};
+            int at = 0;
+            while (model_.cursorRow >= 0 && topToBottom[at] != model_.cursorRow) {
+                ++at;
+            }
+            at = model_.cursorRow >= 0 ? at + 1 : 0;
+            while (at < Rows &&
+                   (!model_.visible[topToBottom[at]] || model_.covered[topToBottom[at]])) {
+                ++at;
+            }
+            model_.cursorRow = at < Rows ? topToBottom[at] : -1;
+            model_.cursorPlace = 0;
+            if (model_.cursorRow >= 0) {
+                model_.refresh(); // the rows show every place for the cursor
+            }
+            return QStringLiteral("Strg+D at %1").arg(focus->objectName());
+        }
+        const QString name = focus->objectName();
+        QTest::keyClick(focus, key);
+        if (!cursorTakes(key)) {
+            // The cursor is away: the key does what it does at the focus.
+            if (name == u"TrackZahl" && key != Qt::Key_Space && key != Qt::Key_Escape) {
+                const bool up = key == Qt::Key_Up || key == Qt::Key_Right;
+                model_.userMove(model_.zahl + (up ? 1 : -1));
+            } else if (key == Qt::Key_Space) {
+                for (int row = 0; row < Rows; ++row) {
+                    if (name == QLatin1StringView(CheckNames[row])) {
+                        model_.visible[row] = !model_.visible[row];
+                    }
+                }
+                if (name == u"Reset") {
+                    model_.reset();
+                } else if (name == u"Ende") {
+                    model_.windowOpen = false;
+                }
+            }
+        }
+        return QStringLiteral("key %1 at %2 (cursor)").arg(QKeySequence(key).toString(), name);
+    }
+
+    // While the cursor is in a row, the arrows, Space and Escape are its own: applies one to the
+    // model and says so; false when the cursor is away.
+    bool cursorTakes(Qt::Key key) {
+        const int row = model_.cursorRow;
+        if (row < 0) {
+            return false;
+        }
+        switch (key) {
+        case Qt::Key_Left:
+            model_.cursorPlace = qMin(model_.cursorPlace + 1, model_.places(row) - 1);
+            return true;
+        case Qt::Key_Right:
+            model_.cursorPlace = qMax(model_.cursorPlace - 1, 0);
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            model_.stepPlace(row, model_.cursorPlace, key == Qt::Key_Up);
+            return true;
+        case Qt::Key_Space:
+            if (row == 2) {
+                model_.setZahl(model_.zahl ^ (1 << model_.cursorPlace));
+            }
+            return true;
+        case Qt::Key_Escape:
+            model_.cursorRow = -1;
+            return true;
+        default:
+            return false;
+        }
+    }
+
     // Reset by its key and a step key 20 ms later: the step acts after the reset.
     QString resetThenStep() {
         // A push button's key is a shortcut of the active window, as for a user at the keyboard.
@@ -657,11 +847,16 @@ private:
         QTest::keyClick(window_->windowHandle(), Qt::Key_R, Qt::ControlModifier);
         // + 20 ms later, released at once: a click with a delay would also wait before the
         // release, and under valgrind that wait can outlast the first repeat of a held key.
+        // Qt Test runs the event loop once after the press, where on a loaded machine the quick
+        // repeat of this test may already come: each step the button made counts.
+        QSignalSpy steps(find<TSpinButton>("SpinButton1"), &TSpinButton::upClick);
         QTest::keyPress(window_->windowHandle(), Qt::Key_Plus, Qt::NoModifier, 20);
         QTest::keyRelease(window_->windowHandle(), Qt::Key_Plus, Qt::NoModifier);
         model_.reset();
-        model_.stepUp();
-        return QStringLiteral("Strg+R, + 20 ms later");
+        for (int i = 0; i < qMax(qsizetype{1}, steps.count()); ++i) {
+            model_.stepUp(); // at least the press's own step
+        }
+        return QStringLiteral("Strg+R, + 20 ms later: %1 steps").arg(steps.count());
     }
 
     QString resize() {
@@ -728,6 +923,16 @@ private:
         if (find<TUpDown>("UpDownN")->position() != model_.upDown) {
             out << QStringLiteral("UpDownN at %1").arg(find<TUpDown>("UpDownN")->position());
         }
+        const TDigitTouch *touch = window_->digitTouch();
+        const QString cursorShown = touch->cursorRow() ? QStringLiteral("%1 place %2")
+                                                             .arg(touch->cursorRow()->objectName())
+                                                             .arg(touch->cursorPlace())
+                                                       : QStringLiteral("away");
+        check(QStringLiteral("the digit cursor"), cursorShown,
+              model_.cursorRow >= 0 ? QStringLiteral("%1 place %2")
+                                          .arg(RowNames[model_.cursorRow])
+                                          .arg(model_.cursorPlace)
+                                    : QStringLiteral("away"));
         const TWorkedMethodsView *view = window_->workedSteps()->view();
         if (view && view->row()) {
             const QString row = view->row()->objectName();

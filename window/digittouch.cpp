@@ -1,0 +1,329 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "digittouch.h"
+
+#include "digit_places.h"
+#include "place_values.h"
+#include "raisedexponents.h"
+#include "tlabel.h"
+#include "ttrackbar.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QToolTip>
+
+namespace {
+
+// A row's text in a buffer of the engine's characters, without allocating: a row shows only
+// ASCII digits, apostrophes and blanks.
+void readInto(const QString &text, std::array<char, 32> &chars, std::size_t &size) {
+    size = std::min<std::size_t>(static_cast<std::size_t>(text.size()), chars.size());
+    const ushort *from = text.utf16();
+    for (std::size_t i = 0; i < size; ++i) {
+        chars[i] = from[i] < 0x80 ? static_cast<char>(from[i]) : '?';
+    }
+}
+
+QByteArray latin1(const TLabel *row) { return row->text().toLatin1(); }
+
+std::string_view view(const QByteArray &text) {
+    return {text.constData(), static_cast<std::size_t>(text.size())};
+}
+
+// The decimal places by their names, from the ones up.
+const char *const DecimalPlaces[] = {
+    QT_TRANSLATE_NOOP("TDigitTouch", "Einerstelle"),
+    QT_TRANSLATE_NOOP("TDigitTouch", "Zehnerstelle"),
+    QT_TRANSLATE_NOOP("TDigitTouch", "Hunderterstelle"),
+    QT_TRANSLATE_NOOP("TDigitTouch", "Tausenderstelle"),
+    QT_TRANSLATE_NOOP("TDigitTouch", "Zehntausenderstelle"),
+    QT_TRANSLATE_NOOP("TDigitTouch", "Hunderttausenderstelle"),
+    QT_TRANSLATE_NOOP("TDigitTouch", "Millionenstelle"),
+    QT_TRANSLATE_NOOP("TDigitTouch", "Zehnmillionenstelle"),
+};
+
+} // namespace
+
+TDigitTouch::TDigitTouch(QWidget *window, const NumberRows &rows,
+                         const zaehlen::CounterState &state, TTrackBar *track)
+    : QObject(window), window_(window), rows_(rows), state_(state), track_(track),
+      shownBasis_(state.Basis) {
+    // The slider disabled holds the number (practice): the cursor leaves.
+    track_->installEventFilter(this);
+    const std::array<TLabel *, 4> all = rows_.topToBottom();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        TLabel *row = all[i];
+        readInto(row->text(), shown_[i].chars, shown_[i].size);
+        row->setGlyphTouch(true);
+        row->installEventFilter(this);
+        connect(row, &TLabel::glyphClicked, this, [this, row](int at) { clicked(row, at); });
+        connect(row, &TLabel::glyphWheeled, this,
+                [this, row](int at, int steps) { wheeled(row, at, steps); });
+        connect(row, &TLabel::glyphHovered, this, [this, row](int at) { hovered(row, at); });
+    }
+}
+
+int TDigitTouch::placeAt(const TLabel *row, int index) const {
+    return zaehlen::PlaceOfIndex(view(latin1(row)), index);
+}
+
+// A row's digits may be touched while they are shown and the number may be moved: not under a
+// cover, and not while practice holds the number (the slider is disabled then).
+bool TDigitTouch::touchable(const TLabel *row) const {
+    return row && !row->isCovered() && track_->isEnabled();
+}
+
+void TDigitTouch::clicked(TLabel *row, int index) {
+    if (!touchable(row)) {
+        return;
+    }
+    const int place = placeAt(row, index);
+    if (row == rows_.Bin && place >= 0) {
+        track_->setPosition(zaehlen::ToggleBit(state_.Zahl, place));
+    }
+}
+
+void TDigitTouch::wheeled(TLabel *row, int index, int steps) {
+    if (!touchable(row)) {
+        return;
+    }
+    const int place = placeAt(row, index);
+    if (place < 0) {
+        return;
+    }
+    const std::uint8_t base = rows_.baseOf(row, state_.Basis);
+    std::int32_t zahl = state_.Zahl;
+    for (int i = 0; i < std::abs(steps); ++i) {
+        zahl = zaehlen::StepPlace(zahl, base, place, steps > 0);
+    }
+    track_->setPosition(zahl);
+}
+
+void TDigitTouch::hovered(TLabel *row, int index) {
+    row->setHoveredGlyph(touchable(row) && placeAt(row, index) >= 0 ? index : -1);
+}
+
+void TDigitTouch::follow() {
+    const std::array<TLabel *, 4> all = rows_.topToBottom();
+    const bool baseChanged = shownBasis_ != state_.Basis;
+    shownBasis_ = state_.Basis;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        TLabel *row = all[i];
+        if (row->isCovered()) {
+            row->setMarkedGlyphs(0); // where a covered row changed would tell of its digits
+            continue;
+        }
+        Shown now;
+        readInto(row->text(), now.chars, now.size);
+        if (now.view() == shown_[i].view()) {
+            continue; // the number did not move: the marks of the last change stay
+        }
+        const bool marked = marksShown_ && !(baseChanged && row == rows_.BaseN);
+        row->setMarkedGlyphs(marked ? zaehlen::ChangedCharacters(shown_[i].view(), now.view()) : 0);
+        shown_[i] = now;
+    }
+    if (cursorRow_) {
+        placeCursor();
+    }
+}
+
+void TDigitTouch::addTo(QMenu *menu) {
+    menu->addSeparator();
+    QAction *marks = menu->addAction(tr("Änderungen markieren"));
+    marks->setCheckable(true);
+    marks->setChecked(marksShown_);
+    connect(marks, &QAction::toggled, this, &TDigitTouch::setMarksShown);
+}
+
+void TDigitTouch::setMarksShown(bool shown) {
+    marksShown_ = shown;
+    if (!shown) {
+        for (TLabel *row : rows_.topToBottom()) {
+            row->setMarkedGlyphs(0);
+        }
+    }
+}
+
+void TDigitTouch::nextRow() {
+    const std::array<TLabel *, 4> rows = rows_.topToBottom();
+    auto next = cursorRow_ ? std::find(rows.begin(), rows.end(), cursorRow_) + 1 : rows.begin();
+    next = std::find_if(next, rows.end(),
+                        [this](const TLabel *row) { return row->isVisible() && touchable(row); });
+    if (next == rows.end()) {
+        leave();
+        return;
+    }
+    if (cursorRow_) {
+        cursorRow_->setCursorGlyph(-1, {});
+    } else {
+        qApp->installEventFilter(this);
+    }
+    cursorRow_ = *next;
+    cursorPlace_ = 0;
+    emit fullFormsWanted();
+    placeCursor();
+}
+
+void TDigitTouch::coversChanged() {
+    for (TLabel *row : rows_.topToBottom()) {
+        if (row->isCovered()) {
+            row->setMarkedGlyphs(0);
+            row->setHoveredGlyph(-1);
+        }
+    }
+    if (cursorRow_ && cursorRow_->isCovered()) {
+        leave();
+    }
+}
+
+void TDigitTouch::leave() {
+    if (!cursorRow_) {
+        return;
+    }
+    qApp->removeEventFilter(this);
+    cursorRow_->setCursorGlyph(-1, {});
+    cursorRow_ = nullptr;
+    // The screen reader's focus goes back to the control that has the keyboard's.
+    if (QWidget *focused = QApplication::focusWidget(); focused && QAccessible::isActive()) {
+        QAccessibleEvent focus(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+// The cursor stays on its place while the number changes; a base-N row that lost that place
+// takes its leftmost digit.
+void TDigitTouch::placeCursor() {
+    const QByteArray text = latin1(cursorRow_);
+    cursorPlace_ = std::clamp(cursorPlace_, 0, std::max(0, zaehlen::PlaceCount(view(text)) - 1));
+    cursorRow_->setCursorGlyph(zaehlen::IndexOfPlace(view(text), cursorPlace_),
+                               spokenPlace(cursorRow_, cursorPlace_));
+}
+
+QString TDigitTouch::spokenPlace(const TLabel *row, int place) const {
+    const QByteArray text = latin1(row);
+    const int index = zaehlen::IndexOfPlace(view(text), place);
+    const QString digit =
+        index >= 0 ? QString(QChar::fromLatin1(text[index])) : QStringLiteral("0");
+    const std::uint8_t base = rows_.baseOf(row, state_.Basis);
+    const QString caption = rows_.titleOf(row, state_.Basis);
+    if (base == 2) {
+        return tr("Bit %1 von %2: %3").arg(place).arg(caption, digit);
+    }
+    if (base == 10 && place < static_cast<int>(std::size(DecimalPlaces))) {
+        return tr("%1 von %2: %3").arg(tr(DecimalPlaces[place]), caption, digit);
+    }
+    if (place == 0) {
+        return tr("%1 von %2: %3").arg(tr(DecimalPlaces[0]), caption, digit);
+    }
+    std::int64_t value = 1;
+    for (int i = 0; i < place; ++i) {
+        value *= base;
+    }
+    return tr("%1er-Stelle von %2: %3").arg(value).arg(caption, digit);
+}
+
+void TDigitTouch::stepCursorDigit(bool up) {
+    const std::uint8_t base = rows_.baseOf(cursorRow_, state_.Basis);
+    track_->setPosition(zaehlen::StepPlace(state_.Zahl, base, cursorPlace_, up));
+}
+
+bool TDigitTouch::cursorKey(const QKeyEvent &event) {
+    constexpr Qt::KeyboardModifiers Taken =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const int key = event.key();
+    if ((event.modifiers() & Taken) ||
+        (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down &&
+         key != Qt::Key_Space && key != Qt::Key_Escape)) {
+        return false;
+    }
+    if (!cursorRow_->isVisible() || !touchable(cursorRow_)) {
+        leave();
+        return false;
+    }
+    if (event.type() == QEvent::KeyRelease) {
+        return true; // its press was the cursor's
+    }
+    switch (key) {
+    case Qt::Key_Left:
+        if (cursorPlace_ + 1 < zaehlen::PlaceCount(view(latin1(cursorRow_)))) {
+            ++cursorPlace_;
+            placeCursor();
+        }
+        break;
+    case Qt::Key_Right:
+        if (cursorPlace_ > 0) {
+            --cursorPlace_;
+            placeCursor();
+        }
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        stepCursorDigit(key == Qt::Key_Up);
+        break;
+    case Qt::Key_Space:
+        if (cursorRow_ == rows_.Bin && !event.isAutoRepeat()) {
+            track_->setPosition(zaehlen::ToggleBit(state_.Zahl, cursorPlace_));
+        }
+        break;
+    default:
+        leave();
+        break;
+    }
+    return true;
+}
+
+bool TDigitTouch::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+        if (watched == track_ && !track_->isEnabled()) {
+            leave();
+        }
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // Only while the cursor is in a row is this a filter of the whole application: it takes
+        // the cursor's keys wherever the window's focus is, before the focused control.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!cursorRow_ || !widget || widget->window() != window_) {
+            break;
+        }
+        return cursorKey(static_cast<const QKeyEvent &>(*event));
+    }
+    case QEvent::Hide:
+        if (watched == cursorRow_) {
+            leave();
+        }
+        break;
+    case QEvent::ToolTip:
+        if (watched == rows_.Bin) {
+            const auto &help = static_cast<const QHelpEvent &>(*event);
+            return showTip(rows_.Bin, help.pos(), help.globalPos());
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Over a binary digit: its bit and value, then the row's place values as everywhere on the row.
+bool TDigitTouch::showTip(TLabel *row, QPoint at, QPoint global) {
+    if (!touchable(row)) {
+        return false;
+    }
+    const int place = placeAt(row, row->glyphAt(at));
+    if (place < 0) {
+        return false;
+    }
+    const QString bit = tr("Bit %1: %2").arg(place).arg(1 << place);
+    const zaehlen::PlaceValueLines lines = zaehlen::PlaceValues(state_.Zahl, 2);
+    QToolTip::showText(global,
+                       QStringLiteral("<div>%1</div>").arg(bit.toHtmlEscaped()) +
+                           raisedExponents(lines.text()),
+                       row);
+    return true;
+}
