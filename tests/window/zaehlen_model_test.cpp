@@ -657,11 +657,17 @@ private:
         QTest::keyClick(window_->windowHandle(), Qt::Key_R, Qt::ControlModifier);
         // + 20 ms later, released at once: a click with a delay would also wait before the
         // release, and under valgrind that wait can outlast the first repeat of a held key.
+        // A machine that stalls longer than that still lets the held key repeat: the spy
+        // counts each step the key made.
+        QSignalSpy steps(find<TSpinButton>("SpinButton1"), &TSpinButton::upClick);
         QTest::keyPress(window_->windowHandle(), Qt::Key_Plus, Qt::NoModifier, 20);
         QTest::keyRelease(window_->windowHandle(), Qt::Key_Plus, Qt::NoModifier);
         model_.reset();
-        model_.stepUp();
-        return QStringLiteral("Strg+R, + 20 ms later");
+        // At least the one step the key makes at once.
+        for (qsizetype i = 0; i < std::max<qsizetype>(1, steps.count()); ++i) {
+            model_.stepUp();
+        }
+        return QStringLiteral("Strg+R, + 20 ms later: %1 steps").arg(steps.count());
     }
 
     QString resize() {
