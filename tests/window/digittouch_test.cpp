@@ -7,6 +7,7 @@
 // from the label's own arithmetic.
 
 #include "digittouch.h"
+#include "rowcover.h"
 #include "test_main.h"
 #include "tupdown.h"
 #include "window_fixture.h"
@@ -115,6 +116,53 @@ private Q_SLOTS:
         }
         QCOMPARE(changes.count(), 0);
         QCOMPARE(window_->state().Zahl, 5);
+    }
+
+    // A covered row has no digits to touch: a click, the wheel, the cursor and the tooltip tell
+    // nothing and change nothing, and a cursor in a row leaves it when the row is covered.
+    // While practice holds the number, no row moves it.
+    void coveredRowsAndAHeldNumberAreNotTouched() {
+        track()->setPosition(0xA5);
+        TLabel *bin = label("Bin");
+        const QPoint bit0 = middleOf(bin, indexOfPlace(bin->text(), 0));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_D, Qt::ControlModifier); // BaseN
+        QTest::keyClick(window_->windowHandle(), Qt::Key_D, Qt::ControlModifier); // Hex
+        QTest::keyClick(window_->windowHandle(), Qt::Key_D, Qt::ControlModifier); // Bin
+        QCOMPARE(window_->digitTouch()->cursorRow(), bin);
+        window_->rowCover()->setCovered(bin, true);
+        QCOMPARE(window_->digitTouch()->cursorRow(), nullptr);
+
+        QSignalSpy changes(track(), &TTrackBar::change);
+        QTest::mouseClick(bin, Qt::LeftButton, {}, bit0);
+        wheel(bin, bit0, 1);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(window_->digitTouch()->cursorRow(), label("Hex")); // the covered row is passed
+        QTest::keyClick(window_->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(window_->digitTouch()->cursorRow(), label("Dez"));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(bin->markedGlyphs(), quint64{0});
+
+        window_->rowCover()->setCovered(bin, false);
+        QTest::mouseClick(bin, Qt::LeftButton, {}, bit0); // uncovered, it switches again
+        QCOMPARE(window_->state().Zahl, 0xA4);
+
+        QTest::keyClick(window_->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(window_->digitTouch()->cursorRow());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_U); // practice: the number is held
+        QCOMPARE(window_->digitTouch()->cursorRow(), nullptr);
+        const int held = window_->state().Zahl;
+        for (const QString &row : RowNames) {
+            TLabel *target = label(row);
+            if (target->isVisible() && !target->isCovered()) {
+                const QPoint at = middleOf(target, indexOfPlace(target->text(), 0));
+                QTest::mouseClick(target, Qt::LeftButton, {}, at);
+                wheel(target, at, 1);
+            }
+        }
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Up);
+        QCOMPARE(window_->state().Zahl, held);
     }
 
     void wheelStepsOnePlaceAlone_data() {
