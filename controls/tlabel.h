@@ -23,6 +23,9 @@ public:
 
     void setSizing(Sizing sizing);
     Sizing sizing() const { return sizing_; }
+    // A label sized to its text takes the text's size again, from the box it has now: after
+    // its box was set from outside.
+    void fitToText();
 
     void setCaption(const QString &caption);
     QString caption() const { return text(); }
@@ -44,7 +47,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void fitToText();
     void fitNow();
 
     Sizing sizing_ = Sizing::Fixed;

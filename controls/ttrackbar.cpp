@@ -4,9 +4,12 @@
 #include "ttrackbar.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QPolygon>
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,11 +18,13 @@ class TrackBarStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override {
-        if (metric == PM_SliderLength) {
-            return TTrackBar::ThumbLength;
-        }
-        if (metric == PM_SliderThickness || metric == PM_SliderControlThickness) {
-            return TTrackBar::ThumbHeight;
+        if (const auto *track = qobject_cast<const TTrackBar *>(widget)) {
+            if (metric == PM_SliderLength) {
+                return track->thumbLength();
+            }
+            if (metric == PM_SliderThickness || metric == PM_SliderControlThickness) {
+                return track->thumbHeight();
+            }
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -55,6 +60,17 @@ TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent) {
     });
 }
 
+void TTrackBar::setScale(qreal scale) {
+    if (scale != scale_) {
+        scale_ = scale;
+        updateGeometry();
+        update();
+    }
+}
+
+int TTrackBar::thumbLength() const { return qRound(ThumbLength * scale_); }
+int TTrackBar::thumbHeight() const { return qRound(ThumbHeight * scale_); }
+
 void TTrackBar::paintEvent(QPaintEvent *) {
     QStyleOptionSlider option;
     initStyleOption(&option);
@@ -63,8 +79,10 @@ void TTrackBar::paintEvent(QPaintEvent *) {
     QPainter painter(this);
 
     // The channel: a sunken groove across the whole width, behind the thumb's middle.
-    const int channelTop = handle.center().y() - 2;
-    const QRect channel(ThumbLength / 2, channelTop, width() - ThumbLength, 4);
+    const int length = thumbLength();
+    const int groove = qRound(4 * scale_);
+    const int channelTop = handle.center().y() - groove / 2;
+    const QRect channel(length / 2, channelTop, width() - length, groove);
     painter.fillRect(channel, palette().base());
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawLine(channel.topLeft(), channel.topRight());
@@ -75,13 +93,20 @@ void TTrackBar::paintEvent(QPaintEvent *) {
 
     // The thumb: a pentagon pointing upwards.
     const int left = handle.left();
-    const int right = handle.left() + ThumbLength - 1;
+    const int right = handle.left() + length - 1;
     const int top = handle.top();
     const int bottom = handle.bottom();
     const int tip = (left + right + 1) / 2;
+    const int shoulder = top + qRound(5 * scale_);
     const QPolygon thumb(
-        {{left, bottom}, {left, top + 5}, {tip, top}, {right, top + 5}, {right, bottom}});
-    painter.setPen(palette().color(QPalette::Shadow));
+        {{left, bottom}, {left, shoulder}, {tip, top}, {right, shoulder}, {right, bottom}});
+    const int outline = std::max(1, qRound(scale_));
+    if (scale_ != 1.0) {
+        // An odd outline's middle on the pixels' centres, so that its edges fall on theirs.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(outline % 2 * 0.5, outline % 2 * 0.5);
+    }
+    painter.setPen(QPen(palette().color(QPalette::Shadow), outline));
     painter.setBrush(isSliderDown() ? palette().mid() : palette().button());
     painter.drawPolygon(thumb);
 }

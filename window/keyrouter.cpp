@@ -3,6 +3,7 @@
 
 #include "keyrouter.h"
 
+#include "contentscale.h"
 #include "keymap.h"
 #include "rowactions.h"
 #include "tlabel.h"
@@ -15,8 +16,9 @@
 
 using namespace zaehlen1;
 
-TKeyRouter::TKeyRouter(QWidget *window, TRowActions *actions, TWorkedSteps *steps)
-    : QObject(window), window_(window), actions_(actions), steps_(steps) {
+TKeyRouter::TKeyRouter(QWidget *window, TRowActions *actions, TWorkedSteps *steps,
+                       TContentScale *zoom)
+    : QObject(window), window_(window), actions_(actions), steps_(steps), zoom_(zoom) {
     tellKeys();
     window->installEventFilter(this);
 }
@@ -115,6 +117,18 @@ bool TKeyRouter::press(const QKeyEvent &event) {
         break;
     case KeyCommand::WorkedMethodNext:
         steps_->nextMethod();
+        break;
+    case KeyCommand::ZoomIn:
+        zoom_->zoomIn();
+        break;
+    case KeyCommand::ZoomOut:
+        zoom_->zoomOut();
+        break;
+    case KeyCommand::ZoomReset:
+        zoom_->zoomReset();
+        break;
+    case KeyCommand::FullScreen:
+        zoom_->toggleFullScreen();
         break;
     }
     return true;

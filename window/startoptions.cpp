@@ -28,7 +28,8 @@ QString say(const char *text) { return translated("StartOptions", text); }
 
 QString helpText() {
     QString help =
-        say(QT_TRANSLATE_NOOP("StartOptions", "Aufruf: velmiro [--zahl N] [--basis B]")) +
+        say(QT_TRANSLATE_NOOP("StartOptions",
+                              "Aufruf: velmiro [--zahl N] [--basis B] [--zoom F]")) +
         QStringLiteral("\n\n") +
         say(QT_TRANSLATE_NOOP(
             "StartOptions", "Zeigt eine Zahl von 0 bis 16'777'215 zugleich zur Basis N (3 bis 9), "
@@ -46,6 +47,10 @@ QString helpText() {
              "0xABCDEF, ABCDEFh) oder binär (0b1010).")},
         {QT_TRANSLATE_NOOP("StartOptions", "--basis B, --base B"),
          QT_TRANSLATE_NOOP("StartOptions", "Mit der Basis <B> beginnen, 3 bis 9 (sonst 7).")},
+        {"--zoom F",
+         QT_TRANSLATE_NOOP("StartOptions",
+                           "Mit dem Zoomfaktor <F> beginnen, 0,5 bis 5 (sonst 1); kleiner, wo "
+                           "das Fenster sonst nicht auf den Bildschirm passt.")},
         {"-h, --help", QT_TRANSLATE_NOOP("StartOptions", "Diese Hilfe zeigen und beenden.")},
         {"-v, --version", QT_TRANSLATE_NOOP("StartOptions", "Die Version zeigen und beenden.")},
     };
@@ -56,6 +61,22 @@ QString helpText() {
             say(QT_TRANSLATE_NOOP("StartOptions", "Die Tasten im Fenster nennt „man velmiro“.")) +
             QStringLiteral("\n");
     return help;
+}
+
+// A factor written with a decimal point or a decimal comma, in the zoom's range.
+std::optional<double> zoomFactor(const QString &given) {
+    static const QRegularExpression decimal(QStringLiteral("^\\s*[0-9]+([.,][0-9]+)?\\s*$"));
+    if (!decimal.match(given).hasMatch()) {
+        return std::nullopt;
+    }
+    QString written = given.trimmed();
+    written.replace(u',', u'.');
+    bool read = false;
+    const double factor = written.toDouble(&read);
+    if (!read || factor < MinZoom || factor > MaxZoom) {
+        return std::nullopt;
+    }
+    return factor;
 }
 
 StartOptions failed(const QString &why) {
@@ -77,7 +98,8 @@ StartOptions readStartOptions(const QStringList &arguments) {
                                   QStringLiteral("N"));
     const QCommandLineOption basis({QStringLiteral("basis"), QStringLiteral("base")}, QString(),
                                    QStringLiteral("B"));
-    parser.addOptions({help, version, zahl, basis});
+    const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("F"));
+    parser.addOptions({help, version, zahl, basis, zoom});
     for (const char *name : QtOptionsWithValue) {
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
@@ -136,6 +158,17 @@ StartOptions readStartOptions(const QStringList &arguments) {
                     .arg(given));
         }
         options.basis = read.value;
+    }
+    if (parser.isSet(zoom)) {
+        const QString given = parser.value(zoom);
+        const std::optional<double> factor = zoomFactor(given);
+        if (!factor) {
+            return failed(say(QT_TRANSLATE_NOOP("StartOptions",
+                                                "--zoom %1: Der Faktor muss eine Zahl von 0,5 "
+                                                "bis 5 sein."))
+                              .arg(given));
+        }
+        options.zoom = factor;
     }
     return options;
 }

@@ -8,20 +8,26 @@
 
 #include <optional>
 
-// The command line: `velmiro [--zahl N] [--basis B]`, with --number and --base as English
-// aliases, -h/--help and -v/--version. N is read by the same parser as a pasted number, B is
-// 3 .. 9. Qt's own options (-platform, -style, -display ...) are left to Qt. Reading the
-// command line needs no display, so help, version and errors come without a window.
+// The command line: `velmiro [--zahl N] [--basis B] [--zoom F]`, with --number and --base as
+// English aliases, -h/--help and -v/--version. N is read by the same parser as a pasted number,
+// B is 3 .. 9, F a zoom factor from ZoomRange (a decimal point or comma, "1.5" or "1,5"). Qt's own
+// options (-platform, -style, -display ...) are left to Qt. Reading the command line needs no
+// display, so help, version and errors come without a window.
 struct StartOptions {
     enum class Action { Run, Help, Version, Error };
 
     Action action = Action::Run;
     std::optional<int> zahl;
     std::optional<int> basis;
+    std::optional<double> zoom;
     QString text; // the help, the version or the error, for the terminal
 };
 
 StartOptions readStartOptions(const QStringList &arguments);
+
+// The factors --zoom takes: those of the window's zoom.
+inline constexpr double MinZoom = 0.5;
+inline constexpr double MaxZoom = 5.0;
 
 // Exit status for a command line that cannot be followed.
 inline constexpr int BadArgumentsStatus = 2;

@@ -8,6 +8,7 @@
 #include "tplacevaluetip.h"
 #include "tworkedmethodsview.h"
 
+#include <QLabel>
 #include <QMenu>
 
 #include <algorithm>
@@ -15,11 +16,46 @@
 TWorkedSteps::TWorkedSteps(QWidget *window, const NumberRows &rows,
                            const zaehlen::CounterState &state, const QRect &area)
     : QObject(window), window_(window), rows_(rows), state_(state), area_(area) {
-    auto *tips = new TPlaceValueTip(this, [this](const QWidget *row) {
+    tips_ = new TPlaceValueTip(this, [this](const QWidget *row) {
         return std::pair{state_.Zahl, rows_.baseOf(row, state_.Basis)};
     });
     for (TLabel *row : rows_.topToBottom()) {
-        tips->watch(row);
+        tips_->watch(row);
+    }
+}
+
+namespace {
+
+QFont scaledFont(QFont font, int pixels, qreal factor) {
+    font.setPixelSize(std::max(1, qRound(pixels * factor)));
+    return font;
+}
+
+void scalePanel(TPlaceValuePanel *panel, qreal factor) {
+    panel->setFont(scaledFont(panel->font(), TPlaceValuePanel::FontPixels, factor));
+}
+
+void scaleView(TWorkedMethodsView *view, qreal factor) {
+    for (QLabel *label : {view->title(), view->label()}) {
+        label->setFont(scaledFont(label->font(), TWorkedMethodsView::FontPixels, factor));
+    }
+    if (view->isVisible()) {
+        view->adjustSize();
+    }
+}
+
+} // namespace
+
+void TWorkedSteps::setScale(qreal factor, const QRect &area) {
+    scale_ = factor;
+    area_ = area;
+    tips_->setScale(factor);
+    if (panel_) {
+        panel_->setArea(area);
+        scalePanel(panel_, factor);
+    }
+    if (view_) {
+        scaleView(view_, factor);
     }
 }
 
@@ -27,6 +63,9 @@ void TWorkedSteps::toggle(TLabel *row) {
     if (!panel_) {
         panel_ = new TPlaceValuePanel(window_);
         panel_->setArea(area_);
+        if (scale_ != 1.0) {
+            scalePanel(panel_, scale_);
+        }
     }
     if (panel_->row() == row) {
         panel_->hide();
@@ -67,15 +106,22 @@ void TWorkedSteps::addTo(QMenu *menu, TLabel *row) {
 }
 
 void TWorkedSteps::toggleMethod(TLabel *row, WorkedMethod method) {
-    if (!view_) {
-        view_ = new TWorkedMethodsView(window_);
-    }
+    makeView();
     if (view_->row() == row && view_->method() == method) {
         view_->hide();
         return;
     }
     method_ = method;
     view_->open(row, rows_.captionOf(row), method, state_.Zahl, rows_.baseOf(row, state_.Basis));
+}
+
+void TWorkedSteps::makeView() {
+    if (!view_) {
+        view_ = new TWorkedMethodsView(window_);
+        if (scale_ != 1.0) {
+            scaleView(view_, scale_);
+        }
+    }
 }
 
 void TWorkedSteps::nextMethodRow() {
@@ -94,7 +140,7 @@ void TWorkedSteps::nextMethodRow() {
         WorkedMethodTexts::applies(method_, rows_.baseOf(*next, state_.Basis))
             ? method_
             : WorkedMethod::Division;
-    view_ = view_ ? view_ : new TWorkedMethodsView(window_);
+    makeView();
     view_->open(*next, rows_.captionOf(*next), method, state_.Zahl,
                 rows_.baseOf(*next, state_.Basis));
 }

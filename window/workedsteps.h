@@ -13,6 +13,7 @@
 class QMenu;
 class TLabel;
 class TPlaceValuePanel;
+class TPlaceValueTip;
 class TWorkedMethodsView;
 
 // How a row's digits make its number, shown beside the rows: each row's tooltip, and the panel
@@ -47,6 +48,9 @@ public:
     bool close();
     // The number or the base changed.
     void follow();
+    // The window's zoom: the fonts of the tooltips, the panel and the view times `factor`;
+    // `area` is the part of the window that the panel may cover at that factor.
+    void setScale(qreal factor, const QRect &area);
 
     bool isShowing(const TLabel *row) const;
     // The panel, once it has been opened.
@@ -55,10 +59,14 @@ public:
     TWorkedMethodsView *view() const { return view_; }
 
 private:
+    void makeView();
+
     QWidget *window_;
     NumberRows rows_;
     const zaehlen::CounterState &state_;
     QRect area_;
+    qreal scale_ = 1.0;
+    TPlaceValueTip *tips_;
     TPlaceValuePanel *panel_ = nullptr;
     TWorkedMethodsView *view_ = nullptr;
     WorkedMethod method_ = WorkedMethod::Division;

@@ -4,6 +4,7 @@
 #include "zaehlen1.h"
 
 #include "appicon.h"
+#include "contentscale.h"
 #include "controls.h"
 #include "keyrouter.h"
 #include "number_texts.h"
@@ -57,7 +58,8 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     static_cast<WindowControls &>(*this) = buildControls(this);
     workedSteps_ = new TWorkedSteps(this, numberRows(), state_, rowsArea(*this));
     rowActions_ = new TRowActions(this, numberRows(), state_, TrackZahl, workedSteps_);
-    new TKeyRouter(this, rowActions_, workedSteps_);
+    contentScale_ = new TContentScale(this, *this, workedSteps_, rowsArea(*this));
+    new TKeyRouter(this, rowActions_, workedSteps_, contentScale_);
     new TFocusMark(this);
     // The worked steps follow once the handlers have written the rows.
     connect(TrackZahl, &TTrackBar::change, workedSteps_, &TWorkedSteps::follow);
@@ -135,7 +137,8 @@ void TZaehlen::finishAfterShow() {
     // The installed theme icon is the same drawing, and the desktop finds it through the
     // desktop file: searching the icon themes here would only slow the start.
     setWindowIcon(appIcon());
-    fitControls(*this);
+    contentScale_->fit();
+    contentScale_->keepWhole();
 }
 
 void TZaehlen::stepDigit(Digit digit, void (CounterState::*operation)(Digit)) {

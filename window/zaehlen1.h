@@ -19,6 +19,7 @@
 //   keyrouter       a key: held step keys, command keys, Escape; the keys' tooltips
 //   rowactions      a row's menu: copy, paste, the entry box
 //   workedsteps     how the digits make the number: the rows' tooltips and the panel
+//   contentscale    the zoom: the controls laid out at the window's size
 
 #include "controlfactory.h"
 #include "counter_state.h"
@@ -27,6 +28,7 @@
 
 #include <optional>
 
+class TContentScale;
 class TRowActions;
 class TWorkedSteps;
 
@@ -65,6 +67,9 @@ public:
     // their full forms from the start.
     void startWith(std::optional<int> zahl, std::optional<int> basis);
 
+    // The zoom: the content scaled with the window's size.
+    TContentScale *contentScale() const { return contentScale_; }
+
     TRowActions *rowActions() const { return rowActions_; }
     TWorkedSteps *workedSteps() const { return workedSteps_; }
 
@@ -78,4 +83,5 @@ private:
     zaehlen::CounterState state_;
     TWorkedSteps *workedSteps_;
     TRowActions *rowActions_;
+    TContentScale *contentScale_;
 };

@@ -261,10 +261,6 @@
         <translation>Show the version and exit.</translation>
     </message>
     <message>
-        <source>Aufruf: velmiro [--zahl N] [--basis B]</source>
-        <translation>Usage: velmiro [--number N] [--base B]</translation>
-    </message>
-    <message>
         <source>Zeigt eine Zahl von 0 bis 16&apos;777&apos;215 zugleich zur Basis N (3 bis 9), hexadezimal, binär und dezimal.</source>
         <translation>Shows a number from 0 to 16&apos;777&apos;215 at once in base N (3 to 9), hexadecimal, binary and decimal.</translation>
     </message>
@@ -307,6 +303,18 @@
     <message>
         <source>--basis B, --base B</source>
         <translation>--base B, --basis B</translation>
+    </message>
+    <message>
+        <source>Aufruf: velmiro [--zahl N] [--basis B] [--zoom F]</source>
+        <translation>Usage: velmiro [--number N] [--base B] [--zoom F]</translation>
+    </message>
+    <message>
+        <source>Mit dem Zoomfaktor &lt;F&gt; beginnen, 0,5 bis 5 (sonst 1); kleiner, wo das Fenster sonst nicht auf den Bildschirm passt.</source>
+        <translation>Start at the zoom factor &lt;F&gt;, 0.5 to 5 (else 1); smaller where the window would not fit on the screen.</translation>
+    </message>
+    <message>
+        <source>--zoom %1: Der Faktor muss eine Zahl von 0,5 bis 5 sein.</source>
+        <translation>--zoom %1: The factor must be a number from 0.5 to 5.</translation>
     </message>
 </context>
 <context>
