@@ -141,23 +141,25 @@ void TContentScale::zoomTo(qreal factor) {
 }
 
 void TContentScale::startAt(std::optional<qreal> asked) {
-    keepWhole_ = true;
-    const qreal factor = std::max(MinFactor, std::min(asked.value_or(1.0), largestOnScreen()));
+    startFactor_ = asked.value_or(1.0);
+    const qreal factor = std::max(MinFactor, std::min(*startFactor_, largestOnScreen()));
     if (!same(factor, 1.0)) {
         zoomTo(factor);
         placeOnScreen(window_);
     }
 }
 
+// Before the window was shown its frame was guessed; now that it is known, the start's factor
+// is the largest that fits with it.
 void TContentScale::keepWhole() {
-    if (!keepWhole_ || (window_->windowState() & ~Qt::WindowActive) != Qt::WindowNoState) {
+    if (!startFactor_ || (window_->windowState() & ~Qt::WindowActive) != Qt::WindowNoState) {
         return;
     }
-    keepWhole_ = false;
-    const QRect area = available();
-    const QSize frame = window_->frameGeometry().size();
-    if (area.isValid() && (frame.width() > area.width() || frame.height() > area.height())) {
-        zoomTo(std::min(factor_, largestOnScreen()));
+    const qreal wanted = *startFactor_;
+    startFactor_.reset();
+    const qreal factor = std::max(MinFactor, std::min(wanted, largestOnScreen()));
+    if (!same(factor, factor_)) {
+        zoomTo(factor);
         placeOnScreen(window_);
     }
 }

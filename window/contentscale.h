@@ -62,8 +62,8 @@ public:
     // At the program's start: the factor asked for, or the designed size; where that does not
     // fit the screen's available area, the largest factor that does, never below MinFactor.
     void startAt(std::optional<qreal> asked);
-    // Once the window is shown and its frame is known: shrinks it where the frame reaches
-    // past the screen's available area (after startAt only).
+    // Once the window is shown and its frame is known: the factor of startAt again, with the
+    // frame as it is instead of the one guessed (after startAt only).
     void keepWhole();
     // Fits the fonts to their boxes at the current factor.
     void fit();
@@ -92,6 +92,6 @@ private:
     QPoint offset_;
     std::optional<qreal> asked_; // the factor of the last zoom, whenever the window has its size
     int wheelAngle_ = 0;         // a wheel's turn not yet a whole step
-    bool keepWhole_ = false;
+    std::optional<qreal> startFactor_;     // asked for at the start, until the frame is known
     IndicatorStyle *indicators_ = nullptr; // made on the first zoom away from the designed size
 };
