@@ -13,18 +13,20 @@
 
 namespace {
 
-// Gives the thumb its length and makes a left click in the channel step by a page.
+// Gives the thumb its length and makes a left click in the channel step by a page. One style
+// serves one track bar, whose scale it knows: the base style asks some metrics without naming
+// the widget.
 class TrackBarStyle : public QProxyStyle {
 public:
+    const TTrackBar *track = nullptr;
+
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override {
-        if (const auto *track = qobject_cast<const TTrackBar *>(widget)) {
-            if (metric == PM_SliderLength) {
-                return track->thumbLength();
-            }
-            if (metric == PM_SliderThickness || metric == PM_SliderControlThickness) {
-                return track->thumbHeight();
-            }
+        if (metric == PM_SliderLength) {
+            return track->thumbLength();
+        }
+        if (metric == PM_SliderThickness || metric == PM_SliderControlThickness) {
+            return track->thumbHeight();
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -44,6 +46,7 @@ public:
 
 TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent) {
     auto *trackStyle = new TrackBarStyle;
+    trackStyle->track = this;
     trackStyle->setParent(this);
     setStyle(trackStyle);
     setTickPosition(NoTicks);
