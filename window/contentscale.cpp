@@ -144,8 +144,7 @@ void TContentScale::startAt(std::optional<qreal> asked) {
     startFactor_ = asked.value_or(1.0);
     const qreal factor = std::max(MinFactor, std::min(*startFactor_, largestOnScreen()));
     if (!same(factor, 1.0)) {
-        zoomTo(factor);
-        placeOnScreen(window_);
+        zoomPlaced(factor);
     }
 }
 
@@ -159,8 +158,23 @@ void TContentScale::keepWhole() {
     startFactor_.reset();
     const qreal factor = std::max(MinFactor, std::min(wanted, largestOnScreen()));
     if (!same(factor, factor_)) {
-        zoomTo(factor);
-        placeOnScreen(window_);
+        zoomPlaced(factor);
+    }
+}
+
+// To a factor's size, centred on the screen as at the start. A window that grows moves first and
+// one that shrinks moves after, so that it never reaches past the screen in between.
+void TContentScale::zoomPlaced(qreal factor) {
+    const QSize margins = frameMargins();
+    const QSize size = scaledSize(factor);
+    const QPoint placed = framePosition(available(), size + margins);
+    const bool grows = size.width() > window_->width() || size.height() > window_->height();
+    if (grows) {
+        window_->move(placed);
+    }
+    zoomTo(factor);
+    if (!grows) {
+        window_->move(placed);
     }
 }
 

@@ -79,6 +79,7 @@ private:
 
     void layOut();
     void scaleIndicators(qreal factor);
+    void zoomPlaced(qreal factor);
     bool wheel(const QWheelEvent &event);
     QRect available() const;
     QSize frameMargins() const;

@@ -61,8 +61,15 @@ pixel() {
 
 case "$mode" in
 start)
-    sleep 0.5 # the steps that follow the first show
-    read -r x y w h < <(geometry)
+    # The steps that follow the first show: until the geometry has rested for half a second.
+    last=""
+    for _ in $(seq 50); do
+        now=$(geometry)
+        [ "$now" = "$last" ] && break
+        last=$now
+        sleep 0.5
+    done
+    read -r x y w h <<<"$last"
     read -r sw sh < <(xdotool getdisplaygeometry)
     if [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ]; then
         echo "PASS: the window ${w}x${h} at $x,$y stands whole on the screen of ${sw}x${sh}"
