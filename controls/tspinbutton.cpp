@@ -47,24 +47,31 @@ void drawArrow(QPainter &painter, const QRect &area, bool pointsUp, qreal scale)
 
 // A classic raised button face: light edges top and left, dark edges bottom and right; a sunken
 // face has a dark outline. Plain lines and fills, so that twelve halves cost next to nothing.
-void drawBevel(QPainter &painter, const QRect &r, const QPalette &palette, bool sunken) {
+// Each edge is `width` lines thick, one line at the designed size.
+void drawBevel(QPainter &painter, const QRect &r, const QPalette &palette, bool sunken, int width) {
     painter.fillRect(r, palette.button());
     if (sunken) {
-        painter.setPen(palette.color(QPalette::Shadow));
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
-        painter.setPen(palette.color(QPalette::Dark));
-        painter.drawRect(r.adjusted(1, 1, -2, -2));
+        for (int i = 0; i < 2 * width; ++i) {
+            painter.setPen(palette.color(i < width ? QPalette::Shadow : QPalette::Dark));
+            painter.drawRect(r.adjusted(i, i, -1 - i, -1 - i));
+        }
         return;
     }
-    painter.setPen(palette.color(QPalette::Light));
-    painter.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
-    painter.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
-    painter.setPen(palette.color(QPalette::Shadow));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    for (int i = 0; i < width; ++i) {
+        const QRect edge = r.adjusted(i, i, -i, -i);
+        painter.setPen(palette.color(QPalette::Light));
+        painter.drawLine(edge.topLeft(), edge.topRight() - QPoint(1, 0));
+        painter.drawLine(edge.topLeft(), edge.bottomLeft() - QPoint(0, 1));
+        painter.setPen(palette.color(QPalette::Shadow));
+        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+        painter.drawLine(edge.topRight(), edge.bottomRight());
+    }
     painter.setPen(palette.color(QPalette::Dark));
-    painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
-    painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
+    for (int i = width; i < 2 * width; ++i) {
+        const QRect edge = r.adjusted(i, i, -i, -i);
+        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+        painter.drawLine(edge.topRight(), edge.bottomRight());
+    }
 }
 
 } // namespace
@@ -111,8 +118,9 @@ void TSpinButton::paintEvent(QPaintEvent *) {
     for (const Half half : {Half::Up, Half::Down}) {
         const QRect area = halfRect(half);
         const bool sunken = sunkenHalf() == half;
-        drawBevel(painter, area, palette(), sunken);
-        drawArrow(painter, area.translated(sunken ? 1 : 0, sunken ? 1 : 0), half == Half::Up,
+        const int edge = std::max(1, qRound(scale_));
+        drawBevel(painter, area, palette(), sunken, edge);
+        drawArrow(painter, area.translated(sunken ? edge : 0, sunken ? edge : 0), half == Half::Up,
                   scale_);
     }
 }

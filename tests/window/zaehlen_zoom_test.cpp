@@ -43,12 +43,13 @@ bool sizedToText(const ControlSpec &entry) {
 }
 
 // How much black an arrow of a half holds, in pixels: antialiased edges count by their share.
-// The bevel's lines, which reach half a pixel further in at a device pixel ratio of 2, are left
-// out.
+// The bevel's two edges, each a line thick per whole factor and reaching half a pixel further in
+// at a device pixel ratio of 2, are left out.
 double arrowInk(TSpinButton *spin, TSpinButton::Half half) {
     const QImage image = spin->grab().toImage();
     const double ratio = image.devicePixelRatio();
-    const QRect area = spin->halfRect(half).adjusted(3, 3, -3, -3);
+    const int bevel = 2 * std::max(1, qRound(spin->scale())) + 1;
+    const QRect area = spin->halfRect(half).adjusted(bevel, bevel, -bevel, -bevel);
     const QColor face = spin->palette().color(QPalette::Button);
     double ink = 0;
     for (int y = int(area.top() * ratio); y < int((area.bottom() + 1) * ratio); ++y) {
