@@ -573,9 +573,14 @@ private:
         }
         QTest::keyClick(window_->windowHandle(), Qt::Key_R, Qt::ControlModifier);
         // + 20 ms later, released at once: a click with a delay would also wait before the
-        // release, and under valgrind that wait can outlast the first repeat of a held key.
+        // release, and under valgrind that wait can outlast the first repeat of a held key. On
+        // a busy machine even the press alone can outlast this test's quick repeat: the press
+        // here is one click, so the repeat waits longer while it lasts.
+        auto *plus = find<TSpinButton>("SpinButton1");
+        plus->setRepeatTiming(1000, 3);
         QTest::keyPress(window_->windowHandle(), Qt::Key_Plus, Qt::NoModifier, 20);
         QTest::keyRelease(window_->windowHandle(), Qt::Key_Plus, Qt::NoModifier);
+        plus->setRepeatTiming(6, 3);
         model_.reset();
         model_.stepUp();
         return QStringLiteral("Strg+R, + 20 ms later");
