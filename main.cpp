@@ -6,6 +6,7 @@
 // until the window is closed.
 
 #include "build_settings.h"
+#include "contentscale.h"
 #include "language.h"
 #include "startoptions.h"
 #include "startup.h"
@@ -90,6 +91,7 @@ int main(int argc, char *argv[]) {
     QApplication::setDesktopFileName(QStringLiteral(VELMIRO_APP_ID));
     TZaehlen Zaehlen;
     Zaehlen.startWith(options.zahl, options.basis);
+    Zaehlen.contentScale()->startAt(options.zoom);
     if (options.practice) {
         Zaehlen.practice()->start(options.level, options.seed);
     }

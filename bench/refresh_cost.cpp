@@ -6,10 +6,12 @@
 // the upper half of SpinButton1 (press and release, the handler, the slider, the refresh).
 // Only the measured loop is instrumented. Run it through refresh_cost.sh. With "placevalues",
 // the binary row's place values are open beside the window and follow every change; with
-// "division", the binary row's division with remainders (the longest method: up to 24 steps).
+// "division", the binary row's division with remainders (the longest method: up to 24 steps). With
+// "zoom=F" the window is first resized to the zoom factor F.
 //
-// Usage: refresh_cost slider|click N [placevalues|division]
+// Usage: refresh_cost slider|click N [placevalues|division] [zoom=F]
 
+#include "contentscale.h"
 #include "startup.h"
 #include "tlabel.h"
 #include "tspinbutton.h"
@@ -24,6 +26,7 @@
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -41,11 +44,18 @@ void clickUpperHalf(TSpinButton *spin) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (argc < 3 || argc > 4 ||
+    double zoom = 1.0;
+    if (argc > 3 && std::strncmp(argv[argc - 1], "zoom=", 5) == 0) {
+        zoom = std::atof(argv[argc - 1] + 5);
+        --argc;
+    }
+    if (argc < 3 || argc > 4 || zoom < TContentScale::MinFactor ||
+        zoom > TContentScale::MaxFactor ||
         (std::strcmp(argv[1], "slider") != 0 && std::strcmp(argv[1], "click") != 0) ||
         (argc == 4 && std::strcmp(argv[3], "placevalues") != 0 &&
          std::strcmp(argv[3], "division") != 0)) {
-        std::fprintf(stderr, "usage: refresh_cost slider|click N [placevalues|division]\n");
+        std::fprintf(stderr,
+                     "usage: refresh_cost slider|click N [placevalues|division] [zoom=F]\n");
         return 2;
     }
     const bool slider = std::strcmp(argv[1], "slider") == 0;
@@ -54,6 +64,7 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     setUpApplication(application);
     TZaehlen window;
+    window.resize(TContentScale::scaledSize(zoom)); // not limited to the virtual screen's size
     window.show();
     QApplication::processEvents();
 
@@ -83,8 +94,8 @@ int main(int argc, char *argv[]) {
         }
     }
     CALLGRIND_STOP_INSTRUMENTATION;
-    std::printf("%s%s: %d done, number now %d\n", argv[1],
-                division ? " with division" : (argc == 4 ? " with place values" : ""), count,
-                window.state().Zahl);
+    std::printf("%s%s at zoom %g: %d done, number now %d\n", argv[1],
+                division ? " with division" : (argc == 4 ? " with place values" : ""),
+                window.contentScale()->factor(), count, window.state().Zahl);
     return 0;
 }

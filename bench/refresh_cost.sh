@@ -13,15 +13,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for method in "" placevalues division; do
     for mode in slider click; do
-        name=$mode${method:+-$method}
-        valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/$name.out" \
-            "$program" "$mode" "$count" $method >/dev/null 2>"$work/$name.log"
-        total=$(awk '/^totals:/ {print $2}' "$work/$name.out")
         case $method in
             placevalues) with=" with the place values open" ;;
             division) with=" with the division open" ;;
             *) with="" ;;
         esac
-        echo "$mode$with: $((total / count)) instructions each ($count measured)"
+        line="$mode$with:"
+        for zoom in 1 2; do
+            name=$mode${method:+-$method}-$zoom
+            valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/$name.out" \
+                "$program" "$mode" "$count" $method "zoom=$zoom" >/dev/null 2>"$work/$name.log"
+            total=$(awk '/^totals:/ {print $2}' "$work/$name.out")
+            line+=" $((total / count)) at zoom $zoom,"
+        done
+        echo "${line%,} instructions each ($count measured)"
     done
 done

@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 TFocusMark::TFocusMark(QWidget *window) : QWidget(window) {
     setObjectName(QStringLiteral("FocusMark"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -34,8 +36,16 @@ void TFocusMark::follow(QWidget *focused) {
     show();
 }
 
+void TFocusMark::setScale(qreal scale) {
+    width_ = std::max(Width, qRound(Width * scale));
+    if (target_) {
+        place();
+    }
+    update();
+}
+
 void TFocusMark::place() {
-    setGeometry(target_->geometry().adjusted(-Width, -Width, Width, Width));
+    setGeometry(target_->geometry().adjusted(-width_, -width_, width_, width_));
 }
 
 bool TFocusMark::eventFilter(QObject *watched, QEvent *event) {
@@ -61,8 +71,8 @@ bool TFocusMark::eventFilter(QObject *watched, QEvent *event) {
 void TFocusMark::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QRect frame = rect();
-    painter.fillRect(frame.left(), frame.top(), frame.width(), Width, Qt::black);
-    painter.fillRect(frame.left(), frame.bottom() - Width + 1, frame.width(), Width, Qt::black);
-    painter.fillRect(frame.left(), frame.top(), Width, frame.height(), Qt::black);
-    painter.fillRect(frame.right() - Width + 1, frame.top(), Width, frame.height(), Qt::black);
+    painter.fillRect(frame.left(), frame.top(), frame.width(), width_, Qt::black);
+    painter.fillRect(frame.left(), frame.bottom() - width_ + 1, frame.width(), width_, Qt::black);
+    painter.fillRect(frame.left(), frame.top(), width_, frame.height(), Qt::black);
+    painter.fillRect(frame.right() - width_ + 1, frame.top(), width_, frame.height(), Qt::black);
 }

@@ -23,6 +23,9 @@ public:
 
     void setSizing(Sizing sizing);
     Sizing sizing() const { return sizing_; }
+    // A label sized to its text takes the text's size again, from the box it has now: after
+    // its box was set from outside.
+    void fitToText();
 
     // While covered, the label shows `cover` instead of its caption and a screen reader hears
     // `spoken`; a new caption is kept for the time it is uncovered.
@@ -80,7 +83,6 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    void fitToText();
     void fitNow();
     void display(const QString &text);
 

@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QToolTip>
 #include <QWindow>
 
@@ -15,38 +16,62 @@
 namespace {
 
 // A black triangle 7 pixels wide at its base and 4 high, centred in a 9 x 6 glyph that is itself
-// centred in `area`. Drawn as four rows of 1, 3, 5 and 7 pixels so that it is exact at scale 1
-// and stays sharp at any scale.
-void drawArrow(QPainter &painter, const QRect &area, bool pointsUp) {
-    const int glyphLeft = area.left() + (area.width() - 9) / 2;
-    const int glyphTop = area.top() + (area.height() - 6) / 2;
-    for (int row = 0; row < 4; ++row) {
-        const int halfWidth = pointsUp ? row : 3 - row;
-        painter.fillRect(glyphLeft + 4 - halfWidth, glyphTop + 1 + row, 2 * halfWidth + 1, 1,
-                         Qt::black);
+// centred in `area`, all of it times `scale`. At scale 1 it is drawn as four rows of 1, 3, 5 and 7
+// pixels, exact to the pixel; at any other scale as an antialiased shape of the same outline,
+// sharp at every size.
+void drawArrow(QPainter &painter, const QRect &area, bool pointsUp, qreal scale) {
+    if (scale == 1.0) {
+        const int glyphLeft = area.left() + (area.width() - 9) / 2;
+        const int glyphTop = area.top() + (area.height() - 6) / 2;
+        for (int row = 0; row < 4; ++row) {
+            const int halfWidth = pointsUp ? row : 3 - row;
+            painter.fillRect(glyphLeft + 4 - halfWidth, glyphTop + 1 + row, 2 * halfWidth + 1, 1,
+                             Qt::black);
+        }
+        return;
     }
+    const QPointF glyph(area.left() + (area.width() - 9 * scale) / 2,
+                        area.top() + (area.height() - 6 * scale) / 2);
+    const qreal tipY = pointsUp ? 1 : 5;
+    const qreal baseY = pointsUp ? 5 : 1;
+    const QPolygonF triangle({glyph + QPointF(4.5, tipY) * scale,
+                              glyph + QPointF(8.5, baseY) * scale,
+                              glyph + QPointF(0.5, baseY) * scale});
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(triangle);
+    painter.restore();
 }
 
 // A classic raised button face: light edges top and left, dark edges bottom and right; a sunken
 // face has a dark outline. Plain lines and fills, so that twelve halves cost next to nothing.
-void drawBevel(QPainter &painter, const QRect &r, const QPalette &palette, bool sunken) {
+// Each edge is `width` lines thick, one line at the designed size.
+void drawBevel(QPainter &painter, const QRect &r, const QPalette &palette, bool sunken, int width) {
     painter.fillRect(r, palette.button());
     if (sunken) {
-        painter.setPen(palette.color(QPalette::Shadow));
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
-        painter.setPen(palette.color(QPalette::Dark));
-        painter.drawRect(r.adjusted(1, 1, -2, -2));
+        for (int i = 0; i < 2 * width; ++i) {
+            painter.setPen(palette.color(i < width ? QPalette::Shadow : QPalette::Dark));
+            painter.drawRect(r.adjusted(i, i, -1 - i, -1 - i));
+        }
         return;
     }
-    painter.setPen(palette.color(QPalette::Light));
-    painter.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
-    painter.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
-    painter.setPen(palette.color(QPalette::Shadow));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    for (int i = 0; i < width; ++i) {
+        const QRect edge = r.adjusted(i, i, -i, -i);
+        painter.setPen(palette.color(QPalette::Light));
+        painter.drawLine(edge.topLeft(), edge.topRight() - QPoint(1, 0));
+        painter.drawLine(edge.topLeft(), edge.bottomLeft() - QPoint(0, 1));
+        painter.setPen(palette.color(QPalette::Shadow));
+        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+        painter.drawLine(edge.topRight(), edge.bottomRight());
+    }
     painter.setPen(palette.color(QPalette::Dark));
-    painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
-    painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
+    for (int i = width; i < 2 * width; ++i) {
+        const QRect edge = r.adjusted(i, i, -i, -i);
+        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+        painter.drawLine(edge.topRight(), edge.bottomRight());
+    }
 }
 
 } // namespace
@@ -81,13 +106,22 @@ void TSpinButton::setRepeatTiming(int firstDelay, int interval) {
     repeatInterval_ = interval;
 }
 
+void TSpinButton::setScale(qreal scale) {
+    if (scale != scale_) {
+        scale_ = scale;
+        update();
+    }
+}
+
 void TSpinButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     for (const Half half : {Half::Up, Half::Down}) {
         const QRect area = halfRect(half);
         const bool sunken = sunkenHalf() == half;
-        drawBevel(painter, area, palette(), sunken);
-        drawArrow(painter, area.translated(sunken ? 1 : 0, sunken ? 1 : 0), half == Half::Up);
+        const int edge = std::max(1, qRound(scale_));
+        drawBevel(painter, area, palette(), sunken, edge);
+        drawArrow(painter, area.translated(sunken ? edge : 0, sunken ? edge : 0), half == Half::Up,
+                  scale_);
     }
 }
 

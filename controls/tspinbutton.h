@@ -38,6 +38,10 @@ public:
 
     void setRepeatTiming(int firstDelay, int interval);
 
+    // The size of the arrow glyphs against the size they are drawn for; the window's zoom.
+    void setScale(qreal scale);
+    qreal scale() const { return scale_; }
+
     // What a screen reader calls each half ("Zahl plus 1"), what its tooltip says and the key
     // that presses it, as a screen reader reports it ("Ctrl++").
     void setHalfNames(const QString &up, const QString &down);
@@ -86,6 +90,7 @@ private:
     QPointer<QObject> watchedHandle_;
     int firstRepeatDelay_ = DefaultFirstRepeatDelay;
     int repeatInterval_ = DefaultRepeatInterval;
+    qreal scale_ = 1.0;
     QString upName_;
     QString downName_;
     QString upTip_;

@@ -4,22 +4,29 @@
 #include "ttrackbar.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QPolygon>
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
+
 namespace {
 
-// Gives the thumb its length and makes a left click in the channel step by a page.
+// Gives the thumb its length and makes a left click in the channel step by a page. One style
+// serves one track bar, whose scale it knows: the base style asks some metrics without naming
+// the widget.
 class TrackBarStyle : public QProxyStyle {
 public:
+    const TTrackBar *track = nullptr;
+
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override {
         if (metric == PM_SliderLength) {
-            return TTrackBar::ThumbLength;
+            return track->thumbLength();
         }
         if (metric == PM_SliderThickness || metric == PM_SliderControlThickness) {
-            return TTrackBar::ThumbHeight;
+            return track->thumbHeight();
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -39,6 +46,7 @@ public:
 
 TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent) {
     auto *trackStyle = new TrackBarStyle;
+    trackStyle->track = this;
     trackStyle->setParent(this);
     setStyle(trackStyle);
     setTickPosition(NoTicks);
@@ -55,6 +63,17 @@ TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent) {
     });
 }
 
+void TTrackBar::setScale(qreal scale) {
+    if (scale != scale_) {
+        scale_ = scale;
+        updateGeometry();
+        update();
+    }
+}
+
+int TTrackBar::thumbLength() const { return qRound(ThumbLength * scale_); }
+int TTrackBar::thumbHeight() const { return qRound(ThumbHeight * scale_); }
+
 void TTrackBar::paintEvent(QPaintEvent *) {
     QStyleOptionSlider option;
     initStyleOption(&option);
@@ -63,8 +82,10 @@ void TTrackBar::paintEvent(QPaintEvent *) {
     QPainter painter(this);
 
     // The channel: a sunken groove across the whole width, behind the thumb's middle.
-    const int channelTop = handle.center().y() - 2;
-    const QRect channel(ThumbLength / 2, channelTop, width() - ThumbLength, 4);
+    const int length = thumbLength();
+    const int groove = qRound(4 * scale_);
+    const int channelTop = handle.center().y() - groove / 2;
+    const QRect channel(length / 2, channelTop, width() - length, groove);
     painter.fillRect(channel, palette().base());
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawLine(channel.topLeft(), channel.topRight());
@@ -75,13 +96,20 @@ void TTrackBar::paintEvent(QPaintEvent *) {
 
     // The thumb: a pentagon pointing upwards.
     const int left = handle.left();
-    const int right = handle.left() + ThumbLength - 1;
+    const int right = handle.left() + length - 1;
     const int top = handle.top();
     const int bottom = handle.bottom();
     const int tip = (left + right + 1) / 2;
+    const int shoulder = top + qRound(5 * scale_);
     const QPolygon thumb(
-        {{left, bottom}, {left, top + 5}, {tip, top}, {right, top + 5}, {right, bottom}});
-    painter.setPen(palette().color(QPalette::Shadow));
+        {{left, bottom}, {left, shoulder}, {tip, top}, {right, shoulder}, {right, bottom}});
+    const int outline = std::max(1, qRound(scale_));
+    if (scale_ != 1.0) {
+        // An odd outline's middle on the pixels' centres, so that its edges fall on theirs.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(outline % 2 * 0.5, outline % 2 * 0.5);
+    }
+    painter.setPen(QPen(palette().color(QPalette::Shadow), outline));
     painter.setBrush(isSliderDown() ? palette().mid() : palette().button());
     painter.drawPolygon(thumb);
 }

@@ -10,7 +10,8 @@
 //   really moves, not at all when it stays;
 // - every move by the user (drag, click in the channel, arrow keys, Page Up/Down, Home/End,
 //   the wheel) raises change(), also when the position ends where it was.
-// The thumb is 10 pixels long and points upwards; no tick marks are drawn.
+// The thumb is 10 pixels long and points upwards; no tick marks are drawn. A scale other than 1
+// (the window's zoom) draws thumb and channel that much larger.
 class TTrackBar : public QSlider {
     Q_OBJECT
 
@@ -23,9 +24,18 @@ public:
     int position() const { return value(); }
     void setPosition(int position) { setValue(position); }
 
+    void setScale(qreal scale);
+    qreal scale() const { return scale_; }
+    // The thumb's length and height at the current scale.
+    int thumbLength() const;
+    int thumbHeight() const;
+
 signals:
     void change();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    qreal scale_ = 1.0;
 };

@@ -8,10 +8,13 @@
 #include "tlabel.h"
 #include "zahl.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -78,19 +81,58 @@ bool clearOf(const TLabel *label, const QStringList &texts, const QWidget *cover
 }
 
 // The text's advance, the box of a label sized to it, stays inside the edge margins.
-bool insideEdges(const TLabel *label, const QStringList &texts, int clientWidth,
+bool insideEdges(const TLabel *label, const QStringList &texts, const QRect &content, int margin,
                  const QFont &font) {
     const QFontMetrics metrics(font);
     return std::all_of(texts.begin(), texts.end(), [&](const QString &text) {
         const int advance = metrics.horizontalAdvance(text);
         const int left = textLeft(label, advance);
-        return left >= EdgeMargin && left + advance <= clientWidth - EdgeMargin;
+        return left >= content.left() + margin && left + advance <= content.right() + 1 - margin;
     });
+}
+
+// The digits of d, each in a label sized to its text, stand so close that a digit's pixels end
+// a column or two before the next digit's begin. They share one size, at which, whatever digits
+// they show, each digit's pixels end before the next one's begin.
+constexpr const char *DigitsOfD[] = {"LabelT", "LabelH", "LabelZ", "LabelE"};
+
+void fitDigitsOfD(QWidget *window) {
+    std::vector<TLabel *> labels;
+    for (const char *name : DigitsOfD) {
+        auto *label =
+            window->findChild<TLabel *>(QLatin1StringView(name), Qt::FindDirectChildrenOnly);
+        if (!label) {
+            return;
+        }
+        labels.push_back(label);
+    }
+    shrinkFontUntil(labels.front(), [&labels](const QFont &font) {
+        int first = std::numeric_limits<int>::max();
+        int end = std::numeric_limits<int>::min();
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            const InkSpan ink = inkSpan(font, QString(QLatin1Char(digit)));
+            first = std::min(first, ink.first);
+            end = std::max(end, ink.end);
+        }
+        for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
+            if (labels[i]->x() + end > labels[i + 1]->x() + first) {
+                return false;
+            }
+        }
+        return true;
+    });
+    for (TLabel *label : labels) {
+        if (label->font() != labels.front()->font()) {
+            label->setFont(labels.front()->font());
+        }
+    }
 }
 
 } // namespace
 
-void fitCaptions(QWidget *window) {
+void fitCaptions(QWidget *window, const QRect &content, qreal factor) {
+    fitDigitsOfD(window);
+    const int margin = qRound(EdgeMargin * factor);
     for (const Clearance &rule : Clearances) {
         auto *label =
             window->findChild<TLabel *>(QLatin1StringView(rule.label), Qt::FindDirectChildrenOnly);
@@ -102,10 +144,9 @@ void fitCaptions(QWidget *window) {
             continue;
         }
         const QStringList texts = textsOf(label, rule.texts);
-        const int clientWidth = window->width();
         shrinkFontUntil(label, [&](const QFont &font) {
             return cover ? clearOf(label, texts, cover, font)
-                         : insideEdges(label, texts, clientWidth, font);
+                         : insideEdges(label, texts, content, margin, font);
         });
     }
 }

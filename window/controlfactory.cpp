@@ -145,12 +145,13 @@ WindowControls buildControls(TZaehlen *window) {
     };
 }
 
-void fitControls(const WindowControls &c) {
+void fitControls(const WindowControls &c, const QRect &content, qreal factor) {
     using namespace zaehlen;
     shrinkFontToFit(c.Dez, {DezShape});
     shrinkFontToFit(c.Hex, {HexShape});
     shrinkFontToFit(c.Bin, {BinShape});
     shrinkFontToFit(c.BaseN, {BaseNShape(3), BaseNShape(4), BaseNShape(5), BaseNShape(6),
                               BaseNShape(7), BaseNShape(8), BaseNShape(9)});
-    fitCaptions(c.LDez->parentWidget());
+    QWidget *window = c.LDez->parentWidget();
+    fitCaptions(window, content.isEmpty() ? window->rect() : content, factor);
 }

@@ -5,6 +5,8 @@
 
 #include "numberrows.h"
 
+#include <QRect>
+
 class QCheckBox;
 class QPushButton;
 class TLabel;
@@ -35,4 +37,6 @@ WindowControls buildControls(TZaehlen *window);
 // Fits fonts to the texts they must hold, with whatever font stands in for the layout's: the
 // number rows to their widest numbers, the captions to the room beside the controls over them.
 // Measuring loads fonts, so the window calls it once it is on screen, before its first paint.
-void fitControls(const WindowControls &controls);
+// `content` is where the designed client area stands at the zoom factor `factor`; an empty
+// one stands for the whole window at factor 1.
+void fitControls(const WindowControls &controls, const QRect &content = {}, qreal factor = 1.0);

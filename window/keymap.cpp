@@ -29,6 +29,17 @@ constexpr KeyBinding command(KeyCommand what, const char *control, Qt::KeyboardM
     return {what, control, NoHalf, QKeyCombination(modifiers, key)};
 }
 
+// A key whose printed form differs from what Qt reports for it.
+constexpr KeyBinding printedAs(KeyCommand what, Qt::KeyboardModifiers modifiers, Qt::Key key,
+                               Qt::Key printed) {
+    return {what, nullptr, NoHalf, QKeyCombination(modifiers, key),
+            QKeyCombination(modifiers, printed)};
+}
+
+// The zoom keys keep clear of the step keys Strg++ and Strg+-, whose Shift does not count (on
+// a US keyboard + needs it): Strg+Umschalt++ reaches Qt as Strg+Umschalt+* on a German keyboard
+// and Strg+Umschalt+- as Strg+Umschalt+_ on German and US keyboards alike. Where + needs Shift,
+// Strg+Umschalt++ is the step key itself, so Strg+= zooms in as well.
 // clang-format off
 const KeyBinding KeyMap[] = {
     //    control        half  modifiers key
@@ -64,6 +75,11 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::CoverNext,   nullptr, None,  Qt::Key_A),
     command(KeyCommand::UncoverAll,  nullptr, Ctrl | Shift, Qt::Key_U),
     command(KeyCommand::DigitCursor, nullptr, Qt::Key_D),
+    printedAs(KeyCommand::ZoomIn,    Ctrl | Shift, Qt::Key_Asterisk,   Qt::Key_Plus),
+    command(KeyCommand::ZoomIn,      nullptr, Qt::Key_Equal),
+    printedAs(KeyCommand::ZoomOut,   Ctrl | Shift, Qt::Key_Underscore, Qt::Key_Minus),
+    command(KeyCommand::ZoomReset,   nullptr, Qt::Key_0),
+    command(KeyCommand::FullScreen,  nullptr, None,  Qt::Key_F11),
 };
 // clang-format on
 
@@ -104,12 +120,20 @@ const KeyBinding *bindingFor(KeyCommand command, const char *control) {
     return nullptr;
 }
 
+namespace {
+
+QKeyCombination printedKey(const KeyBinding &binding) {
+    return binding.printed != QKeyCombination() ? binding.printed : binding.key;
+}
+
+} // namespace
+
 QString keyText(const KeyBinding &binding) {
-    return QKeySequence(binding.key).toString(QKeySequence::NativeText);
+    return QKeySequence(printedKey(binding)).toString(QKeySequence::NativeText);
 }
 
 QString portableKeyText(const KeyBinding &binding) {
-    return QKeySequence(binding.key).toString(QKeySequence::PortableText);
+    return QKeySequence(printedKey(binding)).toString(QKeySequence::PortableText);
 }
 
 } // namespace zaehlen1

@@ -39,13 +39,20 @@ enum class KeyCommand {
     CoverNext,   // the cover moves to the next shown row
     UncoverAll,  // every row uncovered
     DigitCursor, // the digit cursor into the next shown row
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
+    FullScreen,
 };
 
 struct KeyBinding {
     KeyCommand command;
     const char *control;    // objectName of the spin button, arrows, push button or row; or nullptr
     TSpinButton::Half half; // for Hold
-    QKeyCombination key;    // as Qt reports it; Shift counts only on letters
+    QKeyCombination key;    // as Qt reports it; Shift counts only on letters and function keys
+    // The key as printed on the keyboard, where Qt reports it as another: Strg+Umschalt++ comes
+    // as Strg+Umschalt+* on a German keyboard. Empty: `key`.
+    QKeyCombination printed = {};
 };
 
 std::span<const KeyBinding> keyMap();
@@ -55,7 +62,8 @@ std::span<const KeyBinding> keyMap();
 const KeyBinding *bindingFor(const QKeyEvent &event);
 // The (first) binding of a command, or of a command on one control; or nullptr.
 const KeyBinding *bindingFor(KeyCommand command, const char *control = nullptr);
-// The key as the user reads it on the keyboard, in the user's language ("Strg++").
+// The key as the user reads it on the keyboard, in the user's language ("Strg++"); the printed
+// key where the binding has one.
 QString keyText(const KeyBinding &binding);
 // The key as a screen reader reports a key binding ("Ctrl++", "Shift+T").
 QString portableKeyText(const KeyBinding &binding);

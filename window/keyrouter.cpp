@@ -3,6 +3,7 @@
 
 #include "keyrouter.h"
 
+#include "contentscale.h"
 #include "keymap.h"
 #include "rowactions.h"
 #include "rowcover.h"
@@ -18,8 +19,9 @@
 
 using namespace zaehlen1;
 
-TKeyRouter::TKeyRouter(TZaehlen *window, TRowActions *actions, TWorkedSteps *steps)
-    : QObject(window), window_(window), actions_(actions), steps_(steps) {
+TKeyRouter::TKeyRouter(TZaehlen *window, TRowActions *actions, TWorkedSteps *steps,
+                       TContentScale *zoom)
+    : QObject(window), window_(window), actions_(actions), steps_(steps), zoom_(zoom) {
     tellKeys();
     window->installEventFilter(this);
 }
@@ -137,6 +139,18 @@ bool TKeyRouter::press(const QKeyEvent &event) {
     case KeyCommand::DigitCursor:
         emit digitCursorKey();
         break;
+    case KeyCommand::ZoomIn:
+        zoom_->zoomIn();
+        break;
+    case KeyCommand::ZoomOut:
+        zoom_->zoomOut();
+        break;
+    case KeyCommand::ZoomReset:
+        zoom_->zoomReset();
+        break;
+    case KeyCommand::FullScreen:
+        zoom_->toggleFullScreen();
+        break;
     }
     return true;
 }
@@ -169,6 +183,18 @@ bool TKeyRouter::pressInPractice(const QKeyEvent &event) {
         break;
     case KeyCommand::RowMenu:
         actions_->openKeyboardMenu();
+        break;
+    case KeyCommand::ZoomIn:
+        zoom_->zoomIn();
+        break;
+    case KeyCommand::ZoomOut:
+        zoom_->zoomOut();
+        break;
+    case KeyCommand::ZoomReset:
+        zoom_->zoomReset();
+        break;
+    case KeyCommand::FullScreen:
+        zoom_->toggleFullScreen();
         break;
     default:
         break;

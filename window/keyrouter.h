@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QKeyEvent;
+class TContentScale;
 class TRowActions;
 class TSpinButton;
 class TWorkedSteps;
@@ -14,13 +15,13 @@ class TZaehlen;
 // The window's keys (keymap.h). Whatever control has the focus, a key that the control does
 // not use itself reaches the window, where this filter takes it: a held key presses its half
 // until the same physical key comes up; a command key runs its row action or worked steps;
-// Escape closes the worked steps. It also tells each control its keys: in the tooltips, to a
-// screen reader, and as the push buttons' shortcuts.
+// Escape closes the worked steps; the zoom keys go to the content scale. It also tells each control
+// its keys: in the tooltips, to a screen reader, and as the push buttons' shortcuts.
 class TKeyRouter : public QObject {
     Q_OBJECT
 
 public:
-    TKeyRouter(TZaehlen *window, TRowActions *actions, TWorkedSteps *steps);
+    TKeyRouter(TZaehlen *window, TRowActions *actions, TWorkedSteps *steps, TContentScale *zoom);
 
 signals:
     void digitCursorKey();
@@ -37,6 +38,7 @@ private:
     TZaehlen *window_;
     TRowActions *actions_;
     TWorkedSteps *steps_;
+    TContentScale *zoom_;
     TSpinButton *heldByKey_ = nullptr; // the spin button a held key presses
     int heldKey_ = 0;
     quint32 heldScanCode_ = 0;

@@ -29,8 +29,8 @@ QString say(const char *text) { return translated("StartOptions", text); }
 QString helpText() {
     QString help =
         say(QT_TRANSLATE_NOOP("StartOptions",
-                              "Aufruf: velmiro [--zahl N] [--basis B] [--ueben [--stufe S] "
-                              "[--seed Z]]")) +
+                              "Aufruf: velmiro [--zahl N] [--basis B] [--zoom F] [--ueben "
+                              "[--stufe S] [--seed Z]]")) +
         QStringLiteral("\n\n") +
         say(QT_TRANSLATE_NOOP(
             "StartOptions", "Zeigt eine Zahl von 0 bis 16'777'215 zugleich zur Basis N (3 bis 9), "
@@ -48,6 +48,10 @@ QString helpText() {
              "0xABCDEF, ABCDEFh) oder binär (0b1010).")},
         {QT_TRANSLATE_NOOP("StartOptions", "--basis B, --base B"),
          QT_TRANSLATE_NOOP("StartOptions", "Mit der Basis <B> beginnen, 3 bis 9 (sonst 7).")},
+        {"--zoom F",
+         QT_TRANSLATE_NOOP("StartOptions",
+                           "Mit dem Zoomfaktor <F> beginnen, 0,5 bis 5 (sonst 1); kleiner, wo "
+                           "das Fenster sonst nicht auf den Bildschirm passt.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--ueben, --practice"),
          QT_TRANSLATE_NOOP("StartOptions", "Mit dem Üben beginnen: Aufgaben zum Umwandeln.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--stufe S, --level S"),
@@ -70,6 +74,22 @@ QString helpText() {
     return help;
 }
 
+// A factor written with a decimal point or a decimal comma, in the zoom's range.
+std::optional<double> zoomFactor(const QString &given) {
+    static const QRegularExpression decimal(QStringLiteral("^\\s*[0-9]+([.,][0-9]+)?\\s*$"));
+    if (!decimal.match(given).hasMatch()) {
+        return std::nullopt;
+    }
+    QString written = given.trimmed();
+    written.replace(u',', u'.');
+    bool read = false;
+    const double factor = written.toDouble(&read);
+    if (!read || factor < MinZoom || factor > MaxZoom) {
+        return std::nullopt;
+    }
+    return factor;
+}
+
 StartOptions failed(const QString &why) {
     StartOptions options;
     options.action = StartOptions::Action::Error;
@@ -89,12 +109,13 @@ StartOptions readStartOptions(const QStringList &arguments) {
                                   QStringLiteral("N"));
     const QCommandLineOption basis({QStringLiteral("basis"), QStringLiteral("base")}, QString(),
                                    QStringLiteral("B"));
+    const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("F"));
     const QCommandLineOption practice(
         QStringList{QStringLiteral("ueben"), QStringLiteral("practice")});
     const QCommandLineOption level({QStringLiteral("stufe"), QStringLiteral("level")}, QString(),
                                    QStringLiteral("S"));
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("Z"));
-    parser.addOptions({help, version, zahl, basis, practice, level, seed});
+    parser.addOptions({help, version, zahl, basis, zoom, practice, level, seed});
     for (const char *name : QtOptionsWithValue) {
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
@@ -153,6 +174,17 @@ StartOptions readStartOptions(const QStringList &arguments) {
                     .arg(given));
         }
         options.basis = read.value;
+    }
+    if (parser.isSet(zoom)) {
+        const QString given = parser.value(zoom);
+        const std::optional<double> factor = zoomFactor(given);
+        if (!factor) {
+            return failed(say(QT_TRANSLATE_NOOP("StartOptions",
+                                                "--zoom %1: Der Faktor muss eine Zahl von 0,5 "
+                                                "bis 5 sein."))
+                              .arg(given));
+        }
+        options.zoom = factor;
     }
     options.practice = parser.isSet(practice);
     if ((parser.isSet(level) || parser.isSet(seed)) && !options.practice) {

@@ -8,17 +8,19 @@
 
 #include <optional>
 
-// The command line: `velmiro [--zahl N] [--basis B] [--ueben [--stufe S] [--seed Z]]`, with
-// --number, --base, --practice and --level as English aliases, -h/--help and -v/--version. N is
-// read by the same parser as a pasted number, B is 3 .. 9. Qt's own options (-platform, -style,
-// -display ...) are left to Qt. Reading the command line needs no display, so help, version and
-// errors come without a window.
+// The command line: `velmiro [--zahl N] [--basis B] [--zoom F] [--ueben [--stufe S]
+// [--seed Z]]`, with --number, --base, --practice and --level as English aliases, -h/--help and
+// -v/--version. N is read by the same parser as a pasted number, B is 3 .. 9, F a zoom factor
+// from ZoomRange (a decimal point or comma, "1.5" or "1,5"). Qt's own options (-platform,
+// -style, -display ...) are left to Qt. Reading the command line needs no display, so help,
+// version and errors come without a window.
 struct StartOptions {
     enum class Action { Run, Help, Version, Error };
 
     Action action = Action::Run;
     std::optional<int> zahl;
     std::optional<int> basis;
+    std::optional<double> zoom;
     bool practice = false;
     std::optional<int> level;    // 1 .. 5
     std::optional<quint64> seed; // any 64-bit number
@@ -26,6 +28,10 @@ struct StartOptions {
 };
 
 StartOptions readStartOptions(const QStringList &arguments);
+
+// The factors --zoom takes: those of the window's zoom.
+inline constexpr double MinZoom = 0.5;
+inline constexpr double MaxZoom = 5.0;
 
 // Exit status for a command line that cannot be followed.
 inline constexpr int BadArgumentsStatus = 2;

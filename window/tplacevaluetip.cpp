@@ -27,7 +27,14 @@ bool TPlaceValueTip::eventFilter(QObject *watched, QEvent *event) {
     }
     const auto [zahl, base] = *shown;
     const zaehlen::PlaceValueLines lines = zaehlen::PlaceValues(zahl, base);
-    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), raisedExponents(lines.text()),
-                       row);
+    QString text = raisedExponents(lines.text());
+    if (scale_ != 1.0) {
+        const QFont font = QToolTip::font();
+        const QString size = font.pixelSize() > 0
+                                 ? QStringLiteral("%1px").arg(qRound(font.pixelSize() * scale_))
+                                 : QStringLiteral("%1pt").arg(font.pointSizeF() * scale_);
+        text = QStringLiteral("<div style=\"font-size:%1\">%2</div>").arg(size, text);
+    }
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text, row);
     return true;
 }

@@ -26,10 +26,13 @@ public:
     TPlaceValueTip(QObject *parent, Source source);
 
     void watch(QWidget *row);
+    // The window's zoom: the tooltip's text that much larger.
+    void setScale(qreal factor) { scale_ = factor; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Source source_;
+    qreal scale_ = 1.0;
 };

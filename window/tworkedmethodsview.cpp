@@ -89,6 +89,20 @@ void TWorkedMethodsView::open(QWidget *row, const QString &caption, WorkedMethod
     announce();
 }
 
+void TWorkedMethodsView::setScale(qreal factor) {
+    for (QLabel *label : {title_, text_}) {
+        QFont font = label->font();
+        font.setPixelSize(std::max(1, qRound(FontPixels * factor)));
+        label->setFont(font);
+    }
+    if (isVisible()) {
+        layout()->activate();
+        resize(minimumSize());
+        fitted_ = size();
+        keepOnScreen();
+    }
+}
+
 void TWorkedMethodsView::setCaption(const QString &caption) {
     const QString name = WorkedMethodTexts::name(method_);
     title_->setText(tr("%1 – %2").arg(name, caption));

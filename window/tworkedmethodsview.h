@@ -41,6 +41,8 @@ public:
     void open(QWidget *row, const QString &caption, WorkedMethod method, std::int32_t zahl,
               std::uint8_t base);
     void follow(std::int32_t zahl, std::uint8_t base);
+    // The window's zoom: the text drawn that much larger; an open view fits its text again.
+    void setScale(qreal factor);
     // The row's caption changed (the base-N row names its base): the title follows.
     void setCaption(const QString &caption);
 

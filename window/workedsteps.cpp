@@ -14,7 +14,7 @@
 TWorkedSteps::TWorkedSteps(QWidget *window, const NumberRows &rows,
                            const zaehlen::CounterState &state)
     : QObject(window), window_(window), rows_(rows), state_(state) {
-    auto *tips = new TPlaceValueTip(
+    tips_ = new TPlaceValueTip(
         this, [this](const QWidget *row) -> std::optional<std::pair<std::int32_t, std::uint8_t>> {
             if (withheld_) {
                 return std::nullopt;
@@ -22,7 +22,7 @@ TWorkedSteps::TWorkedSteps(QWidget *window, const NumberRows &rows,
             return std::pair{state_.Zahl, rows_.baseOf(row, state_.Basis)};
         });
     for (TLabel *row : rows_.topToBottom()) {
-        tips->watch(row);
+        tips_->watch(row);
     }
 }
 
@@ -109,6 +109,9 @@ void TWorkedSteps::show(TLabel *row, WorkedMethod method) {
     method_ = method;
     if (!view_) {
         view_ = new TWorkedMethodsView(window_);
+        if (scale_ != 1.0) {
+            view_->setScale(scale_);
+        }
     }
     view_->open(row, rows_.titleOf(row, state_.Basis), method, state_.Zahl,
                 rows_.baseOf(row, state_.Basis));
@@ -136,6 +139,14 @@ void TWorkedSteps::follow() {
     }
     view_->setCaption(rows_.titleOf(row, state_.Basis));
     view_->follow(state_.Zahl, base);
+}
+
+void TWorkedSteps::setScale(qreal factor) {
+    scale_ = factor;
+    tips_->setScale(factor);
+    if (view_) {
+        view_->setScale(factor);
+    }
 }
 
 void TWorkedSteps::setWithheld(bool withheld) {

@@ -11,6 +11,7 @@
 
 class QMenu;
 class TLabel;
+class TPlaceValueTip;
 class TWorkedMethodsView;
 
 // How a row's digits make its number: each row's tooltip shows its place values, and the worked
@@ -48,6 +49,9 @@ public:
     // answer of its task when the learner asks for it.
     void openMethod(TLabel *row, WorkedMethod method);
 
+    // The window's zoom: the tooltips' and the view's fonts times `factor`.
+    void setScale(qreal factor);
+
     // The view of the worked methods, once it has been opened.
     TWorkedMethodsView *view() const { return view_; }
 
@@ -58,7 +62,9 @@ private:
     QWidget *window_;
     NumberRows rows_;
     const zaehlen::CounterState &state_;
+    TPlaceValueTip *tips_;
     TWorkedMethodsView *view_ = nullptr;
+    qreal scale_ = 1.0;
     WorkedMethod method_ = WorkedMethod::Division;
     bool withheld_ = false;
 };

@@ -4,6 +4,7 @@
 #include "zaehlen1.h"
 
 #include "appicon.h"
+#include "contentscale.h"
 #include "controls.h"
 #include "digittouch.h"
 #include "keyrouter.h"
@@ -54,7 +55,8 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     workedSteps_ = new TWorkedSteps(this, numberRows(), state_);
     rowCover_ = new TRowCover(this, numberRows(), workedSteps_);
     rowActions_ = new TRowActions(this, numberRows(), state_, TrackZahl, workedSteps_);
-    auto *keys = new TKeyRouter(this, rowActions_, workedSteps_);
+    contentScale_ = new TContentScale(this, *this, workedSteps_);
+    auto *keys = new TKeyRouter(this, rowActions_, workedSteps_, contentScale_);
     new TFocusMark(this);
     // The worked steps follow once the handlers have written the rows.
     connect(TrackZahl, &TTrackBar::change, workedSteps_, &TWorkedSteps::follow);
@@ -148,7 +150,8 @@ void TZaehlen::finishAfterShow() {
     // The installed theme icon is the same drawing, and the desktop finds it through the
     // desktop file: searching the icon themes here would only slow the start.
     setWindowIcon(appIcon());
-    fitControls(*this);
+    contentScale_->fit();
+    contentScale_->keepWhole();
 }
 
 void TZaehlen::stepDigit(Digit digit, void (CounterState::*operation)(Digit)) {

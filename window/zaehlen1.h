@@ -18,9 +18,11 @@
 //   controlfactory  the controls, made from the controls table (controls.h)
 //   keyrouter       a key: held step keys, command keys, Escape; the keys' tooltips
 //   rowactions      a row's menu: copy, paste, the entry box
-//   workedsteps     how the digits make the number: the rows' tooltips and the panel
+//   workedsteps     how the digits make the number: the rows' tooltips and the worked methods
+//   digittouch      touched digits: a bit's click, a digit's wheel, the digit cursor, the marks
 //   rowcover        the rows' covers
 //   tpractice       practice: tasks, the answer, help and score (made on first use)
+//   contentscale    the zoom: the controls laid out at the window's size
 
 #include "controlfactory.h"
 #include "counter_state.h"
@@ -31,6 +33,7 @@
 
 class TPractice;
 class TDigitTouch;
+class TContentScale;
 class TRowActions;
 class TRowCover;
 class TWorkedSteps;
@@ -70,6 +73,9 @@ public:
     // their full forms from the start.
     void startWith(std::optional<int> zahl, std::optional<int> basis);
 
+    // The zoom: the content scaled with the window's size.
+    TContentScale *contentScale() const { return contentScale_; }
+
     TRowActions *rowActions() const { return rowActions_; }
     TWorkedSteps *workedSteps() const { return workedSteps_; }
     TRowCover *rowCover() const { return rowCover_; }
@@ -91,4 +97,5 @@ private:
     TRowCover *rowCover_;
     TPractice *practice_ = nullptr;
     TDigitTouch *digitTouch_;
+    TContentScale *contentScale_;
 };

@@ -309,10 +309,6 @@
         <translation>--base B, --basis B</translation>
     </message>
     <message>
-        <source>Aufruf: velmiro [--zahl N] [--basis B] [--ueben [--stufe S] [--seed Z]]</source>
-        <translation>Usage: velmiro [--number N] [--base B] [--practice [--level S] [--seed Z]]</translation>
-    </message>
-    <message>
         <source>--ueben, --practice</source>
         <translation>--practice, --ueben</translation>
     </message>
@@ -347,6 +343,18 @@
     <message>
         <source>--seed %1: Der Startwert muss eine ganze Zahl von 0 bis 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615 sein.</source>
         <translation>--seed %1: The seed must be a whole number from 0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615.</translation>
+    </message>
+    <message>
+        <source>Aufruf: velmiro [--zahl N] [--basis B] [--zoom F] [--ueben [--stufe S] [--seed Z]]</source>
+        <translation>Usage: velmiro [--number N] [--base B] [--zoom F] [--practice [--level S] [--seed Z]]</translation>
+    </message>
+    <message>
+        <source>Mit dem Zoomfaktor &lt;F&gt; beginnen, 0,5 bis 5 (sonst 1); kleiner, wo das Fenster sonst nicht auf den Bildschirm passt.</source>
+        <translation>Start at the zoom factor &lt;F&gt;, 0.5 to 5 (else 1); smaller where the window would not fit on the screen.</translation>
+    </message>
+    <message>
+        <source>--zoom %1: Der Faktor muss eine Zahl von 0,5 bis 5 sein.</source>
+        <translation>--zoom %1: The factor must be a number from 0.5 to 5.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,9 @@ expect 0 "velmiro 1.0.0" -v
 expect 2 "velmiro: --zahl 16777216: Zu groß" --zahl 16777216
 expect 2 "velmiro: --zahl -5:" --zahl=-5
 expect 2 "velmiro: --basis 2: Die Basis muss 3 bis 9 sein." --basis 2
+expect 2 "velmiro: --zoom 0: Der Faktor muss eine Zahl von 0,5 bis 5 sein." --zoom 0
+expect 2 "velmiro: --zoom groß: Der Faktor" --zoom groß
+expect 1 "velmiro: Keine Anzeige gefunden" --zoom 1,5
 expect 2 "velmiro: Unbekannte Option „--farbe“." --farbe
 expect 2 "velmiro: Nach „--zahl“ fehlt der Wert." --zahl
 expect 1 "velmiro: Keine Anzeige gefunden" --zahl 5
@@ -50,6 +53,7 @@ expect 0 "Usage: velmiro [--number N] [--base B]" --help
 expect 2 "velmiro: --number 16777216: Too large: at most 16'777'215 (#FFFFFF)." --zahl 16777216
 expect 2 "velmiro: --number 1,5: Whole numbers only: fractions are not read." --zahl 1,5
 expect 2 "velmiro: --base 2: The base must be 3 to 9." --basis 2
+expect 2 "velmiro: --zoom 9: The factor must be a number from 0.5 to 5." --zoom 9
 expect 2 "velmiro: Unknown option “--farbe”." --farbe
 expect 1 "velmiro: No display found" --zahl 5
 language=(LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8 LANGUAGE=de:en)

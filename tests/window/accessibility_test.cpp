@@ -7,10 +7,12 @@
 // button, and the base selector's value and actions. (Change events reach a screen reader only
 // through an active platform bridge; the AT-SPI test covers them.)
 
+#include "contentscale.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QtTest>
 
 class AccessibilityTest : public QObject, public WindowFixture {
@@ -232,6 +234,45 @@ private Q_SLOTS:
         actions->doAction(QAccessibleActionInterface::increaseAction()); // stops at 9
         QCOMPARE(value->currentValue().toInt(), 9);
         QCOMPARE(face->child(0)->text(QAccessible::Name), QStringLiteral("Basis höher"));
+    }
+
+    // A screen magnifier follows the focus to where a control is drawn: at every zoom each
+    // control, and each half of a step button, reports the place and size it has on the screen.
+    void placesFollowTheZoom_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("designed") << QSize(769, 573) << 1.0;
+        QTest::newRow("twice") << QSize(1538, 1146) << 2.0;
+        QTest::newRow("odd, centred across") << QSize(1300, 785) << 785 / 573.0;
+    }
+
+    void placesFollowTheZoom() {
+        QFETCH(QSize, size);
+        QFETCH(double, factor);
+        window_->resize(size);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(qAbs(window_->contentScale()->factor() - factor) < 1e-9);
+        for (QWidget *control : controls()) {
+            const QRect drawn(control->mapToGlobal(QPoint(0, 0)), control->size());
+            const QRect reported = QAccessible::queryAccessibleInterface(control)->rect();
+            if (qobject_cast<QCheckBox *>(control)) {
+                // A check box reports its box, which grows with the zoom.
+                QVERIFY(drawn.contains(reported));
+                QVERIFY2(reported.width() >= 13 * factor - 1, qPrintable(control->objectName()));
+            } else {
+                QCOMPARE(reported, drawn);
+            }
+        }
+        const QRect decimal = QAccessible::queryAccessibleInterface(find("Dez"))->rect();
+        const QPoint origin =
+            window_->mapToGlobal(window_->contentScale()->contentRect().topLeft());
+        QCOMPARE(decimal.topLeft() - origin, (QPointF(344, 320) * factor).toPoint());
+        QVERIFY(qAbs(decimal.width() - 385 * factor) <= 1);
+        auto *spin = spinButton(QStringLiteral("SpinButton2"));
+        QAccessibleInterface *lower = QAccessible::queryAccessibleInterface(spin)->child(1);
+        const QRect half = spin->halfRect(TSpinButton::Half::Down);
+        QCOMPARE(lower->rect(), QRect(spin->mapToGlobal(half.topLeft()), half.size()));
+        QVERIFY(qAbs(spin->height() - 49 * factor) < 2);
     }
 };
 

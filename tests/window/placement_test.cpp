@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window opens whole: its frame lies in the screen's available area, centred where it fits,
-// with its title bar and top-left part showing where the screen is smaller. The test runner
+// with its title bar and top-left part showing where the screen is smaller; started by the
+// program, it starts as large as fits the screen. The test runner
 // starts this test on virtual screens of several sizes (SCREEN_SIZE, in device pixels) and at
 // several scale factors.
 
+#include "contentscale.h"
 #include "placement.h"
 #include "test_main.h"
 #include "zaehlen1.h"
@@ -89,6 +91,52 @@ private Q_SLOTS:
             QVERIFY2(qAbs(frame.center().y() - available.center().y()) <= 1, qPrintable(where));
         } else {
             QVERIFY2(frame.top() == available.top(), qPrintable(where));
+        }
+    }
+
+    // Started by the program: where the designed size with its frame does not fit the screen's
+    // available area, the window starts at the largest factor that does with the frame it gets,
+    // never below the readable minimum, and stands whole on the screen. A factor asked for by
+    // --zoom is limited the same way.
+    void startsWholeAtTheLargestFactorThatFits_data() {
+        QTest::addColumn<double>("asked"); // 0: none
+        QTest::newRow("designed size") << 0.0;
+        QTest::newRow("--zoom 3") << 3.0;
+        QTest::newRow("--zoom 1.37") << 1.37;
+        QTest::newRow("--zoom 0.5") << 0.5;
+    }
+
+    void startsWholeAtTheLargestFactorThatFits() {
+        QFETCH(double, asked);
+        TZaehlen window;
+        window.contentScale()->startAt(asked > 0 ? std::optional<qreal>(asked) : std::nullopt);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::sendPostedEvents(); // the steps that follow the first show
+
+        const QRect available = window.screen()->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        const qreal factor = window.contentScale()->factor();
+        const qreal wanted = asked > 0 ? asked : 1.0;
+        const qreal fits =
+            TContentScale::fittingFactor(available.size() - (frame.size() - window.size()));
+        const QString where = QStringLiteral("factor %1, frame %2,%3 %4x%5 in %6x%7")
+                                  .arg(factor)
+                                  .arg(frame.x())
+                                  .arg(frame.y())
+                                  .arg(frame.width())
+                                  .arg(frame.height())
+                                  .arg(available.width())
+                                  .arg(available.height());
+        QCOMPARE(window.size(), TContentScale::scaledSize(factor));
+        QVERIFY2(factor <= wanted && factor >= TContentScale::MinFactor, qPrintable(where));
+        // As large as fits with the frame it has, to a hundredth.
+        QVERIFY2(factor >= std::min(wanted, std::max(TContentScale::MinFactor, fits - 0.01)),
+                 qPrintable(where));
+        if (factor > TContentScale::MinFactor) {
+            QVERIFY2(available.contains(frame), qPrintable(where));
+        } else {
+            QVERIFY2(available.contains(frame.topLeft()), qPrintable(where));
         }
     }
 };

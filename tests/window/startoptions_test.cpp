@@ -39,6 +39,7 @@ private Q_SLOTS:
             Action::Run, -1, -1, "");
         row("help", {"--help"}, Action::Help, -1, -1, "Aufruf: velmiro");
         row("help wins", {"-h", "--zahl", "x"}, Action::Help, -1, -1, "--basis B, --base B");
+        row("help names the zoom", {"--help"}, Action::Help, -1, -1, "--zoom F");
         row("version", {"-v"}, Action::Version, -1, -1, "velmiro 1.0.0");
         row("too large", {"--zahl", "16777216"}, Action::Error, -1, -1, "Zu groß");
         row("negative", {"--zahl=-1"}, Action::Error, -1, -1, "--zahl -1: ");
@@ -101,6 +102,55 @@ private Q_SLOTS:
             QVERIFY(options.text.startsWith(QStringLiteral("velmiro: ")));
             QVERIFY(options.text.endsWith(QStringLiteral("Mehr mit --help.\n")));
         }
+    }
+
+    // --zoom takes a factor from 0.5 to 5, written with a point or a comma; anything else ends
+    // with one message that names the range.
+    void zoomFactors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<double>("zoom"); // 0: refused
+        const auto row = [](const char *name, QStringList arguments, double zoom) {
+            arguments.prepend(QStringLiteral("velmiro"));
+            QTest::newRow(name) << arguments << zoom;
+        };
+        row("point", {"--zoom", "1.5"}, 1.5);
+        row("comma", {"--zoom=1,5"}, 1.5);
+        row("whole number", {"--zoom", "2"}, 2.0);
+        row("odd factor", {"--zoom", "1.37"}, 1.37);
+        row("smallest", {"--zoom", "0.5"}, 0.5);
+        row("largest", {"--zoom", "5"}, 5.0);
+        row("with the number and base", {"--zahl", "213", "--zoom", "3", "--basis", "8"}, 3.0);
+        row("below the range", {"--zoom", "0.49"}, 0);
+        row("zero", {"--zoom", "0"}, 0);
+        row("above the range", {"--zoom", "5.01"}, 0);
+        row("negative", {"--zoom=-2"}, 0);
+        row("not a number", {"--zoom", "groß"}, 0);
+        row("percent", {"--zoom", "150%"}, 0);
+        row("exponent", {"--zoom", "1e0"}, 0);
+        row("infinite", {"--zoom", "inf"}, 0);
+        row("not a number at all", {"--zoom", "nan"}, 0);
+        row("two separators", {"--zoom", "1.2.3"}, 0);
+        row("empty", {"--zoom="}, 0);
+    }
+
+    void zoomFactors() {
+        QFETCH(QStringList, arguments);
+        QFETCH(double, zoom);
+        const StartOptions options = readStartOptions(arguments);
+        if (zoom > 0) {
+            QCOMPARE(int(options.action), int(Action::Run));
+            QVERIFY(options.zoom);
+            QCOMPARE(*options.zoom, zoom);
+            return;
+        }
+        QCOMPARE(int(options.action), int(Action::Error));
+        QVERIFY(!options.zoom);
+        QVERIFY2(options.text.startsWith(QStringLiteral("velmiro: --zoom ")),
+                 qPrintable(options.text));
+        QVERIFY2(
+            options.text.contains(QStringLiteral("Der Faktor muss eine Zahl von 0,5 bis 5 sein.")),
+            qPrintable(options.text));
+        QCOMPARE(options.text.count(u'\n'), 2); // the message and the pointer to --help
     }
 };
 

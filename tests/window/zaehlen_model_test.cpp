@@ -5,12 +5,14 @@
 // controls (clicks and holds on every spin button half, the base arrows, the slider by keys,
 // wheel, channel clicks and drags, check boxes by mouse and Space, Reset, Ende, Tab and other
 // keys wherever the focus is, resizes from tiny to huge, clicks on bits, the wheel on single
-// digits and the digit cursor by keys). After every action a reference model,
-// written here without the engine, predicts what the window must show, and every row, caption,
-// digit, visibility and the slider position are compared with it.
+// digits and the digit cursor by keys, the zoom by keys, wheel and full screen). After every
+// action a reference model, written here without the engine, predicts what the window must
+// show, and every row, caption, digit, visibility and the slider position are compared with it;
+// the zoom's content stays within the window at no less than its minimum.
 //
 // Replay a failure with VELMIRO_MODEL_SEED=<seed> and VELMIRO_MODEL_ACTIONS=<count>.
 
+#include "contentscale.h"
 #include "digittouch.h"
 #include "practice.h"
 #include "rowcover.h"
@@ -285,8 +287,11 @@ private:
             model_.reset();
             return QStringLiteral("Reset");
         }
-        if (kind < 90) {
+        if (kind < 88) {
             return keyAtFocus();
+        }
+        if (kind < 90) {
+            return zoom();
         }
         if (kind < 95) {
             return resize();
@@ -466,7 +471,7 @@ private:
 
     QString wheel() {
         const int notches = pick(2) ? 1 : -1;
-        const QPointF at(300, 12);
+        const QPointF at(track()->width() / 2, track()->height() / 2); // at any zoom
         QWheelEvent event(at, track()->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(track(), &event);
@@ -503,7 +508,7 @@ private:
         }
         const int x = right ? thumb.right() + 20 + pick(qMax(1, width - thumb.right() - 30))
                             : 5 + pick(qMax(1, thumb.left() - 30));
-        QTest::mouseClick(track(), Qt::LeftButton, {}, QPoint(x, 12));
+        QTest::mouseClick(track(), Qt::LeftButton, {}, QPoint(x, track()->height() / 2));
         model_.userMove(model_.zahl + (right ? 100 : -100));
         return QStringLiteral("channel click at x %1 (%2)").arg(x).arg(right ? "right" : "left");
     }
@@ -513,7 +518,7 @@ private:
     // expects the rows to follow it.
     QString drag() {
         const QPoint from = thumbRect().center();
-        const QPoint to(pick(track()->width() + 40) - 20, 12);
+        const QPoint to(pick(track()->width() + 40) - 20, track()->height() / 2);
         QTest::mousePress(track(), Qt::LeftButton, {}, from);
         QTest::mouseMove(track(), to);
         QTest::mouseRelease(track(), Qt::LeftButton, {}, to);
@@ -529,7 +534,7 @@ private:
         const int row = pick(Rows);
         auto *box = find<QCheckBox>(CheckNames[row]);
         if (pick(2)) {
-            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 12));
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
         } else {
             box->setFocus();
             QTest::keyClick(box, Qt::Key_Space);
@@ -859,6 +864,45 @@ private:
         return QStringLiteral("Strg+R, + 20 ms later: %1 steps").arg(steps.count());
     }
 
+    // The zoom by its keys, Strg+wheel over any control, full screen: the layout changes, the
+    // number and everything the window shows stay.
+    QString zoom() {
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char *name;
+        };
+        static const Key keys[] = {
+            {Qt::Key_Asterisk, Qt::ControlModifier | Qt::ShiftModifier, "Strg+Umschalt++"},
+            {Qt::Key_Equal, Qt::ControlModifier, "Strg+="},
+            {Qt::Key_Underscore, Qt::ControlModifier | Qt::ShiftModifier, "Strg+Umschalt+-"},
+            {Qt::Key_0, Qt::ControlModifier, "Strg+0"},
+            {Qt::Key_F11, Qt::NoModifier, "F11"},
+        };
+        QString done;
+        if (pick(3) == 0) {
+            // As the platform delivers a wheel: to the window, at a control or the gray.
+            const QList<QWidget *> children =
+                window_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+            QWidget *over = children[pick(int(children.size()))];
+            const QPointF at = over->isVisible() && !over->isWindow()
+                                   ? QPointF(over->geometry().center())
+                                   : QPointF(2, 2);
+            const int turn = (pick(2) ? 1 : -1) * (pick(2) ? 120 : 60);
+            QWheelEvent event(at, window_->mapToGlobal(at), {}, QPoint(0, turn), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(window_->windowHandle(), &event);
+            done = QStringLiteral("Strg+wheel %1 at %2").arg(turn).arg(over->objectName());
+        } else {
+            const Key &key = keys[pick(int(std::size(keys)))];
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == window_ ? focus : window_, key.key,
+                            key.modifiers);
+            done = QString::fromUtf8(key.name);
+        }
+        return QStringLiteral("%1: factor %2").arg(done).arg(window_->contentScale()->factor());
+    }
+
     QString resize() {
         static const QSize sizes[] = {{1, 1},     {40, 30},     {200, 150},
                                       {769, 573}, {1600, 1200}, {4000, 3000}};
@@ -876,6 +920,25 @@ private:
                            .arg(what, shown, expected);
             }
         };
+        // A platform that gives the window less than its minimum size (as this one may, by the
+        // normal size it keeps under full screen) cuts the content at its smallest factor.
+        const TContentScale *zoom = window_->contentScale();
+        const bool belowMinimum = window_->width() < window_->minimumWidth() ||
+                                  window_->height() < window_->minimumHeight();
+        if (zoom->factor() < TContentScale::MinFactor ||
+            (!belowMinimum && !window_->rect().contains(zoom->contentRect())) ||
+            (belowMinimum && zoom->contentRect().topLeft() != QPoint(0, 0))) {
+            const QRect content = zoom->contentRect();
+            out << QStringLiteral("zoom factor %1 with its content %2 x %3 at %4, %5 outside the "
+                                  "window of %6 x %7")
+                       .arg(zoom->factor())
+                       .arg(content.width())
+                       .arg(content.height())
+                       .arg(content.x())
+                       .arg(content.y())
+                       .arg(window_->width())
+                       .arg(window_->height());
+        }
         if (window_->isVisible() != model_.windowOpen) {
             out << QStringLiteral("window visible %1, expected %2")
                        .arg(window_->isVisible())

@@ -1,0 +1,297 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "contentscale.h"
+
+#include "controls.h"
+#include "placement.h"
+#include "startoptions.h"
+#include "tfocusmark.h"
+#include "tlabel.h"
+#include "tspinbutton.h"
+#include "ttrackbar.h"
+#include "workedsteps.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+using namespace zaehlen1;
+
+namespace {
+
+// The steps of the zoom keys and the wheel.
+constexpr std::array<qreal, 16> Steps = {0.5,  0.6, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
+                                         1.25, 1.5, 1.75, 2.0,  2.5, 3.0, 4.0, 5.0};
+
+// Before the window is first shown its frame is not known: room kept for a title bar and
+// borders, so that the frame that comes fits too.
+constexpr QSize AssumedFrame{16, 48};
+
+static_assert(TContentScale::MinFactor == MinZoom && TContentScale::MaxFactor == MaxZoom,
+              "--zoom takes the factors the zoom has");
+
+// Two factors count as one where they give the same pixels.
+bool same(qreal a, qreal b) { return std::abs(a - b) < 1e-6; }
+
+// A font at its designed pixel size times the factor. Away from the designed size its glyphs
+// are not hinted: hinting snaps each advance to whole pixels, so that a text would grow by
+// other steps than the places of the controls around it; unhinted, it scales as they do.
+QFont scaledFont(QFont font, int designedPixels, qreal factor) {
+    font.setPixelSize(std::max(1, qRound(designedPixels * factor)));
+    font.setHintingPreference(same(factor, 1.0) ? QFont::PreferDefaultHinting
+                                                : QFont::PreferNoHinting);
+    return font;
+}
+
+} // namespace
+
+// The check boxes' indicators at the zoom's size; the style draws them to fill the size given.
+class TContentScale::IndicatorStyle : public QProxyStyle {
+public:
+    qreal factor = 1.0;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override {
+        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) {
+            return qRound(designed * factor);
+        }
+        return designed;
+    }
+};
+
+TContentScale::TContentScale(QWidget *window, const WindowControls &controls, TWorkedSteps *steps)
+    : QObject(window), window_(window), controls_(controls), steps_(steps) {
+    setObjectName(QStringLiteral("ContentScale"));
+    window->setMinimumSize(scaledSize(MinFactor));
+    window->installEventFilter(this);
+    // Strg+wheel zooms over every control, before the control sees it: the slider would move.
+    for (QObject *child : window->children()) {
+        if (child->isWidgetType()) {
+            child->installEventFilter(this);
+        }
+    }
+}
+
+QRect TContentScale::contentRect() const { return {offset_, scaledSize(factor_)}; }
+
+qreal TContentScale::fittingFactor(const QSize &size) {
+    return std::min(qreal(size.width()) / ClientSize.width(),
+                    qreal(size.height()) / ClientSize.height());
+}
+
+QSize TContentScale::scaledSize(qreal factor) {
+    return {qRound(ClientSize.width() * factor), qRound(ClientSize.height() * factor)};
+}
+
+// A box begins at its rounded scaled edge and ends at the last whole pixel inside its scaled
+// end: boxes that touch at the designed size still touch or leave a pixel between them, never
+// overlap, and a text that follows a box keeps clear of it.
+QRect TContentScale::scaledBox(const QRect &designed, qreal factor, QPoint offset) {
+    const QPoint topLeft(qRound(designed.left() * factor), qRound(designed.top() * factor));
+    const QPoint end(int(std::floor((designed.right() + 1) * factor + 1e-9)),
+                     int(std::floor((designed.bottom() + 1) * factor + 1e-9)));
+    return QRect(topLeft, end - QPoint(1, 1)).translated(offset);
+}
+
+qreal TContentScale::nextFactor(qreal factor, bool larger) {
+    if (larger) {
+        const auto *up = std::find_if(Steps.begin(), Steps.end(),
+                                      [factor](qreal step) { return step > factor + 1e-3; });
+        return up != Steps.end() ? *up : MaxFactor;
+    }
+    const auto down = std::find_if(Steps.rbegin(), Steps.rend(),
+                                   [factor](qreal step) { return step < factor - 1e-3; });
+    return down != Steps.rend() ? *down : MinFactor;
+}
+
+void TContentScale::zoomIn() { zoomTo(nextFactor(factor_, true)); }
+void TContentScale::zoomOut() { zoomTo(nextFactor(factor_, false)); }
+void TContentScale::zoomReset() { zoomTo(1.0); }
+
+void TContentScale::toggleFullScreen() {
+    window_->setWindowState(window_->windowState() ^ Qt::WindowFullScreen);
+}
+
+void TContentScale::zoomTo(qreal factor) {
+    factor = std::clamp(factor, MinFactor, std::max(MinFactor, largestOnScreen()));
+    if (window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) {
+        window_->setWindowState(window_->windowState() &
+                                ~(Qt::WindowFullScreen | Qt::WindowMaximized));
+    }
+    asked_ = factor;
+    const QSize size = scaledSize(factor);
+    if (size == window_->size()) {
+        layOut();
+        return;
+    }
+    window_->resize(size);
+    if (window_->isVisible()) {
+        keepInside(window_, available());
+    }
+}
+
+void TContentScale::startAt(std::optional<qreal> asked) {
+    startFactor_ = asked.value_or(1.0);
+    const qreal factor = std::max(MinFactor, std::min(*startFactor_, largestOnScreen()));
+    if (!same(factor, 1.0)) {
+        zoomPlaced(factor);
+    }
+}
+
+// Before the window was shown its frame was guessed; now that it is known, the start's factor
+// is the largest that fits with it.
+void TContentScale::keepWhole() {
+    if (!startFactor_ || (window_->windowState() & ~Qt::WindowActive) != Qt::WindowNoState) {
+        return;
+    }
+    const qreal wanted = *startFactor_;
+    startFactor_.reset();
+    const qreal factor = std::max(MinFactor, std::min(wanted, largestOnScreen()));
+    if (!same(factor, factor_)) {
+        zoomPlaced(factor);
+    }
+}
+
+// To a factor's size, centred on the screen as at the start. A window that grows moves first and
+// one that shrinks moves after, so that it never reaches past the screen in between.
+void TContentScale::zoomPlaced(qreal factor) {
+    const QSize margins = frameMargins();
+    const QSize size = scaledSize(factor);
+    const QPoint placed = framePosition(available(), size + margins);
+    const bool grows = size.width() > window_->width() || size.height() > window_->height();
+    if (grows) {
+        window_->move(placed);
+    }
+    zoomTo(factor);
+    if (!grows) {
+        window_->move(placed);
+    }
+}
+
+QRect TContentScale::available() const {
+    const QScreen *screen = window_->screen();
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QSize TContentScale::frameMargins() const {
+    const QSize margins = window_->frameGeometry().size() - window_->size();
+    return margins.isEmpty() && !window_->isVisible() ? AssumedFrame : margins;
+}
+
+qreal TContentScale::largestOnScreen() const {
+    const QRect area = available();
+    if (!area.isValid()) {
+        return MaxFactor;
+    }
+    const qreal fits = fittingFactor(area.size() - frameMargins());
+    // Rounded down to a hundredth, so that the rounded size fits too.
+    return std::min(MaxFactor, std::floor(fits * 100) / 100);
+}
+
+bool TContentScale::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == window_ && event->type() == QEvent::Resize) {
+        layOut();
+    } else if (event->type() == QEvent::Wheel) {
+        return wheel(static_cast<const QWheelEvent &>(*event));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Each notch (a turn of 120 eighths of a degree) is one step of the zoom; a finer wheel adds up
+// its turns to whole notches.
+bool TContentScale::wheel(const QWheelEvent &event) {
+    if (!(event.modifiers() & Qt::ControlModifier)) {
+        wheelAngle_ = 0;
+        return false;
+    }
+    wheelAngle_ += event.angleDelta().y();
+    while (std::abs(wheelAngle_) >= 120) {
+        const bool larger = wheelAngle_ > 0;
+        wheelAngle_ -= larger ? 120 : -120;
+        larger ? zoomIn() : zoomOut();
+    }
+    return true;
+}
+
+void TContentScale::layOut() {
+    const QSize size = window_->size();
+    qreal factor = std::max(MinFactor, fittingFactor(size));
+    if (asked_ && scaledSize(*asked_) == size) {
+        factor = *asked_; // the zoom's own step, not what its rounded size gives back
+    }
+    const QSize content = scaledSize(factor);
+    const QPoint offset(std::max(0, (size.width() - content.width()) / 2),
+                        std::max(0, (size.height() - content.height()) / 2));
+    if (same(factor, factor_) && offset == offset_) {
+        return;
+    }
+    const bool rescaled = !same(factor, factor_);
+    factor_ = factor;
+    offset_ = offset;
+
+    if (rescaled) {
+        window_->setFont(scaledFont(window_->font(), FontPixels, factor));
+    }
+    // The worked steps learn their room before the rows move, which places the panel anew.
+    steps_->setScale(factor);
+    for (const ControlSpec &entry : controls()) {
+        auto *widget = window_->findChild<QWidget *>(QLatin1StringView(entry.name),
+                                                     Qt::FindDirectChildrenOnly);
+        if (!widget) {
+            continue;
+        }
+        widget->setGeometry(scaledBox(entry.geometry, factor, offset));
+        if (rescaled && entry.fontPixels != 0) {
+            widget->setFont(scaledFont(widget->font(), entry.fontPixels, factor));
+        }
+        if (auto *label = qobject_cast<TLabel *>(widget)) {
+            label->fitToText();
+        } else if (auto *spin = qobject_cast<TSpinButton *>(widget)) {
+            spin->setScale(factor);
+        } else if (auto *track = qobject_cast<TTrackBar *>(widget)) {
+            track->setScale(factor);
+        }
+    }
+    if (rescaled) {
+        scaleIndicators(factor);
+    }
+    if (auto *mark = window_->findChild<TFocusMark *>(QString(), Qt::FindDirectChildrenOnly)) {
+        mark->setScale(factor);
+    }
+    if (rescaled) {
+        fit();
+        emit factorChanged(factor);
+    }
+}
+
+// At the designed size the check boxes draw with the application's style itself.
+void TContentScale::scaleIndicators(qreal factor) {
+    const bool designed = same(factor, 1.0);
+    if (designed && !indicators_) {
+        return;
+    }
+    if (!indicators_) {
+        indicators_ = new IndicatorStyle;
+        indicators_->setParent(this);
+    }
+    indicators_->factor = factor;
+    for (QCheckBox *box :
+         {controls_.CheckDez, controls_.CheckBin, controls_.CheckHex, controls_.CheckBaseN}) {
+        box->setStyle(designed ? nullptr : indicators_);
+        box->update();
+    }
+}
+
+void TContentScale::fit() { fitControls(controls_, contentRect(), factor_); }
