@@ -274,6 +274,7 @@ void TContentScale::layOut() {
         fit();
         emit factorChanged(factor);
     }
+    emit laidOut();
 }
 
 // At the designed size the check boxes draw with the application's style itself.

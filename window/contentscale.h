@@ -68,6 +68,8 @@ public:
 
 signals:
     void factorChanged(qreal factor);
+    // The controls stand at new places: a new factor, or the content centred anew.
+    void laidOut();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

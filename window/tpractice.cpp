@@ -3,6 +3,8 @@
 
 #include "tpractice.h"
 
+#include "contentscale.h"
+
 #include "keymap.h"
 #include "numberrows.h"
 #include "readnumber.h"
@@ -106,6 +108,7 @@ std::array<TLabel *, 4> TPractice::captions() const {
 void TPractice::make() {
     box_ = new TPracticeBox(window_);
     box_->hide();
+    connect(window_->contentScale(), &TContentScale::laidOut, this, &TPractice::place);
     connect(box_, &TPracticeBox::announced, this, &TPractice::announced);
     answer_ = new QLineEdit(window_);
     answer_->setObjectName(QStringLiteral("Antwort"));
@@ -240,9 +243,6 @@ void TPractice::nextTask() {
     }
     showRows();
 
-    TLabel *asked = row(task_.to);
-    answer_->setGeometry(asked->geometry());
-    answer_->setFont(asked->font());
     markAnswer(false);
     answer_->setAccessibleName(tr("Antwort als %1").arg(systemName(task_.to)));
     answer_->clear();
@@ -286,7 +286,24 @@ void TPractice::showRows() {
         }
     }
     controls_.UpDownN->setVisible(!rows[0]->isHidden());
-    box_->setGeometry(PanelLeft, panelRow->y() - 4, PanelRight - PanelLeft, PanelHeight);
+    panelRow_ = panelRow;
+    place();
+}
+
+void TPractice::place() {
+    if (!active_ || !panelRow_) {
+        return;
+    }
+    const TLabel *asked = row(task_.to);
+    answer_->setGeometry(asked->geometry());
+    answer_->setFont(asked->font());
+    const TContentScale *zoom = window_->contentScale();
+    const qreal factor = zoom->factor();
+    const QRect designed(PanelLeft, 0, PanelRight - PanelLeft, PanelHeight);
+    QRect box = TContentScale::scaledBox(designed, factor, zoom->contentRect().topLeft());
+    box.moveTop(panelRow_->y() - qRound(4 * factor));
+    box_->setGeometry(box);
+    box_->setScale(factor);
 }
 
 // The answer line in the asked row's colour, framed red after a wrong answer. A style sheet

@@ -78,6 +78,8 @@ private:
     void make();
     void nextTask();
     void showRows();
+    // The panel and the answer line at the window's zoom, over their rows.
+    void place();
     void finishTask();
     void setControlsEnabled(bool enabled);
     void writeScore();
@@ -96,6 +98,7 @@ private:
     TRowCover *cover_;
     TPracticeBox *box_ = nullptr;
     QLineEdit *answer_ = nullptr;
+    const TLabel *panelRow_ = nullptr; // the row the panel stands over
     std::optional<zaehlen::TaskGenerator> generator_;
     zaehlen::Task task_;
     zaehlen::Score score_;

@@ -64,3 +64,11 @@ void TPracticeBox::say(const QString &shown, const QString &spoken) {
 
 void TPracticeBox::setHint(const QString &hint) { hint_->setText(hint); }
 void TPracticeBox::setScore(const QString &score) { score_->setText(score); }
+
+void TPracticeBox::setScale(qreal factor) {
+    for (QLabel *label : {task_, status_, hint_, score_}) {
+        QFont font = label->font();
+        font.setPixelSize(std::max(1, qRound(FontPixels * factor)));
+        label->setFont(font);
+    }
+}

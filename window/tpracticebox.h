@@ -21,6 +21,8 @@ public:
     void say(const QString &shown, const QString &spoken);
     void setHint(const QString &hint);
     void setScore(const QString &score);
+    // The window's zoom: the texts drawn that much larger.
+    void setScale(qreal factor);
 
     QLabel *taskLabel() const { return task_; }
     QLabel *statusLabel() const { return status_; }

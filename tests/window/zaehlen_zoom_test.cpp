@@ -13,11 +13,13 @@
 #include "language.h"
 #include "test_main.h"
 #include "tfocusmark.h"
+#include "tpractice.h"
 #include "tworkedmethodsview.h"
 #include "window_fixture.h"
 #include "workedsteps.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -359,6 +361,35 @@ private Q_SLOTS:
                  qRound(zoom()->factor() * TWorkedMethodsView::FontPixels));
         QTRY_VERIFY(view->label()->width() >= view->label()->sizeHint().width() &&
                     view->label()->height() >= view->label()->sizeHint().height());
+    }
+
+    // Practice at a zoom: the answer line stands on the asked row and the panel within the
+    // content, at the start and after every change of the zoom.
+    void practiceFollowsTheZoom() {
+        zoom()->zoomTo(1.5);
+        TPractice *practice = window_->practice();
+        practice->start(1, 7);
+        const auto expectPlaced = [&] {
+            const QLineEdit *answer = practice->answer();
+            QVERIFY(answer->isVisible());
+            const auto rows = {label("BaseN"), label("Hex"), label("Bin"), label("Dez")};
+            const auto asked = std::find_if(rows.begin(), rows.end(), [&](const TLabel *row) {
+                return row->geometry() == answer->geometry();
+            });
+            QVERIFY2(asked != rows.end(), "the answer line stands on no row");
+            QCOMPARE(answer->font().pixelSize(), (*asked)->font().pixelSize());
+            const QWidget *box = window_->findChild<QWidget *>(QStringLiteral("Ueben"));
+            QVERIFY(box && box->isVisible());
+            QVERIFY(zoom()->contentRect().contains(box->geometry()));
+            QVERIFY(!box->geometry().intersects(answer->geometry()));
+        };
+        expectPlaced();
+        QTest::keyClick(window_->windowHandle(), Qt::Key_0, Qt::ControlModifier);
+        QTRY_COMPARE(zoom()->factor(), 1.0);
+        expectPlaced();
+        zoom()->zoomTo(0.75);
+        expectPlaced();
+        practice->stop();
     }
 
 private:
