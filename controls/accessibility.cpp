@@ -5,6 +5,7 @@
 
 #include "tlabel.h"
 #include "tspinbutton.h"
+#include "ttrackbar.h"
 #include "tupdown.h"
 
 #include <QAccessibleWidget>
@@ -286,7 +287,46 @@ private:
     TUpDown *upDown() const { return static_cast<TUpDown *>(widget()); }
 };
 
+// The slider, read as Qt reads a slider, but one that is hidden tells no value: the slider holds
+// the number, and the window hides it where the number is not to be seen.
+class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TrackBarAccessible(TTrackBar *track) : QAccessibleWidget(track, QAccessible::Slider) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) {
+            return told() ? QString::number(track()->value()) : QString();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface *>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override {
+        return told() ? QVariant(track()->value()) : QVariant();
+    }
+    void setCurrentValue(const QVariant &value) override {
+        if (told() && track()->isEnabled()) {
+            track()->setValue(value.toInt());
+        }
+    }
+    QVariant maximumValue() const override { return track()->maximum(); }
+    QVariant minimumValue() const override { return track()->minimum(); }
+    QVariant minimumStepSize() const override { return track()->singleStep(); }
+
+private:
+    TTrackBar *track() const { return static_cast<TTrackBar *>(widget()); }
+    bool told() const { return !track()->isHidden(); }
+};
+
 QAccessibleInterface *factory(const QString &className, QObject *object) {
+    if (className == QLatin1StringView("TTrackBar")) {
+        return new TrackBarAccessible(static_cast<TTrackBar *>(object));
+    }
     if (className == QLatin1StringView("TUpDown")) {
         return new UpDownAccessible(static_cast<TUpDown *>(object));
     }

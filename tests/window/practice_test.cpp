@@ -336,6 +336,10 @@ private:
                           : asked->describedBy()->text().chopped(1)));
         expectBoxFits(practice);
         QVERIFY(!track()->isVisible());
+        // The hidden slider holds the number, and tells it nobody.
+        QAccessibleInterface *slider = QAccessible::queryAccessibleInterface(track());
+        QVERIFY(slider->text(QAccessible::Value).isEmpty());
+        QVERIFY(slider->valueInterface() && !slider->valueInterface()->currentValue().isValid());
         QVERIFY(window_->workedSteps()->withheld());
         const int zahl = window_->state().Zahl;
         const int basis = window_->state().Basis;
