@@ -49,6 +49,9 @@ public:
     TZahlEntry *entry() const { return entry_; }
     // The message about a text that was not read, or nullptr before the first one.
     TMessageTip *message() const { return message_; }
+    // A short message below a row (the decimal row without one), seen and heard for a few
+    // seconds.
+    void showMessage(const QString &message, TLabel *row = nullptr);
 
     // How long a message about a text that was not read stays.
     static constexpr int MessageMilliseconds = 5000;
@@ -59,7 +62,6 @@ signals:
 
 private:
     void showMenu(TLabel *row, QPoint at);
-    void showMessage(const QString &message, TLabel *row);
 
     TZaehlen *window_;
     NumberRows rows_;

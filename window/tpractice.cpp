@@ -8,6 +8,7 @@
 #include "keymap.h"
 #include "numberrows.h"
 #include "readnumber.h"
+#include "rowactions.h"
 #include "tlabel.h"
 #include "tpracticebox.h"
 #include "tspinbutton.h"
@@ -195,10 +196,14 @@ void TPractice::stop() {
         saved_.focus->setFocus();
     }
     level_ = generator_->level();
-    emit announced(tr("Üben beendet: %1 auf Anhieb richtig, %2 mit Hilfe, %3 aufgedeckt.")
-                       .arg(score_.firstTry)
-                       .arg(score_.withHelp)
-                       .arg(score_.revealed));
+    // The panel is gone: the sitting's score stands below the rows for a few seconds, where a
+    // screen reader hears it too.
+    const QString summary = tr("Üben beendet: %1 auf Anhieb richtig, %2 mit Hilfe, %3 aufgedeckt.")
+                                .arg(score_.firstTry)
+                                .arg(score_.withHelp)
+                                .arg(score_.revealed);
+    window_->rowActions()->showMessage(summary);
+    emit announced(summary);
 }
 
 // Everything that would move the number, d or the base, or show a row, waits while a task

@@ -8,8 +8,10 @@
 
 #include "keymap.h"
 #include "number_texts.h"
+#include "rowactions.h"
 #include "rowcover.h"
 #include "test_main.h"
+#include "tmessagetip.h"
 #include "tpractice.h"
 #include "tpracticebox.h"
 #include "tworkedmethodsview.h"
@@ -147,6 +149,11 @@ private Q_SLOTS:
         QTest::keyClick(practice->answer(), Qt::Key_U);
         QVERIFY(!practice->active());
         QCOMPARE(window_->state().Zahl, 4321);
+        // The score of the sitting stays in view and is heard once the panel has gone.
+        const TMessageTip *summary = window_->rowActions()->message();
+        QVERIFY(summary && summary->isVisible());
+        QCOMPARE(summary->accessibleName(),
+                 QStringLiteral("Üben beendet: 1 auf Anhieb richtig, 1 mit Hilfe, 1 aufgedeckt."));
     }
 
     // Every answer that is not a number says why, and counts for nothing.
