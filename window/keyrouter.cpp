@@ -140,16 +140,10 @@ bool TKeyRouter::press(const QKeyEvent &event) {
         emit digitCursorKey();
         break;
     case KeyCommand::ZoomIn:
-        zoom_->zoomIn();
-        break;
     case KeyCommand::ZoomOut:
-        zoom_->zoomOut();
-        break;
     case KeyCommand::ZoomReset:
-        zoom_->zoomReset();
-        break;
     case KeyCommand::FullScreen:
-        zoom_->toggleFullScreen();
+        zoom(binding->command);
         break;
     }
     return true;
@@ -185,6 +179,21 @@ bool TKeyRouter::pressInPractice(const QKeyEvent &event) {
         actions_->openKeyboardMenu();
         break;
     case KeyCommand::ZoomIn:
+    case KeyCommand::ZoomOut:
+    case KeyCommand::ZoomReset:
+    case KeyCommand::FullScreen:
+        zoom(binding->command);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// The zoom's keys act in and out of practice: they change no number.
+void TKeyRouter::zoom(KeyCommand command) {
+    switch (command) {
+    case KeyCommand::ZoomIn:
         zoom_->zoomIn();
         break;
     case KeyCommand::ZoomOut:
@@ -199,7 +208,6 @@ bool TKeyRouter::pressInPractice(const QKeyEvent &event) {
     default:
         break;
     }
-    return true;
 }
 
 bool TKeyRouter::release(const QKeyEvent &event) {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "keymap.h"
+
 #include <QObject>
 
 class QKeyEvent;
@@ -35,6 +37,8 @@ private:
     bool release(const QKeyEvent &event);
 
     bool pressInPractice(const QKeyEvent &event);
+    void zoom(zaehlen1::KeyCommand command);
+
     TZaehlen *window_;
     TRowActions *actions_;
     TWorkedSteps *steps_;

@@ -9,14 +9,14 @@ focus; Left moves it to bit 1 (a new focus), Up sets that bit (a new name), Esca
 Then two clicks on the rightmost binary digit, placed from the cursor's extents, give 1 and
 0 again. Run by atspi_run.sh on a private session bus."""
 
-import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-from atspi_rows import find_application, walk
+from atspi_session import find_application, walk, xdotool
+from atspi_session import wait_for as wait_until
 
 heard = []
 
@@ -39,17 +39,8 @@ def pump(seconds):
 
 
 def wait_for(test, seconds=10.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        pump(0.1)
-        if test():
-            return True
-    return test()
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True,
-                          check=True).stdout
+    """As atspi_session.wait_for, letting the events in between."""
+    return wait_until(lambda: pump(0.1) or test(), seconds, every=0)
 
 
 def focused(name):

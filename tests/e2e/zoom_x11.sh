@@ -19,12 +19,7 @@ QT_QPA_PLATFORM=xcb "$program" --zahl 213 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; setxkbmap us 2>/dev/null' EXIT
 
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Velmiro$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.05
-done
+window=$(mapped_window '^Velmiro$')
 if [ -z "$window" ]; then
     echo "FAIL: the window 'Velmiro' did not map"
     exit 1
