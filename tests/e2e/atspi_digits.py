@@ -59,7 +59,6 @@ def main():
         pyatspi.Registry.registerEventListener(hear, kind)
     application = find_application("velmiro")
     if application is None:
-        print("FAIL: the program did not appear on the accessibility bus")
         return 1
     row = [node for node in walk(application) if node.description == "Binärzahl:"][0]
     window = xdotool("search", "--name", "^Velmiro$").split()[0]

@@ -64,7 +64,6 @@ def settle(nodes, seconds=0.3):
 def main():
     application = find_application("velmiro")
     if application is None:
-        print("FAIL: the program did not appear on the accessibility bus")
         return 1
     nodes = list(walk(application))
     start = readings(nodes)

@@ -19,7 +19,6 @@ from atspi_session import find_application, walk, xdotool
 def main():
     application = find_application("velmiro")
     if application is None:
-        print("FAIL: the program did not appear on the accessibility bus")
         return 1
     row = [node for node in walk(application) if node.description == "Dezimalzahl:"][0]
     window = xdotool("search", "--name", "^Velmiro$").split()[0]

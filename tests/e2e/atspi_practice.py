@@ -67,7 +67,6 @@ def main():
     listen_as_a_screen_reader()
     application = find_application("velmiro")
     if application is None:
-        print("FAIL: the program did not appear on the accessibility bus")
         return 1
     time.sleep(0.5)  # the window takes the focus before the first key
     right = read_task(application, 1)

@@ -24,7 +24,6 @@ def main():
     listen_as_a_screen_reader()
     application = find_application("velmiro")
     if application is None:
-        print("FAIL: the program did not appear on the accessibility bus")
         return 1
     nodes = list(walk(application))
     rows = {node.description: node for node in nodes if node.description in ROWS}

@@ -21,7 +21,8 @@ def walk(node):
 
 
 def find_application(name="velmiro", seconds=20.0):
-    """The application of that name on the accessibility bus, once it has appeared there."""
+    """The application of that name on the accessibility bus, once it has appeared there; None
+    after the time, said as the test's failure."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -30,6 +31,7 @@ def find_application(name="velmiro", seconds=20.0):
             if application is not None and application.name == name:
                 return application
         time.sleep(0.2)
+    print("FAIL: the program did not appear on the accessibility bus")
     return None
 
 

@@ -20,7 +20,6 @@ EXPECTED = {
 def main():
     application = find_application("velmiro")
     if application is None:
-        print("FAIL: the program did not appear on the accessibility bus")
         return 1
     def read():
         return {node.description: node.name for node in walk(application)

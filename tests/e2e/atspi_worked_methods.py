@@ -32,7 +32,6 @@ def spoken_division(application):
 def main():
     application = find_application("velmiro")
     if application is None:
-        print("FAIL: the program did not appear on the accessibility bus")
         return 1
     time.sleep(0.5)  # the window takes the focus before the first key
     spoken = None
