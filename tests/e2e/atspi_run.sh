@@ -19,10 +19,21 @@ export PYTHONDONTWRITEBYTECODE=1
 errors=$(mktemp)
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" "$@" \
-    2>"$errors" &
-pid=$!
 trap 'kill "$pid" "$launcher" 2>/dev/null; rm -f "$errors"' EXIT
+# A program that found no display (it ends at once with status 1) is started again once the
+# display answers, up to three times: under xvfb-run a fresh display can refuse its first
+# client while the server of the test before is still going away.
+for attempt in 1 2 3; do
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" "$@" \
+        2>"$errors" &
+    pid=$!
+    [ -n "$(mapped_window '^Velmiro$')" ] && break
+    kill -0 "$pid" 2>/dev/null && break
+    wait "$pid"
+    [ $? -ne 1 ] && break
+    echo "the program found no display (attempt $attempt): started again" >&2
+    . "$here/wait_for_display.sh"
+done
 
 /usr/bin/python3 "$here/$script"
 status=$?
