@@ -19,16 +19,15 @@ namespace {
 
 using Half = TSpinButton::Half;
 
-// The digit under a row's cursor (TLabel::setCursorGlyph): the row's one child while the
-// cursor is there, named by what the window says of it ("Bit 7 von Binärzahl: 1"). It holds the
-// screen reader's focus while the keyboard's stays where it was.
-class DigitAccessible : public QAccessibleInterface {
+// A part of a widget that has no widget of its own and no children: a digit under a row's
+// cursor, a half of a spin button. Its parent is the owner's interface.
+template <typename Owner> class PartAccessible : public QAccessibleInterface {
 public:
-    explicit DigitAccessible(TLabel *label) : label_(label) {}
+    explicit PartAccessible(Owner *owner) : owner_(owner) {}
 
-    bool isValid() const override { return !label_.isNull(); }
+    bool isValid() const override { return !owner_.isNull(); }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return label_ ? label_->window()->windowHandle() : nullptr; }
+    QWindow *window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
     QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation) const override {
         return {};
@@ -36,33 +35,42 @@ public:
     QAccessibleInterface *focusChild() const override { return nullptr; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override {
-        return QAccessible::queryAccessibleInterface(label_.data());
+        return QAccessible::queryAccessibleInterface(owner_.data());
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QString text(QAccessible::Text kind) const override {
-        return label_ && kind == QAccessible::Name ? label_->cursorText() : QString();
-    }
     void setText(QAccessible::Text, const QString &) override {}
+
+protected:
+    QPointer<Owner> owner_;
+};
+
+// The digit under a row's cursor (TLabel::setCursorGlyph): the row's one child while the
+// cursor is there, named by what the window says of it ("Bit 7 von Binärzahl: 1"). It holds the
+// screen reader's focus while the keyboard's stays where it was.
+class DigitAccessible : public PartAccessible<TLabel> {
+public:
+    explicit DigitAccessible(TLabel *label) : PartAccessible(label) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return owner_ && kind == QAccessible::Name ? owner_->cursorText() : QString();
+    }
     QRect rect() const override {
-        if (!label_ || label_->cursorGlyph() < 0) {
+        if (!owner_ || owner_->cursorGlyph() < 0) {
             return {};
         }
-        const QRect glyph = label_->glyphRect(label_->cursorGlyph());
-        return {label_->mapToGlobal(glyph.topLeft()), glyph.size()};
+        const QRect glyph = owner_->glyphRect(owner_->cursorGlyph());
+        return {owner_->mapToGlobal(glyph.topLeft()), glyph.size()};
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
         QAccessible::State state;
         state.focusable = true;
-        state.focused = label_ && label_->cursorGlyph() >= 0;
-        state.invisible = !label_ || !label_->isVisible();
+        state.focused = owner_ && owner_->cursorGlyph() >= 0;
+        state.invisible = !owner_ || !owner_->isVisible();
         return state;
     }
-
-private:
-    QPointer<TLabel> label_;
 };
 
 class LabelAccessible : public QAccessibleWidget {
@@ -129,46 +137,30 @@ private:
 };
 
 // One half of a spin button: a button with no widget of its own.
-class HalfAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class HalfAccessible : public PartAccessible<TSpinButton>, public QAccessibleActionInterface {
 public:
-    HalfAccessible(TSpinButton *spin, Half half) : spin_(spin), half_(half) {}
+    HalfAccessible(TSpinButton *spin, Half half) : PartAccessible(spin), half_(half) {}
 
-    bool isValid() const override { return !spin_.isNull(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return spin_ ? spin_->window()->windowHandle() : nullptr; }
-    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override {
-        return QAccessible::queryAccessibleInterface(spin_.data());
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text kind) const override {
-        return spin_ && kind == QAccessible::Name ? spin_->halfName(half_) : QString();
+        return owner_ && kind == QAccessible::Name ? owner_->halfName(half_) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override {
-        if (!spin_) {
+        if (!owner_) {
             return {};
         }
-        const QRect area = spin_->halfRect(half_);
-        return {spin_->mapToGlobal(area.topLeft()), area.size()};
+        const QRect area = owner_->halfRect(half_);
+        return {owner_->mapToGlobal(area.topLeft()), area.size()};
     }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override {
         QAccessible::State state;
-        if (!spin_ || !spin_->isVisible()) {
+        if (!owner_ || !owner_->isVisible()) {
             state.invisible = true;
         }
-        if (spin_ && !spin_->isEnabled()) {
+        if (owner_ && !owner_->isEnabled()) {
             state.disabled = true;
         }
-        state.pressed = spin_ && spin_->sunkenHalf() == half_;
+        state.pressed = owner_ && owner_->sunkenHalf() == half_;
         return state;
     }
     void *interface_cast(QAccessible::InterfaceType type) override {
@@ -179,19 +171,18 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &name) override {
-        if (spin_ && name == pressAction()) {
-            spin_->clickHalf(half_);
+        if (owner_ && name == pressAction()) {
+            owner_->clickHalf(half_);
         }
     }
     QStringList keyBindingsForAction(const QString &name) const override {
-        if (!spin_ || name != pressAction() || spin_->halfKeyBinding(half_).isEmpty()) {
+        if (!owner_ || name != pressAction() || owner_->halfKeyBinding(half_).isEmpty()) {
             return {};
         }
-        return {spin_->halfKeyBinding(half_)};
+        return {owner_->halfKeyBinding(half_)};
     }
 
 private:
-    QPointer<TSpinButton> spin_;
     Half half_;
 };
 

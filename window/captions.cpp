@@ -3,6 +3,8 @@
 
 #include "captions.h"
 
+#include "controlfactory.h"
+
 #include "fitting.h"
 #include "numberrows.h"
 #include "tlabel.h"
@@ -96,11 +98,10 @@ bool insideEdges(const TLabel *label, const QStringList &texts, const QRect &con
 // they show, each digit's pixels end before the next one's begin.
 constexpr const char *DigitsOfD[] = {"LabelT", "LabelH", "LabelZ", "LabelE"};
 
-void fitDigitsOfD(QWidget *window) {
+void fitDigitsOfD(const WindowControls &controls) {
     std::vector<TLabel *> labels;
     for (const char *name : DigitsOfD) {
-        auto *label =
-            window->findChild<TLabel *>(QLatin1StringView(name), Qt::FindDirectChildrenOnly);
+        auto *label = qobject_cast<TLabel *>(controls.named(name));
         if (!label) {
             return;
         }
@@ -130,16 +131,12 @@ void fitDigitsOfD(QWidget *window) {
 
 } // namespace
 
-void fitCaptions(QWidget *window, const QRect &content, qreal factor) {
-    fitDigitsOfD(window);
+void fitCaptions(const WindowControls &controls, const QRect &content, qreal factor) {
+    fitDigitsOfD(controls);
     const int margin = qRound(EdgeMargin * factor);
     for (const Clearance &rule : Clearances) {
-        auto *label =
-            window->findChild<TLabel *>(QLatin1StringView(rule.label), Qt::FindDirectChildrenOnly);
-        const QWidget *cover = rule.coveredBy
-                                   ? window->findChild<QWidget *>(QLatin1StringView(rule.coveredBy),
-                                                                  Qt::FindDirectChildrenOnly)
-                                   : nullptr;
+        auto *label = qobject_cast<TLabel *>(controls.named(rule.label));
+        const QWidget *cover = rule.coveredBy ? controls.named(rule.coveredBy) : nullptr;
         if (!label || (rule.coveredBy && !cover)) {
             continue;
         }

@@ -221,5 +221,5 @@ void fitControls(const WindowControls &c, const QRect &content, qreal factor) {
     shrinkFontToFit(c.BaseN, {BaseNShape(3), BaseNShape(4), BaseNShape(5), BaseNShape(6),
                               BaseNShape(7), BaseNShape(8), BaseNShape(9)});
     QWidget *window = c.LDez->parentWidget();
-    fitCaptions(window, content.isEmpty() ? window->rect() : content, factor);
+    fitCaptions(c, content.isEmpty() ? window->rect() : content, factor);
 }

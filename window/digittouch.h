@@ -86,7 +86,7 @@ private:
         std::size_t size = 0;
         std::string_view view() const { return {chars.data(), size}; }
     };
-    std::array<Shown, 4> shown_;
+    std::array<Shown, NumberRows::Count> shown_;
     std::uint8_t shownBasis_;
     bool marksShown_ = true;
     TLabel *cursorRow_ = nullptr;

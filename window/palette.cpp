@@ -56,3 +56,11 @@ QPalette windowPalette() {
     }
     return palette;
 }
+
+QPalette cardPalette() {
+    constexpr QRgb Card = 0xFFF0F0F0;
+    QPalette card = windowPalette();
+    card.setColor(QPalette::Window, QColor::fromRgb(Card));
+    card.setColor(QPalette::WindowText, Qt::black);
+    return card;
+}

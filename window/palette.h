@@ -10,3 +10,7 @@
 // taking the desktop's, so that a dark theme cannot put white text on the bright bands or black
 // arrows on dark buttons: the window looks the same under every theme.
 QPalette windowPalette();
+
+// The light "card" of a panel or box over the window (the practice panel, the entry box): the
+// window's palette with a near-white face and black text.
+QPalette cardPalette();

@@ -4,6 +4,7 @@
 #include "rowactions.h"
 
 #include "keymap.h"
+#include "latin1.h"
 #include "parse_number.h"
 #include "readnumber.h"
 #include "rowcover.h"
@@ -22,14 +23,6 @@
 
 using zaehlen1::bindingFor;
 using zaehlen1::KeyCommand;
-
-namespace {
-
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 TRowActions::TRowActions(QWidget *window, const NumberRows &rows,
                          const zaehlen::CounterState &state, TTrackBar *track, TWorkedSteps *steps,

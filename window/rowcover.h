@@ -28,7 +28,7 @@ public:
     bool anyCovered() const;
 
     // Which rows are covered, top to bottom, to be put back later.
-    using Covers = std::array<bool, 4>;
+    using Covers = std::array<bool, NumberRows::Count>;
     Covers covers() const;
     void restore(const Covers &covers);
 

@@ -8,6 +8,7 @@
 #include "controls.h"
 #include "digittouch.h"
 #include "keyrouter.h"
+#include "latin1.h"
 #include "number_texts.h"
 #include "numberrows.h"
 #include "palette.h"
@@ -30,10 +31,6 @@ using zaehlen::CounterState;
 using zaehlen::Digit;
 
 namespace {
-
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::size_t indexOf(Digit digit) { return static_cast<std::size_t>(digit); }
 
@@ -158,11 +155,10 @@ void TZaehlen::wireFeatures() {
 
 void TZaehlen::holdForPractice(bool held) {
     if (held) {
-        held_ = Held{state_.Zahl, state_.Basis, {}, {}, {}, QApplication::focusWidget()};
+        held_ = Held{state_.Zahl, state_.Basis, {}, QApplication::focusWidget()};
         for (std::size_t i = 0; i < NumberRows::Count; ++i) {
-            held_.rows[i] = rows[i].number->caption();
-            held_.checked[i] = rows[i].check->isChecked();
-            held_.shown[i] = rows[i].shown();
+            held_.rows[i] = {rows[i].number->caption(), rows[i].check->isChecked(),
+                             rows[i].shown()};
         }
     } else {
         TrackZahl->setPosition(held_.zahl);
@@ -171,9 +167,9 @@ void TZaehlen::holdForPractice(bool held) {
             UpDownNClick();
         }
         for (std::size_t i = 0; i < NumberRows::Count; ++i) {
-            rows[i].number->setCaption(held_.rows[i]);
-            rows[i].check->setChecked(held_.checked[i]);
-            rows[i].number->setVisible(held_.shown[i]);
+            rows[i].number->setCaption(held_.rows[i].text);
+            rows[i].check->setChecked(held_.rows[i].checked);
+            rows[i].number->setVisible(held_.rows[i].shown);
             rows[i].caption->show();
         }
         UpDownN->show();

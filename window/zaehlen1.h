@@ -89,12 +89,15 @@ public:
 
 private:
     // What practice changes, to be put back exactly when it ends.
+    struct HeldRow {
+        QString text;
+        bool checked = true;
+        bool shown = true;
+    };
     struct Held {
         int zahl = 0;
         int basis = 0;
-        std::array<QString, 4> rows;
-        std::array<bool, 4> checked{};
-        std::array<bool, 4> shown{};
+        std::array<HeldRow, NumberRows::Count> rows;
         QPointer<QWidget> focus;
     };
 
