@@ -16,7 +16,7 @@
 //             = 128 + 64 + 16 + 4 + 1 = 213
 //   base 10   213 = 2·10² + 1·10¹ + 3·10⁰
 //             = 2·100 + 1·10 + 3·1
-//             = 200 + 10 + 3
+//             = 200 + 10 + 3 = 213
 //   zero      0 = 0                                 (in every base)
 //
 // The choices, made for a learner reading it:
@@ -31,9 +31,10 @@
 //   worked out, each digit times its place value; the products worked out and added up. 8⁰ and
 //   5·1 are kept, because "the last place is worth one" is part of the lesson. Only what
 //   restates something is left out: binary has no products step (its digits are 1, and 1·128
-//   says nothing that 128 does not); a single term is its own sum, so "= 5" is not followed by
-//   "= 5"; and in decimal the sum is the number on the left, so decimal ends with the products
-//   worked out ("= 200 + 10 + 3"), and a single decimal digit already with "= 7·1".
+//   says nothing that 128 does not), and a single term is its own sum, so "= 5" is not
+//   followed by "= 5". Every expansion ends with "= <the number>", decimal too although its
+//   sum restates the left side: the learner sees each expansion arrive at the number, and a
+//   single decimal digit reads "7 = 7·10⁰ = 7·1 = 7".
 // - Zero digits are kept in every base but binary: 0·8¹ shows that the place is there and that
 //   its digit contributes nothing, which is the very point of a place-value system; leaving it
 //   out would make 305 and 35 look alike term by term. Binary lists the set bits only, because
