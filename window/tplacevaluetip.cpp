@@ -5,10 +5,28 @@
 
 #include "place_values.h"
 #include "raisedexponents.h"
+#include "workedmethod.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
+
+namespace {
+
+// The label Qt shows tooltips in: one at a time, made anew after the last one has gone, and
+// shared by the tooltips of all widgets while it is up.
+QWidget *tooltipLabel() {
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowType() == Qt::ToolTip && widget->isVisible() &&
+            widget->objectName() == QLatin1String("qtooltip_label")) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 TPlaceValueTip::TPlaceValueTip(QObject *parent, Source source)
     : QObject(parent), source_(std::move(source)) {}
@@ -16,6 +34,12 @@ TPlaceValueTip::TPlaceValueTip(QObject *parent, Source source)
 void TPlaceValueTip::watch(QWidget *row) { row->installEventFilter(this); }
 
 bool TPlaceValueTip::eventFilter(QObject *watched, QEvent *event) {
+    if ((event->type() == QEvent::Leave || event->type() == QEvent::Hide) && shownIn_) {
+        // Another widget's tooltip may take the label over before it goes: it must not be
+        // heard with the place values.
+        shownIn_->setAccessibleName(QString());
+        shownIn_ = nullptr;
+    }
     if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) {
         return QObject::eventFilter(watched, event);
     }
@@ -36,5 +60,12 @@ bool TPlaceValueTip::eventFilter(QObject *watched, QEvent *event) {
         text = QStringLiteral("<div style=\"font-size:%1\">%2</div>").arg(size, text);
     }
     QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text, row);
+    // A screen reader reads the raised exponents as plain digits, 2⁷ as "27": it hears the
+    // powers spoken instead, as the worked method speaks them.
+    shownIn_ = tooltipLabel();
+    if (shownIn_) {
+        shownIn_->setAccessibleName(
+            WorkedMethodTexts::spoken(WorkedMethod::PlaceValues, zahl, base));
+    }
     return true;
 }

@@ -4,17 +4,18 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
 
-class QWidget;
-
 // The tooltip of a number row: the place-value expansion of the row's number, worked out only
 // when the tooltip is asked for (a refresh of the rows costs nothing more), so it always shows
-// the number and base of that moment.
+// the number and base of that moment. A screen reader hears the powers spoken ("2 hoch 7"),
+// not the raised digits run together with their bases.
 class TPlaceValueTip : public QObject {
     Q_OBJECT
 
@@ -35,4 +36,6 @@ protected:
 private:
     Source source_;
     qreal scale_ = 1.0;
+    // The tooltip label while it is heard with a row's place values.
+    QPointer<QWidget> shownIn_;
 };
