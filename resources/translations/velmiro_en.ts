@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>+/- d mit d =</source>
-        <translation>+/- d, where d =</translation>
+        <translation>+/- d for d =</translation>
     </message>
     <message>
         <source>Einerstelle von d</source>
