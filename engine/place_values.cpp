@@ -311,8 +311,7 @@ struct Plan {
     unsigned count;
     unsigned terms;
     bool products; // "= 3·64 + ...": not in binary, whose digits are all 1
-    bool values;   // "= 192 + ...": not for a single decimal digit, whose value is the number
-    bool total;    // "= 213": not in decimal, nor after a single term
+    bool total;    // "= 213": not after a single term, whose value is the number already
 
     Plan(std::uint32_t number, unsigned b) noexcept
         : n(number), base(b), count(digitsOf(number, b, digit)), terms(0) {
@@ -320,8 +319,7 @@ struct Plan {
             terms += isTerm(i) ? 1 : 0;
         }
         products = b != 2;
-        values = b != 10 || terms != 1;
-        total = b != 10 && terms != 1;
+        total = terms != 1;
     }
     bool isTerm(unsigned i) const noexcept { return base != 2 || digit[i] != 0; }
 };
@@ -364,11 +362,8 @@ void writeExpansion(LineWriter &out, const Plan &plan) noexcept {
         out.newStep();
         out.writeTerms(products);
     }
-    bool broken = false;
-    if (plan.values) {
-        out.newStep();
-        broken = out.writeTerms(values);
-    }
+    out.newStep();
+    const bool broken = out.writeTerms(values);
     if (plan.total) {
         Numeral total;
         total.addNumber(plan.n, true);
@@ -517,13 +512,11 @@ void speakExpansion(SpokenWriter &out, const Plan &plan) noexcept {
             out.write(table.place[i]);
         }
     }
-    if (plan.values) {
-        out.newStep();
-        for (unsigned i = plan.count; i-- != 0;) {
-            if (plan.isTerm(i)) {
-                out.nextTerm();
-                out.write(plan.digit[i] * table.place[i]);
-            }
+    out.newStep();
+    for (unsigned i = plan.count; i-- != 0;) {
+        if (plan.isTerm(i)) {
+            out.nextTerm();
+            out.write(plan.digit[i] * table.place[i]);
         }
     }
     if (plan.total) {

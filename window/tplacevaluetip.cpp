@@ -5,10 +5,28 @@
 
 #include "place_values.h"
 #include "raisedexponents.h"
+#include "workedmethod.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
+
+namespace {
+
+// The label Qt shows tooltips in: one at a time, made anew after the last one has gone, and
+// shared by the tooltips of all widgets while it is up.
+QWidget *tooltipLabel() {
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowType() == Qt::ToolTip && widget->isVisible() &&
+            widget->objectName() == QLatin1String("qtooltip_label")) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 TPlaceValueTip::TPlaceValueTip(QObject *parent, Source source)
     : QObject(parent), source_(std::move(source)) {}
@@ -16,6 +34,12 @@ TPlaceValueTip::TPlaceValueTip(QObject *parent, Source source)
 void TPlaceValueTip::watch(QWidget *row) { row->installEventFilter(this); }
 
 bool TPlaceValueTip::eventFilter(QObject *watched, QEvent *event) {
+    if ((event->type() == QEvent::Leave || event->type() == QEvent::Hide) && shownIn_) {
+        // Another widget's tooltip may take the label over before it goes: it must not be
+        // heard with the place values.
+        shownIn_->setAccessibleName(QString());
+        shownIn_ = nullptr;
+    }
     if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) {
         return QObject::eventFilter(watched, event);
     }
@@ -39,5 +63,14 @@ bool TPlaceValueTip::eventFilter(QObject *watched, QEvent *event) {
         text = QStringLiteral("<div style=\"font-size:%1\">%2</div>").arg(size, text);
     }
     QToolTip::showText(help->globalPos(), text, row);
+    // A screen reader reads the raised exponents as plain digits, 2⁷ as "27": it hears the
+    // powers spoken instead, as the worked method speaks them.
+    shownIn_ = tooltipLabel();
+    if (shownIn_) {
+        const QString spoken =
+            WorkedMethodTexts::spoken(WorkedMethod::PlaceValues, shown->zahl, shown->base);
+        shownIn_->setAccessibleName(
+            shown->firstLine.isEmpty() ? spoken : shown->firstLine + QStringLiteral(". ") + spoken);
+    }
     return true;
 }

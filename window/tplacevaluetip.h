@@ -5,18 +5,19 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 
-class QWidget;
-
 // The tooltip of a number row, its one owner: the place-value expansion of the row's number,
 // under a first line about the digit under the pointer where there is one, worked out only when
 // the tooltip is asked for (a refresh of the rows costs nothing more), so it always shows the
-// number and base of that moment.
+// number and base of that moment. A screen reader hears the
+// powers spoken ("2 hoch 7"), not the raised digits run together with their bases.
 class TPlaceValueTip : public QObject {
     Q_OBJECT
 
@@ -41,4 +42,6 @@ protected:
 private:
     Source source_;
     qreal scale_ = 1.0;
+    // The tooltip label while it is heard with a row's place values.
+    QPointer<QWidget> shownIn_;
 };

@@ -187,28 +187,60 @@ QString baseName(std::uint8_t base) {
     }
 }
 
-QString writtenGrouping(std::int32_t zahl, std::uint8_t base) {
+// A grouping between the row's base and the one it groups with, and which way it goes.
+struct GroupingShown {
+    zaehlen::Grouping grouping;
+    // From the larger base to the smaller: each digit is split into a group. Otherwise the
+    // groups of the smaller base are gathered into digits of the larger.
+    bool split = false;
+
+    std::uint8_t from() const { return split ? grouping.large : grouping.small; }
+    std::uint8_t to() const { return split ? grouping.small : grouping.large; }
+};
+
+GroupingShown groupingShown(std::int32_t zahl, std::uint8_t base, bool toRow) {
     const zaehlen::GroupBases bases = zaehlen::GroupingFor(base);
-    const zaehlen::Grouping grouping = zaehlen::GroupDigits(zahl, bases.small, bases.large);
+    const bool rowIsLarge = base == bases.large;
+    return {zaehlen::GroupDigits(zahl, bases.small, bases.large), rowIsLarge != toRow};
+}
+
+QString writtenGrouping(std::int32_t zahl, std::uint8_t base, bool toRow) {
+    const GroupingShown shown = groupingShown(zahl, base, toRow);
+    const zaehlen::Grouping &grouping = shown.grouping;
     if (grouping.count == 0) {
         return {};
     }
     const GroupLines g = groupLines(grouping);
+    const bool binary = grouping.small == 2;
     QStringList lines;
-    // The row's own base is read first: the binary row is grouped into hexadecimal digits,
-    // the hexadecimal row and a base-N row of 4, 8 or 9 are split into groups.
-    const bool fromSmall = base == grouping.small;
-    lines << (fromSmall ? WorkedMethodTexts::tr("%1 → %2:") : WorkedMethodTexts::tr("%2 → %1:"))
-                 .arg(baseName(grouping.small), baseName(grouping.large));
-    lines << (fromSmall ? WorkedMethodTexts::tr("Gruppen zu %1 Ziffern, von rechts")
-                        : WorkedMethodTexts::tr("jede Ziffer wird eine Gruppe aus %1"))
-                 .arg(grouping.width);
-    lines << g.small << g.large;
-    if (grouping.padding != 0) {
-        lines << WorkedMethodTexts::tr("Links aufgefüllte Nullen: %1").arg(grouping.padding);
+    lines << WorkedMethodTexts::tr("%1 → %2:").arg(baseName(shown.from()), baseName(shown.to()));
+    if (shown.split) {
+        lines << (binary ? WorkedMethodTexts::tr("Jede Ziffer wird eine Gruppe aus %1 Binärziffern")
+                               .arg(grouping.width)
+                         : WorkedMethodTexts::tr(
+                               "Jede Ziffer wird eine Gruppe aus %1 Ziffern zur Basis %2")
+                               .arg(grouping.width)
+                               .arg(grouping.small));
+        // The digit given stands above the group it becomes.
+        lines << g.large << g.small;
+        if (grouping.padding != 0) {
+            lines << WorkedMethodTexts::tr("Führende Nullen entfallen: %1").arg(grouping.padding);
+        }
+        lines
+            << WorkedMethodTexts::tr("Ergebnis: %1").arg(rowGrouped(g.smallResult, grouping.small));
+    } else {
+        lines << (binary
+                      ? WorkedMethodTexts::tr("Gruppen zu je %1 Binärziffern, von rechts")
+                            .arg(grouping.width)
+                      : WorkedMethodTexts::tr("Gruppen zu je %1 Ziffern zur Basis %2, von rechts")
+                            .arg(grouping.width)
+                            .arg(grouping.small));
+        lines << g.small << g.large;
+        if (grouping.padding != 0) {
+            lines << WorkedMethodTexts::tr("Links aufgefüllte Nullen: %1").arg(grouping.padding);
+        }
+        lines << WorkedMethodTexts::tr("Ergebnis: %1").arg(g.largeResult);
     }
-    lines << WorkedMethodTexts::tr("Ergebnis: %1")
-                 .arg(fromSmall ? g.largeResult : rowGrouped(g.smallResult, grouping.small));
     return lines.join(u'\n');
 }
 
@@ -245,24 +277,28 @@ QString spokenHorner(std::int32_t zahl, std::uint8_t base) {
     return parts.join(QStringLiteral(". "));
 }
 
-QString spokenGrouping(std::int32_t zahl, std::uint8_t base) {
-    const zaehlen::GroupBases bases = zaehlen::GroupingFor(base);
-    const zaehlen::Grouping grouping = zaehlen::GroupDigits(zahl, bases.small, bases.large);
+// The given digits are said first, what they become after them, the result last.
+QString spokenGrouping(std::int32_t zahl, std::uint8_t base, bool toRow) {
+    const GroupingShown shown = groupingShown(zahl, base, toRow);
+    const zaehlen::Grouping &grouping = shown.grouping;
     if (grouping.count == 0) {
         return {};
     }
     QStringList parts;
+    parts << WorkedMethodTexts::tr("%1 nach %2").arg(baseName(shown.from()), baseName(shown.to()));
     for (std::size_t g = 0; g < grouping.count; ++g) {
         QString digits;
         for (std::size_t d = 0; d < grouping.width; ++d) {
             digits += digitChar(grouping.groups[g].digits[d]);
         }
+        const QString group = spelled(digits);
+        const QString digit(digitChar(grouping.groups[g].value));
         parts << WorkedMethodTexts::tr("%1 wird %2")
-                     .arg(spelled(digits), QString(digitChar(grouping.groups[g].value)));
+                     .arg(shown.split ? digit : group, shown.split ? group : digit);
     }
     const GroupLines g = groupLines(grouping);
     parts << WorkedMethodTexts::tr("Ergebnis: %1")
-                 .arg(spelled(base == grouping.small ? g.largeResult : g.smallResult));
+                 .arg(spelled(shown.split ? g.smallResult : g.largeResult));
     return parts.join(QStringLiteral(". "));
 }
 
@@ -294,13 +330,15 @@ QString WorkedMethodTexts::name(WorkedMethod method) {
     case WorkedMethod::Horner:
         return tr("Horner-Schema");
     case WorkedMethod::Grouping:
+    case WorkedMethod::GroupingToRow:
         return tr("Gruppieren");
     }
     return {};
 }
 
 bool WorkedMethodTexts::applies(WorkedMethod method, std::uint8_t base) {
-    return method != WorkedMethod::Grouping || zaehlen::GroupingFor(base).large != 0;
+    const bool grouping = method == WorkedMethod::Grouping || method == WorkedMethod::GroupingToRow;
+    return !grouping || zaehlen::GroupingFor(base).large != 0;
 }
 
 QString WorkedMethodTexts::written(WorkedMethod method, std::int32_t zahl, std::uint8_t base) {
@@ -312,7 +350,8 @@ QString WorkedMethodTexts::written(WorkedMethod method, std::int32_t zahl, std::
     case WorkedMethod::Horner:
         return writtenHorner(zahl, base);
     case WorkedMethod::Grouping:
-        return writtenGrouping(zahl, base);
+    case WorkedMethod::GroupingToRow:
+        return writtenGrouping(zahl, base, method == WorkedMethod::GroupingToRow);
     }
     return {};
 }
@@ -326,7 +365,8 @@ QString WorkedMethodTexts::spoken(WorkedMethod method, std::int32_t zahl, std::u
     case WorkedMethod::Horner:
         return spokenHorner(zahl, base);
     case WorkedMethod::Grouping:
-        return spokenGrouping(zahl, base);
+    case WorkedMethod::GroupingToRow:
+        return spokenGrouping(zahl, base, method == WorkedMethod::GroupingToRow);
     }
     return {};
 }

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Zahl, d und Basis auf den Anfang</source>
-        <translation>Number, d and base back to the start</translation>
+        <translation>Reset the number, d and the base</translation>
     </message>
     <message>
         <source>Ende</source>
@@ -187,15 +187,15 @@
     </message>
     <message>
         <source>Ohne Vorzeichen: nur Zahlen von 0 bis 16&apos;777&apos;215.</source>
-        <translation>No sign: only numbers from 0 to 16&apos;777&apos;215.</translation>
+        <translation>No signs: only numbers from 0 to 16&apos;777&apos;215.</translation>
     </message>
     <message>
         <source>Nach „%1“ fehlen die Ziffern.</source>
-        <translation>Digits are missing after “%1”.</translation>
+        <translation>There are no digits after “%1”.</translation>
     </message>
     <message>
         <source>Vor „%1“ fehlen die Ziffern.</source>
-        <translation>Digits are missing before “%1”.</translation>
+        <translation>There are no digits before “%1”.</translation>
     </message>
     <message>
         <source>„%1“ ist keine Ziffer zur Basis %2.</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Trennzeichen dürfen nur einzeln zwischen zwei Ziffern stehen.</source>
-        <translation>A separator may only stand alone between two digits.</translation>
+        <translation>A separator may only stand on its own between two digits.</translation>
     </message>
     <message>
         <source>Ein Steuerzeichen (%1) ist hier nicht erlaubt.</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Ein ungültiges Zeichen ist hier nicht erlaubt.</source>
-        <translation>An invalid character is not allowed here.</translation>
+        <translation>The text contains a character that is not allowed.</translation>
     </message>
     <message>
         <source>Zu groß: höchstens 16&apos;777&apos;215 (#FFFFFF).</source>
@@ -235,11 +235,11 @@
     </message>
     <message>
         <source>Nur ganze Zahlen: Kommastellen werden nicht gelesen.</source>
-        <translation>Whole numbers only: fractions are not read.</translation>
+        <translation>Whole numbers only: digits after a decimal point are not read.</translation>
     </message>
     <message>
         <source>„%1“ ist keine Ziffer zur Basis %2 – als Hexadezimalzahl: %3</source>
-        <translation>“%1” is not a digit in base %2 – as a hexadecimal number: %3</translation>
+        <translation>“%1” is not a digit in base %2 – read as hexadecimal: %3</translation>
     </message>
 </context>
 <context>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Mit der Basis &lt;B&gt; beginnen, 3 bis 9 (sonst 7).</source>
-        <translation>Start with the base &lt;B&gt;, 3 to 9 (otherwise 7).</translation>
+        <translation>Start with base &lt;B&gt;, 3 to 9 (default 7).</translation>
     </message>
     <message>
         <source>Diese Hilfe zeigen und beenden.</source>
@@ -274,11 +274,11 @@
     </message>
     <message>
         <source>Die Tasten im Fenster nennt „man velmiro“.</source>
-        <translation>The window&apos;s keys are listed in “man velmiro”.</translation>
+        <translation>For the keys in the window, see “man velmiro”.</translation>
     </message>
     <message>
         <source>Mehr mit --help.</source>
-        <translation>More with --help.</translation>
+        <translation>For more, use --help.</translation>
     </message>
     <message>
         <source>Unbekannte Option „%1“.</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Mit dem Üben beginnen: Aufgaben zum Umwandeln.</source>
-        <translation>Start practising: tasks to convert.</translation>
+        <translation>Start with practice: conversion exercises.</translation>
     </message>
     <message>
         <source>--stufe S, --level S</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>Üben auf Stufe &lt;S&gt;, 1 bis 5: Zahlen bis 15, 255, 4&apos;095, 65&apos;535 oder 16&apos;777&apos;215 (sonst 1).</source>
-        <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4&apos;095, 65&apos;535 or 16&apos;777&apos;215 (else 1).</translation>
+        <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4&apos;095, 65&apos;535 or 16&apos;777&apos;215 (default 1).</translation>
     </message>
     <message>
         <source>--seed Z</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Die Aufgaben aus der Zahl &lt;Z&gt; (0 bis 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615) ziehen: dieselbe Zahl gibt dieselben Aufgaben.</source>
-        <translation>Draw the tasks from the number &lt;Z&gt; (0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615): the same number gives the same tasks.</translation>
+        <translation>Generate the tasks from the seed &lt;Z&gt; (0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615): the same seed gives the same tasks.</translation>
     </message>
     <message>
         <source>--stufe und --seed gelten nur mit --ueben.</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>Mit dem Zoomfaktor &lt;F&gt; beginnen, 0,5 bis 5 (sonst 1); kleiner, wo das Fenster sonst nicht auf den Bildschirm passt.</source>
-        <translation>Start at the zoom factor &lt;F&gt;, 0.5 to 5 (else 1); smaller where the window would not fit on the screen.</translation>
+        <translation>Start with zoom factor &lt;F&gt;, 0.5 to 5 (default 1); smaller if the window would not fit on the screen.</translation>
     </message>
     <message>
         <source>--zoom %1: Der Faktor muss eine Zahl von 0,5 bis 5 sein.</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Änderungen markieren</source>
-        <translation>Mark changes</translation>
+        <translation>Highlight changes</translation>
     </message>
     <message>
         <source>Bit %1 von %2: %3</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>Keine Zeile gezeigt</source>
-        <translation>No row shown</translation>
+        <translation>No row is shown</translation>
     </message>
     <message>
         <source>Nicht eingefügt: Die Zwischenablage enthält keinen Text.</source>
@@ -614,14 +614,14 @@
     </message>
     <message>
         <source>Rechenweg – %1 – %2</source>
-        <translation>Worked method – %1 – %2</translation>
+        <translation>Worked steps – %1 – %2</translation>
     </message>
 </context>
 <context>
     <name>TWorkedSteps</name>
     <message>
         <source>Rechenweg</source>
-        <translation>Worked methods</translation>
+        <translation>Worked steps</translation>
     </message>
 </context>
 <context>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Dezimal, #FF, 0xFF, FFh oder 0b1010; Enter übernimmt, Esc bricht ab</source>
-        <translation>Decimal, #FF, 0xFF, FFh or 0b1010; Enter takes it, Esc cancels</translation>
+        <translation>Decimal, #FF, 0xFF, FFh or 0b1010; Enter accepts, Esc cancels</translation>
     </message>
     <message>
         <source>0 bis 16&apos;777&apos;215 (#FFFFFF)</source>
@@ -654,11 +654,11 @@
     </message>
     <message>
         <source>%1 : %2 = %3  Rest %4  ↑</source>
-        <translation>%1 ÷ %2 = %3  rem. %4  ↑</translation>
+        <translation>%1 ÷ %2 = %3  R %4  ↑</translation>
     </message>
     <message>
         <source>Ziffern von links: %1</source>
-        <translation>Digits from the left: %1</translation>
+        <translation>Digits, left to right: %1</translation>
     </message>
     <message>
         <source>Binär</source>
@@ -678,11 +678,11 @@
     </message>
     <message>
         <source>%1 geteilt durch %2 gleich %3 Rest %4</source>
-        <translation>%1 divided by %2 equals %3 remainder %4</translation>
+        <translation>%1 divided by %2 is %3, remainder %4</translation>
     </message>
     <message>
         <source>die Reste von unten nach oben gelesen: %1</source>
-        <translation>the remainders read from the bottom up: %1</translation>
+        <translation>Remainders read from bottom to top: %1</translation>
     </message>
     <message>
         <source>%1 mal %2 plus %3 gleich %4</source>
@@ -726,35 +726,47 @@
     </message>
     <message>
         <source>Links aufgefüllte Nullen: %1</source>
-        <translation>Zeros padded on the left: %1</translation>
+        <translation>Zeros added on the left: %1</translation>
     </message>
     <message>
         <source>Die Reste von unten nach oben gelesen:</source>
-        <translation>Remainders read from the bottom up:</translation>
+        <translation>Remainders read from bottom to top:</translation>
     </message>
     <message>
         <source>Dieselben Zahlen wie bei der Division,</source>
-        <translation>The same numbers as in the division,</translation>
+        <translation>The same numbers as in repeated division,</translation>
     </message>
     <message>
         <source>dort von unten nach oben.</source>
-        <translation>there from the bottom up.</translation>
+        <translation>where they are read from bottom to top.</translation>
     </message>
     <message>
         <source>%1 → %2:</source>
         <translation>%1 → %2:</translation>
     </message>
     <message>
-        <source>%2 → %1:</source>
-        <translation>%2 → %1:</translation>
+        <source>Jede Ziffer wird eine Gruppe aus %1 Binärziffern</source>
+        <translation>Each digit becomes a group of %1 bits</translation>
     </message>
     <message>
-        <source>Gruppen zu %1 Ziffern, von rechts</source>
-        <translation>groups of %1 digits, from the right</translation>
+        <source>Jede Ziffer wird eine Gruppe aus %1 Ziffern zur Basis %2</source>
+        <translation>Each digit becomes a group of %1 base-%2 digits</translation>
     </message>
     <message>
-        <source>jede Ziffer wird eine Gruppe aus %1</source>
-        <translation>each digit becomes a group of %1</translation>
+        <source>Führende Nullen entfallen: %1</source>
+        <translation>Leading zeros dropped: %1</translation>
+    </message>
+    <message>
+        <source>Gruppen zu je %1 Binärziffern, von rechts</source>
+        <translation>Groups of %1 bits, from the right</translation>
+    </message>
+    <message>
+        <source>Gruppen zu je %1 Ziffern zur Basis %2, von rechts</source>
+        <translation>Groups of %1 base-%2 digits, from the right</translation>
+    </message>
+    <message>
+        <source>%1 nach %2</source>
+        <translation>%1 to %2</translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,7 @@ TEST(PlaceValues, WrittenForm) {
         {213, 10,
          "213 = 2·10² + 1·10¹ + 3·10⁰\n"
          "= 2·100 + 1·10 + 3·1\n"
-         "= 200 + 10 + 3"},
+         "= 200 + 10 + 3 = 213"},
         {213, 3,
          "21220 = 2·3⁴ + 1·3³ + 2·3² + 2·3¹ + 0·3⁰\n"
          "= 2·81 + 1·27 + 2·9 + 2·3 + 0·1\n"
@@ -58,7 +58,7 @@ TEST(PlaceValues, WrittenForm) {
         {0, 7, "0 = 0"},
         {0, 10, "0 = 0"},
         {0, 16, "0 = 0"},
-        // one digit: the single term is its own sum; decimal stops before restating the digit
+        // one digit: the single term is its own sum, in decimal as in every base
         {1, 2,
          "1 = 2⁰\n"
          "= 1"},
@@ -72,7 +72,12 @@ TEST(PlaceValues, WrittenForm) {
          "= 1"},
         {7, 10,
          "7 = 7·10⁰\n"
-         "= 7·1"},
+         "= 7·1\n"
+         "= 7"},
+        {1, 10,
+         "1 = 1·10⁰\n"
+         "= 1·1\n"
+         "= 1"},
         {8, 2,
          "1000 = 2³\n"
          "= 8"},
@@ -84,7 +89,7 @@ TEST(PlaceValues, WrittenForm) {
         {1005, 10,
          "1'005 = 1·10³ + 0·10² + 0·10¹ + 5·10⁰\n"
          "= 1·1'000 + 0·100 + 0·10 + 5·1\n"
-         "= 1'000 + 0 + 0 + 5"},
+         "= 1'000 + 0 + 0 + 5 = 1'005"},
         {0x808080, 2,
          "1000'0000'1000'0000'1000'0000 = 2²³ + 2¹⁵ + 2⁷\n"
          "= 8'388'608 + 32'768 + 128 = 8'421'504"},
@@ -121,7 +126,8 @@ TEST(PlaceValues, WrittenForm) {
          "  + 7·100'000 + 7·10'000 + 7·1'000\n"
          "  + 2·100 + 1·10 + 5·1\n"
          "= 10'000'000 + 6'000'000\n"
-         "  + 700'000 + 70'000 + 7'000 + 200 + 10 + 5"},
+         "  + 700'000 + 70'000 + 7'000 + 200 + 10 + 5\n"
+         "= 16'777'215"},
         // base N has no digit groups: broken wherever the line is full
         {MaxZahl, 3,
          "1011120101000100\n"
@@ -159,6 +165,31 @@ TEST(PlaceValues, LinesAreTheTextSplitAtItsLineBreaks) {
     EXPECT_EQ(PlaceValueLines{}.text(), "");
 }
 
+// Whatever the base and however few the digits, the expansion arrives at the number: its last
+// step is "= <the number>", written as the decimal row groups it and spoken as one number.
+TEST(PlaceValues, EveryExpansionEndsWithTheNumber) {
+    const auto decimal = [](std::uint32_t n, bool grouped) {
+        std::string text = std::to_string(n);
+        for (std::ptrdiff_t at = std::ssize(text) - 3; grouped && at > 0; at -= 3) {
+            text.insert(static_cast<std::size_t>(at), 1, '\'');
+        }
+        return text;
+    };
+    for (unsigned b = 2; b <= 16; ++b) {
+        for (const std::uint32_t z :
+             {0u, 1u, b - 1, b, b + 1, b * b, 1000u, static_cast<std::uint32_t>(MaxZahl)}) {
+            SCOPED_TRACE(testing::Message() << z << " in base " << b);
+            const auto base = static_cast<std::uint8_t>(b);
+            const PlaceValueLines lines = PlaceValues(static_cast<std::int32_t>(z), base);
+            const std::string_view last = lines.line(lines.count() - 1);
+            EXPECT_TRUE(last.ends_with("= " + decimal(z, true))) << lines.text();
+            const SpokenPlaceValuesT spoken =
+                SpokenPlaceValues(static_cast<std::int32_t>(z), base, Words);
+            EXPECT_TRUE(spoken.view().ends_with(", gleich " + decimal(z, false))) << spoken.view();
+        }
+    }
+}
+
 TEST(PlaceValues, SpokenForm) {
     const struct {
         std::int32_t z;
@@ -176,10 +207,10 @@ TEST(PlaceValues, SpokenForm) {
          "0, gleich 128 plus 64 plus 16 plus 4 plus 1, gleich 213"},
         {213, 10,
          "2 1 3, gleich 2 mal 10 hoch 2 plus 1 mal 10 hoch 1 plus 3 mal 10 hoch 0, gleich 2 mal "
-         "100 plus 1 mal 10 plus 3 mal 1, gleich 200 plus 10 plus 3"},
+         "100 plus 1 mal 10 plus 3 mal 1, gleich 200 plus 10 plus 3, gleich 213"},
         {0, 8, "0, gleich 0"},
         {5, 8, "5, gleich 5 mal 8 hoch 0, gleich 5 mal 1, gleich 5"},
-        {7, 10, "7, gleich 7 mal 10 hoch 0, gleich 7 mal 1"},
+        {7, 10, "7, gleich 7 mal 10 hoch 0, gleich 7 mal 1, gleich 7"},
         {8, 2, "1 0 0 0, gleich 2 hoch 3, gleich 8"},
         {0x100001, 2,
          "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1, gleich 2 hoch 20 plus 2 hoch 0, "
@@ -314,7 +345,7 @@ struct Term {
 // What the expansion of z in one base must say. Its digits are those of std::to_chars; its
 // terms, in binary the set bits alone and elsewhere every digit, from the highest place down.
 // The steps: the digits with the powers; the products (not in binary); the values (not after
-// a single decimal digit); the total (not in decimal, nor after a single term).
+// every number above zero); the total (not after a single term, whose value is the number).
 class Expected {
 public:
     enum class Kind { Power, Product, Value, Total };
@@ -349,10 +380,8 @@ public:
         if (base != 2) {
             kind_[steps_++] = Kind::Product;
         }
-        if (base != 10 || terms_ > 1) {
-            kind_[steps_++] = Kind::Value;
-        }
-        if (base != 10 && terms_ > 1) {
+        kind_[steps_++] = Kind::Value;
+        if (terms_ > 1) {
             kind_[steps_++] = Kind::Total;
         }
     }

@@ -15,6 +15,7 @@
 #include "tworkedmethodsview.h"
 #include "tzahlentry.h"
 #include "window_fixture.h"
+#include "workedmethod.h"
 #include "workedsteps.h"
 
 #include <QAccessible>
@@ -125,6 +126,16 @@ private Q_SLOTS:
         QTRY_VERIFY(announced.count() > 0);
         texts << announced.last().at(0).toString() << view->accessibleName() << view->windowTitle();
 
+        // Every worked method, grouping either way, written and spoken.
+        for (const std::uint8_t base : {2, 8, 9, 10, 16}) {
+            for (const WorkedMethod method :
+                 {WorkedMethod::PlaceValues, WorkedMethod::Division, WorkedMethod::Horner,
+                  WorkedMethod::Grouping, WorkedMethod::GroupingToRow}) {
+                texts << WorkedMethodTexts::written(method, 21, base)
+                      << WorkedMethodTexts::spoken(method, 21, base);
+            }
+        }
+
         QVERIFY(!window_->rowActions()->pasteText(QStringLiteral("99999999")));
         texts << window_->rowActions()->message()->text();
         QVERIFY(!window_->rowActions()->pasteText(QStringLiteral("12 x")));
@@ -167,6 +178,15 @@ private Q_SLOTS:
         } else {
             QVERIFY(german.size() > 20);
         }
+    }
+
+    // Each language divides with its own sign, the one its schools write: 213 : 8 in German,
+    // 213 ÷ 8 in English; the other never appears.
+    void divisionSignOfTheLanguage() {
+        const QString division = WorkedMethodTexts::written(WorkedMethod::Division, 213, 8);
+        const QString sign = english() ? QStringLiteral(" ÷ ") : QStringLiteral(" : ");
+        const QString other = english() ? QStringLiteral(" : ") : QStringLiteral(" ÷ ");
+        QVERIFY2(division.count(sign) == 3 && !division.contains(other), qPrintable(division));
     }
 
     // Qt's own texts, such as the context menu of the entry box's line and the names of keys.

@@ -10,6 +10,7 @@
 #include "tupdown.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolTip>
@@ -103,6 +104,31 @@ private Q_SLOTS:
         QFETCH(QString, row);
         window_->startWith(zahl, base == 16 || base == 2 || base == 10 ? 7 : base);
         QCOMPARE(tooltipOf(row), expansion(zahl, base));
+    }
+
+    // A screen reader hears the tooltip's powers spoken: its raised exponents would reach it as
+    // plain digits run together with their base, 2⁷ as "27". Once the pointer leaves the row,
+    // the label, which another widget's tooltip may take over, is heard with its own text again.
+    void screenReaderHearsThePowers() {
+        window_->startWith(213, 8);
+        QCOMPARE(tooltipOf(QStringLiteral("Bin")), expansion(213, 2));
+        QWidget *tip = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->windowType() == Qt::ToolTip && widget->isVisible()) {
+                tip = widget;
+            }
+        }
+        QVERIFY(tip);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(tip);
+        QVERIFY(face);
+        const QString spoken = QStringLiteral(
+            "1 1 0 1 0 1 0 1, gleich 2 hoch 7 plus 2 hoch 6 plus 2 hoch 4 plus 2 hoch 2 plus 2 "
+            "hoch 0, gleich 128 plus 64 plus 16 plus 4 plus 1, gleich 213");
+        QCOMPARE(face->text(QAccessible::Name), spoken);
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(label("Bin"), &leave);
+        QVERIFY(face->text(QAccessible::Name) != spoken);
     }
 
 private:

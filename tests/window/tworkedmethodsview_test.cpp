@@ -12,6 +12,7 @@
 #include "tworkedmethodsview.h"
 #include "window_fixture.h"
 #include "workedmethod.h"
+#include "worked_methods.h"
 #include "workedsteps.h"
 
 #include <QAccessible>
@@ -33,9 +34,24 @@ QString methodName(WorkedMethod method) {
     case WorkedMethod::Horner:
         return QStringLiteral("Horner-Schema");
     case WorkedMethod::Grouping:
+    case WorkedMethod::GroupingToRow:
         return QStringLiteral("Gruppieren");
     }
     return {};
+}
+
+QString baseWord(int base) {
+    return base == 2    ? QStringLiteral("Binär")
+           : base == 16 ? QStringLiteral("Hexadezimal")
+                        : QStringLiteral("Basis %1").arg(base);
+}
+
+QString spelled(const QString &digits) {
+    QStringList each;
+    for (const QChar c : digits) {
+        each << QString(c);
+    }
+    return each.join(u' ');
 }
 
 } // namespace
@@ -106,17 +122,20 @@ private Q_SLOTS:
                                                      "13·16 + 5 = 213\n"
                                                      "Dieselben Zahlen wie bei der Division,\n"
                                                      "dort von unten nach oben.");
-        // Groups from the right, the leftmost padded, each digit under its group.
+        // Groups from the right, the leftmost padded, each digit under its group; or each digit
+        // given above the group it becomes. The row's digits are given (Grouping) or the
+        // result (GroupingToRow).
         QTest::newRow("grouping binary row") << M::Grouping << 213 << 2
                                              << QStringLiteral("Binär → Hexadezimal:\n"
-                                                               "Gruppen zu 4 Ziffern, von rechts\n"
+                                                               "Gruppen zu je 4 Binärziffern, "
+                                                               "von rechts\n"
                                                                "1101  0101\n"
                                                                "   D     5\n"
                                                                "Ergebnis: D5");
         QTest::newRow("grouping binary row, padded")
             << M::Grouping << 21 << 2
             << QStringLiteral("Binär → Hexadezimal:\n"
-                              "Gruppen zu 4 Ziffern, von rechts\n"
+                              "Gruppen zu je 4 Binärziffern, von rechts\n"
                               "0001  0101\n"
                               "   1     5\n"
                               "Links aufgefüllte Nullen: 3\n"
@@ -124,26 +143,60 @@ private Q_SLOTS:
         QTest::newRow("grouping hexadecimal row")
             << M::Grouping << 21 << 16
             << QStringLiteral("Hexadezimal → Binär:\n"
-                              "jede Ziffer wird eine Gruppe aus 4\n"
-                              "0001  0101\n"
+                              "Jede Ziffer wird eine Gruppe aus 4 Binärziffern\n"
                               "   1     5\n"
-                              "Links aufgefüllte Nullen: 3\n"
+                              "0001  0101\n"
+                              "Führende Nullen entfallen: 3\n"
                               "Ergebnis: 1'0101");
+        QTest::newRow("grouping into the hexadecimal row")
+            << M::GroupingToRow << 0xCB2 << 16
+            << QStringLiteral("Binär → Hexadezimal:\n"
+                              "Gruppen zu je 4 Binärziffern, von rechts\n"
+                              "1100  1011  0010\n"
+                              "   C     B     2\n"
+                              "Ergebnis: CB2");
+        QTest::newRow("grouping into the binary row")
+            << M::GroupingToRow << 0xCB2 << 2
+            << QStringLiteral("Hexadezimal → Binär:\n"
+                              "Jede Ziffer wird eine Gruppe aus 4 Binärziffern\n"
+                              "   C     B     2\n"
+                              "1100  1011  0010\n"
+                              "Ergebnis: 1100'1011'0010");
         QTest::newRow("grouping base 8") << M::Grouping << 213 << 8
                                          << QStringLiteral("Basis 8 → Binär:\n"
-                                                           "jede Ziffer wird eine Gruppe aus 3\n"
-                                                           "011  010  101\n"
+                                                           "Jede Ziffer wird eine Gruppe aus 3 "
+                                                           "Binärziffern\n"
                                                            "  3    2    5\n"
-                                                           "Links aufgefüllte Nullen: 1\n"
+                                                           "011  010  101\n"
+                                                           "Führende Nullen entfallen: 1\n"
                                                            "Ergebnis: 1101'0101");
+        QTest::newRow("grouping into base 8")
+            << M::GroupingToRow << 213 << 8
+            << QStringLiteral("Binär → Basis 8:\n"
+                              "Gruppen zu je 3 Binärziffern, von rechts\n"
+                              "011  010  101\n"
+                              "  3    2    5\n"
+                              "Links aufgefüllte Nullen: 1\n"
+                              "Ergebnis: 325");
         QTest::newRow("grouping base 9") << M::Grouping << 213 << 9
                                          << QStringLiteral("Basis 9 → Basis 3:\n"
-                                                           "jede Ziffer wird eine Gruppe aus 2\n"
-                                                           "02  12  20\n"
+                                                           "Jede Ziffer wird eine Gruppe aus 2 "
+                                                           "Ziffern zur Basis 3\n"
                                                            " 2   5   6\n"
-                                                           "Links aufgefüllte Nullen: 1\n"
+                                                           "02  12  20\n"
+                                                           "Führende Nullen entfallen: 1\n"
                                                            "Ergebnis: 21220");
+        QTest::newRow("grouping into base 9")
+            << M::GroupingToRow << 213 << 9
+            << QStringLiteral("Basis 3 → Basis 9:\n"
+                              "Gruppen zu je 2 Ziffern zur Basis 3, von rechts\n"
+                              "02  12  20\n"
+                              " 2   5   6\n"
+                              "Links aufgefüllte Nullen: 1\n"
+                              "Ergebnis: 256");
         QTest::newRow("grouping does not apply") << M::Grouping << 213 << 7 << QString();
+        QTest::newRow("grouping into the row does not apply")
+            << M::GroupingToRow << 213 << 10 << QString();
         QTest::newRow("place values 325 in base 8")
             << M::PlaceValues << 213 << 8
             << QStringLiteral("325 = 3·8² + 2·8¹ + 5·8⁰\n= 3·64 + 2·8 + 5·1\n= 192 + 16 + 5 = 213");
@@ -515,12 +568,25 @@ private Q_SLOTS:
         QTest::newRow("Horner 325")
             << WorkedMethod::Horner << 213 << 8
             << QStringLiteral("3. 3 mal 8 plus 2 gleich 26. 26 mal 8 plus 5 gleich 213");
-        QTest::newRow("grouping 21")
+        // The given digits first, what they become after them, the result last.
+        QTest::newRow("grouping binary row")
             << WorkedMethod::Grouping << 21 << 2
-            << QStringLiteral("0 0 0 1 wird 1. 0 1 0 1 wird 5. Ergebnis: 1 5");
+            << QStringLiteral("Binär nach Hexadezimal. 0 0 0 1 wird 1. 0 1 0 1 wird 5. "
+                              "Ergebnis: 1 5");
+        QTest::newRow("grouping hexadecimal row")
+            << WorkedMethod::Grouping << 0xB << 16
+            << QStringLiteral("Hexadezimal nach Binär. B wird 1 0 1 1. Ergebnis: 1 0 1 1");
+        QTest::newRow("grouping base 8")
+            << WorkedMethod::Grouping << 213 << 8
+            << QStringLiteral("Basis 8 nach Binär. 3 wird 0 1 1. 2 wird 0 1 0. 5 wird 1 0 1. "
+                              "Ergebnis: 1 1 0 1 0 1 0 1");
+        QTest::newRow("grouping into the hexadecimal row")
+            << WorkedMethod::GroupingToRow << 0xCB2 << 16
+            << QStringLiteral("Binär nach Hexadezimal. 1 1 0 0 wird C. 1 0 1 1 wird B. "
+                              "0 0 1 0 wird 2. Ergebnis: C B 2");
         QTest::newRow("place values 5")
             << WorkedMethod::PlaceValues << 5 << 10
-            << QStringLiteral("5, gleich 5 mal 10 hoch 0, gleich 5 mal 1");
+            << QStringLiteral("5, gleich 5 mal 10 hoch 0, gleich 5 mal 1, gleich 5");
     }
     void spokenForms() {
         QFETCH(WorkedMethod, method);
@@ -528,6 +594,44 @@ private Q_SLOTS:
         QFETCH(int, base);
         QFETCH(QString, spoken);
         QCOMPARE(WorkedMethodTexts::spoken(method, zahl, static_cast<std::uint8_t>(base)), spoken);
+    }
+
+    // Either way, the grouping ends with the number in the base it goes to, written as that
+    // row writes it and spoken digit by digit, and names its bases in the order it goes.
+    void groupingEndsInTheBaseItGoesTo() {
+        for (const int base : {2, 4, 8, 9, 16}) {
+            const auto rowBase = static_cast<std::uint8_t>(base);
+            const zaehlen::GroupBases bases = zaehlen::GroupingFor(rowBase);
+            const int partner = base == bases.small ? bases.large : bases.small;
+            for (const WorkedMethod method :
+                 {WorkedMethod::Grouping, WorkedMethod::GroupingToRow}) {
+                const bool toRow = method == WorkedMethod::GroupingToRow;
+                const int from = toRow ? partner : base;
+                const int to = toRow ? base : partner;
+                for (const int zahl : {0, 1, 21, 213, 0xCB2, zaehlen::MaxZahl}) {
+                    const QString context =
+                        QStringLiteral("%1 from %2 to %3").arg(zahl).arg(from).arg(to);
+                    const QStringList written =
+                        WorkedMethodTexts::written(method, zahl, rowBase).split(u'\n');
+                    const QString digits = QString::number(zahl, to).toUpper();
+                    QString shown = digits;
+                    for (qsizetype at = shown.size() - 4; to == 2 && at > 0; at -= 4) {
+                        shown.insert(at, u'\'');
+                    }
+                    QVERIFY2(written.last() == QStringLiteral("Ergebnis: ") + shown,
+                             qPrintable(context + u' ' + written.last()));
+                    QVERIFY2(written.first().startsWith(baseWord(from) + QStringLiteral(" → ") +
+                                                        baseWord(to)),
+                             qPrintable(context + u' ' + written.first()));
+                    const QString spoken = WorkedMethodTexts::spoken(method, zahl, rowBase);
+                    QVERIFY2(
+                        spoken.startsWith(baseWord(from) + QStringLiteral(" nach ") + baseWord(to)),
+                        qPrintable(context + u' ' + spoken));
+                    QVERIFY2(spoken.endsWith(QStringLiteral("Ergebnis: ") + spelled(digits)),
+                             qPrintable(context + u' ' + spoken));
+                }
+            }
+        }
     }
 
 private:
