@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 
+#include "tannouncer.h"
 #include "tlabel.h"
 #include "tspinbutton.h"
 #include "ttrackbar.h"
@@ -326,6 +327,9 @@ QAccessibleInterface *factory(const QString &className, QObject *object) {
     }
     if (className == QLatin1StringView("TLabel")) {
         return new LabelAccessible(static_cast<TLabel *>(object));
+    }
+    if (className == QLatin1StringView("TAnnouncer")) {
+        return new QAccessibleWidget(static_cast<TAnnouncer *>(object), QAccessible::Notification);
     }
     return nullptr;
 }

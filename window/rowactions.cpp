@@ -127,6 +127,7 @@ void TRowActions::showMessage(const QString &message, TLabel *row) {
     const TLabel *near = row ? row : decimalRow();
     message_->showMessage(message, near->mapToGlobal(QPoint(0, near->height())),
                           MessageMilliseconds);
+    emit announced(message);
 }
 
 bool TRowActions::pasteText(const QString &text, TLabel *row) {

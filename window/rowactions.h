@@ -60,6 +60,8 @@ public:
 signals:
     // A row's menu is being filled: others add their entries here, before "Rechenweg".
     void fillingRowMenu(QMenu *menu);
+    // A message shown, for a screen reader to say.
+    void announced(const QString &spoken);
 
 private:
     void showMenu(TLabel *row, QPoint at);

@@ -15,6 +15,7 @@
 #include "placement.h"
 #include "rowactions.h"
 #include "rowcover.h"
+#include "tannouncer.h"
 #include "tfocusmark.h"
 #include "tlabel.h"
 #include "tpractice.h"
@@ -151,6 +152,16 @@ void TZaehlen::wireFeatures() {
     connect(practice_, &TPractice::taskWanted, this, &TZaehlen::showTask);
     connect(practice_, &TPractice::finished, rowActions_,
             [actions = rowActions_](const QString &summary) { actions->showMessage(summary); });
+
+    connect(practice_, &TPractice::announced, this, &TZaehlen::announce);
+    connect(rowActions_, &TRowActions::announced, this, &TZaehlen::announce);
+}
+
+void TZaehlen::announce(const QString &spoken) {
+    if (!announcer_) {
+        announcer_ = new TAnnouncer(this);
+    }
+    announcer_->announce(spoken);
 }
 
 void TZaehlen::holdForPractice(bool held) {

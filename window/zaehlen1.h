@@ -36,6 +36,7 @@
 #include <array>
 #include <optional>
 
+class TAnnouncer;
 class TPractice;
 class TDigitTouch;
 class TContentScale;
@@ -108,6 +109,8 @@ private:
     void holdForPractice(bool held);
     // A practice task's number and base, with its two rows shown and the others hidden.
     void showTask(int zahl, int basis, zaehlen::NumberSystem given, zaehlen::NumberSystem asked);
+    // Has a screen reader say what changed away from the focus (made on first use).
+    void announce(const QString &spoken);
     void finishAfterShow();
     void stepDigit(zaehlen::Digit digit, void (zaehlen::CounterState::*operation)(zaehlen::Digit));
     zaehlen::DigitRow digitRowFromCaptions() const;
@@ -122,4 +125,5 @@ private:
     TDigitTouch *digitTouch_;
     TContentScale *contentScale_;
     Held held_;
+    TAnnouncer *announcer_ = nullptr;
 };
