@@ -6,7 +6,6 @@
 #include "controls.h"
 #include "placement.h"
 #include "startoptions.h"
-#include "tfocusmark.h"
 #include "tlabel.h"
 #include "tspinbutton.h"
 #include "ttrackbar.h"
@@ -246,12 +245,9 @@ void TContentScale::layOut() {
     }
     // The worked steps learn their room before the rows move, which places the panel anew.
     steps_->setScale(factor);
+    std::size_t index = 0;
     for (const ControlSpec &entry : controls()) {
-        auto *widget = window_->findChild<QWidget *>(QLatin1StringView(entry.name),
-                                                     Qt::FindDirectChildrenOnly);
-        if (!widget) {
-            continue;
-        }
+        QWidget *widget = controls_.all[index++];
         widget->setGeometry(scaledBox(entry.geometry, factor, offset));
         if (rescaled && entry.fontPixels != 0) {
             widget->setFont(scaledFont(widget->font(), entry.fontPixels, factor));
@@ -266,9 +262,6 @@ void TContentScale::layOut() {
     }
     if (rescaled) {
         scaleIndicators(factor);
-    }
-    if (auto *mark = window_->findChild<TFocusMark *>(QString(), Qt::FindDirectChildrenOnly)) {
-        mark->setScale(factor);
     }
     if (rescaled) {
         fit();
@@ -288,10 +281,9 @@ void TContentScale::scaleIndicators(qreal factor) {
         indicators_->setParent(this);
     }
     indicators_->factor = factor;
-    for (QCheckBox *box :
-         {controls_.CheckDez, controls_.CheckBin, controls_.CheckHex, controls_.CheckBaseN}) {
-        box->setStyle(designed ? nullptr : indicators_);
-        box->update();
+    for (const NumberRow &row : controls_.rows) {
+        row.check->setStyle(designed ? nullptr : indicators_);
+        row.check->update();
     }
 }
 

@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+#include <span>
+
 using namespace zaehlen1;
 
 namespace {
@@ -104,19 +106,69 @@ void configure(QWidget *widget, const ControlSpec &entry) {
     }
 }
 
-template <typename Control> Control *child(const QWidget *window, const char *name) {
-    auto *found = window->findChild<Control *>(QLatin1StringView(name), Qt::FindDirectChildrenOnly);
+template <typename Control> Control *child(const WindowControls &made, const char *name) {
+    auto *found = qobject_cast<Control *>(made.named(name));
     Q_ASSERT_X(found, "buildControls", name);
     return found;
 }
 
+NumberRows rowsOf(const WindowControls &made) {
+    NumberRows::Array rows{};
+    const auto slot = [&rows](zaehlen::NumberSystem system) -> NumberRow & {
+        NumberRow &row = rows[static_cast<std::size_t>(system)];
+        row.system = system;
+        return row;
+    };
+    std::size_t index = 0;
+    for (const ControlSpec &entry : controls()) {
+        QWidget *widget = made.all[index++];
+        switch (entry.rowPart) {
+        case RowPart::Caption:
+            slot(entry.row).caption = static_cast<TLabel *>(widget);
+            break;
+        case RowPart::Number:
+            slot(entry.row).number = static_cast<TLabel *>(widget);
+            break;
+        case RowPart::Check:
+            slot(entry.row).check = static_cast<QCheckBox *>(widget);
+            break;
+        case RowPart::None:
+            break;
+        }
+    }
+    return NumberRows(rows);
+}
+
 } // namespace
 
+QWidget *WindowControls::named(std::string_view name) const {
+    const std::span<const ControlSpec> table = controls();
+    for (std::size_t i = 0; i < table.size() && i < all.size(); ++i) {
+        if (name == table[i].name) {
+            return all[i];
+        }
+    }
+    return nullptr;
+}
+
+std::vector<QWidget *> WindowControls::heldByTask() const {
+    std::vector<QWidget *> held;
+    const std::span<const ControlSpec> table = controls();
+    for (std::size_t i = 0; i < table.size() && i < all.size(); ++i) {
+        if (table[i].heldByTask) {
+            held.push_back(all[i]);
+        }
+    }
+    return held;
+}
+
 WindowControls buildControls(TZaehlen *window) {
+    WindowControls made{};
     QWidget *previousInTabOrder = nullptr;
     for (const ControlSpec &entry : controls()) {
         QWidget *widget = create(window, entry);
         configure(widget, entry);
+        made.all.push_back(widget);
         if (widget->focusPolicy() != Qt::NoFocus) {
             if (previousInTabOrder) {
                 QWidget::setTabOrder(previousInTabOrder, widget);
@@ -126,23 +178,39 @@ WindowControls buildControls(TZaehlen *window) {
     }
     for (const ControlSpec &entry : controls()) {
         if (entry.describedBy) {
-            child<TLabel>(window, entry.name)
-                ->setDescribedBy(child<TLabel>(window, entry.describedBy));
+            child<TLabel>(made, entry.name)->setDescribedBy(child<TLabel>(made, entry.describedBy));
         }
     }
-    return {
-        child<TLabel>(window, "LDez"),         child<TLabel>(window, "LBin"),
-        child<TLabel>(window, "LHex"),         child<TLabel>(window, "LBaseN"),
-        child<TLabel>(window, "Dez"),          child<TLabel>(window, "Bin"),
-        child<TLabel>(window, "Hex"),          child<TLabel>(window, "BaseN"),
-        child<TLabel>(window, "Label1"),       child<TLabel>(window, "Label2"),
-        child<TLabel>(window, "LabelT"),       child<TLabel>(window, "LabelH"),
-        child<TLabel>(window, "LabelZ"),       child<TLabel>(window, "LabelE"),
-        child<QCheckBox>(window, "CheckDez"),  child<QCheckBox>(window, "CheckBin"),
-        child<QCheckBox>(window, "CheckHex"),  child<QCheckBox>(window, "CheckBaseN"),
-        child<TTrackBar>(window, "TrackZahl"), child<TUpDown>(window, "UpDownN"),
-        child<QPushButton>(window, "Reset"),   child<QPushButton>(window, "Ende"),
-    };
+    made.LDez = child<TLabel>(made, "LDez");
+    made.LBin = child<TLabel>(made, "LBin");
+    made.LHex = child<TLabel>(made, "LHex");
+    made.LBaseN = child<TLabel>(made, "LBaseN");
+    made.Dez = child<TLabel>(made, "Dez");
+    made.Bin = child<TLabel>(made, "Bin");
+    made.Hex = child<TLabel>(made, "Hex");
+    made.BaseN = child<TLabel>(made, "BaseN");
+    made.Label1 = child<TLabel>(made, "Label1");
+    made.Label2 = child<TLabel>(made, "Label2");
+    made.LabelT = child<TLabel>(made, "LabelT");
+    made.LabelH = child<TLabel>(made, "LabelH");
+    made.LabelZ = child<TLabel>(made, "LabelZ");
+    made.LabelE = child<TLabel>(made, "LabelE");
+    made.CheckDez = child<QCheckBox>(made, "CheckDez");
+    made.CheckBin = child<QCheckBox>(made, "CheckBin");
+    made.CheckHex = child<QCheckBox>(made, "CheckHex");
+    made.CheckBaseN = child<QCheckBox>(made, "CheckBaseN");
+    made.TrackZahl = child<TTrackBar>(made, "TrackZahl");
+    made.UpDownN = child<TUpDown>(made, "UpDownN");
+    made.SpinButton1 = child<TSpinButton>(made, "SpinButton1");
+    made.SpinButton2 = child<TSpinButton>(made, "SpinButton2");
+    made.SpinT = child<TSpinButton>(made, "SpinT");
+    made.SpinH = child<TSpinButton>(made, "SpinH");
+    made.SpinZ = child<TSpinButton>(made, "SpinZ");
+    made.SpinE = child<TSpinButton>(made, "SpinE");
+    made.Reset = child<QPushButton>(made, "Reset");
+    made.Ende = child<QPushButton>(made, "Ende");
+    made.rows = rowsOf(made);
+    return made;
 }
 
 void fitControls(const WindowControls &c, const QRect &content, qreal factor) {

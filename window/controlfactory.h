@@ -7,14 +7,18 @@
 
 #include <QRect>
 
+#include <string_view>
+#include <vector>
+
 class QCheckBox;
 class QPushButton;
 class TLabel;
+class TSpinButton;
 class TTrackBar;
 class TUpDown;
 class TZaehlen;
 
-// The window's controls, by the names its handlers use.
+// The window's controls, by the names its handlers use, and as the controls table lists them.
 struct WindowControls {
     TLabel *LDez, *LBin, *LHex, *LBaseN;
     TLabel *Dez, *Bin, *Hex, *BaseN;
@@ -23,9 +27,18 @@ struct WindowControls {
     QCheckBox *CheckDez, *CheckBin, *CheckHex, *CheckBaseN;
     TTrackBar *TrackZahl;
     TUpDown *UpDownN;
+    TSpinButton *SpinButton1, *SpinButton2, *SpinT, *SpinH, *SpinZ, *SpinE;
     QPushButton *Reset, *Ende;
 
-    NumberRows numberRows() const { return {BaseN, Hex, Bin, Dez}; }
+    // The four number rows, each made of the table's controls marked as its parts.
+    NumberRows rows;
+    // Every control, in the table's order.
+    std::vector<QWidget *> all;
+
+    // The control of the table's row with that name, or nullptr.
+    QWidget *named(std::string_view name) const;
+    // The controls that wait while a practice task holds the number.
+    std::vector<QWidget *> heldByTask() const;
 };
 
 // Makes the window's controls from the controls table (controls.h), as children of the window

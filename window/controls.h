@@ -11,6 +11,7 @@
 // Texts are German source texts, marked for translation in the context "Controls" and
 // translated when the controls are made.
 
+#include "practice.h"
 #include "tlabel.h"
 
 #include <QRect>
@@ -27,6 +28,9 @@ enum class Kind { Label, CheckBox, TrackBar, SpinButton, UpDown, PushButton };
 using Sizing = TLabel::Sizing; // fixed box, or sized to its text
 
 using Handler = void (TZaehlen::*)();
+
+// The part a control plays in a number row, if any.
+enum class RowPart : std::uint8_t { None, Caption, Number, Check };
 
 inline constexpr QRgb NoColour = 0; // fully transparent: the window's own gray shows through
 
@@ -58,6 +62,13 @@ struct ControlSpec {
     const char *tip = nullptr;
     // A text that is no translation's business, put into the caption's "%1" (an address).
     const char *argument = nullptr;
+
+    // The number row the control belongs to, and its part there.
+    RowPart rowPart = RowPart::None;
+    zaehlen::NumberSystem row = zaehlen::NumberSystem::Decimal;
+    // Whether it waits while a practice task holds the number: it would move the number, d or
+    // the base, or show a row.
+    bool heldByTask = false;
 };
 
 std::span<const ControlSpec> controls();

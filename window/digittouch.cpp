@@ -4,17 +4,15 @@
 #include "digittouch.h"
 
 #include "digit_places.h"
-#include "place_values.h"
-#include "raisedexponents.h"
 #include "tlabel.h"
 #include "ttrackbar.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QToolTip>
+
+using zaehlen::NumberSystem;
 
 namespace {
 
@@ -54,9 +52,8 @@ TDigitTouch::TDigitTouch(QWidget *window, const NumberRows &rows,
       shownBasis_(state.Basis) {
     // The slider disabled holds the number (practice): the cursor leaves.
     track_->installEventFilter(this);
-    const std::array<TLabel *, 4> all = rows_.topToBottom();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        TLabel *row = all[i];
+    for (std::size_t i = 0; i < NumberRows::Count; ++i) {
+        TLabel *row = rows_[i].number;
         readInto(row->text(), shown_[i].chars, shown_[i].size);
         row->setGlyphTouch(true);
         row->installEventFilter(this);
@@ -82,7 +79,7 @@ void TDigitTouch::clicked(TLabel *row, int index) {
         return;
     }
     const int place = placeAt(row, index);
-    if (row == rows_.Bin && place >= 0) {
+    if (row == rows_.number(NumberSystem::Binary) && place >= 0) {
         track_->setPosition(zaehlen::ToggleBit(state_.Zahl, place));
     }
 }
@@ -108,11 +105,10 @@ void TDigitTouch::hovered(TLabel *row, int index) {
 }
 
 void TDigitTouch::follow() {
-    const std::array<TLabel *, 4> all = rows_.topToBottom();
     const bool baseChanged = shownBasis_ != state_.Basis;
     shownBasis_ = state_.Basis;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        TLabel *row = all[i];
+    for (std::size_t i = 0; i < NumberRows::Count; ++i) {
+        TLabel *row = rows_[i].number;
         if (row->isCovered()) {
             row->setMarkedGlyphs(0); // where a covered row changed would tell of its digits
             continue;
@@ -122,7 +118,7 @@ void TDigitTouch::follow() {
         if (now.view() == shown_[i].view()) {
             continue; // the number did not move: the marks of the last change stay
         }
-        const bool marked = marksShown_ && !(baseChanged && row == rows_.BaseN);
+        const bool marked = marksShown_ && !(baseChanged && rows_[i].system == NumberSystem::BaseN);
         row->setMarkedGlyphs(marked ? zaehlen::ChangedCharacters(shown_[i].view(), now.view()) : 0);
         shown_[i] = now;
     }
@@ -142,18 +138,20 @@ void TDigitTouch::addTo(QMenu *menu) {
 void TDigitTouch::setMarksShown(bool shown) {
     marksShown_ = shown;
     if (!shown) {
-        for (TLabel *row : rows_.topToBottom()) {
-            row->setMarkedGlyphs(0);
+        for (const NumberRow &row : rows_) {
+            row.number->setMarkedGlyphs(0);
         }
     }
 }
 
 void TDigitTouch::nextRow() {
-    const std::array<TLabel *, 4> rows = rows_.topToBottom();
-    auto next = cursorRow_ ? std::find(rows.begin(), rows.end(), cursorRow_) + 1 : rows.begin();
-    next = std::find_if(next, rows.end(),
-                        [this](const TLabel *row) { return row->isVisible() && touchable(row); });
-    if (next == rows.end()) {
+    auto next = cursorRow_
+                    ? rows_.begin() + static_cast<std::ptrdiff_t>(rows_.indexOf(cursorRow_)) + 1
+                    : rows_.begin();
+    next = std::find_if(next, rows_.end(), [this](const NumberRow &row) {
+        return row.number->isVisible() && touchable(row.number);
+    });
+    if (next == rows_.end()) {
         leave();
         return;
     }
@@ -162,17 +160,17 @@ void TDigitTouch::nextRow() {
     } else {
         qApp->installEventFilter(this);
     }
-    cursorRow_ = *next;
+    cursorRow_ = next->number;
     cursorPlace_ = 0;
     emit fullFormsWanted();
     placeCursor();
 }
 
 void TDigitTouch::coversChanged() {
-    for (TLabel *row : rows_.topToBottom()) {
-        if (row->isCovered()) {
-            row->setMarkedGlyphs(0);
-            row->setHoveredGlyph(-1);
+    for (const NumberRow &row : rows_) {
+        if (row.covered()) {
+            row.number->setMarkedGlyphs(0);
+            row.number->setHoveredGlyph(-1);
         }
     }
     if (cursorRow_ && cursorRow_->isCovered()) {
@@ -180,9 +178,9 @@ void TDigitTouch::coversChanged() {
     }
 }
 
-void TDigitTouch::leave() {
+bool TDigitTouch::leave() {
     if (!cursorRow_) {
-        return;
+        return false;
     }
     qApp->removeEventFilter(this);
     cursorRow_->setCursorGlyph(-1, {});
@@ -192,6 +190,7 @@ void TDigitTouch::leave() {
         QAccessibleEvent focus(focused, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
+    return true;
 }
 
 // The cursor stays on its place while the number changes; a base-N row that lost that place
@@ -237,7 +236,7 @@ bool TDigitTouch::cursorKey(const QKeyEvent &event) {
     const int key = event.key();
     if ((event.modifiers() & Taken) ||
         (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down &&
-         key != Qt::Key_Space && key != Qt::Key_Escape)) {
+         key != Qt::Key_Space)) {
         return false;
     }
     if (!cursorRow_->isVisible() || !touchable(cursorRow_)) {
@@ -265,12 +264,11 @@ bool TDigitTouch::cursorKey(const QKeyEvent &event) {
         stepCursorDigit(key == Qt::Key_Up);
         break;
     case Qt::Key_Space:
-        if (cursorRow_ == rows_.Bin && !event.isAutoRepeat()) {
+        if (cursorRow_ == rows_.number(NumberSystem::Binary) && !event.isAutoRepeat()) {
             track_->setPosition(zaehlen::ToggleBit(state_.Zahl, cursorPlace_));
         }
         break;
     default:
-        leave();
         break;
     }
     return true;
@@ -298,32 +296,16 @@ bool TDigitTouch::eventFilter(QObject *watched, QEvent *event) {
             leave();
         }
         break;
-    case QEvent::ToolTip:
-        if (watched == rows_.Bin) {
-            const auto &help = static_cast<const QHelpEvent &>(*event);
-            return showTip(rows_.Bin, help.pos(), help.globalPos());
-        }
-        break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
 }
 
-// Over a binary digit: its bit and value, then the row's place values as everywhere on the row.
-bool TDigitTouch::showTip(TLabel *row, QPoint at, QPoint global) {
-    if (!touchable(row)) {
-        return false;
+QString TDigitTouch::bitLine(const TLabel *row, QPoint at) const {
+    if (row != rows_.number(NumberSystem::Binary) || !touchable(row)) {
+        return {};
     }
     const int place = placeAt(row, row->glyphAt(at));
-    if (place < 0) {
-        return false;
-    }
-    const QString bit = tr("Bit %1: %2").arg(place).arg(1 << place);
-    const zaehlen::PlaceValueLines lines = zaehlen::PlaceValues(state_.Zahl, 2);
-    QToolTip::showText(global,
-                       QStringLiteral("<div>%1</div>").arg(bit.toHtmlEscaped()) +
-                           raisedExponents(lines.text()),
-                       row);
-    return true;
+    return place < 0 ? QString() : tr("Bit %1: %2").arg(place).arg(1 << place);
 }

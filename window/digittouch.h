@@ -7,6 +7,7 @@
 #include "numberrows.h"
 
 #include <QObject>
+#include <QPoint>
 
 #include <array>
 #include <string_view>
@@ -20,11 +21,12 @@ class TTrackBar;
 // over any digit steps that digit alone (no carry), and the digit cursor does both from the
 // keyboard. Every change of the number goes through the slider. After each change the digits
 // that changed are marked in every row until the next change (a setting of the row menu turns
-// the marks off); a binary digit's tooltip names its bit and value.
+// the marks off); a binary digit's tooltip names its bit and value (bitLine).
 //
 // The cursor (TLabel::setCursorGlyph) is moved from row to row by a key of the key map; while it
 // is in a row, the arrows move it and step its digit, Space switches a bit, Escape ends it. It
-// takes those keys from the whole window only while it is there, and leaves the keyboard focus
+// takes those keys from the whole window only while it is there (Escape, which ends it, is the
+// key router's), and leaves the keyboard focus
 // where it is: a screen reader follows it as the row's one child.
 class TDigitTouch : public QObject {
     Q_OBJECT
@@ -43,7 +45,8 @@ public:
 
     // The cursor into the first shown row, then each next one, then away.
     void nextRow();
-    void leave();
+    // The cursor leaves its row; false when it was in none.
+    bool leave();
     // A row was covered or uncovered: the cursor leaves a covered row, whose marks go.
     void coversChanged();
     TLabel *cursorRow() const { return cursorRow_; }
@@ -51,6 +54,9 @@ public:
 
     // What a screen reader says of place k of a row ("Bit 7 von Binärzahl: 1").
     QString spokenPlace(const TLabel *row, int place) const;
+    // The line a binary digit adds to its row's tooltip ("Bit 7: 128"); empty elsewhere and
+    // where the row's digits may not be touched.
+    QString bitLine(const TLabel *row, QPoint at) const;
 
 signals:
     // The cursor needs every place of a row: the rows are to show their full forms, as after
@@ -65,7 +71,6 @@ private:
     void clicked(TLabel *row, int index);
     void wheeled(TLabel *row, int index, int steps);
     void hovered(TLabel *row, int index);
-    bool showTip(TLabel *row, QPoint at, QPoint global);
     bool cursorKey(const QKeyEvent &event);
     void stepCursorDigit(bool up);
     void placeCursor();

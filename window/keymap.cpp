@@ -17,23 +17,46 @@ constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
 
+// The commands that act while a practice task stands: they end practice, help, open its menu,
+// go on, close, or zoom, and none of them moves or tells the number.
+constexpr bool actsDuringTask(KeyCommand what) {
+    switch (what) {
+    case KeyCommand::Practice:
+    case KeyCommand::Hint:
+    case KeyCommand::RowMenu:
+    case KeyCommand::ZoomIn:
+    case KeyCommand::ZoomOut:
+    case KeyCommand::ZoomReset:
+    case KeyCommand::FullScreen:
+    case KeyCommand::Close:
+    case KeyCommand::Next:
+        return true;
+    default:
+        return false;
+    }
+}
+
 constexpr KeyBinding hold(const char *control, Half half, Qt::KeyboardModifiers modifiers,
                           Qt::Key key) {
     return {KeyCommand::Hold, control, half, QKeyCombination(modifiers, key)};
 }
 constexpr KeyBinding command(KeyCommand what, const char *control, Qt::Key key) {
-    return {what, control, NoHalf, QKeyCombination(Ctrl, key)};
+    return {what, control, NoHalf, QKeyCombination(Ctrl, key), {}, actsDuringTask(what)};
 }
 constexpr KeyBinding command(KeyCommand what, const char *control, Qt::KeyboardModifiers modifiers,
                              Qt::Key key) {
-    return {what, control, NoHalf, QKeyCombination(modifiers, key)};
+    return {what, control, NoHalf, QKeyCombination(modifiers, key), {}, actsDuringTask(what)};
 }
 
 // A key whose printed form differs from what Qt reports for it.
 constexpr KeyBinding printedAs(KeyCommand what, Qt::KeyboardModifiers modifiers, Qt::Key key,
                                Qt::Key printed) {
-    return {what, nullptr, NoHalf, QKeyCombination(modifiers, key),
-            QKeyCombination(modifiers, printed)};
+    return {what,
+            nullptr,
+            NoHalf,
+            QKeyCombination(modifiers, key),
+            QKeyCombination(modifiers, printed),
+            actsDuringTask(what)};
 }
 
 // The zoom keys keep clear of the step keys Strg++ and Strg+-, whose Shift does not count (on
@@ -80,6 +103,9 @@ const KeyBinding KeyMap[] = {
     printedAs(KeyCommand::ZoomOut,   Ctrl | Shift, Qt::Key_Underscore, Qt::Key_Minus),
     command(KeyCommand::ZoomReset,   nullptr, Qt::Key_0),
     command(KeyCommand::FullScreen,  nullptr, None,  Qt::Key_F11),
+    command(KeyCommand::Close,       nullptr, None,  Qt::Key_Escape),
+    command(KeyCommand::Next,        nullptr, None,  Qt::Key_Return),
+    command(KeyCommand::Next,        nullptr, None,  Qt::Key_Enter),
 };
 // clang-format on
 

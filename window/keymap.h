@@ -43,6 +43,8 @@ enum class KeyCommand {
     ZoomOut,
     ZoomReset,
     FullScreen,
+    Close, // closes what stands over the window: the digit cursor, else the worked steps
+    Next,  // in practice: checks the answer, or poses the next task
 };
 
 struct KeyBinding {
@@ -53,6 +55,9 @@ struct KeyBinding {
     // The key as printed on the keyboard, where Qt reports it as another: Strg+Umschalt++ comes
     // as Strg+Umschalt+* on a German keyboard. Empty: `key`.
     QKeyCombination printed = {};
+    // Whether it acts while a practice task stands; every other key would move the number, tell
+    // it or show it in another row.
+    bool duringTask = false;
 };
 
 std::span<const KeyBinding> keyMap();

@@ -4,6 +4,8 @@
 #include "keyrouter.h"
 
 #include "contentscale.h"
+#include "controlfactory.h"
+#include "digittouch.h"
 #include "keymap.h"
 #include "rowactions.h"
 #include "rowcover.h"
@@ -11,7 +13,6 @@
 #include "tpractice.h"
 #include "tspinbutton.h"
 #include "workedsteps.h"
-#include "zaehlen1.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -19,23 +20,21 @@
 
 using namespace zaehlen1;
 
-TKeyRouter::TKeyRouter(TZaehlen *window, TRowActions *actions, TWorkedSteps *steps,
-                       TContentScale *zoom)
-    : QObject(window), window_(window), actions_(actions), steps_(steps), zoom_(zoom) {
-    tellKeys();
+TKeyRouter::TKeyRouter(QWidget *window, const WindowControls &controls, const Peers &peers)
+    : QObject(window), window_(window), controls_(controls), peers_(peers) {
+    tellKeys(controls);
     window->installEventFilter(this);
 }
 
 // Each spin half and base arrow names its key in its tooltip and to a screen reader; a push
 // button gets its key as its shortcut, which also tells a screen reader, and names it in its
 // tooltip.
-void TKeyRouter::tellKeys() {
+void TKeyRouter::tellKeys(const WindowControls &controls) {
     for (const KeyBinding &binding : keyMap()) {
         if (!binding.control) {
             continue;
         }
-        QWidget *control = window_->findChild<QWidget *>(QLatin1StringView(binding.control),
-                                                         Qt::FindDirectChildrenOnly);
+        QWidget *control = controls.named(binding.control);
         Q_ASSERT_X(control, "TKeyRouter", binding.control);
         if (binding.command == KeyCommand::Hold) {
             auto *spin = static_cast<TSpinButton *>(control);
@@ -72,142 +71,101 @@ bool TKeyRouter::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool TKeyRouter::press(const QKeyEvent &event) {
-    // Escape closes the worked steps, which never have the focus themselves.
-    if (event.key() == Qt::Key_Escape && steps_->close()) {
-        return true;
-    }
-    const TPractice *practice = window_->practiceIfMade();
-    if (practice && practice->active()) {
-        return pressInPractice(event);
-    }
     const KeyBinding *binding = bindingFor(event);
     if (!binding) {
         return false;
     }
-    if (event.isAutoRepeat()) {
-        return true; // a held key repeats on the spin button's own rhythm
+    const bool task = peers_.practice->active();
+    if (task && !binding->duringTask) {
+        return true; // it would move the number, tell it or show it in another row
     }
-    switch (binding->command) {
+    if (event.isAutoRepeat()) {
+        // A held key repeats on the spin button's own rhythm; the others act once, and Enter is
+        // the window's only in practice.
+        return binding->command != KeyCommand::Next || task;
+    }
+    if (binding->command == KeyCommand::Hold) {
+        heldKey_ = event.key();
+        heldScanCode_ = event.nativeScanCode();
+    }
+    return run(*binding);
+}
+
+// Runs a key's command; false where it had nothing to do and the key is left to others.
+bool TKeyRouter::run(const KeyBinding &binding) {
+    TRowActions *actions = peers_.actions;
+    switch (binding.command) {
     case KeyCommand::Hold:
         if (heldByKey_) {
             heldByKey_->releaseKey();
         }
-        heldByKey_ = window_->findChild<TSpinButton *>(QLatin1StringView(binding->control),
-                                                       Qt::FindDirectChildrenOnly);
-        heldKey_ = event.key();
-        heldScanCode_ = event.nativeScanCode();
-        heldByKey_->pressKey(binding->half);
+        heldByKey_ = static_cast<TSpinButton *>(controls_.named(binding.control));
+        heldByKey_->pressKey(binding.half);
         break;
     case KeyCommand::Click:
         break; // a push button's key is its shortcut, which Qt runs before a key event
     case KeyCommand::CopyDecimal:
-        actions_->copyRow(actions_->decimalRow());
+        actions->copyRow(actions->decimalRow());
         break;
     case KeyCommand::CopyRow:
-        actions_->copyRow(window_->findChild<TLabel *>(QLatin1StringView(binding->control),
-                                                       Qt::FindDirectChildrenOnly));
+        actions->copyRow(static_cast<const TLabel *>(controls_.named(binding.control)));
         break;
     case KeyCommand::RowMenu:
-        actions_->openKeyboardMenu();
+        actions->openKeyboardMenu();
         break;
     case KeyCommand::Paste:
-        actions_->paste();
+        actions->paste();
         break;
     case KeyCommand::EnterNumber:
-        actions_->openEntry();
+        actions->openEntry();
         break;
     case KeyCommand::PlaceValues:
-        steps_->nextPlaceValuesRow();
+        peers_.steps->nextPlaceValuesRow();
         break;
     case KeyCommand::WorkedMethodRow:
-        steps_->nextMethodRow();
+        peers_.steps->nextMethodRow();
         break;
     case KeyCommand::WorkedMethodNext:
-        steps_->nextMethod();
+        peers_.steps->nextMethod();
         break;
     case KeyCommand::Practice:
-        window_->practice()->start();
+        peers_.practice->toggle();
         break;
     case KeyCommand::Hint:
-        break; // help is there only in practice
+        peers_.practice->hint(); // help is there only in practice
+        break;
     case KeyCommand::CoverNext:
-        window_->rowCover()->coverNext();
+        peers_.cover->coverNext();
         break;
     case KeyCommand::UncoverAll:
-        window_->rowCover()->uncoverAll();
+        peers_.cover->uncoverAll();
         break;
     case KeyCommand::DigitCursor:
-        emit digitCursorKey();
+        peers_.touch->nextRow();
         break;
     case KeyCommand::ZoomIn:
-    case KeyCommand::ZoomOut:
-    case KeyCommand::ZoomReset:
-    case KeyCommand::FullScreen:
-        zoom(binding->command);
+        peers_.zoom->zoomIn();
         break;
-    }
-    return true;
-}
-
-// While a task stands, Enter checks or goes on, U ends practice, the help key helps and the
-// Menu key opens the practice menu; every other key of the map would move the number, tell it
-// or show it in another row, and does nothing. Push buttons' keys are shortcuts: only Ende's
-// is left enabled.
-bool TKeyRouter::pressInPractice(const QKeyEvent &event) {
-    TPractice *practice = window_->practiceIfMade();
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
-        if (!event.isAutoRepeat()) {
-            practice->enter();
+    case KeyCommand::ZoomOut:
+        peers_.zoom->zoomOut();
+        break;
+    case KeyCommand::ZoomReset:
+        peers_.zoom->zoomReset();
+        break;
+    case KeyCommand::FullScreen:
+        peers_.zoom->toggleFullScreen();
+        break;
+    case KeyCommand::Close:
+        // The one chain of Escape: the nearest thing over the window closes first.
+        return peers_.touch->leave() || peers_.steps->close();
+    case KeyCommand::Next:
+        if (!peers_.practice->active()) {
+            return false;
         }
-        return true;
-    }
-    const KeyBinding *binding = bindingFor(event);
-    if (!binding) {
-        return false;
-    }
-    if (event.isAutoRepeat()) {
-        return true;
-    }
-    switch (binding->command) {
-    case KeyCommand::Practice:
-        practice->stop();
-        break;
-    case KeyCommand::Hint:
-        practice->hint();
-        break;
-    case KeyCommand::RowMenu:
-        actions_->openKeyboardMenu();
-        break;
-    case KeyCommand::ZoomIn:
-    case KeyCommand::ZoomOut:
-    case KeyCommand::ZoomReset:
-    case KeyCommand::FullScreen:
-        zoom(binding->command);
-        break;
-    default:
+        peers_.practice->enter();
         break;
     }
     return true;
-}
-
-// The zoom's keys act in and out of practice: they change no number.
-void TKeyRouter::zoom(KeyCommand command) {
-    switch (command) {
-    case KeyCommand::ZoomIn:
-        zoom_->zoomIn();
-        break;
-    case KeyCommand::ZoomOut:
-        zoom_->zoomOut();
-        break;
-    case KeyCommand::ZoomReset:
-        zoom_->zoomReset();
-        break;
-    case KeyCommand::FullScreen:
-        zoom_->toggleFullScreen();
-        break;
-    default:
-        break;
-    }
 }
 
 bool TKeyRouter::release(const QKeyEvent &event) {

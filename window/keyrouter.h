@@ -9,40 +9,47 @@
 
 class QKeyEvent;
 class TContentScale;
+class TDigitTouch;
+class TPractice;
 class TRowActions;
+class TRowCover;
 class TSpinButton;
 class TWorkedSteps;
-class TZaehlen;
+struct WindowControls;
 
 // The window's keys (keymap.h). Whatever control has the focus, a key that the control does
 // not use itself reaches the window, where this filter takes it: a held key presses its half
-// until the same physical key comes up; a command key runs its row action or worked steps;
-// Escape closes the worked steps; the zoom keys go to the content scale. It also tells each control
+// until the same physical key comes up; a command key runs its row action, worked steps, cover,
+// practice, digit cursor or zoom; Escape closes the digit cursor, else the worked steps. While a
+// practice task stands, only the keys the key map marks for it act. It also tells each control
 // its keys: in the tooltips, to a screen reader, and as the push buttons' shortcuts.
 class TKeyRouter : public QObject {
     Q_OBJECT
 
 public:
-    TKeyRouter(TZaehlen *window, TRowActions *actions, TWorkedSteps *steps, TContentScale *zoom);
+    struct Peers {
+        TRowActions *actions;
+        TWorkedSteps *steps;
+        TRowCover *cover;
+        TPractice *practice;
+        TDigitTouch *touch;
+        TContentScale *zoom;
+    };
 
-signals:
-    void digitCursorKey();
+    TKeyRouter(QWidget *window, const WindowControls &controls, const Peers &peers);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void tellKeys();
+    void tellKeys(const WindowControls &controls);
     bool press(const QKeyEvent &event);
     bool release(const QKeyEvent &event);
+    bool run(const zaehlen1::KeyBinding &binding);
 
-    bool pressInPractice(const QKeyEvent &event);
-    void zoom(zaehlen1::KeyCommand command);
-
-    TZaehlen *window_;
-    TRowActions *actions_;
-    TWorkedSteps *steps_;
-    TContentScale *zoom_;
+    QWidget *window_;
+    const WindowControls &controls_;
+    Peers peers_;
     TSpinButton *heldByKey_ = nullptr; // the spin button a held key presses
     int heldKey_ = 0;
     quint32 heldScanCode_ = 0;

@@ -8,6 +8,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
+using zaehlen::NumberSystem;
+
 namespace {
 
 QString spoken(const QString &shown, bool decimal) {
@@ -19,21 +23,70 @@ QString spoken(const QString &shown, bool decimal) {
 
 } // namespace
 
-std::uint8_t NumberRows::baseOf(const QWidget *row, std::uint8_t basis) const {
-    return row == Hex ? 16 : row == Bin ? 2 : row == BaseN ? basis : 10;
-}
-
-QString NumberRows::captionOf(const TLabel *row) const {
-    QString caption = row->describedBy() ? row->describedBy()->spokenText() : QString();
-    if (caption.endsWith(u':')) {
-        caption.chop(1);
+std::uint8_t NumberRow::base(std::uint8_t basis) const {
+    switch (system) {
+    case NumberSystem::BaseN:
+        return basis;
+    case NumberSystem::Hexadecimal:
+        return 16;
+    case NumberSystem::Binary:
+        return 2;
+    case NumberSystem::Decimal:
+        break;
     }
-    return caption;
+    return 10;
 }
 
-QString NumberRows::titleOf(const TLabel *row, std::uint8_t basis) const {
-    return row == BaseN ? QCoreApplication::translate("NumberRows", "Zahl zur Basis %1").arg(basis)
-                        : captionOf(row);
+QColor NumberRow::colour() const { return number->palette().color(QPalette::Window); }
+
+QString NumberRow::spokenCaption() const {
+    QString spoken = number->describedBy() ? number->describedBy()->spokenText() : QString();
+    if (spoken.endsWith(u':')) {
+        spoken.chop(1);
+    }
+    return spoken;
+}
+
+QString NumberRow::title(std::uint8_t basis) const {
+    return system == NumberSystem::BaseN
+               ? QCoreApplication::translate("NumberRows", "Zahl zur Basis %1").arg(basis)
+               : spokenCaption();
+}
+
+bool NumberRow::shown() const { return !number->isHidden(); }
+
+bool NumberRow::covered() const { return number->isCovered(); }
+
+const NumberRow &NumberRows::of(NumberSystem system) const {
+    return *std::find_if(rows_.begin(), rows_.end(),
+                         [system](const NumberRow &row) { return row.system == system; });
+}
+
+const NumberRow *NumberRows::find(const QWidget *number) const {
+    const std::size_t at = indexOf(number);
+    return at < Count ? &rows_[at] : nullptr;
+}
+
+std::size_t NumberRows::indexOf(const QWidget *number) const {
+    return static_cast<std::size_t>(
+        std::find_if(rows_.begin(), rows_.end(),
+                     [number](const NumberRow &row) { return row.number == number; }) -
+        rows_.begin());
+}
+
+std::uint8_t NumberRows::baseOf(const QWidget *number, std::uint8_t basis) const {
+    const NumberRow *row = find(number);
+    return row ? row->base(basis) : 10;
+}
+
+QString NumberRows::captionOf(const TLabel *number) const {
+    const NumberRow *row = find(number);
+    return row ? row->spokenCaption() : QString();
+}
+
+QString NumberRows::titleOf(const TLabel *number, std::uint8_t basis) const {
+    const NumberRow *row = find(number);
+    return row ? row->title(basis) : QString();
 }
 
 QString spokenDecimal(const QString &shown) { return spoken(shown, true); }

@@ -13,7 +13,6 @@
 #include "ttrackbar.h"
 #include "tzahlentry.h"
 #include "workedsteps.h"
-#include "zaehlen1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,13 +31,16 @@ QString latin1(std::string_view text) {
 
 } // namespace
 
-TRowActions::TRowActions(TZaehlen *window, const NumberRows &rows,
-                         const zaehlen::CounterState &state, TTrackBar *track, TWorkedSteps *steps)
-    : QObject(window), window_(window), rows_(rows), state_(state), track_(track), steps_(steps) {
-    for (TLabel *row : rows_.topToBottom()) {
-        row->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(row, &QWidget::customContextMenuRequested, this,
-                [this, row](QPoint at) { showMenu(row, at); });
+TRowActions::TRowActions(QWidget *window, const NumberRows &rows,
+                         const zaehlen::CounterState &state, TTrackBar *track, TWorkedSteps *steps,
+                         TRowCover *cover, TPractice *practice)
+    : QObject(window), window_(window), rows_(rows), state_(state), track_(track), steps_(steps),
+      cover_(cover), practice_(practice) {
+    for (const NumberRow &row : rows_) {
+        TLabel *number = row.number;
+        number->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(number, &QWidget::customContextMenuRequested, this,
+                [this, number](QPoint at) { showMenu(number, at); });
     }
 }
 
@@ -53,30 +55,30 @@ void TRowActions::openKeyboardMenu() {
     auto *menu = new QMenu(window_);
     menu->setObjectName(QStringLiteral("Zeilenmenue"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (TLabel *row : rows_.topToBottom()) {
-        if (!row->isHidden()) {
-            fillRowMenu(menu->addMenu(rows_.captionOf(row)), row);
+    for (const NumberRow &row : rows_) {
+        if (row.shown()) {
+            fillRowMenu(menu->addMenu(row.spokenCaption()), row.number);
         }
     }
     if (menu->isEmpty()) {
         menu->addAction(tr("Keine Zeile gezeigt"))->setEnabled(false);
     }
     const QWidget *focused = QApplication::focusWidget();
-    const QWidget *near = focused && focused->window() == window_ ? focused : rows_.Dez;
+    const QWidget *near = focused && focused->window() == window_ ? focused : decimalRow();
     menu->popup(near->mapToGlobal(QPoint(0, near->height())));
 }
 
 void TRowActions::fillRowMenu(QMenu *menu, TLabel *row) {
-    if (TPractice *practice = window_->practiceIfMade(); practice && practice->active()) {
-        practice->fillMenu(menu);
+    if (practice_->active()) {
+        practice_->fillMenu(menu);
         return;
     }
     const std::uint8_t base = rows_.baseOf(row, state_.Basis);
     const bool covered = row->isCovered();
     // A tab separates an entry from its key.
     const zaehlen1::KeyBinding *copyKey =
-        row == rows_.Dez ? bindingFor(KeyCommand::CopyDecimal)
-                         : bindingFor(KeyCommand::CopyRow, qPrintable(row->objectName()));
+        row == decimalRow() ? bindingFor(KeyCommand::CopyDecimal)
+                            : bindingFor(KeyCommand::CopyRow, qPrintable(row->objectName()));
     menu->addAction(copyKey ? tr("Kopieren") + u'\t' + zaehlen1::keyText(*copyKey) : tr("Kopieren"),
                     this, [this, row] { copyRow(row); })
         ->setEnabled(!covered);
@@ -88,16 +90,15 @@ void TRowActions::fillRowMenu(QMenu *menu, TLabel *row) {
     menu->addSeparator();
     const QString pasteKey = zaehlen1::keyText(*bindingFor(KeyCommand::Paste));
     const QString entryKey = zaehlen1::keyText(*bindingFor(KeyCommand::EnterNumber));
-    menu->addAction(row == rows_.Dez ? tr("Einfügen") + u'\t' + pasteKey : tr("Einfügen"), this,
+    menu->addAction(row == decimalRow() ? tr("Einfügen") + u'\t' + pasteKey : tr("Einfügen"), this,
                     [this, row] { paste(row); });
     menu->addAction(tr("Zahl eingeben …") + u'\t' + entryKey, this, &TRowActions::openEntry);
     menu->addSeparator();
-    QAction *cover =
-        menu->addAction(tr("Abdecken"), this, [this, row] { window_->rowCover()->toggle(row); });
+    QAction *cover = menu->addAction(tr("Abdecken"), this, [this, row] { cover_->toggle(row); });
     cover->setCheckable(true);
     cover->setChecked(covered);
     menu->addAction(tr("Üben") + u'\t' + zaehlen1::keyText(*bindingFor(KeyCommand::Practice)), this,
-                    [this] { window_->practice()->start(); });
+                    [this] { practice_->start(); });
     emit fillingRowMenu(menu);
     menu->addSeparator();
     steps_->addTo(menu, row);
@@ -130,7 +131,7 @@ void TRowActions::showMessage(const QString &message, TLabel *row) {
     if (!message_) {
         message_ = new TMessageTip(window_);
     }
-    const TLabel *near = row ? row : rows_.Dez;
+    const TLabel *near = row ? row : decimalRow();
     message_->showMessage(message, near->mapToGlobal(QPoint(0, near->height())),
                           MessageMilliseconds);
 }
@@ -153,7 +154,7 @@ void TRowActions::openEntry() {
         connect(entry_, &TZahlEntry::entered, this,
                 [this](int zahl) { track_->setPosition(zahl); });
     }
-    const TLabel *dez = rows_.Dez;
+    const TLabel *dez = decimalRow();
     entry_->open(latin1(zaehlen::NumberDigits(state_.Zahl, 10)),
                  dez->mapToGlobal(QPoint(dez->width() / 3, dez->height())));
 }

@@ -11,10 +11,11 @@
 
 class QMenu;
 class TMessageTip;
+class TPractice;
+class TRowCover;
 class TTrackBar;
 class TWorkedSteps;
 class TZahlEntry;
-class TZaehlen;
 
 // What the user does with the number as text: copy a row, paste into the window or a row, type
 // a number in the entry box, and the menu of each number row that offers these and the worked
@@ -23,8 +24,8 @@ class TRowActions : public QObject {
     Q_OBJECT
 
 public:
-    TRowActions(TZaehlen *window, const NumberRows &rows, const zaehlen::CounterState &state,
-                TTrackBar *track, TWorkedSteps *steps);
+    TRowActions(QWidget *window, const NumberRows &rows, const zaehlen::CounterState &state,
+                TTrackBar *track, TWorkedSteps *steps, TRowCover *cover, TPractice *practice);
 
     // Puts the number of one row on the clipboard as other programs read it: its digits in
     // the row's base without leading zeros and group marks, with the prefix of source code
@@ -44,7 +45,7 @@ public:
     void openKeyboardMenu();
     // Fills `menu` with a row's actions, as its own menu and the keyboard's menu show them.
     void fillRowMenu(QMenu *menu, TLabel *row);
-    const TLabel *decimalRow() const { return rows_.Dez; }
+    const TLabel *decimalRow() const { return rows_.number(zaehlen::NumberSystem::Decimal); }
     // The entry box, or nullptr before it was first opened.
     TZahlEntry *entry() const { return entry_; }
     // The message about a text that was not read, or nullptr before the first one.
@@ -63,11 +64,13 @@ signals:
 private:
     void showMenu(TLabel *row, QPoint at);
 
-    TZaehlen *window_;
+    QWidget *window_;
     NumberRows rows_;
     const zaehlen::CounterState &state_;
     TTrackBar *track_;
     TWorkedSteps *steps_;
+    TRowCover *cover_;
+    TPractice *practice_;
     TZahlEntry *entry_ = nullptr;    // made on first use
     TMessageTip *message_ = nullptr; // made on first use
 };

@@ -4,12 +4,10 @@
 #include "rowcover.h"
 
 #include "tlabel.h"
-#include "workedsteps.h"
 
 #include <algorithm>
 
-TRowCover::TRowCover(QObject *parent, const NumberRows &rows, TWorkedSteps *steps)
-    : QObject(parent), rows_(rows), steps_(steps) {}
+TRowCover::TRowCover(QObject *parent, const NumberRows &rows) : QObject(parent), rows_(rows) {}
 
 void TRowCover::setCovered(TLabel *row, bool covered) {
     if (covered) {
@@ -17,61 +15,55 @@ void TRowCover::setCovered(TLabel *row, bool covered) {
     } else {
         row->uncover();
     }
-    withholdSteps();
+    report();
 }
 
 // Question marks with the rows' trailing blank: no digit, and no hint of how many.
 void TRowCover::cover(TLabel *row) { row->setCover(QStringLiteral("??? "), tr("abgedeckt")); }
 
 void TRowCover::coverNext() {
-    const std::array<TLabel *, 4> rows = rows_.topToBottom();
-    auto last = std::find_if(rows.rbegin(), rows.rend(),
-                             [](const TLabel *row) { return row->isCovered(); });
-    auto next = last == rows.rend() ? rows.begin() : last.base();
+    const auto last = std::find_if(std::make_reverse_iterator(rows_.end()),
+                                   std::make_reverse_iterator(rows_.begin()),
+                                   [](const NumberRow &row) { return row.covered(); });
+    auto next = last.base();
     uncoverAll();
-    next = std::find_if(next, rows.end(), [](const TLabel *row) { return !row->isHidden(); });
-    if (next != rows.end()) {
-        setCovered(*next, true);
+    next = std::find_if(next, rows_.end(), [](const NumberRow &row) { return row.shown(); });
+    if (next != rows_.end()) {
+        setCovered(next->number, true);
     }
 }
 
 void TRowCover::uncoverAll() {
-    for (TLabel *row : rows_.topToBottom()) {
-        row->uncover();
+    for (const NumberRow &row : rows_) {
+        row.number->uncover();
     }
-    withholdSteps();
+    report();
 }
 
 bool TRowCover::isCovered(const TLabel *row) const { return row && row->isCovered(); }
 
 bool TRowCover::anyCovered() const {
-    const std::array<TLabel *, 4> rows = rows_.topToBottom();
-    return std::any_of(rows.begin(), rows.end(),
-                       [](const TLabel *row) { return row->isCovered(); });
+    return std::any_of(rows_.begin(), rows_.end(),
+                       [](const NumberRow &row) { return row.covered(); });
 }
 
 TRowCover::Covers TRowCover::covers() const {
     Covers covers{};
-    const std::array<TLabel *, 4> rows = rows_.topToBottom();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        covers[i] = rows[i]->isCovered();
+    for (std::size_t i = 0; i < NumberRows::Count; ++i) {
+        covers[i] = rows_[i].covered();
     }
     return covers;
 }
 
 void TRowCover::restore(const Covers &covers) {
-    const std::array<TLabel *, 4> rows = rows_.topToBottom();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < NumberRows::Count; ++i) {
         if (covers[i]) {
-            cover(rows[i]);
+            cover(rows_[i].number);
         } else {
-            rows[i]->uncover();
+            rows_[i].number->uncover();
         }
     }
-    withholdSteps();
+    report();
 }
 
-void TRowCover::withholdSteps() {
-    steps_->setWithheld(anyCovered());
-    emit changed();
-}
+void TRowCover::report() { emit changed(anyCovered()); }

@@ -9,17 +9,14 @@
 
 #include <array>
 
-class TWorkedSteps;
-
 // The cover of number rows: a covered row keeps its caption but shows no digits, to the eye,
 // to a screen reader and in its tooltip, so that a teacher can ask the class before showing
-// the answer, and practice can hide the answer of its task. While any row is covered the worked
-// steps are withheld: each of them writes the number in other digits too.
+// the answer, and practice can hide the answer of its task.
 class TRowCover : public QObject {
     Q_OBJECT
 
 public:
-    TRowCover(QObject *parent, const NumberRows &rows, TWorkedSteps *steps);
+    TRowCover(QObject *parent, const NumberRows &rows);
 
     void setCovered(TLabel *row, bool covered);
     void toggle(TLabel *row) { setCovered(row, !isCovered(row)); }
@@ -36,13 +33,13 @@ public:
     void restore(const Covers &covers);
 
 signals:
-    // A row was covered or uncovered.
-    void changed();
+    // A row was covered or uncovered; whether any row is covered now. While one is, the worked
+    // steps are withheld: each of them writes the number in other digits too.
+    void changed(bool anyCovered);
 
 private:
     void cover(TLabel *row);
-    void withholdSteps();
+    void report();
 
     NumberRows rows_;
-    TWorkedSteps *steps_;
 };

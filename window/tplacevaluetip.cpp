@@ -20,14 +20,17 @@ bool TPlaceValueTip::eventFilter(QObject *watched, QEvent *event) {
         return QObject::eventFilter(watched, event);
     }
     auto *row = static_cast<QWidget *>(watched);
-    const auto shown = source_(row);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const std::optional<Content> shown = source_(row, help->pos());
     if (!shown) {
         QToolTip::hideText();
         return true;
     }
-    const auto [zahl, base] = *shown;
-    const zaehlen::PlaceValueLines lines = zaehlen::PlaceValues(zahl, base);
+    const zaehlen::PlaceValueLines lines = zaehlen::PlaceValues(shown->zahl, shown->base);
     QString text = raisedExponents(lines.text());
+    if (!shown->firstLine.isEmpty()) {
+        text = QStringLiteral("<div>%1</div>").arg(shown->firstLine.toHtmlEscaped()) + text;
+    }
     if (scale_ != 1.0) {
         const QFont font = QToolTip::font();
         const QString size = font.pixelSize() > 0
@@ -35,6 +38,6 @@ bool TPlaceValueTip::eventFilter(QObject *watched, QEvent *event) {
                                  : QStringLiteral("%1pt").arg(font.pointSizeF() * scale_);
         text = QStringLiteral("<div style=\"font-size:%1\">%2</div>").arg(size, text);
     }
-    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text, row);
+    QToolTip::showText(help->globalPos(), text, row);
     return true;
 }

@@ -4,24 +4,30 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <utility>
 
 class QWidget;
 
-// The tooltip of a number row: the place-value expansion of the row's number, worked out only
-// when the tooltip is asked for (a refresh of the rows costs nothing more), so it always shows
-// the number and base of that moment.
+// The tooltip of a number row, its one owner: the place-value expansion of the row's number,
+// under a first line about the digit under the pointer where there is one, worked out only when
+// the tooltip is asked for (a refresh of the rows costs nothing more), so it always shows the
+// number and base of that moment.
 class TPlaceValueTip : public QObject {
     Q_OBJECT
 
 public:
-    // The number and the base that a row shows; none while its digits are withheld.
-    using Source =
-        std::function<std::optional<std::pair<std::int32_t, std::uint8_t>>(const QWidget *row)>;
+    struct Content {
+        std::int32_t zahl = 0;
+        std::uint8_t base = 10;
+        QString firstLine; // about the digit under the pointer; may be empty
+    };
+    // What a row's tooltip shows with the pointer at `at`; none while its digits are withheld.
+    using Source = std::function<std::optional<Content>(const QWidget *row, QPoint at)>;
 
     TPlaceValueTip(QObject *parent, Source source);
 

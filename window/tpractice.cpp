@@ -8,33 +8,22 @@
 #include "keymap.h"
 #include "numberrows.h"
 #include "readnumber.h"
-#include "rowactions.h"
 #include "tlabel.h"
 #include "tpracticebox.h"
-#include "tspinbutton.h"
-#include "ttrackbar.h"
-#include "tupdown.h"
 #include "worked_methods.h"
 #include "workedmethod.h"
 #include "workedsteps.h"
-#include "zaehlen1.h"
 
-#include <QApplication>
-#include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QRandomGenerator>
 
 using zaehlen::NumberSystem;
 using zaehlen::Verdict;
 
 namespace {
-
-// Top to bottom, as NumberRows::topToBottom.
-constexpr std::array<NumberSystem, 4> Systems = {NumberSystem::BaseN, NumberSystem::Hexadecimal,
-                                                 NumberSystem::Binary, NumberSystem::Decimal};
 
 // Where the panel stands: over the row of the first slot that takes no part, from the check
 // boxes' right to the rows' right edge, down to just above the next row.
@@ -85,31 +74,17 @@ WorkedMethod workedMethod(zaehlen::TaskMethod method) {
 
 } // namespace
 
-TPractice::TPractice(TZaehlen *window, const WindowControls &controls, TWorkedSteps *steps,
-                     TRowCover *cover)
-    : QObject(window), window_(window), controls_(controls), steps_(steps), cover_(cover) {}
+TPractice::TPractice(QWidget *window, const NumberRows &rows, const zaehlen::CounterState &state,
+                     TWorkedSteps *steps, TRowCover *cover, const TContentScale *zoom)
+    : QObject(window), window_(window), rows_(rows), state_(state), steps_(steps), cover_(cover),
+      zoom_(zoom) {}
 
-std::size_t TPractice::indexOf(NumberSystem system) const {
-    return static_cast<std::size_t>(std::find(Systems.begin(), Systems.end(), system) -
-                                    Systems.begin());
-}
-
-TLabel *TPractice::row(NumberSystem system) const {
-    return controls_.numberRows().topToBottom()[indexOf(system)];
-}
-
-std::array<QCheckBox *, 4> TPractice::checkBoxes() const {
-    return {controls_.CheckBaseN, controls_.CheckHex, controls_.CheckBin, controls_.CheckDez};
-}
-
-std::array<TLabel *, 4> TPractice::captions() const {
-    return {controls_.LBaseN, controls_.LHex, controls_.LBin, controls_.LDez};
-}
+TLabel *TPractice::row(NumberSystem system) const { return rows_.number(system); }
 
 void TPractice::make() {
     box_ = new TPracticeBox(window_);
     box_->hide();
-    connect(window_->contentScale(), &TContentScale::laidOut, this, &TPractice::place);
+    connect(zoom_, &TContentScale::laidOut, this, &TPractice::place);
     connect(box_, &TPracticeBox::announced, this, &TPractice::announced);
     answer_ = new QLineEdit(window_);
     answer_->setObjectName(QStringLiteral("Antwort"));
@@ -134,32 +109,21 @@ void TPractice::start(std::optional<int> level, std::optional<quint64> seed) {
     if (!box_) {
         make();
     }
-    const zaehlen::CounterState &state = window_->state();
-    const std::array<TLabel *, 4> rows = controls_.numberRows().topToBottom();
-    const std::array<QCheckBox *, 4> checks = checkBoxes();
-    saved_ = Saved{};
-    saved_.zahl = state.Zahl;
-    saved_.basis = state.Basis;
-    saved_.covers = cover_->covers();
+    savedCovers_ = cover_->covers();
+    startBasis_ = state_.Basis;
     cover_->uncoverAll();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        saved_.rows[i] = rows[i]->caption();
-        saved_.checked[i] = checks[i]->isChecked();
-        saved_.visible[i] = !rows[i]->isHidden();
-    }
-    saved_.focus = QApplication::focusWidget();
     steps_->close();
+    emit holdWanted(true);
 
     level_ = std::clamp(level.value_or(level_), zaehlen::MinLevel, zaehlen::MaxLevel);
     const zaehlen::BaseSet bases =
-        allBases_ ? zaehlen::AllBases : zaehlen::OnlyBase(static_cast<unsigned>(state.Basis));
+        allBases_ ? zaehlen::AllBases : zaehlen::OnlyBase(static_cast<unsigned>(startBasis_));
     generator_.emplace(seed.value_or(QRandomGenerator::global()->generate64()), level_, bases);
     score_ = {};
     taskNumber_ = 0;
     roundDone_ = 0;
     roundFirstTries_ = 0;
     active_ = true;
-    setControlsEnabled(false);
     box_->show();
     box_->raise();
     nextTask();
@@ -174,27 +138,8 @@ void TPractice::stop() {
     box_->hide();
     answer_->hide();
     cover_->uncoverAll();
-    const std::array<TLabel *, 4> rows = controls_.numberRows().topToBottom();
-    const std::array<QCheckBox *, 4> checks = checkBoxes();
-    const std::array<TLabel *, 4> captions = this->captions();
-    controls_.TrackZahl->setPosition(saved_.zahl);
-    if (window_->state().Basis != saved_.basis) {
-        controls_.UpDownN->setPosition(saved_.basis);
-        window_->UpDownNClick();
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i]->setCaption(saved_.rows[i]);
-        checks[i]->setChecked(saved_.checked[i]);
-        rows[i]->setVisible(saved_.visible[i]);
-        captions[i]->show();
-    }
-    controls_.UpDownN->show();
-    cover_->restore(saved_.covers);
-    setControlsEnabled(true);
-    controls_.TrackZahl->show();
-    if (saved_.focus) {
-        saved_.focus->setFocus();
-    }
+    emit holdWanted(false);
+    cover_->restore(savedCovers_);
     level_ = generator_->level();
     // The panel is gone: the sitting's score stands below the rows for a few seconds, where a
     // screen reader hears it too.
@@ -202,31 +147,8 @@ void TPractice::stop() {
                                 .arg(score_.firstTry)
                                 .arg(score_.withHelp)
                                 .arg(score_.revealed);
-    window_->rowActions()->showMessage(summary);
+    emit finished(summary);
     emit announced(summary);
-}
-
-// Everything that would move the number, d or the base, or show a row, waits while a task
-// stands: disabled, so that neither click, key nor screen reader's action reaches it. The
-// slider is also hidden, as its place tells the number.
-void TPractice::setControlsEnabled(bool enabled) {
-    const QList<QWidget *> controls = {controls_.TrackZahl,
-                                       controls_.UpDownN,
-                                       controls_.CheckBaseN,
-                                       controls_.CheckHex,
-                                       controls_.CheckBin,
-                                       controls_.CheckDez,
-                                       controls_.Reset,
-                                       window_->findChild<QWidget *>("SpinButton1"),
-                                       window_->findChild<QWidget *>("SpinButton2"),
-                                       window_->findChild<QWidget *>("SpinT"),
-                                       window_->findChild<QWidget *>("SpinH"),
-                                       window_->findChild<QWidget *>("SpinZ"),
-                                       window_->findChild<QWidget *>("SpinE")};
-    for (QWidget *control : controls) {
-        control->setEnabled(enabled);
-    }
-    controls_.TrackZahl->setVisible(enabled);
 }
 
 void TPractice::nextTask() {
@@ -236,17 +158,18 @@ void TPractice::nextTask() {
     wrongTries_ = 0;
     done_ = false;
     steps_->close();
-    if (task_.basis != 0 && task_.basis != window_->state().Basis) {
-        controls_.UpDownN->setPosition(task_.basis);
-        window_->UpDownNClick();
-    }
-    controls_.TrackZahl->setPosition(task_.zahl);
+    emit taskWanted(task_.zahl, task_.basis, task_.from, task_.to);
     // Every row but the given one is covered: the asked one to the eye, the hidden ones also
     // to a screen reader's look at hidden objects, as each tells the answer's number.
-    for (const NumberSystem system : Systems) {
-        cover_->setCovered(row(system), system != task_.from);
+    panelRow_ = nullptr;
+    for (const NumberRow &shown : rows_) {
+        cover_->setCovered(shown.number, shown.system != task_.from);
+        // The panel stands over the first row that takes no part.
+        if (!panelRow_ && shown.system != task_.from && shown.system != task_.to) {
+            panelRow_ = shown.number;
+        }
     }
-    showRows();
+    place();
 
     markAnswer(false);
     answer_->setAccessibleName(tr("Antwort als %1").arg(systemName(task_.to)));
@@ -274,27 +197,6 @@ void TPractice::nextTask() {
         spokenTask);
 }
 
-// The given and the asked row are shown, the two others hidden with their captions and check
-// boxes cleared; the panel stands over the first of them.
-void TPractice::showRows() {
-    const std::array<TLabel *, 4> rows = controls_.numberRows().topToBottom();
-    const std::array<QCheckBox *, 4> checks = checkBoxes();
-    const std::array<TLabel *, 4> captions = this->captions();
-    const TLabel *panelRow = nullptr;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const bool part = Systems[i] == task_.from || Systems[i] == task_.to;
-        rows[i]->setVisible(part);
-        captions[i]->setVisible(part);
-        checks[i]->setChecked(part);
-        if (!part && !panelRow) {
-            panelRow = rows[i];
-        }
-    }
-    controls_.UpDownN->setVisible(!rows[0]->isHidden());
-    panelRow_ = panelRow;
-    place();
-}
-
 void TPractice::place() {
     if (!active_ || !panelRow_) {
         return;
@@ -302,10 +204,9 @@ void TPractice::place() {
     const TLabel *asked = row(task_.to);
     answer_->setGeometry(asked->geometry());
     answer_->setFont(asked->font());
-    const TContentScale *zoom = window_->contentScale();
-    const qreal factor = zoom->factor();
+    const qreal factor = zoom_->factor();
     const QRect designed(PanelLeft, 0, PanelRight - PanelLeft, PanelHeight);
-    QRect box = TContentScale::scaledBox(designed, factor, zoom->contentRect().topLeft());
+    QRect box = TContentScale::scaledBox(designed, factor, zoom_->contentRect().topLeft());
     box.moveTop(panelRow_->y() - qRound(4 * factor));
     box_->setGeometry(box);
     box_->setScale(factor);
@@ -521,7 +422,7 @@ void TPractice::setAllBases(bool all) {
     allBases_ = all;
     if (generator_) {
         generator_->setBases(all ? zaehlen::AllBases
-                                 : zaehlen::OnlyBase(static_cast<unsigned>(saved_.basis)));
+                                 : zaehlen::OnlyBase(static_cast<unsigned>(startBasis_)));
     }
 }
 
@@ -541,11 +442,17 @@ void TPractice::fillMenu(QMenu *menu) {
                     &TPractice::stop);
 }
 
-// A key of the window's key map typed in the answer line that cannot be part of a number (U,
-// F1, the step keys) acts as a key of the window.
+// The answer line takes its own Enter. A key of the window's key map typed there that cannot be
+// part of a number (U, F1, the step keys) acts as a key of the window.
 bool TPractice::eventFilter(QObject *watched, QEvent *event) {
     if (watched == answer_ && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (!key->isAutoRepeat()) {
+                enter();
+            }
+            return true;
+        }
         if (zaehlen1::bindingFor(*key) && !writesNumber(key->text())) {
             QCoreApplication::sendEvent(window_, key);
             return true;

@@ -3,35 +3,32 @@
 
 #pragma once
 
-#include "controlfactory.h"
 #include "counter_state.h"
+#include "numberrows.h"
 #include "practice.h"
 #include "rowcover.h"
 
 #include <QObject>
-#include <QPointer>
 
-#include <array>
 #include <optional>
 
-class QCheckBox;
 class QLineEdit;
 class QMenu;
+class TContentScale;
 class TPracticeBox;
 class TWorkedSteps;
-class TZaehlen;
 
 // Practice: the window poses conversions from the engine's generator, the learner types the
 // answer over the covered row, Enter checks it, and help comes in three stages (the method's
 // first step, the whole worked method, the solution). While a task stands, the number cannot
-// move: the slider is hidden and every control that changes the number, d, the base or the
-// rows is disabled; leaving practice puts all of it back as it was. Made on first use.
+// move: the window holds its controls (holdWanted) and shows each task's number (taskWanted),
+// and puts all of it back as it was when practice ends. Its widgets are made on first use.
 class TPractice : public QObject {
     Q_OBJECT
 
 public:
-    TPractice(TZaehlen *window, const WindowControls &controls, TWorkedSteps *steps,
-              TRowCover *cover);
+    TPractice(QWidget *window, const NumberRows &rows, const zaehlen::CounterState &state,
+              TWorkedSteps *steps, TRowCover *cover, const TContentScale *zoom);
 
     // A sitting of the level (else the last one, at first 1) from the seed (else a new one).
     void start(std::optional<int> level = std::nullopt, std::optional<quint64> seed = std::nullopt);
@@ -60,49 +57,44 @@ public:
 
 signals:
     void announced(const QString &spoken);
+    // Practice starts (true) or ends (false): the window holds what would move the number, d or
+    // the base or show a row, and puts it back exactly as it was.
+    void holdWanted(bool held);
+    // A task's number, in the base it asks for (0: the base stays), with its given and its asked
+    // row shown and the others hidden.
+    void taskWanted(int zahl, int basis, zaehlen::NumberSystem given, zaehlen::NumberSystem asked);
+    // Practice ended, with the sitting's score.
+    void finished(const QString &summary);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Saved {
-        int zahl = 0;
-        int basis = 0;
-        std::array<QString, 4> rows;
-        std::array<bool, 4> checked{};
-        std::array<bool, 4> visible{};
-        TRowCover::Covers covers{};
-        QPointer<QWidget> focus;
-    };
-
     void make();
     void nextTask();
-    void showRows();
     // The panel and the answer line at the window's zoom, over their rows.
     void place();
     void finishTask();
-    void setControlsEnabled(bool enabled);
     void writeScore();
     void markAnswer(bool wrong);
     void say(const QString &shown, const QString &spoken);
     QString firstStep(bool spoken) const;
     QString systemName(zaehlen::NumberSystem system) const;
-    std::size_t indexOf(zaehlen::NumberSystem system) const;
-    // Top to bottom, as the rows.
-    std::array<QCheckBox *, 4> checkBoxes() const;
-    std::array<TLabel *, 4> captions() const;
 
-    TZaehlen *window_;
-    WindowControls controls_;
+    QWidget *window_;
+    NumberRows rows_;
+    const zaehlen::CounterState &state_;
     TWorkedSteps *steps_;
     TRowCover *cover_;
+    const TContentScale *zoom_;
     TPracticeBox *box_ = nullptr;
     QLineEdit *answer_ = nullptr;
     const TLabel *panelRow_ = nullptr; // the row the panel stands over
     std::optional<zaehlen::TaskGenerator> generator_;
     zaehlen::Task task_;
     zaehlen::Score score_;
-    Saved saved_;
+    TRowCover::Covers savedCovers_{};
+    int startBasis_ = zaehlen::StartBasis;
     bool active_ = false;
     bool allBases_ = false;
     bool done_ = false;

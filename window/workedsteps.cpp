@@ -14,15 +14,10 @@
 TWorkedSteps::TWorkedSteps(QWidget *window, const NumberRows &rows,
                            const zaehlen::CounterState &state)
     : QObject(window), window_(window), rows_(rows), state_(state) {
-    tips_ = new TPlaceValueTip(
-        this, [this](const QWidget *row) -> std::optional<std::pair<std::int32_t, std::uint8_t>> {
-            if (withheld_) {
-                return std::nullopt;
-            }
-            return std::pair{state_.Zahl, rows_.baseOf(row, state_.Basis)};
-        });
-    for (TLabel *row : rows_.topToBottom()) {
-        tips_->watch(row);
+    tips_ =
+        new TPlaceValueTip(this, [this](const QWidget *row, QPoint at) { return tipOf(row, at); });
+    for (const NumberRow &row : rows_) {
+        tips_->watch(row.number);
     }
 }
 
@@ -58,20 +53,21 @@ void TWorkedSteps::nextMethodRow() {
     if (withheld_) {
         return;
     }
-    const std::array<TLabel *, 4> rows = rows_.topToBottom();
     const QWidget *open = view_ ? view_->row() : nullptr;
-    auto next = open ? std::find(rows.begin(), rows.end(), open) + 1 : rows.begin();
-    next = std::find_if(next, rows.end(), [](const TLabel *row) { return row->isVisible(); });
-    if (next == rows.end()) {
+    auto next =
+        open ? rows_.begin() + static_cast<std::ptrdiff_t>(rows_.indexOf(open)) + 1 : rows_.begin();
+    next = std::find_if(next, rows_.end(),
+                        [](const NumberRow &row) { return row.number->isVisible(); });
+    if (next == rows_.end()) {
         if (open) {
             view_->hide();
         }
         return;
     }
     // A row where the current method does not apply shows the division.
-    show(*next, WorkedMethodTexts::applies(method_, rows_.baseOf(*next, state_.Basis))
-                    ? method_
-                    : WorkedMethod::Division);
+    show(next->number, WorkedMethodTexts::applies(method_, next->base(state_.Basis))
+                           ? method_
+                           : WorkedMethod::Division);
 }
 
 void TWorkedSteps::nextMethod() {
@@ -157,3 +153,16 @@ void TWorkedSteps::setWithheld(bool withheld) {
 }
 
 void TWorkedSteps::openMethod(TLabel *row, WorkedMethod method) { show(row, method); }
+
+void TWorkedSteps::setTipDetail(TipDetail detail) { tipDetail_ = std::move(detail); }
+
+// The one place that decides what a row's tooltip shows: nothing while any row is covered, as
+// every row's expansion ends with the number.
+std::optional<TPlaceValueTip::Content> TWorkedSteps::tipOf(const QWidget *row, QPoint at) const {
+    const NumberRow *shown = rows_.find(row);
+    if (withheld_ || !shown || shown->covered()) {
+        return std::nullopt;
+    }
+    return TPlaceValueTip::Content{state_.Zahl, shown->base(state_.Basis),
+                                   tipDetail_ ? tipDetail_(shown->number, at) : QString()};
+}

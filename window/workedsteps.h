@@ -5,13 +5,16 @@
 
 #include "counter_state.h"
 #include "numberrows.h"
+#include "tplacevaluetip.h"
 #include "workedmethod.h"
 
 #include <QObject>
 
+#include <functional>
+#include <optional>
+
 class QMenu;
 class TLabel;
-class TPlaceValueTip;
 class TWorkedMethodsView;
 
 // How a row's digits make its number: each row's tooltip shows its place values, and the worked
@@ -55,14 +58,20 @@ public:
     // The view of the worked methods, once it has been opened.
     TWorkedMethodsView *view() const { return view_; }
 
+    // A first line of a row's tooltip about the digit under the pointer (a bit's value).
+    using TipDetail = std::function<QString(const TLabel *row, QPoint at)>;
+    void setTipDetail(TipDetail detail);
+
 private:
     // Opens the view of the method for the row, which becomes the current method.
     void show(TLabel *row, WorkedMethod method);
+    std::optional<TPlaceValueTip::Content> tipOf(const QWidget *row, QPoint at) const;
 
     QWidget *window_;
     NumberRows rows_;
     const zaehlen::CounterState &state_;
     TPlaceValueTip *tips_;
+    TipDetail tipDetail_;
     TWorkedMethodsView *view_ = nullptr;
     qreal scale_ = 1.0;
     WorkedMethod method_ = WorkedMethod::Division;

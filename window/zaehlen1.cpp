@@ -21,8 +21,9 @@
 #include "tupdown.h"
 #include "workedsteps.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QMenu>
+#include <QMenu> // the row menu's signal carries one
 #include <QPushButton>
 
 using zaehlen::CounterState;
@@ -52,27 +53,9 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     resize(zaehlen1::ClientSize);
 
     static_cast<WindowControls &>(*this) = buildControls(this);
-    workedSteps_ = new TWorkedSteps(this, numberRows(), state_);
-    rowCover_ = new TRowCover(this, numberRows(), workedSteps_);
-    rowActions_ = new TRowActions(this, numberRows(), state_, TrackZahl, workedSteps_);
-    contentScale_ = new TContentScale(this, *this, workedSteps_);
-    auto *keys = new TKeyRouter(this, rowActions_, workedSteps_, contentScale_);
-    new TFocusMark(this);
-    // The worked steps follow once the handlers have written the rows.
-    connect(TrackZahl, &TTrackBar::change, workedSteps_, &TWorkedSteps::follow);
-    connect(UpDownN, &TUpDown::click, workedSteps_, &TWorkedSteps::follow);
-    // Reset sets the base without a click, and leaves a number of 0 where it is.
-    connect(Reset, &QPushButton::clicked, workedSteps_, &TWorkedSteps::follow);
-    // The touched digits: their marks and cursor follow the rows in the same way.
-    digitTouch_ = new TDigitTouch(this, numberRows(), state_, TrackZahl);
-    connect(TrackZahl, &TTrackBar::change, digitTouch_, &TDigitTouch::follow);
-    connect(UpDownN, &TUpDown::click, digitTouch_, &TDigitTouch::follow);
-    connect(Reset, &QPushButton::clicked, digitTouch_, &TDigitTouch::follow);
-    connect(rowActions_, &TRowActions::fillingRowMenu, digitTouch_, &TDigitTouch::addTo);
-    connect(keys, &TKeyRouter::digitCursorKey, digitTouch_, &TDigitTouch::nextRow);
-    connect(rowCover_, &TRowCover::changed, digitTouch_, &TDigitTouch::coversChanged);
-    connect(digitTouch_, &TDigitTouch::fullFormsWanted, this, &TZaehlen::TrackZahlChange);
-
+    wireFeatures();
+    auto *mark = new TFocusMark(this);
+    connect(contentScale_, &TContentScale::factorChanged, mark, &TFocusMark::setScale);
     placeOnScreen(this);
 
     FormCreate();
@@ -138,11 +121,86 @@ void TZaehlen::startWith(std::optional<int> zahl, std::optional<int> basis) {
     }
 }
 
-TPractice *TZaehlen::practice() {
-    if (!practice_) {
-        practice_ = new TPractice(this, *this, workedSteps_, rowCover_);
+// Every feature is made here and handed the peers it needs; what a feature wants of the window
+// comes back through its signals. None builds a widget before it is first used.
+void TZaehlen::wireFeatures() {
+    workedSteps_ = new TWorkedSteps(this, rows, state_);
+    rowCover_ = new TRowCover(this, rows);
+    contentScale_ = new TContentScale(this, *this, workedSteps_);
+    practice_ = new TPractice(this, rows, state_, workedSteps_, rowCover_, contentScale_);
+    rowActions_ =
+        new TRowActions(this, rows, state_, TrackZahl, workedSteps_, rowCover_, practice_);
+    digitTouch_ = new TDigitTouch(this, rows, state_, TrackZahl);
+    new TKeyRouter(this, *this,
+                   {rowActions_, workedSteps_, rowCover_, practice_, digitTouch_, contentScale_});
+
+    // The worked steps and the touched digits follow once the handlers have written the rows.
+    // Reset sets the base without a click, and leaves a number of 0 where it is.
+    connect(TrackZahl, &TTrackBar::change, workedSteps_, &TWorkedSteps::follow);
+    connect(UpDownN, &TUpDown::click, workedSteps_, &TWorkedSteps::follow);
+    connect(Reset, &QPushButton::clicked, workedSteps_, &TWorkedSteps::follow);
+    connect(TrackZahl, &TTrackBar::change, digitTouch_, &TDigitTouch::follow);
+    connect(UpDownN, &TUpDown::click, digitTouch_, &TDigitTouch::follow);
+    connect(Reset, &QPushButton::clicked, digitTouch_, &TDigitTouch::follow);
+
+    connect(rowCover_, &TRowCover::changed, workedSteps_, &TWorkedSteps::setWithheld);
+    connect(rowCover_, &TRowCover::changed, digitTouch_, &TDigitTouch::coversChanged);
+    connect(rowActions_, &TRowActions::fillingRowMenu, digitTouch_, &TDigitTouch::addTo);
+    connect(digitTouch_, &TDigitTouch::fullFormsWanted, this, &TZaehlen::TrackZahlChange);
+    workedSteps_->setTipDetail(
+        [touch = digitTouch_](const TLabel *row, QPoint at) { return touch->bitLine(row, at); });
+
+    connect(practice_, &TPractice::holdWanted, this, &TZaehlen::holdForPractice);
+    connect(practice_, &TPractice::taskWanted, this, &TZaehlen::showTask);
+    connect(practice_, &TPractice::finished, rowActions_,
+            [actions = rowActions_](const QString &summary) { actions->showMessage(summary); });
+}
+
+void TZaehlen::holdForPractice(bool held) {
+    if (held) {
+        held_ = Held{state_.Zahl, state_.Basis, {}, {}, {}, QApplication::focusWidget()};
+        for (std::size_t i = 0; i < NumberRows::Count; ++i) {
+            held_.rows[i] = rows[i].number->caption();
+            held_.checked[i] = rows[i].check->isChecked();
+            held_.shown[i] = rows[i].shown();
+        }
+    } else {
+        TrackZahl->setPosition(held_.zahl);
+        if (state_.Basis != held_.basis) {
+            UpDownN->setPosition(held_.basis);
+            UpDownNClick();
+        }
+        for (std::size_t i = 0; i < NumberRows::Count; ++i) {
+            rows[i].number->setCaption(held_.rows[i]);
+            rows[i].check->setChecked(held_.checked[i]);
+            rows[i].number->setVisible(held_.shown[i]);
+            rows[i].caption->show();
+        }
+        UpDownN->show();
     }
-    return practice_;
+    for (QWidget *control : heldByTask()) {
+        control->setEnabled(!held);
+    }
+    TrackZahl->setVisible(!held);
+    if (!held && held_.focus) {
+        held_.focus->setFocus();
+    }
+}
+
+void TZaehlen::showTask(int zahl, int basis, zaehlen::NumberSystem given,
+                        zaehlen::NumberSystem asked) {
+    if (basis != 0 && basis != state_.Basis) {
+        UpDownN->setPosition(basis);
+        UpDownNClick();
+    }
+    TrackZahl->setPosition(zahl);
+    for (const NumberRow &row : rows) {
+        const bool part = row.system == given || row.system == asked;
+        row.number->setVisible(part);
+        row.caption->setVisible(part);
+        row.check->setChecked(part);
+    }
+    UpDownN->setVisible(rows.of(zaehlen::NumberSystem::BaseN).shown());
 }
 
 void TZaehlen::finishAfterShow() {

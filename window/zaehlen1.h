@@ -9,26 +9,31 @@
 // TZaehlen is its handlers. The handlers only read a control, ask the engine and write the
 // result back. Two rules hold:
 // - The four number rows are written by TrackZahlChange alone (UpDownNClick also rewrites the
-//   base-N row). A handler that changes Zahl sets the slider, and the slider's change signal,
-//   raised only when its position really moves, refreshes the rows.
+//   base-N row, and the end of practice puts back what they showed before). A handler that
+//   changes Zahl sets the slider, and the slider's change signal, raised only when its position
+//   really moves, refreshes the rows.
 // - The digits of d live in the captions of LabelT, LabelH, LabelZ and LabelE: the digit
 //   handlers read them from there and write the changed digit back there.
 //
-// Where the rest goes (each owned by the window, made in its constructor):
-//   controlfactory  the controls, made from the controls table (controls.h)
+// Where the rest goes (each owned by the window, made and wired in its constructor, each
+// building its widgets on first use; they reach the window through signals only):
+//   controlfactory  the controls and the four number rows, made from the controls table
 //   keyrouter       a key: held step keys, command keys, Escape; the keys' tooltips
 //   rowactions      a row's menu: copy, paste, the entry box
 //   workedsteps     how the digits make the number: the rows' tooltips and the worked methods
 //   digittouch      touched digits: a bit's click, a digit's wheel, the digit cursor, the marks
 //   rowcover        the rows' covers
-//   tpractice       practice: tasks, the answer, help and score (made on first use)
+//   tpractice       practice: tasks, the answer, help and score
 //   contentscale    the zoom: the controls laid out at the window's size
 
 #include "controlfactory.h"
 #include "counter_state.h"
+#include "practice.h"
 
+#include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class TPractice;
@@ -79,12 +84,27 @@ public:
     TRowActions *rowActions() const { return rowActions_; }
     TWorkedSteps *workedSteps() const { return workedSteps_; }
     TRowCover *rowCover() const { return rowCover_; }
-    // Practice, made when it is first asked for; practiceIfMade() is nullptr before.
-    TPractice *practice();
-    TPractice *practiceIfMade() const { return practice_; }
+    TPractice *practice() const { return practice_; }
     TDigitTouch *digitTouch() const { return digitTouch_; }
 
 private:
+    // What practice changes, to be put back exactly when it ends.
+    struct Held {
+        int zahl = 0;
+        int basis = 0;
+        std::array<QString, 4> rows;
+        std::array<bool, 4> checked{};
+        std::array<bool, 4> shown{};
+        QPointer<QWidget> focus;
+    };
+
+    void wireFeatures();
+    // Practice holds the number: every control that would move it, d or the base, or show a
+    // row waits, and the slider, whose place tells the number, is hidden; or all of it is put
+    // back as it was.
+    void holdForPractice(bool held);
+    // A practice task's number and base, with its two rows shown and the others hidden.
+    void showTask(int zahl, int basis, zaehlen::NumberSystem given, zaehlen::NumberSystem asked);
     void finishAfterShow();
     void stepDigit(zaehlen::Digit digit, void (zaehlen::CounterState::*operation)(zaehlen::Digit));
     zaehlen::DigitRow digitRowFromCaptions() const;
@@ -95,7 +115,8 @@ private:
     TWorkedSteps *workedSteps_;
     TRowActions *rowActions_;
     TRowCover *rowCover_;
-    TPractice *practice_ = nullptr;
+    TPractice *practice_;
     TDigitTouch *digitTouch_;
     TContentScale *contentScale_;
+    Held held_;
 };

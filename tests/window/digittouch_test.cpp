@@ -471,6 +471,35 @@ private Q_SLOTS:
         QApplication::sendEvent(bin, &leave);
         QCOMPARE(bin->hoveredGlyph(), -1);
     }
+
+    // A covered row's number shows in no other row's tooltip either: over any digit of any row,
+    // the bit's line included, no tooltip comes while a row is covered; uncovered, it comes.
+    void coveredNumberShowsInNoTooltip_data() {
+        QTest::addColumn<QString>("covered");
+        for (const QString &row : RowNames) {
+            QTest::newRow(qPrintable(row)) << row;
+        }
+    }
+    void coveredNumberShowsInNoTooltip() {
+        QFETCH(QString, covered);
+        track()->setPosition(213);
+        window_->rowCover()->setCovered(label(covered), true);
+        const auto tipOver = [](TLabel *row) {
+            QToolTip::hideText();
+            const QPoint at = middleOf(row, indexOfPlace(row->text(), 0));
+            QHelpEvent help(QEvent::ToolTip, at, row->mapToGlobal(at));
+            QApplication::sendEvent(row, &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        for (const QString &name : RowNames) {
+            if (name != covered) {
+                QVERIFY2(tipOver(label(name)).isEmpty(), qPrintable(name));
+            }
+        }
+        window_->rowCover()->uncoverAll();
+        QVERIFY(tipOver(label("Bin")).contains(u"= 213"));
+        QToolTip::hideText();
+    }
 };
 
 VELMIRO_TEST_MAIN(DigitTouchTest)

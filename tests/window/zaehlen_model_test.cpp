@@ -319,13 +319,13 @@ private:
         if (!model_.windowOpen) {
             return QStringLiteral("no practice with the window closed");
         }
-        TPractice *practice = window_->practiceIfMade();
+        TPractice *practice = window_->practice();
         if (!practising_) {
             QTest::keyClick(window_->windowHandle(), Qt::Key_U);
             practising_ = true;
             model_.cursorRow = -1; // the digit cursor leaves when practice holds the number
             beforePractice_ = model_;
-            practice = window_->practiceIfMade();
+            practice = window_->practice();
             return QStringLiteral("U: practice, task %1")
                 .arg(practice ? practice->task().zahl : -1);
         }
@@ -1014,7 +1014,7 @@ private:
     // asked row shows no digit.
     QString comparePractice() const {
         QStringList out;
-        const TPractice *practice = window_->practiceIfMade();
+        const TPractice *practice = window_->practice();
         if (!practice || !practice->active()) {
             return QStringLiteral("practice is not active");
         }
