@@ -222,33 +222,6 @@ AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept {
     return judgement;
 }
 
-AnswerCheck CheckAnswer(std::string_view utf8, const Task &task) noexcept {
-    const AnswerJudgement judgement = JudgeAnswer(utf8, task);
-    AnswerCheck check;
-    check.digit = judgement.digit;
-    check.position = judgement.position;
-    check.parse = judgement.parse;
-    switch (judgement.verdict) {
-    case AnswerVerdict::Right:
-        check.verdict = Verdict::Right;
-        break;
-    case AnswerVerdict::WrongDigit:
-    case AnswerVerdict::ExtraDigits:
-        check.verdict = Verdict::WrongDigit;
-        break;
-    case AnswerVerdict::MissingDigits:
-        check.verdict = Verdict::MissingDigits;
-        break;
-    case AnswerVerdict::OtherSystem:
-        check.verdict = Verdict::OtherSystem;
-        break;
-    case AnswerVerdict::Unreadable:
-        check.verdict = Verdict::Unreadable;
-        break;
-    }
-    return check;
-}
-
 ShortText<24> Solution(const Task &task) noexcept { return NumberDigits(task.zahl, task.toBase()); }
 
 TaskWay WayOf(const Task &task) noexcept {

@@ -133,29 +133,6 @@ struct AnswerJudgement {
 // asked system's own mark ("#D5", "0xd5", "D5h", "0b1101").
 AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept;
 
-// The earlier check without ExtraDigits: digits too many are a WrongDigit at the first of
-// them. Kept for the window until it takes JudgeAnswer.
-enum class Verdict : std::uint8_t {
-    Right,
-    WrongDigit,    // a digit differs: `digit` and `position` name the first from the left
-    MissingDigits, // every digit typed is right, but digits are missing at the end
-    OtherSystem,   // a number written with the mark of another system ("0b…" for decimal)
-    Unreadable,    // no number: `parse` says why
-};
-
-struct AnswerCheck {
-    Verdict verdict = Verdict::Unreadable;
-    // WrongDigit: the place of the first wrong digit among the digits typed, counted from the
-    // left from 1 after any leading zeros; MissingDigits: the place of the first missing one.
-    std::uint8_t digit = 0;
-    // WrongDigit: the byte offset of that digit in the text; MissingDigits: the end of the
-    // last digit typed.
-    std::size_t position = 0;
-    ParseResult parse; // as read in the asked system
-};
-
-AnswerCheck CheckAnswer(std::string_view utf8, const Task &task) noexcept;
-
 // The answer as the row writes it without padding and group marks.
 ShortText<24> Solution(const Task &task) noexcept;
 
@@ -198,15 +175,6 @@ struct FirstStep {
     std::uint8_t width = 0;
 };
 FirstStep FirstStepOf(const Task &task) noexcept;
-
-// The earlier score of a sitting, kept for the window until it takes PracticeSitting's
-// (practice_sitting.h).
-struct Score {
-    std::uint16_t firstTry = 0; // right at the first try without help
-    std::uint16_t withHelp = 0; // right after a wrong try or a hint
-    std::uint16_t revealed = 0; // the solution was shown
-    int total() const noexcept { return firstTry + withHelp + revealed; }
-};
 
 // After every round of ten tasks the level rises by one when at least eight of them were right
 // at the first try.

@@ -183,8 +183,7 @@ TEST(Practice, EveryWrittenFormOfTheRightAnswerIsRight) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        const AnswerCheck check = CheckAnswer(c.typed, c.task);
-        EXPECT_EQ(check.verdict, Verdict::Right);
+        EXPECT_EQ(JudgeAnswer(c.typed, c.task).verdict, AnswerVerdict::Right);
     }
     // Each row's own text of every task kind, as the window writes it.
     for (const Task &t : sitting(99, 5, AllBases, 500)) {
@@ -194,8 +193,8 @@ TEST(Practice, EveryWrittenFormOfTheRightAnswerIsRight) {
                                      : t.to == NumberSystem::Binary      ? texts.bin.view()
                                                                          : texts.baseN.view();
         SCOPED_TRACE(std::string(row));
-        EXPECT_EQ(CheckAnswer(row, t).verdict, Verdict::Right);
-        EXPECT_EQ(CheckAnswer(Solution(t).view(), t).verdict, Verdict::Right);
+        EXPECT_EQ(JudgeAnswer(row, t).verdict, AnswerVerdict::Right);
+        EXPECT_EQ(JudgeAnswer(Solution(t).view(), t).verdict, AnswerVerdict::Right);
     }
 }
 
@@ -203,7 +202,7 @@ TEST(Practice, NearMissesNameTheirFirstWrongDigit) {
     struct Case {
         Task task;
         const char *typed;
-        Verdict verdict;
+        AnswerVerdict verdict;
         int digit;        // from the left, after leading zeros
         std::size_t byte; // where it stands in the text
     };
@@ -212,37 +211,38 @@ TEST(Practice, NearMissesNameTheirFirstWrongDigit) {
     const Task toDecimal = task(TaskKind::BinaryToDecimal, 213);
     const Task toBase7 = task(TaskKind::DecimalToBaseN, 213, 7); // 423
     const Case cases[] = {
-        {toBinary, "11011101", Verdict::WrongDigit, 5, 4},
-        {toBinary, "01010101", Verdict::WrongDigit, 2, 2}, // a leading zero: 1010101
-        {toBinary, "10010101", Verdict::WrongDigit, 2, 1},
-        {toBinary, "1101'1101", Verdict::WrongDigit, 5, 5},
-        {toBinary, "0b1101'0100", Verdict::WrongDigit, 8, 10},
-        {toBinary, "110101011", Verdict::WrongDigit, 9, 8}, // one digit too many
-        {toBinary, "1101010", Verdict::MissingDigits, 8, 7},
-        {toBinary, "1101 0101 1", Verdict::Unreadable, 0, 0}, // groups that make none
-        {toBinary, "11012", Verdict::Unreadable, 0, 0},
-        {toBinary, "#D5", Verdict::OtherSystem, 0, 0}, // the right number, another system
-        {toBinary, "", Verdict::Unreadable, 0, 0},
-        {toHex, "D6", Verdict::WrongDigit, 2, 1},
-        {toHex, "0xC5", Verdict::WrongDigit, 1, 2},
-        {toHex, "5D", Verdict::WrongDigit, 1, 0},
-        {toHex, "0b11010101", Verdict::OtherSystem, 0, 0},
-        {toHex, "D", Verdict::MissingDigits, 2, 1},
-        {toDecimal, "231", Verdict::WrongDigit, 2, 1},
-        {toDecimal, "2'13'", Verdict::Unreadable, 0, 0},
-        {toDecimal, "0b11010101", Verdict::OtherSystem, 0, 0}, // the given text back
-        {toDecimal, "-213", Verdict::Unreadable, 0, 0},
-        {toDecimal, "213.5", Verdict::Unreadable, 0, 0},
-        {toDecimal, "99999999", Verdict::WrongDigit, 1, 0}, // too large, still digits
-        {toBase7, "432", Verdict::WrongDigit, 2, 1},
-        {toBase7, "428", Verdict::Unreadable, 0, 0}, // 8 is no digit in base 7
-        {toBase7, "0x1A", Verdict::OtherSystem, 0, 0},
+        {toBinary, "11011101", AnswerVerdict::WrongDigit, 5, 4},
+        {toBinary, "01010101", AnswerVerdict::WrongDigit, 2, 2}, // a leading zero: 1010101
+        {toBinary, "10010101", AnswerVerdict::WrongDigit, 2, 1},
+        {toBinary, "1101'1101", AnswerVerdict::WrongDigit, 5, 5},
+        {toBinary, "0b1101'0100", AnswerVerdict::WrongDigit, 8, 10},
+        {toBinary, "110101011", AnswerVerdict::ExtraDigits, 9, 8}, // one digit too many
+        {toBinary, "1101010", AnswerVerdict::MissingDigits, 8, 7},
+        {toBinary, "1101 0101 1", AnswerVerdict::Unreadable, 0, 0}, // groups that make none
+        {toBinary, "11012", AnswerVerdict::Unreadable, 0, 0},
+        {toBinary, "#D5", AnswerVerdict::OtherSystem, 0, 0}, // the right number, another system
+        {toBinary, "", AnswerVerdict::Unreadable, 0, 0},
+        {toHex, "D6", AnswerVerdict::WrongDigit, 2, 1},
+        {toHex, "0xC5", AnswerVerdict::WrongDigit, 1, 2},
+        {toHex, "5D", AnswerVerdict::WrongDigit, 1, 0},
+        {toHex, "0b11010101", AnswerVerdict::OtherSystem, 0, 0},
+        {toHex, "D", AnswerVerdict::MissingDigits, 2, 1},
+        {toDecimal, "231", AnswerVerdict::WrongDigit, 2, 1},
+        {toDecimal, "2'13'", AnswerVerdict::Unreadable, 0, 0},
+        {toDecimal, "0b11010101", AnswerVerdict::OtherSystem, 0, 0}, // the given text back
+        {toDecimal, "-213", AnswerVerdict::Unreadable, 0, 0},
+        {toDecimal, "213.5", AnswerVerdict::Unreadable, 0, 0},
+        {toDecimal, "99999999", AnswerVerdict::WrongDigit, 1, 0}, // too large, still digits
+        {toBase7, "432", AnswerVerdict::WrongDigit, 2, 1},
+        {toBase7, "428", AnswerVerdict::Unreadable, 0, 0}, // 8 is no digit in base 7
+        {toBase7, "0x1A", AnswerVerdict::OtherSystem, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        const AnswerCheck check = CheckAnswer(c.typed, c.task);
+        const AnswerJudgement check = JudgeAnswer(c.typed, c.task);
         EXPECT_EQ(check.verdict, c.verdict);
-        if (c.verdict == Verdict::WrongDigit || c.verdict == Verdict::MissingDigits) {
+        if (c.verdict == AnswerVerdict::WrongDigit || c.verdict == AnswerVerdict::MissingDigits ||
+            c.verdict == AnswerVerdict::ExtraDigits) {
             EXPECT_EQ(check.digit, c.digit);
             EXPECT_EQ(check.position, c.byte);
         }
@@ -323,27 +323,17 @@ TEST(Practice, JudgeAnswerNamesDigitsTooManyAfterARightStart) {
             EXPECT_EQ(judgement.extra, c.extra);
             EXPECT_EQ(judgement.position, c.byte);
         }
-        // The earlier check reads digits too many as a wrong digit at the first of them.
-        const AnswerCheck check = CheckAnswer(c.typed, c.task);
-        if (c.verdict == AnswerVerdict::ExtraDigits) {
-            EXPECT_EQ(check.verdict, Verdict::WrongDigit);
-            EXPECT_EQ(check.digit, c.digit);
-            EXPECT_EQ(check.position, c.byte);
-        }
     }
-    // The same verdicts as the earlier check for every other answer.
+    // Of every kind: the answer with one digit more names the place after its last digit.
     for (const Task &t : sitting(5, 4, AllBases, 300)) {
         const std::string right(Solution(t).view());
-        for (const std::string &typed : {right, right + "0", right.substr(1), "1" + right}) {
-            SCOPED_TRACE(typed);
-            const AnswerJudgement judgement = JudgeAnswer(typed, t);
-            const AnswerCheck check = CheckAnswer(typed, t);
-            if (judgement.verdict != AnswerVerdict::ExtraDigits) {
-                EXPECT_EQ(static_cast<int>(check.verdict),
-                          static_cast<int>(judgement.verdict) -
-                              (judgement.verdict > AnswerVerdict::ExtraDigits ? 1 : 0));
-            }
-        }
+        SCOPED_TRACE(right);
+        EXPECT_EQ(JudgeAnswer(right, t).verdict, AnswerVerdict::Right);
+        const AnswerJudgement longer = JudgeAnswer(right + "0", t);
+        EXPECT_EQ(longer.verdict, AnswerVerdict::ExtraDigits);
+        EXPECT_EQ(longer.digit, right.size() + 1);
+        EXPECT_EQ(longer.extra, 1);
+        EXPECT_EQ(longer.position, right.size());
     }
 }
 
