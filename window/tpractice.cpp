@@ -279,8 +279,9 @@ void TPractice::hint() {
         break;
     }
     // The answer line shows the solution; the words say it for a screen reader.
-    answer_->setText(QString::fromLatin1(sitting_->solution().view().data(),
-                                         static_cast<qsizetype>(sitting_->solution().size())));
+    const auto solution = sitting_->solution();
+    answer_->setText(
+        QString::fromLatin1(solution.view().data(), static_cast<qsizetype>(solution.size())));
     finishTask(outcome.finish, PracticeTexts::solutionGiven(task, Form::Shown),
                PracticeTexts::solutionGiven(task, Form::Spoken));
 }
