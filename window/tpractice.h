@@ -52,7 +52,7 @@ public:
 
     // The sitting under way, or the last one; null before the first.
     const zaehlen::PracticeSitting *sitting() const { return sitting_.get(); }
-    const zaehlen::Task &task() const { return sitting_->task(); }
+    const zaehlen::Task &task() const { return sitting_->task(); } // once a sitting began
     bool taskDone() const { return sitting_ && sitting_->done(); }
     QLineEdit *answer() const { return answer_; }
     TPracticeBox *box() const { return box_; }
