@@ -155,17 +155,17 @@ Task TaskGenerator::next() noexcept {
     return task;
 }
 
-AnswerCheck CheckAnswer(std::string_view utf8, const Task &task) noexcept {
-    AnswerCheck check;
+AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept {
+    AnswerJudgement judgement;
     const std::uint8_t base = task.toBase();
-    check.parse = ParseNumber(utf8, base);
-    if (!check.parse.ok() && check.parse.error != ParseError::TooLarge) {
-        check.verdict = Verdict::Unreadable;
-        return check;
+    judgement.parse = ParseNumber(utf8, base);
+    if (!judgement.parse.ok() && judgement.parse.error != ParseError::TooLarge) {
+        judgement.verdict = AnswerVerdict::Unreadable;
+        return judgement;
     }
-    if (check.parse.base != base) {
-        check.verdict = Verdict::OtherSystem;
-        return check;
+    if (judgement.parse.base != base) {
+        judgement.verdict = AnswerVerdict::OtherSystem;
+        return judgement;
     }
     // The text is a number of the asked system: its digits are the bytes with a value below
     // the base. A mark's letters ('x', 'b' in binary, the suffix 'h') and the separators have
@@ -179,6 +179,8 @@ AnswerCheck CheckAnswer(std::string_view utf8, const Task &task) noexcept {
     }
     std::size_t place = 0; // digits compared so far, after the leading zeros
     std::size_t end = 0;
+    std::size_t extra = 0; // digits after the whole answer
+    std::size_t firstExtra = 0;
     bool leading = true;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const unsigned value = digitValue(utf8[i]);
@@ -189,23 +191,35 @@ AnswerCheck CheckAnswer(std::string_view utf8, const Task &task) noexcept {
             continue; // a leading zero; zero itself is its last one
         }
         leading = false;
-        if (place >= expected.size() || digitValue(expected.view()[place]) != value) {
-            check.verdict = Verdict::WrongDigit;
-            check.digit = static_cast<std::uint8_t>(std::min<std::size_t>(place + 1, 255));
-            check.position = i;
-            return check;
+        if (place >= expected.size()) {
+            firstExtra = extra == 0 ? i : firstExtra;
+            ++extra;
+            continue;
+        }
+        if (digitValue(expected.view()[place]) != value) {
+            judgement.verdict = AnswerVerdict::WrongDigit;
+            judgement.digit = static_cast<std::uint8_t>(std::min<std::size_t>(place + 1, 255));
+            judgement.position = i;
+            return judgement;
         }
         ++place;
         end = i + 1;
     }
-    if (place < expected.size()) {
-        check.verdict = Verdict::MissingDigits;
-        check.digit = static_cast<std::uint8_t>(place + 1);
-        check.position = end;
-        return check;
+    if (extra != 0) {
+        judgement.verdict = AnswerVerdict::ExtraDigits;
+        judgement.digit = static_cast<std::uint8_t>(expected.size() + 1);
+        judgement.extra = static_cast<std::uint8_t>(std::min<std::size_t>(extra, 255));
+        judgement.position = firstExtra;
+        return judgement;
     }
-    check.verdict = Verdict::Right;
-    return check;
+    if (place < expected.size()) {
+        judgement.verdict = AnswerVerdict::MissingDigits;
+        judgement.digit = static_cast<std::uint8_t>(place + 1);
+        judgement.position = end;
+        return judgement;
+    }
+    judgement.verdict = AnswerVerdict::Right;
+    return judgement;
 }
 
 ShortText<24> Solution(const Task &task) noexcept { return NumberDigits(task.zahl, task.toBase()); }
@@ -218,6 +232,55 @@ TaskWay WayOf(const Task &task) noexcept {
         return {TaskMethod::Horner, task.from};
     }
     return {TaskMethod::Grouping, task.from == NumberSystem::Binary ? task.to : task.from};
+}
+
+FirstStep FirstStepOf(const Task &task) noexcept {
+    const TaskWay way = WayOf(task);
+    FirstStep step;
+    step.method = way.method;
+    switch (way.method) {
+    case TaskMethod::Division: {
+        const Division division = DivideWithRemainders(task.zahl, task.toBase());
+        step.base = division.base;
+        if (division.count < 2) {
+            step.kind = FirstStepKind::OneDigit;
+            return step;
+        }
+        step.kind = FirstStepKind::DivisionLine;
+        step.division = division.steps[0];
+        return step;
+    }
+    case TaskMethod::Horner: {
+        // The first line only carries the leftmost digit down; the second is the first that
+        // multiplies. Neither may be the last, which is the answer.
+        const Horner horner = HornerScheme(task.zahl, task.fromBase());
+        step.base = horner.base;
+        if (horner.count < 2) {
+            step.kind = FirstStepKind::OneDigit;
+            return step;
+        }
+        step.kind = FirstStepKind::HornerLine;
+        step.line = horner.count > 2 ? 1 : 0;
+        step.horner = horner.steps[step.line];
+        return step;
+    }
+    case TaskMethod::Grouping:
+        break;
+    }
+    const GroupBases bases =
+        GroupingFor(task.from == NumberSystem::Binary ? task.toBase() : task.fromBase());
+    const Grouping grouping = GroupDigits(task.zahl, bases.small, bases.large);
+    step.small = grouping.small;
+    step.large = grouping.large;
+    step.width = grouping.width;
+    if (grouping.count < 2) {
+        step.kind = FirstStepKind::GroupWidth;
+        return step;
+    }
+    // Groups are counted from the right: the rightmost is the first.
+    step.kind = FirstStepKind::Group;
+    step.group = grouping.groups[grouping.count - 1];
+    return step;
 }
 
 int LevelAfterRound(int level, int firstTriesInRound) noexcept {

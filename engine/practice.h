@@ -14,6 +14,7 @@
 
 #include "parse_number.h"
 #include "short_text.h"
+#include "worked_methods.h"
 #include "zahl.h"
 
 #include <cstddef>
@@ -102,29 +103,35 @@ private:
 // Whether a kind can be posed with these bases.
 bool KindAvailable(TaskKind kind, BaseSet bases) noexcept;
 
-enum class Verdict : std::uint8_t {
+// What a typed answer is, against the task's answer. Digits are compared from the left after
+// any leading zeros; the first wrong digit wins over any count of digits.
+enum class AnswerVerdict : std::uint8_t {
     Right,
     WrongDigit,    // a digit differs: `digit` and `position` name the first from the left
     MissingDigits, // every digit typed is right, but digits are missing at the end
+    ExtraDigits,   // every digit of the answer is typed right, but more digits follow
     OtherSystem,   // a number written with the mark of another system ("0b…" for decimal)
     Unreadable,    // no number: `parse` says why
 };
 
-struct AnswerCheck {
-    Verdict verdict = Verdict::Unreadable;
-    // WrongDigit: the place of the first wrong digit among the digits typed, counted from the
-    // left from 1 after any leading zeros; MissingDigits: the place of the first missing one.
+struct AnswerJudgement {
+    AnswerVerdict verdict = AnswerVerdict::Unreadable;
+    // WrongDigit: the place of the first wrong digit, counted from the left from 1 after any
+    // leading zeros; MissingDigits: the place of the first missing one; ExtraDigits: the place
+    // of the first digit too many.
     std::uint8_t digit = 0;
-    // WrongDigit: the byte offset of that digit in the text; MissingDigits: the end of the
-    // last digit typed.
+    // ExtraDigits: how many digits too many.
+    std::uint8_t extra = 0;
+    // WrongDigit and ExtraDigits: the byte offset of that digit in the text; MissingDigits:
+    // the end of the last digit typed.
     std::size_t position = 0;
     ParseResult parse; // as read in the asked system
 };
 
-// Checks a typed answer to a task. Every form a row writes or the parser reads is taken:
+// Judges a typed answer to a task. Every form a row writes or the parser reads is taken:
 // leading zeros, apostrophes, underscores and group marks, small or capital letters, the
 // asked system's own mark ("#D5", "0xd5", "D5h", "0b1101").
-AnswerCheck CheckAnswer(std::string_view utf8, const Task &task) noexcept;
+AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept;
 
 // The answer as the row writes it without padding and group marks.
 ShortText<24> Solution(const Task &task) noexcept;
@@ -140,13 +147,34 @@ struct TaskWay {
 };
 TaskWay WayOf(const Task &task) noexcept;
 
-// The score of a sitting.
-struct Score {
-    std::uint16_t firstTry = 0; // right at the first try without help
-    std::uint16_t withHelp = 0; // right after a wrong try or a hint
-    std::uint16_t revealed = 0; // the solution was shown
-    int total() const noexcept { return firstTry + withHelp + revealed; }
+// The first help: one step of the task's worked method that leaves work to do. It is never the
+// method's last step and never states the answer:
+// - Division: its first line, when more follow; a number below the base, which the division
+//   would write in one line, gets OneDigit instead.
+// - Horner: its first line with a multiplication (the second) when a line follows it, else
+//   the first line (start with the leftmost digit's value) when a line follows that; a single
+//   digit gets OneDigit.
+// - Grouping: the rightmost group when there are more; a single group gets GroupWidth.
+enum class FirstStepKind : std::uint8_t {
+    DivisionLine, // `division`: dividend : base = quotient Rest remainder
+    HornerLine,   // `horner`, line `line` (from 0): carried·base + digit = value
+    Group,        // `group`: one digit of `large` and the `width` digits of `small` that make it
+    OneDigit,     // the task's number is a single digit in `base` (the asked or given one)
+    GroupWidth,   // `width` digits of `small` make one digit of `large`, counted from the right
 };
+struct FirstStep {
+    FirstStepKind kind = FirstStepKind::OneDigit;
+    TaskMethod method = TaskMethod::Division;
+    std::uint8_t base = 0; // DivisionLine, HornerLine, OneDigit
+    DivisionStep division{};
+    HornerStep horner{};
+    std::uint8_t line = 0;
+    DigitGroup group{};
+    std::uint8_t small = 0; // Group, GroupWidth
+    std::uint8_t large = 0;
+    std::uint8_t width = 0;
+};
+FirstStep FirstStepOf(const Task &task) noexcept;
 
 // After every round of ten tasks the level rises by one when at least eight of them were right
 // at the first try.

@@ -4,14 +4,11 @@
 #include "tpractice.h"
 
 #include "contentscale.h"
-
 #include "keymap.h"
 #include "numberrows.h"
-#include "readnumber.h"
+#include "practicetexts.h"
 #include "tlabel.h"
 #include "tpracticebox.h"
-#include "worked_methods.h"
-#include "workedmethod.h"
 #include "workedsteps.h"
 
 #include <QCoreApplication>
@@ -20,8 +17,10 @@
 #include <QMenu>
 #include <QRandomGenerator>
 
+using zaehlen::AnswerVerdict;
+using zaehlen::HelpStage;
 using zaehlen::NumberSystem;
-using zaehlen::Verdict;
+using Form = PracticeTexts::Form;
 
 namespace {
 
@@ -31,17 +30,6 @@ constexpr int PanelLeft = 60;
 constexpr int PanelRight = 733;
 constexpr int PanelHeight = 88;
 
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QChar digitChar(unsigned digit) { return QChar(digit < 10 ? u'0' + digit : u'A' + digit - 10); }
-
-QString digitValue(unsigned digit) {
-    return digit < 10 ? QString::number(digit)
-                      : QStringLiteral("%1 (%2)").arg(digit).arg(digitChar(digit));
-}
-
 // Characters that may stand in a written number; any other key of the key map typed in the
 // answer line goes to the window.
 bool writesNumber(const QString &text) {
@@ -49,27 +37,19 @@ bool writesNumber(const QString &text) {
     return text.size() == 1 && (Allowed.contains(text.front()) || text.front().isSpace());
 }
 
-// What was typed, character by character, as a screen reader spells a row.
-QString spelled(const QString &typed) {
-    QString spaced;
-    for (const QChar c : typed.trimmed()) {
-        if (!c.isSpace()) {
-            spaced += spaced.isEmpty() ? QString(c) : QStringLiteral(" ") + c;
-        }
-    }
-    return spaced;
+// The characters of the first `bytes` bytes of a UTF-8 text.
+int charactersIn(const QByteArray &utf8, std::size_t bytes) {
+    return static_cast<int>(
+        QString::fromUtf8(utf8.constData(), static_cast<qsizetype>(bytes)).size());
 }
 
-WorkedMethod workedMethod(zaehlen::TaskMethod method) {
-    switch (method) {
-    case zaehlen::TaskMethod::Division:
-        return WorkedMethod::Division;
-    case zaehlen::TaskMethod::Horner:
-        return WorkedMethod::Horner;
-    case zaehlen::TaskMethod::Grouping:
-        break;
+// Where a typed text ends, without the spaces after it.
+int endOfText(const QString &typed) {
+    auto end = typed.size();
+    while (end > 0 && typed[end - 1].isSpace()) {
+        --end;
     }
-    return WorkedMethod::Grouping;
+    return static_cast<int>(end);
 }
 
 } // namespace
@@ -118,15 +98,12 @@ void TPractice::start(std::optional<int> level, std::optional<quint64> seed) {
     level_ = std::clamp(level.value_or(level_), zaehlen::MinLevel, zaehlen::MaxLevel);
     const zaehlen::BaseSet bases =
         allBases_ ? zaehlen::AllBases : zaehlen::OnlyBase(static_cast<unsigned>(startBasis_));
-    generator_.emplace(seed.value_or(QRandomGenerator::global()->generate64()), level_, bases);
-    score_ = {};
-    taskNumber_ = 0;
-    roundDone_ = 0;
-    roundFirstTries_ = 0;
+    sitting_ = std::make_unique<zaehlen::PracticeSitting>(
+        seed.value_or(QRandomGenerator::global()->generate64()), level_, bases);
     active_ = true;
     box_->show();
     box_->raise();
-    nextTask();
+    showTask();
 }
 
 void TPractice::stop() {
@@ -134,74 +111,58 @@ void TPractice::stop() {
         return;
     }
     active_ = false;
+    level_ = sitting_->level();
     steps_->close();
+    cover_->uncoverAll();
+    // The window gives the focus back before the answer line goes, so that it never passes
+    // over another control on its way.
+    emit holdWanted(false);
     box_->hide();
     answer_->hide();
-    cover_->uncoverAll();
-    emit holdWanted(false);
     cover_->restore(savedCovers_);
-    level_ = generator_->level();
-    // The panel is gone: the sitting's score stands below the rows for a few seconds, where a
-    // screen reader hears it too.
-    const QString summary = tr("Üben beendet: %1 auf Anhieb richtig, %2 mit Hilfe, %3 aufgedeckt.")
-                                .arg(score_.firstTry)
-                                .arg(score_.withHelp)
-                                .arg(score_.revealed);
+    // The panel is gone: the sitting's score stands below the rows for a few seconds.
+    const QString summary = PracticeTexts::summary(sitting_->score());
     emit finished(summary);
-    emit announced(summary);
 }
 
-void TPractice::nextTask() {
-    task_ = generator_->next();
-    ++taskNumber_;
-    stage_ = 0;
-    wrongTries_ = 0;
-    done_ = false;
+void TPractice::showTask() {
+    const zaehlen::Task &task = sitting_->task();
     steps_->close();
-    emit taskWanted(task_.zahl, task_.basis, task_.from, task_.to);
+    emit taskWanted(task.zahl, task.basis, task.from, task.to);
     // Every row but the given one is covered: the asked one to the eye, the hidden ones also
     // to a screen reader's look at hidden objects, as each tells the answer's number.
     panelRow_ = nullptr;
     for (const NumberRow &shown : rows_) {
-        cover_->setCovered(shown.number, shown.system != task_.from);
+        cover_->setCovered(shown.number, shown.system != task.from);
         // The panel stands over the first row that takes no part.
-        if (!panelRow_ && shown.system != task_.from && shown.system != task_.to) {
+        if (!panelRow_ && shown.system != task.from && shown.system != task.to) {
             panelRow_ = shown.number;
         }
     }
     place();
 
-    markAnswer(false);
-    answer_->setAccessibleName(tr("Antwort als %1").arg(systemName(task_.to)));
-    answer_->clear();
     answer_->setReadOnly(false);
+    markAnswer(false);
+    answer_->setAccessibleName(PracticeTexts::answerName(task));
+    answer_->clear();
     answer_->show();
     answer_->raise();
     answer_->setFocus();
 
-    const QString given = latin1(zaehlen::NumberDigits(task_.zahl, task_.fromBase()));
-    const QString spokenGiven = task_.from == NumberSystem::Decimal ? given : spokenDigits(given);
-    const QString taskText = tr("Aufgabe %1: %2 (%3) als %4")
-                                 .arg(taskNumber_)
-                                 .arg(given, systemName(task_.from), systemName(task_.to));
-    const QString spokenTask = tr("Aufgabe %1: %2 (%3) als %4")
-                                   .arg(taskNumber_)
-                                   .arg(spokenGiven, systemName(task_.from), systemName(task_.to));
-    box_->setTask(taskText);
+    const QString spokenTask = PracticeTexts::task(task, sitting_->taskNumber(), Form::Spoken);
+    box_->setTask(PracticeTexts::task(task, sitting_->taskNumber(), Form::Shown));
     // Heard with the answer line whenever it takes the focus.
     answer_->setAccessibleDescription(spokenTask);
     box_->setHint(QString());
     writeScore();
-    say(tr("Enter prüft, %1 hilft.")
-            .arg(zaehlen1::keyText(*zaehlen1::bindingFor(zaehlen1::KeyCommand::Hint))),
-        spokenTask);
+    say(PracticeTexts::keys(hintKey()), spokenTask);
 }
 
 void TPractice::place() {
     if (!active_ || !panelRow_) {
         return;
     }
-    const TLabel *asked = row(task_.to);
+    const TLabel *asked = row(sitting_->task().to);
     answer_->setGeometry(asked->geometry());
     answer_->setFont(asked->font());
     const qreal factor = zoom_->factor();
@@ -212,217 +173,142 @@ void TPractice::place() {
     box_->setScale(factor);
 }
 
-// The answer line in the asked row's colour, framed red after a wrong answer. A style sheet
-// takes its unset colours from the desktop: it names them all, so that a dark desktop theme
-// cannot darken the line.
+// A style sheet takes its unset colours from the desktop: it names them all, so that a dark
+// desktop theme cannot darken the line. A done task's line has the row's look: its frame
+// takes the row's colour.
 void TPractice::markAnswer(bool wrong) {
-    const QColor row = this->row(task_.to)->palette().color(QPalette::Window);
-    answer_->setStyleSheet(
-        QStringLiteral("QLineEdit { border: %1; background: %2; color: black; "
-                       "selection-background-color: #000080; "
-                       "selection-color: white; }")
-            .arg(wrong ? QStringLiteral("3px solid #a00000") : QStringLiteral("1px solid black"),
-                 row.name()));
-}
-
-QString TPractice::systemName(NumberSystem system) const {
-    switch (system) {
-    case NumberSystem::BaseN:
-        return tr("Zahl zur Basis %1").arg(task_.basis);
-    case NumberSystem::Hexadecimal:
-        return tr("Hexadezimalzahl");
-    case NumberSystem::Binary:
-        return tr("Binärzahl");
-    case NumberSystem::Decimal:
-        break;
-    }
-    return tr("Dezimalzahl");
+    const QColor row = this->row(sitting_->task().to)->palette().color(QPalette::Window);
+    const QString border = wrong                   ? QStringLiteral("3px solid #a00000")
+                           : answer_->isReadOnly() ? QStringLiteral("1px solid ") + row.name()
+                                                   : QStringLiteral("1px solid black");
+    answer_->setStyleSheet(QStringLiteral("QLineEdit { border: %1; background: %2; color: black; "
+                                          "selection-background-color: #000080; "
+                                          "selection-color: white; }")
+                               .arg(border, row.name()));
 }
 
 void TPractice::writeScore() {
-    box_->setScore(tr("Stufe %1 · auf Anhieb richtig: %2 · mit Hilfe: %3 · aufgedeckt: %4")
-                       .arg(generator_->level())
-                       .arg(score_.firstTry)
-                       .arg(score_.withHelp)
-                       .arg(score_.revealed));
+    box_->setScore(PracticeTexts::scoreLine(sitting_->score(), sitting_->level()));
 }
 
-void TPractice::say(const QString &shown, const QString &spoken) { box_->say(shown, spoken); }
+// The one way practice speaks: the panel's status line shows the words and tells a screen
+// reader; once the panel is gone, only the signal carries them.
+void TPractice::say(const QString &shown, const QString &spoken) {
+    if (active_) {
+        box_->say(shown, spoken);
+    } else {
+        emit announced(spoken);
+    }
+}
+
+QString TPractice::hintKey() const {
+    return zaehlen1::keyText(*zaehlen1::bindingFor(zaehlen1::KeyCommand::Hint));
+}
 
 void TPractice::enter() {
     if (!active_) {
         return;
     }
-    if (done_) {
-        nextTask();
+    if (sitting_->next()) {
+        showTask();
         return;
     }
     const QString typed = answer_->text();
-    const QString hintKey = zaehlen1::keyText(*zaehlen1::bindingFor(zaehlen1::KeyCommand::Hint));
     if (typed.trimmed().isEmpty()) {
-        say(tr("Erst die Antwort eintippen, dann Enter."),
-            tr("Erst die Antwort eintippen, dann Enter."));
+        say(PracticeTexts::emptyAnswer(), PracticeTexts::emptyAnswer());
         return;
     }
     const QByteArray utf8 = typed.toUtf8();
     const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    const zaehlen::AnswerCheck check = zaehlen::CheckAnswer(text, task_);
-    const QString heard = tr("Eingegeben: %1.").arg(spelled(typed));
-    switch (check.verdict) {
-    case Verdict::Right:
-        if (wrongTries_ == 0 && stage_ == 0) {
-            ++score_.firstTry;
-            ++roundFirstTries_;
-        } else {
-            ++score_.withHelp;
-        }
-        say(tr("Richtig! Weiter mit Enter."), heard + u' ' + tr("Richtig! Weiter mit Enter."));
-        finishTask();
+    const zaehlen::AnswerOutcome outcome = sitting_->answer(text);
+    const QString heard = PracticeTexts::typed(typed) + u' ';
+    if (outcome.finish.finished) {
+        const QString right = PracticeTexts::right(outcome.finish.group);
+        finishTask(outcome.finish, right, heard + right);
         return;
-    case Verdict::WrongDigit: {
-        ++wrongTries_;
-        const QString message = tr("Falsch: Die %1. Ziffer von links stimmt nicht. Hilfe: %2")
-                                    .arg(check.digit)
-                                    .arg(hintKey);
-        const auto at = static_cast<int>(
-            QString::fromUtf8(utf8.constData(), static_cast<qsizetype>(check.position)).size());
+    }
+    const zaehlen::AnswerJudgement &judgement = outcome.judgement;
+    const int at = charactersIn(utf8, judgement.position);
+    switch (judgement.verdict) {
+    case AnswerVerdict::WrongDigit:
         answer_->setSelection(at, 1);
-        markAnswer(true);
-        say(message, heard + u' ' + message);
-        return;
-    }
-    case Verdict::MissingDigits: {
-        ++wrongTries_;
-        const QString message =
-            tr("Falsch: Ab der %1. Ziffer fehlen Ziffern. Hilfe: %2").arg(check.digit).arg(hintKey);
-        answer_->setCursorPosition(static_cast<int>(
-            QString::fromUtf8(utf8.constData(), static_cast<qsizetype>(check.position)).size()));
-        markAnswer(true);
-        say(message, heard + u' ' + message);
-        return;
-    }
-    case Verdict::OtherSystem: {
-        const QString message = tr("Das ist eine Zahl eines anderen Systems: gefragt ist die %1.")
-                                    .arg(systemName(task_.to));
-        say(message, heard + u' ' + message);
-        return;
-    }
-    case Verdict::Unreadable:
+        break;
+    case AnswerVerdict::ExtraDigits:
+        answer_->setSelection(at, endOfText(typed) - at);
+        break;
+    case AnswerVerdict::MissingDigits:
+        answer_->setCursorPosition(at);
+        break;
+    case AnswerVerdict::Right:
+    case AnswerVerdict::OtherSystem:
+    case AnswerVerdict::Unreadable:
         break;
     }
-    const QString message = tr("Nicht gelesen: %1").arg(parseReason(check.parse, text));
-    say(message, heard + u' ' + message);
+    if (outcome.countedAsTry) {
+        markAnswer(true);
+    }
+    const QString message = PracticeTexts::verdict(judgement, sitting_->task(), text, hintKey());
+    say(message, heard + message);
 }
 
 void TPractice::hint() {
-    if (!active_ || done_) {
+    if (!active_) {
         return;
     }
-    stage_ = std::min(stage_ + 1, 3);
-    const zaehlen::TaskWay way = zaehlen::WayOf(task_);
-    const QString name = WorkedMethodTexts::name(workedMethod(way.method));
-    if (stage_ == 1) {
-        const QString step = firstStep(false);
-        box_->setHint(step);
-        say(tr("Hilfe 1 von 3: erster Schritt."), firstStep(true));
-    } else if (stage_ == 2) {
-        steps_->openMethod(row(way.row), workedMethod(way.method));
-        const QString message = tr("Hilfe 2 von 3: %1 ganz, im Fenster daneben.").arg(name);
-        say(message, message);
-    } else {
-        ++score_.revealed;
-        // The row shows the solution; the words say it for a screen reader.
-        const QString solution = latin1(zaehlen::Solution(task_));
-        say(tr("Die Lösung steht in der Zeile; die Aufgabe zählt als nicht gelöst. Weiter mit "
-               "Enter."),
-            tr("Lösung: %1. Die Aufgabe zählt als nicht gelöst. Weiter mit Enter.")
-                .arg(task_.to == NumberSystem::Decimal ? solution : spokenDigits(solution)));
-        finishTask();
+    const zaehlen::HintOutcome outcome = sitting_->hint();
+    const zaehlen::Task &task = sitting_->task();
+    switch (outcome.stage) {
+    case HelpStage::None:
+        return; // the task is done: no more help
+    case HelpStage::FirstStep:
+        box_->setHint(PracticeTexts::firstStep(task, Form::Shown));
+        say(PracticeTexts::firstStepGiven(), PracticeTexts::firstStep(task, Form::Spoken));
+        return;
+    case HelpStage::WholeMethod: {
+        // The whole method, on the row whose method it is.
+        const zaehlen::TaskWay way = sitting_->way();
+        steps_->openMethod(row(way.row), workedMethodFor(task));
+        // It ends with the answer: the learner is told at once how the task now counts.
+        const QString message = PracticeTexts::wholeMethodGiven(task);
+        box_->setHint(PracticeTexts::countsAsShown());
+        say(message, message + u' ' + PracticeTexts::countsAsShown());
+        return;
     }
-}
-
-// The method's name and its first step for this number, as the worked method writes it or,
-// for a screen reader, says it.
-QString TPractice::firstStep(bool spoken) const {
-    const zaehlen::TaskWay way = zaehlen::WayOf(task_);
-    const QString name = WorkedMethodTexts::name(workedMethod(way.method));
-    switch (way.method) {
-    case zaehlen::TaskMethod::Division: {
-        const zaehlen::Division division =
-            zaehlen::DivideWithRemainders(task_.zahl, task_.toBase());
-        const zaehlen::DivisionStep &step = division.steps[0];
-        return (spoken ? tr("%1: %2 geteilt durch %3 gleich %4 Rest %5")
-                       : tr("%1: %2 : %3 = %4 Rest %5"))
-            .arg(name)
-            .arg(step.dividend)
-            .arg(division.base)
-            .arg(step.quotient)
-            .arg(digitValue(step.remainder));
-    }
-    case zaehlen::TaskMethod::Horner: {
-        const zaehlen::Horner horner = zaehlen::HornerScheme(task_.zahl, task_.fromBase());
-        if (horner.count < 2) {
-            return tr("%1: %2").arg(name, digitValue(horner.steps[0].digit));
-        }
-        const zaehlen::HornerStep &step = horner.steps[1];
-        return (spoken ? tr("%1: %2 mal %3 plus %4 gleich %5") : tr("%1: %2·%3 + %4 = %5"))
-            .arg(name)
-            .arg(step.carried)
-            .arg(horner.base)
-            .arg(digitValue(step.digit))
-            .arg(step.value);
-    }
-    case zaehlen::TaskMethod::Grouping:
+    case HelpStage::Solution:
         break;
     }
-    const zaehlen::GroupBases bases = zaehlen::GroupingFor(
-        task_.from == NumberSystem::Binary ? task_.toBase() : task_.fromBase());
-    const zaehlen::Grouping grouping = zaehlen::GroupDigits(task_.zahl, bases.small, bases.large);
-    // The rightmost group: groups are counted from the right.
-    const zaehlen::DigitGroup &group = grouping.groups[grouping.count - 1];
-    QString small;
-    for (std::size_t d = 0; d < grouping.width; ++d) {
-        small += spoken && d != 0 ? QStringLiteral(" ") : QString();
-        small += digitChar(group.digits[d]);
-    }
-    const QString large(digitChar(group.value));
-    if (spoken) {
-        return task_.from == NumberSystem::Binary ? tr("%1: %2 wird %3").arg(name, small, large)
-                                                  : tr("%1: %2 wird %3").arg(name, large, small);
-    }
-    return task_.from == NumberSystem::Binary ? tr("%1: %2 → %3").arg(name, small, large)
-                                              : tr("%1: %2 → %3").arg(name, large, small);
+    // The answer line shows the solution; the words say it for a screen reader.
+    const auto solution = sitting_->solution();
+    answer_->setText(
+        QString::fromLatin1(solution.view().data(), static_cast<qsizetype>(solution.size())));
+    finishTask(outcome.finish, PracticeTexts::solutionGiven(task, Form::Shown),
+               PracticeTexts::solutionGiven(task, Form::Spoken));
 }
 
-// The task is over: its row shows the answer, and the next Enter poses the next task. After
-// every round of ten the level may rise.
-void TPractice::finishTask() {
-    done_ = true;
+// The task is over: the answer line stays where it was, with the focus, read-only in the
+// row's look, and the next Enter poses the next task. After every round of ten the level may
+// rise, and the learner is told.
+void TPractice::finishTask(const zaehlen::TaskFinish &finish, const QString &shown,
+                           const QString &spoken) {
     cover_->uncoverAll();
-    answer_->hide();
-    if (++roundDone_ == zaehlen::TasksPerRound) {
-        const int before = generator_->level();
-        generator_->setLevel(zaehlen::LevelAfterRound(before, roundFirstTries_));
-        roundDone_ = 0;
-        roundFirstTries_ = 0;
-        if (generator_->level() > before) {
-            const QString rise = tr("Stufe %1 erreicht: Zahlen bis %2.")
-                                     .arg(generator_->level())
-                                     .arg(zaehlen::LevelHighest(generator_->level()));
-            box_->setHint(rise);
-            say(box_->statusLabel()->text(), box_->statusLabel()->accessibleName() + u' ' + rise);
-        }
-    }
+    answer_->deselect();
+    answer_->setReadOnly(true);
+    markAnswer(false);
     writeScore();
-    // Enter from wherever the focus went reaches the window's keys.
-    window_->setFocus();
+    if (finish.levelRose) {
+        const QString rise = PracticeTexts::levelReached(finish.level);
+        box_->setHint(rise);
+        say(shown, spoken + u' ' + rise);
+        return;
+    }
+    say(shown, spoken);
 }
 
 void TPractice::setAllBases(bool all) {
     allBases_ = all;
-    if (generator_) {
-        generator_->setBases(all ? zaehlen::AllBases
-                                 : zaehlen::OnlyBase(static_cast<unsigned>(startBasis_)));
+    if (sitting_) {
+        sitting_->setBases(all ? zaehlen::AllBases
+                               : zaehlen::OnlyBase(static_cast<unsigned>(startBasis_)));
     }
 }
 
@@ -432,7 +318,7 @@ void TPractice::fillMenu(QMenu *menu) {
     using zaehlen1::keyText;
     QAction *help = menu->addAction(tr("Hilfe") + u'\t' + keyText(*bindingFor(KeyCommand::Hint)),
                                     this, &TPractice::hint);
-    help->setEnabled(!done_);
+    help->setEnabled(!taskDone());
     QAction *all =
         menu->addAction(tr("Alle Basen 3..9"), this, [this](bool on) { setAllBases(on); });
     all->setCheckable(true);

@@ -5,11 +5,12 @@
 
 #include "counter_state.h"
 #include "numberrows.h"
-#include "practice.h"
+#include "practice_sitting.h"
 #include "rowcover.h"
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -18,11 +19,14 @@ class TContentScale;
 class TPracticeBox;
 class TWorkedSteps;
 
-// Practice: the window poses conversions from the engine's generator, the learner types the
+// Practice: the window poses the tasks of a sitting (PracticeSitting), the learner types the
 // answer over the covered row, Enter checks it, and help comes in three stages (the method's
-// first step, the whole worked method, the solution). While a task stands, the number cannot
-// move: the window holds its controls (holdWanted) and shows each task's number (taskWanted),
-// and puts all of it back as it was when practice ends. Its widgets are made on first use.
+// first step, the whole worked method, the solution). The sitting keeps the task, the tries,
+// the help and the score; this class makes the widgets on first use, wires the answer line
+// and the panel, and turns what the sitting reports into words (PracticeTexts) and
+// announcements. While a task stands, the number cannot move: the window holds its controls
+// (holdWanted) and shows each task's number (taskWanted), and puts all of it back as it was,
+// the focus too, when practice ends. The focus stays on the answer line all the sitting long.
 class TPractice : public QObject {
     Q_OBJECT
 
@@ -46,11 +50,10 @@ public:
     // The row menu while practising.
     void fillMenu(QMenu *menu);
 
-    const zaehlen::Task &task() const { return task_; }
-    const zaehlen::Score &score() const { return score_; }
-    int level() const { return level_; }
-    int hintStage() const { return stage_; }
-    bool taskDone() const { return done_; }
+    // The sitting under way, or the last one; null before the first.
+    const zaehlen::PracticeSitting *sitting() const { return sitting_.get(); }
+    const zaehlen::Task &task() const { return sitting_->task(); } // once a sitting began
+    bool taskDone() const { return sitting_ && sitting_->done(); }
     QLineEdit *answer() const { return answer_; }
     TPracticeBox *box() const { return box_; }
     TLabel *row(zaehlen::NumberSystem system) const;
@@ -71,15 +74,18 @@ protected:
 
 private:
     void make();
-    void nextTask();
+    void showTask();
     // The panel and the answer line at the window's zoom, over their rows.
     void place();
-    void finishTask();
+    void finishTask(const zaehlen::TaskFinish &finish, const QString &shown, const QString &spoken);
     void writeScore();
+    // The answer line in the asked row's colours: framed red after a wrong try, read-only with
+    // the row's text once the task is done.
     void markAnswer(bool wrong);
+    // Every announcement of practice: shown in the panel's status line, heard by a screen
+    // reader.
     void say(const QString &shown, const QString &spoken);
-    QString firstStep(bool spoken) const;
-    QString systemName(zaehlen::NumberSystem system) const;
+    QString hintKey() const;
 
     QWidget *window_;
     NumberRows rows_;
@@ -90,18 +96,10 @@ private:
     TPracticeBox *box_ = nullptr;
     QLineEdit *answer_ = nullptr;
     const TLabel *panelRow_ = nullptr; // the row the panel stands over
-    std::optional<zaehlen::TaskGenerator> generator_;
-    zaehlen::Task task_;
-    zaehlen::Score score_;
+    std::unique_ptr<zaehlen::PracticeSitting> sitting_;
     TRowCover::Covers savedCovers_{};
     int startBasis_ = zaehlen::StartBasis;
+    int level_ = zaehlen::MinLevel; // of the next sitting: where the last one ended
     bool active_ = false;
     bool allBases_ = false;
-    bool done_ = false;
-    int level_ = zaehlen::MinLevel;
-    int stage_ = 0;
-    int wrongTries_ = 0;
-    int taskNumber_ = 0;
-    int roundDone_ = 0;
-    int roundFirstTries_ = 0;
 };

@@ -12,7 +12,6 @@
 namespace {
 
 // A light card with black text, as the entry box: 18:1 on it.
-constexpr QRgb Card = 0xFFF0F0F0;
 constexpr int FontPixels = 16;
 
 QLabel *line(QWidget *parent, const char *name, bool bold) {
@@ -36,10 +35,7 @@ TPracticeBox::TPracticeBox(QWidget *window)
     setObjectName(QStringLiteral("Ueben"));
     setFrameShape(QFrame::Box);
     setAccessibleName(tr("Üben"));
-    QPalette card = windowPalette();
-    card.setColor(QPalette::Window, QColor::fromRgb(Card));
-    card.setColor(QPalette::WindowText, Qt::black);
-    setPalette(card);
+    setPalette(cardPalette());
     setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);

@@ -3,6 +3,7 @@
 
 #include "workedmethod.h"
 
+#include "digittexts.h"
 #include "place_values.h"
 #include "worked_methods.h"
 
@@ -12,8 +13,6 @@
 
 namespace {
 
-QChar digitChar(unsigned digit) { return QChar(digit < 10 ? u'0' + digit : u'A' + digit - 10); }
-
 // A decimal number as the decimal row groups it: 16'777'215.
 QString grouped(std::int32_t value) {
     QString text = QString::number(value);
@@ -21,12 +20,6 @@ QString grouped(std::int32_t value) {
         text.insert(at, u'\'');
     }
     return text;
-}
-
-// A remainder or digit with the letter it is written as above 9: "13 (D)".
-QString digitValue(unsigned digit) {
-    return digit < 10 ? QString::number(digit)
-                      : QStringLiteral("%1 (%2)").arg(digit).arg(digitChar(digit));
 }
 
 // The digits spaced one by one, as a screen reader spells a row.

@@ -167,6 +167,9 @@ void TZaehlen::announce(const QString &spoken) {
 void TZaehlen::holdForPractice(bool held) {
     if (held) {
         held_ = Held{state_.Zahl, state_.Basis, {}, QApplication::focusWidget()};
+        // The window holds the focus until practice's answer line takes it: a control that is
+        // disabled or hidden with the focus would hand it on along the tab chain.
+        setFocus();
         for (std::size_t i = 0; i < NumberRows::Count; ++i) {
             held_.rows[i] = {rows[i].number->caption(), rows[i].check->isChecked(),
                              rows[i].shown()};
@@ -189,8 +192,16 @@ void TZaehlen::holdForPractice(bool held) {
         control->setEnabled(!held);
     }
     TrackZahl->setVisible(!held);
-    if (!held && held_.focus) {
-        held_.focus->setFocus();
+    if (!held) {
+        // Back where it was; where no control had it, with the window itself, so that no key
+        // meant for the answer lands on a button.
+        QWidget *focus = held_.focus;
+        if (focus && focus != this && focus->window() == this && focus->isVisible() &&
+            focus->isEnabled()) {
+            focus->setFocus();
+        } else {
+            setFocus();
+        }
     }
 }
 

@@ -180,6 +180,185 @@
     </message>
 </context>
 <context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Zahl zur Basis %1</source>
+        <translation>base %1</translation>
+    </message>
+    <message>
+        <source>Hexadezimalzahl</source>
+        <translation>hexadecimal</translation>
+    </message>
+    <message>
+        <source>Binärzahl</source>
+        <translation>binary</translation>
+    </message>
+    <message>
+        <source>Dezimalzahl</source>
+        <translation>decimal</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 (%3) als %4</source>
+        <translation>Task %1: convert %2 (%3) to %4</translation>
+    </message>
+    <message>
+        <source>Antwort als %1</source>
+        <translation>Answer in %1</translation>
+    </message>
+    <message>
+        <source>Enter prüft, %1 hilft.</source>
+        <translation>Enter checks your answer, %1 gives help.</translation>
+    </message>
+    <message>
+        <source>%1: %2 geteilt durch %3 gleich %4 Rest %5</source>
+        <translation>%1: %2 divided by %3 equals %4 remainder %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 : %3 = %4 Rest %5</source>
+        <translation>%1: %2 ÷ %3 = %4 rem. %5</translation>
+    </message>
+    <message>
+        <source>%1: Beginne mit der ersten Ziffer von links: %2</source>
+        <translation>%1: start with the first digit from the left: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 mal %3 plus %4 gleich %5</source>
+        <translation>%1: %2 times %3 plus %4 equals %5</translation>
+    </message>
+    <message>
+        <source>%1: %2·%3 + %4 = %5</source>
+        <translation>%1: %2·%3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>%1: Ganz rechts wird %2 zu %3.</source>
+        <translation>%1: on the far right, %2 becomes %3.</translation>
+    </message>
+    <message>
+        <source>%1: ganz rechts %2 → %3</source>
+        <translation>%1: far right %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist kleiner als %3, also eine einzige Ziffer zur Basis %3.</source>
+        <translation>%1: %2 is less than %3, so it is a single digit in base %3.</translation>
+    </message>
+    <message>
+        <source>%1: Eine einzige Ziffer: Ihr Wert ist schon die Dezimalzahl.</source>
+        <translation>%1: a single digit: its value is already the decimal number.</translation>
+    </message>
+    <message>
+        <source>%1: Je %2 Ziffern zur Basis %3 ergeben eine Ziffer zur Basis %4, von rechts gezählt.</source>
+        <translation>%1: every %2 digits in base %3 make one digit in base %4, counting from the right.</translation>
+    </message>
+    <message>
+        <source>Eingegeben: %1.</source>
+        <translation>You typed: %1.</translation>
+    </message>
+    <message>
+        <source>Erst die Antwort eintippen, dann Enter.</source>
+        <translation>Type your answer first, then press Enter.</translation>
+    </message>
+    <message>
+        <source>Richtig! Die Aufgabe zählt als gezeigt. Weiter mit Enter.</source>
+        <translation>Right! The task counts as shown. Press Enter for the next task.</translation>
+    </message>
+    <message>
+        <source>Richtig! Weiter mit Enter.</source>
+        <translation>Right! Press Enter for the next task.</translation>
+    </message>
+    <message>
+        <source>Falsch: Die %1. Ziffer von links stimmt nicht. Hilfe: %2</source>
+        <translation>Not quite: digit %1 from the left is wrong. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: Ab der %1. Ziffer fehlen Ziffern. Hilfe: %2</source>
+        <translation>Not quite: digits are missing from digit %1 on. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: eine Ziffer zu viel. Hilfe: %1</source>
+        <translation>Not quite: one digit too many. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: %1 Ziffern zu viel. Hilfe: %2</source>
+        <translation>Not quite: %1 digits too many. Help: %2</translation>
+    </message>
+    <message>
+        <source>Das ist eine Zahl eines anderen Systems: gefragt ist die %1.</source>
+        <translation>That number is written in another system: the answer must be in %1.</translation>
+    </message>
+    <message>
+        <source>Nicht gelesen: %1</source>
+        <translation>Could not read that: %1</translation>
+    </message>
+    <message>
+        <source>Hilfe 1 von 3: erster Schritt.</source>
+        <translation>Help 1 of 3: the first step.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: %1 ganz, im Fenster daneben.</source>
+        <translation>Help 2 of 3: %1 in full, in the window alongside.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabe zählt jetzt als gezeigt.</source>
+        <translation>This task now counts as shown.</translation>
+    </message>
+    <message>
+        <source>Lösung in der Zeile. Die Aufgabe zählt als gezeigt. Weiter mit Enter.</source>
+        <translation>The solution is in the row; the task counts as shown. Enter: next task.</translation>
+    </message>
+    <message>
+        <source>Lösung: %1. Die Aufgabe zählt als gezeigt. Weiter mit Enter.</source>
+        <translation>Solution: %1. The task counts as shown. Press Enter for the next task.</translation>
+    </message>
+    <message>
+        <source>Stufe %1 erreicht: Zahlen bis %2.</source>
+        <translation>Level %1 reached: numbers up to %2.</translation>
+    </message>
+    <message>
+        <source>auf Anhieb richtig</source>
+        <translation>right first time</translation>
+    </message>
+    <message>
+        <source>nach Fehlversuchen richtig</source>
+        <translation>right after wrong tries</translation>
+    </message>
+    <message>
+        <source>mit Hinweis richtig</source>
+        <translation>right with a hint</translation>
+    </message>
+    <message>
+        <source>Lösung gezeigt</source>
+        <translation>solution shown</translation>
+    </message>
+    <message>
+        <source>auf Anhieb</source>
+        <translation>first time</translation>
+    </message>
+    <message>
+        <source>nach Fehlversuchen</source>
+        <translation>after wrong tries</translation>
+    </message>
+    <message>
+        <source>mit Hinweis</source>
+        <translation>with a hint</translation>
+    </message>
+    <message>
+        <source>gezeigt</source>
+        <translation>shown</translation>
+    </message>
+    <message>
+        <source>Stufe %1 · %2</source>
+        <translation>Level %1 · %2</translation>
+    </message>
+    <message>
+        <source>Üben beendet: %1.</source>
+        <translation>Practice ended: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ReadNumber</name>
     <message>
         <source>Bitte eine Zahl eingeben.</source>
@@ -429,114 +608,6 @@
 <context>
     <name>TPractice</name>
     <message>
-        <source>Üben beendet: %1 auf Anhieb richtig, %2 mit Hilfe, %3 aufgedeckt.</source>
-        <translation>Practice ended: %1 right at the first try, %2 with help, %3 revealed.</translation>
-    </message>
-    <message>
-        <source>Antwort als %1</source>
-        <translation>Answer as %1</translation>
-    </message>
-    <message>
-        <source>Aufgabe %1: %2 (%3) als %4</source>
-        <translation>Task %1: %2 (%3) as %4</translation>
-    </message>
-    <message>
-        <source>Enter prüft, %1 hilft.</source>
-        <translation>Enter checks, %1 helps.</translation>
-    </message>
-    <message>
-        <source>Zahl zur Basis %1</source>
-        <translation>number in base %1</translation>
-    </message>
-    <message>
-        <source>Hexadezimalzahl</source>
-        <translation>hexadecimal number</translation>
-    </message>
-    <message>
-        <source>Binärzahl</source>
-        <translation>binary number</translation>
-    </message>
-    <message>
-        <source>Dezimalzahl</source>
-        <translation>decimal number</translation>
-    </message>
-    <message>
-        <source>Stufe %1 · auf Anhieb richtig: %2 · mit Hilfe: %3 · aufgedeckt: %4</source>
-        <translation>Level %1 · right at the first try: %2 · with help: %3 · revealed: %4</translation>
-    </message>
-    <message>
-        <source>Erst die Antwort eintippen, dann Enter.</source>
-        <translation>Type the answer first, then Enter.</translation>
-    </message>
-    <message>
-        <source>Eingegeben: %1.</source>
-        <translation>Typed: %1.</translation>
-    </message>
-    <message>
-        <source>Richtig! Weiter mit Enter.</source>
-        <translation>Right! Enter for the next task.</translation>
-    </message>
-    <message>
-        <source>Falsch: Die %1. Ziffer von links stimmt nicht. Hilfe: %2</source>
-        <translation>Wrong: digit %1 from the left is not right. Help: %2</translation>
-    </message>
-    <message>
-        <source>Falsch: Ab der %1. Ziffer fehlen Ziffern. Hilfe: %2</source>
-        <translation>Wrong: digits are missing from digit %1 on. Help: %2</translation>
-    </message>
-    <message>
-        <source>Das ist eine Zahl eines anderen Systems: gefragt ist die %1.</source>
-        <translation>That is a number of another system: the %1 is asked for.</translation>
-    </message>
-    <message>
-        <source>Nicht gelesen: %1</source>
-        <translation>Not read: %1</translation>
-    </message>
-    <message>
-        <source>Hilfe 1 von 3: erster Schritt.</source>
-        <translation>Help 1 of 3: the first step.</translation>
-    </message>
-    <message>
-        <source>Hilfe 2 von 3: %1 ganz, im Fenster daneben.</source>
-        <translation>Help 2 of 3: the whole %1, in the window beside.</translation>
-    </message>
-    <message>
-        <source>Lösung: %1. Die Aufgabe zählt als nicht gelöst. Weiter mit Enter.</source>
-        <translation>Solution: %1. The task counts as not solved. Enter for the next task.</translation>
-    </message>
-    <message>
-        <source>%1: %2 geteilt durch %3 gleich %4 Rest %5</source>
-        <translation>%1: %2 divided by %3 equals %4 remainder %5</translation>
-    </message>
-    <message>
-        <source>%1: %2 : %3 = %4 Rest %5</source>
-        <translation>%1: %2 : %3 = %4 remainder %5</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2 mal %3 plus %4 gleich %5</source>
-        <translation>%1: %2 times %3 plus %4 equals %5</translation>
-    </message>
-    <message>
-        <source>%1: %2·%3 + %4 = %5</source>
-        <translation>%1: %2·%3 + %4 = %5</translation>
-    </message>
-    <message>
-        <source>%1: %2 wird %3</source>
-        <translation>%1: %2 becomes %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 → %3</source>
-        <translation>%1: %2 → %3</translation>
-    </message>
-    <message>
-        <source>Stufe %1 erreicht: Zahlen bis %2.</source>
-        <translation>Level %1 reached: numbers up to %2.</translation>
-    </message>
-    <message>
         <source>Hilfe</source>
         <translation>Help</translation>
     </message>
@@ -547,10 +618,6 @@
     <message>
         <source>Üben beenden</source>
         <translation>Stop practising</translation>
-    </message>
-    <message>
-        <source>Die Lösung steht in der Zeile; die Aufgabe zählt als nicht gelöst. Weiter mit Enter.</source>
-        <translation>The solution stands in the row; the task counts as not solved. Enter for the next task.</translation>
     </message>
 </context>
 <context>

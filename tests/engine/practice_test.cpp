@@ -3,8 +3,8 @@
 
 // Practice: the tasks a seed poses (the same on every run, every kind and level, never outside
 // the level's numbers or the chosen bases), the check of a typed answer (every written form of
-// the right one, and near misses naming their first wrong digit), the way each task is worked
-// and the rise of the level.
+// the right one, and near misses naming their first wrong digit or the digits too many), the
+// way each task is worked, its first step of help, and the rise of the level.
 
 #include "number_texts.h"
 #include "practice.h"
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -182,8 +183,7 @@ TEST(Practice, EveryWrittenFormOfTheRightAnswerIsRight) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        const AnswerCheck check = CheckAnswer(c.typed, c.task);
-        EXPECT_EQ(check.verdict, Verdict::Right);
+        EXPECT_EQ(JudgeAnswer(c.typed, c.task).verdict, AnswerVerdict::Right);
     }
     // Each row's own text of every task kind, as the window writes it.
     for (const Task &t : sitting(99, 5, AllBases, 500)) {
@@ -193,8 +193,8 @@ TEST(Practice, EveryWrittenFormOfTheRightAnswerIsRight) {
                                      : t.to == NumberSystem::Binary      ? texts.bin.view()
                                                                          : texts.baseN.view();
         SCOPED_TRACE(std::string(row));
-        EXPECT_EQ(CheckAnswer(row, t).verdict, Verdict::Right);
-        EXPECT_EQ(CheckAnswer(Solution(t).view(), t).verdict, Verdict::Right);
+        EXPECT_EQ(JudgeAnswer(row, t).verdict, AnswerVerdict::Right);
+        EXPECT_EQ(JudgeAnswer(Solution(t).view(), t).verdict, AnswerVerdict::Right);
     }
 }
 
@@ -202,7 +202,7 @@ TEST(Practice, NearMissesNameTheirFirstWrongDigit) {
     struct Case {
         Task task;
         const char *typed;
-        Verdict verdict;
+        AnswerVerdict verdict;
         int digit;        // from the left, after leading zeros
         std::size_t byte; // where it stands in the text
     };
@@ -211,37 +211,38 @@ TEST(Practice, NearMissesNameTheirFirstWrongDigit) {
     const Task toDecimal = task(TaskKind::BinaryToDecimal, 213);
     const Task toBase7 = task(TaskKind::DecimalToBaseN, 213, 7); // 423
     const Case cases[] = {
-        {toBinary, "11011101", Verdict::WrongDigit, 5, 4},
-        {toBinary, "01010101", Verdict::WrongDigit, 2, 2}, // a leading zero: 1010101
-        {toBinary, "10010101", Verdict::WrongDigit, 2, 1},
-        {toBinary, "1101'1101", Verdict::WrongDigit, 5, 5},
-        {toBinary, "0b1101'0100", Verdict::WrongDigit, 8, 10},
-        {toBinary, "110101011", Verdict::WrongDigit, 9, 8}, // one digit too many
-        {toBinary, "1101010", Verdict::MissingDigits, 8, 7},
-        {toBinary, "1101 0101 1", Verdict::Unreadable, 0, 0}, // groups that make none
-        {toBinary, "11012", Verdict::Unreadable, 0, 0},
-        {toBinary, "#D5", Verdict::OtherSystem, 0, 0}, // the right number, another system
-        {toBinary, "", Verdict::Unreadable, 0, 0},
-        {toHex, "D6", Verdict::WrongDigit, 2, 1},
-        {toHex, "0xC5", Verdict::WrongDigit, 1, 2},
-        {toHex, "5D", Verdict::WrongDigit, 1, 0},
-        {toHex, "0b11010101", Verdict::OtherSystem, 0, 0},
-        {toHex, "D", Verdict::MissingDigits, 2, 1},
-        {toDecimal, "231", Verdict::WrongDigit, 2, 1},
-        {toDecimal, "2'13'", Verdict::Unreadable, 0, 0},
-        {toDecimal, "0b11010101", Verdict::OtherSystem, 0, 0}, // the given text back
-        {toDecimal, "-213", Verdict::Unreadable, 0, 0},
-        {toDecimal, "213.5", Verdict::Unreadable, 0, 0},
-        {toDecimal, "99999999", Verdict::WrongDigit, 1, 0}, // too large, still digits
-        {toBase7, "432", Verdict::WrongDigit, 2, 1},
-        {toBase7, "428", Verdict::Unreadable, 0, 0}, // 8 is no digit in base 7
-        {toBase7, "0x1A", Verdict::OtherSystem, 0, 0},
+        {toBinary, "11011101", AnswerVerdict::WrongDigit, 5, 4},
+        {toBinary, "01010101", AnswerVerdict::WrongDigit, 2, 2}, // a leading zero: 1010101
+        {toBinary, "10010101", AnswerVerdict::WrongDigit, 2, 1},
+        {toBinary, "1101'1101", AnswerVerdict::WrongDigit, 5, 5},
+        {toBinary, "0b1101'0100", AnswerVerdict::WrongDigit, 8, 10},
+        {toBinary, "110101011", AnswerVerdict::ExtraDigits, 9, 8}, // one digit too many
+        {toBinary, "1101010", AnswerVerdict::MissingDigits, 8, 7},
+        {toBinary, "1101 0101 1", AnswerVerdict::Unreadable, 0, 0}, // groups that make none
+        {toBinary, "11012", AnswerVerdict::Unreadable, 0, 0},
+        {toBinary, "#D5", AnswerVerdict::OtherSystem, 0, 0}, // the right number, another system
+        {toBinary, "", AnswerVerdict::Unreadable, 0, 0},
+        {toHex, "D6", AnswerVerdict::WrongDigit, 2, 1},
+        {toHex, "0xC5", AnswerVerdict::WrongDigit, 1, 2},
+        {toHex, "5D", AnswerVerdict::WrongDigit, 1, 0},
+        {toHex, "0b11010101", AnswerVerdict::OtherSystem, 0, 0},
+        {toHex, "D", AnswerVerdict::MissingDigits, 2, 1},
+        {toDecimal, "231", AnswerVerdict::WrongDigit, 2, 1},
+        {toDecimal, "2'13'", AnswerVerdict::Unreadable, 0, 0},
+        {toDecimal, "0b11010101", AnswerVerdict::OtherSystem, 0, 0}, // the given text back
+        {toDecimal, "-213", AnswerVerdict::Unreadable, 0, 0},
+        {toDecimal, "213.5", AnswerVerdict::Unreadable, 0, 0},
+        {toDecimal, "99999999", AnswerVerdict::WrongDigit, 1, 0}, // too large, still digits
+        {toBase7, "432", AnswerVerdict::WrongDigit, 2, 1},
+        {toBase7, "428", AnswerVerdict::Unreadable, 0, 0}, // 8 is no digit in base 7
+        {toBase7, "0x1A", AnswerVerdict::OtherSystem, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        const AnswerCheck check = CheckAnswer(c.typed, c.task);
+        const AnswerJudgement check = JudgeAnswer(c.typed, c.task);
         EXPECT_EQ(check.verdict, c.verdict);
-        if (c.verdict == Verdict::WrongDigit || c.verdict == Verdict::MissingDigits) {
+        if (c.verdict == AnswerVerdict::WrongDigit || c.verdict == AnswerVerdict::MissingDigits ||
+            c.verdict == AnswerVerdict::ExtraDigits) {
             EXPECT_EQ(check.digit, c.digit);
             EXPECT_EQ(check.position, c.byte);
         }
@@ -272,6 +273,241 @@ TEST(Practice, WayOfEachKind) {
         const TaskWay way = WayOf(task(c.kind, 213, 8));
         EXPECT_EQ(way.method, c.method);
         EXPECT_EQ(way.row, c.row);
+    }
+}
+
+TEST(Practice, JudgeAnswerNamesDigitsTooManyAfterARightStart) {
+    struct Case {
+        Task task;
+        const char *typed;
+        AnswerVerdict verdict;
+        int digit;        // the first wrong, missing or extra digit, from the left
+        int extra;        // ExtraDigits: how many too many
+        std::size_t byte; // where the wrong or first extra digit stands, or the end
+    };
+    const Task ten = task(TaskKind::DecimalToBinary, 10);        // 1010
+    const Task toHex = task(TaskKind::BinaryToHexadecimal, 213); // D5
+    const Task toDecimal = task(TaskKind::HexadecimalToDecimal, 213);
+    const Task toBase8 = task(TaskKind::BinaryToBaseN, 213, 8); // 325
+    const Case cases[] = {
+        {ten, "1010", AnswerVerdict::Right, 0, 0, 0},
+        {ten, "01010", AnswerVerdict::Right, 0, 0, 0},
+        {ten, "10100", AnswerVerdict::ExtraDigits, 5, 1, 4},
+        {ten, "1010'0000", AnswerVerdict::ExtraDigits, 5, 4, 5},
+        {ten, "0b101000", AnswerVerdict::ExtraDigits, 5, 2, 6},
+        {ten, "00010101", AnswerVerdict::ExtraDigits, 5, 1, 7}, // leading zeros are no extra
+        // Longer and wrong before the end of the answer: the first wrong digit wins.
+        {ten, "11100", AnswerVerdict::WrongDigit, 2, 0, 1},
+        {ten, "10110", AnswerVerdict::WrongDigit, 4, 0, 3},
+        {ten, "1011", AnswerVerdict::WrongDigit, 4, 0, 3},
+        {ten, "101", AnswerVerdict::MissingDigits, 4, 0, 3},
+        {toHex, "D50", AnswerVerdict::ExtraDigits, 3, 1, 2},
+        {toHex, "#D5F", AnswerVerdict::ExtraDigits, 3, 1, 3},
+        {toHex, "d5fh", AnswerVerdict::ExtraDigits, 3, 1, 2},
+        {toHex, "5D5", AnswerVerdict::WrongDigit, 1, 0, 0},
+        {toDecimal, "2130", AnswerVerdict::ExtraDigits, 4, 1, 3},
+        {toDecimal, "2.130", AnswerVerdict::ExtraDigits, 4, 1, 4},
+        {toDecimal, "2130000000", AnswerVerdict::ExtraDigits, 4, 7, 3}, // too large, still
+        {toDecimal, "99999999", AnswerVerdict::WrongDigit, 1, 0, 0},
+        {toBase8, "3250", AnswerVerdict::ExtraDigits, 4, 1, 3},
+        {toBase8, "0x325", AnswerVerdict::OtherSystem, 0, 0, 0},
+        {toBase8, "3259", AnswerVerdict::Unreadable, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const AnswerJudgement judgement = JudgeAnswer(c.typed, c.task);
+        EXPECT_EQ(judgement.verdict, c.verdict);
+        if (c.verdict != AnswerVerdict::Right && c.verdict != AnswerVerdict::OtherSystem &&
+            c.verdict != AnswerVerdict::Unreadable) {
+            EXPECT_EQ(judgement.digit, c.digit);
+            EXPECT_EQ(judgement.extra, c.extra);
+            EXPECT_EQ(judgement.position, c.byte);
+        }
+    }
+    // Of every kind: the answer with one digit more names the place after its last digit.
+    for (const Task &t : sitting(5, 4, AllBases, 300)) {
+        const std::string right(Solution(t).view());
+        SCOPED_TRACE(right);
+        EXPECT_EQ(JudgeAnswer(right, t).verdict, AnswerVerdict::Right);
+        const AnswerJudgement longer = JudgeAnswer(right + "0", t);
+        EXPECT_EQ(longer.verdict, AnswerVerdict::ExtraDigits);
+        EXPECT_EQ(longer.digit, right.size() + 1);
+        EXPECT_EQ(longer.extra, 1);
+        EXPECT_EQ(longer.position, right.size());
+    }
+}
+
+TEST(Practice, FirstStepOfEachMethod) {
+    struct Case {
+        const char *name;
+        Task task;
+        FirstStepKind kind;
+        std::uint8_t base;
+        std::int32_t a, b, c; // DivisionLine: dividend, quotient, remainder; HornerLine:
+                              // carried, digit, value; Group: value, small, large
+        int line;             // HornerLine; GroupWidth: the width
+    };
+    const Case cases[] = {
+        {"213 to base 8", task(TaskKind::DecimalToBaseN, 213, 8), FirstStepKind::DivisionLine, 8,
+         213, 26, 5, 0},
+        {"2 to binary: two lines", task(TaskKind::DecimalToBinary, 2), FirstStepKind::DivisionLine,
+         2, 2, 1, 0, 0},
+        {"12 to hexadecimal: one digit", task(TaskKind::DecimalToHexadecimal, 12),
+         FirstStepKind::OneDigit, 16, 0, 0, 0, 0},
+        {"5 to base 7: one digit", task(TaskKind::DecimalToBaseN, 5, 7), FirstStepKind::OneDigit, 7,
+         0, 0, 0, 0},
+        {"1 to binary: one digit", task(TaskKind::DecimalToBinary, 1), FirstStepKind::OneDigit, 2,
+         0, 0, 0, 0},
+        {"binary 1101: the second line", task(TaskKind::BinaryToDecimal, 13),
+         FirstStepKind::HornerLine, 2, 1, 1, 3, 1},
+        {"binary 10: the first line", task(TaskKind::BinaryToDecimal, 2), FirstStepKind::HornerLine,
+         2, 0, 1, 1, 0},
+        {"C5: the first line", task(TaskKind::HexadecimalToDecimal, 197), FirstStepKind::HornerLine,
+         16, 0, 12, 12, 0},
+        {"C: one digit", task(TaskKind::HexadecimalToDecimal, 12), FirstStepKind::OneDigit, 16, 0,
+         0, 0, 0},
+        {"base 7 325", task(TaskKind::BaseNToDecimal, 166, 7), FirstStepKind::HornerLine, 7, 3, 2,
+         23, 1},
+        {"binary 11010101 to hexadecimal", task(TaskKind::BinaryToHexadecimal, 213),
+         FirstStepKind::Group, 0, 5, 2, 16, 0},
+        {"1F to binary", task(TaskKind::HexadecimalToBinary, 31), FirstStepKind::Group, 0, 15, 2,
+         16, 0},
+        {"binary 110 to base 4", task(TaskKind::BinaryToBaseN, 6, 4), FirstStepKind::Group, 0, 2, 2,
+         4, 0},
+        {"binary 101 to hexadecimal: one group", task(TaskKind::BinaryToHexadecimal, 5),
+         FirstStepKind::GroupWidth, 0, 0, 2, 16, 4},
+        {"base 8 5 to binary: one group", task(TaskKind::BaseNToBinary, 5, 8),
+         FirstStepKind::GroupWidth, 0, 0, 2, 8, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const FirstStep step = FirstStepOf(c.task);
+        ASSERT_EQ(step.kind, c.kind);
+        EXPECT_EQ(step.method, WayOf(c.task).method);
+        switch (c.kind) {
+        case FirstStepKind::DivisionLine:
+            EXPECT_EQ(step.base, c.base);
+            EXPECT_EQ(step.division.dividend, c.a);
+            EXPECT_EQ(step.division.quotient, c.b);
+            EXPECT_EQ(step.division.remainder, c.c);
+            break;
+        case FirstStepKind::HornerLine:
+            EXPECT_EQ(step.base, c.base);
+            EXPECT_EQ(step.horner.carried, c.a);
+            EXPECT_EQ(step.horner.digit, c.b);
+            EXPECT_EQ(step.horner.value, c.c);
+            EXPECT_EQ(step.line, c.line);
+            break;
+        case FirstStepKind::Group:
+            EXPECT_EQ(step.group.value, c.a);
+            EXPECT_EQ(step.small, c.b);
+            EXPECT_EQ(step.large, c.c);
+            break;
+        case FirstStepKind::OneDigit:
+            EXPECT_EQ(step.base, c.base);
+            break;
+        case FirstStepKind::GroupWidth:
+            EXPECT_EQ(step.small, c.b);
+            EXPECT_EQ(step.large, c.c);
+            EXPECT_EQ(step.width, c.line);
+            break;
+        }
+    }
+}
+
+// Why a first step would give the task away, or an empty text when it leaves work to do: it
+// must be a step of the task's method other than the last, and show no number that is the
+// answer.
+std::string givesAway(const Task &t) {
+    const FirstStep step = FirstStepOf(t);
+    const TaskWay way = WayOf(t);
+    std::ostringstream why;
+    if (step.method != way.method) {
+        why << "another method";
+    }
+    switch (step.kind) {
+    case FirstStepKind::DivisionLine: {
+        const Division division = DivideWithRemainders(t.zahl, t.toBase());
+        if (way.method != TaskMethod::Division || division.count < 2 ||
+            step.division.dividend != division.steps[0].dividend || step.division.quotient == 0) {
+            why << "division line " << step.division.dividend << " is the last";
+        }
+        break;
+    }
+    case FirstStepKind::HornerLine: {
+        const Horner horner = HornerScheme(t.zahl, t.fromBase());
+        if (way.method != TaskMethod::Horner || step.line + 1 >= horner.count ||
+            step.horner.value != horner.steps[step.line].value || step.horner.value >= t.zahl) {
+            why << "Horner line " << int(step.line) << " of " << int(horner.count) << " gives "
+                << step.horner.value;
+        }
+        break;
+    }
+    case FirstStepKind::Group: {
+        const GroupBases bases =
+            GroupingFor(t.from == NumberSystem::Binary ? t.toBase() : t.fromBase());
+        const Grouping grouping = GroupDigits(t.zahl, bases.small, bases.large);
+        if (way.method != TaskMethod::Grouping || grouping.count < 2 ||
+            step.group.value != grouping.groups[grouping.count - 1].value ||
+            step.group.value >= t.zahl) {
+            why << "the group " << int(step.group.value) << " is the whole number";
+        }
+        break;
+    }
+    case FirstStepKind::OneDigit:
+        // Only where the method has a single line, which would be the answer.
+        if (way.method == TaskMethod::Grouping ||
+            (way.method == TaskMethod::Division ? t.zahl >= t.toBase() : t.zahl >= t.fromBase())) {
+            why << "one digit for a number of several";
+        }
+        break;
+    case FirstStepKind::GroupWidth: {
+        const GroupBases bases =
+            GroupingFor(t.from == NumberSystem::Binary ? t.toBase() : t.fromBase());
+        if (way.method != TaskMethod::Grouping || t.zahl >= bases.large ||
+            step.width != GroupWidth(bases.small, bases.large)) {
+            why << "the group width for several groups";
+        }
+        break;
+    }
+    }
+    return why.str();
+}
+
+TEST(Practice, FirstStepNeverGivesTheTaskAway) {
+    // Every kind and base on the small numbers, where a method has one or two lines…
+    int checked = 0;
+    for (std::size_t k = 0; k < TaskKindCount; ++k) {
+        const auto kind = static_cast<TaskKind>(k);
+        for (unsigned basis = MinBasis; basis <= MaxBasis; ++basis) {
+            if (!KindAvailable(kind, OnlyBase(basis))) {
+                continue;
+            }
+            const NumberSystem given = GivenSystem(kind);
+            const NumberSystem asked = AskedSystem(kind);
+            const bool baseN = given == NumberSystem::BaseN || asked == NumberSystem::BaseN;
+            if (!baseN && basis != MinBasis) {
+                continue;
+            }
+            for (std::int32_t z = 1; z <= 4096; ++z) {
+                const Task t = task(kind, z, baseN ? static_cast<std::uint8_t>(basis) : 0);
+                const std::string why = givesAway(t);
+                ASSERT_TRUE(why.empty())
+                    << "kind " << k << ", base " << basis << ", " << z << ": " << why;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 10 * 4096);
+    // …and the tasks of many seeds on every level.
+    for (int level = MinLevel; level <= MaxLevel; ++level) {
+        for (const std::uint64_t seed : {1ull, 7ull, 20261214ull}) {
+            for (const Task &t : sitting(seed, level, AllBases, 2000)) {
+                const std::string why = givesAway(t);
+                ASSERT_TRUE(why.empty()) << "level " << level << ", seed " << seed << ", kind "
+                                         << int(t.kind) << ", " << t.zahl << ": " << why;
+            }
+        }
     }
 }
 

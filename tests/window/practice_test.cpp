@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QToolTip>
 
@@ -93,8 +94,9 @@ private Q_SLOTS:
                                                   practice->box()->statusLabel()->text()));
         QVERIFY(heard.last().first().toString().contains(QStringLiteral("Richtig")));
         QVERIFY(practice->box()->statusLabel()->text().startsWith(QStringLiteral("Richtig")));
-        QCOMPARE(practice->score().firstTry, 1);
+        QCOMPARE(practice->sitting()->score().firstTry, 1);
         QVERIFY(!practice->row(practice->task().to)->isCovered());
+        expectAnswerStaysDone(practice, right);
         QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
         QVERIFY(!practice->taskDone());
         QVERIFY(practice->box()->taskLabel()->text().startsWith(QStringLiteral("Aufgabe 2: ")));
@@ -116,19 +118,29 @@ private Q_SLOTS:
         // Help in three stages, by F1 from the answer line.
         const zaehlen::TaskWay way = zaehlen::WayOf(practice->task());
         QTest::keyClick(practice->answer(), Qt::Key_F1);
-        QCOMPARE(practice->hintStage(), 1);
+        QCOMPARE(practice->sitting()->stage(), zaehlen::HelpStage::FirstStep);
         QVERIFY(practice->box()->hintLabel()->text().contains(u':'));
         expectTaskStands(practice);
+        // The whole method shows the answer: the learner is told that the task counts as shown
+        // before any score says so.
         QTest::keyClick(practice->answer(), Qt::Key_F1);
-        QCOMPARE(practice->hintStage(), 2);
+        QCOMPARE(practice->sitting()->stage(), zaehlen::HelpStage::WholeMethod);
         const TWorkedMethodsView *view = window_->workedSteps()->view();
         QVERIFY(view && view->row() == practice->row(way.row));
+        QVERIFY2(heard.last().first().toString().contains(
+                     QStringLiteral("Die Aufgabe zählt jetzt als gezeigt.")),
+                 qPrintable(heard.last().first().toString()));
+        QCOMPARE(practice->box()->hintLabel()->text(),
+                 QStringLiteral("Die Aufgabe zählt jetzt als gezeigt."));
+        QCOMPARE(QApplication::focusWidget(), practice->answer());
+        expectBoxFits(practice);
         QTest::keyClick(practice->answer(), Qt::Key_F1);
-        QCOMPARE(practice->hintStage(), 3);
+        QCOMPARE(practice->sitting()->stage(), zaehlen::HelpStage::Solution);
         QVERIFY(practice->taskDone());
-        QCOMPARE(practice->score().revealed, 1);
+        QCOMPARE(practice->sitting()->score().revealed, 1);
         QVERIFY(!practice->row(practice->task().to)->isCovered());
         QVERIFY(heard.last().first().toString().startsWith(QStringLiteral("Lösung: ")));
+        expectAnswerStaysDone(practice, solution(practice));
         expectBoxFits(practice);
 
         // Wrong, then right: right with help.
@@ -139,10 +151,20 @@ private Q_SLOTS:
         practice->answer()->clear();
         QTest::keyClicks(practice->answer(), solution(practice).toLower());
         QTest::keyClick(practice->answer(), Qt::Key_Return);
-        QCOMPARE(practice->score().withHelp, 1);
-        QCOMPARE(practice->score().total(), 3);
-        QVERIFY(practice->box()->scoreLabel()->text().contains(
-            QStringLiteral("auf Anhieb richtig: 1 · mit Hilfe: 1 · aufgedeckt: 1")));
+        QCOMPARE(practice->sitting()->score().afterTries, 1);
+        QCOMPARE(practice->sitting()->score().total(), 3);
+        QCOMPARE(
+            practice->box()->scoreLabel()->text(),
+            QStringLiteral("Stufe 1 · auf Anhieb: 1 · nach Fehlversuchen: 1 · mit Hinweis: 0 · "
+                           "gezeigt: 1"));
+        expectBoxFits(practice);
+
+        // The first step only, then right: right with a hint.
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+        QTest::keyClick(practice->answer(), Qt::Key_F1);
+        QTest::keyClicks(practice->answer(), solution(practice));
+        QTest::keyClick(practice->answer(), Qt::Key_Return);
+        QCOMPARE(practice->sitting()->score().withHint, 1);
 
         // U typed in the answer line is no digit of any base: it ends practice.
         QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
@@ -153,7 +175,8 @@ private Q_SLOTS:
         const TMessageTip *summary = window_->rowActions()->message();
         QVERIFY(summary && summary->isVisible());
         QCOMPARE(summary->accessibleName(),
-                 QStringLiteral("Üben beendet: 1 auf Anhieb richtig, 1 mit Hilfe, 1 aufgedeckt."));
+                 QStringLiteral("Üben beendet: auf Anhieb richtig: 1, nach Fehlversuchen richtig: "
+                                "1, mit Hinweis richtig: 1, Lösung gezeigt: 1."));
     }
 
     // Every answer that is not a number says why, and counts for nothing.
@@ -177,10 +200,118 @@ private Q_SLOTS:
         QVERIFY2(practice->box()->statusLabel()->text().contains(says),
                  qPrintable(practice->box()->statusLabel()->text()));
         QVERIFY(!practice->taskDone());
-        QCOMPARE(practice->score().total(), 0);
+        QCOMPARE(practice->sitting()->score().total(), 0);
         expectBoxFits(practice);
         QTest::keyClicks(practice->answer(), QString()); // nothing else changed
         expectTaskStands(practice);
+    }
+
+    // Digits too many after a right start are named as such, and the extra ones marked.
+    void digitsTooMany_data() {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("one") << QStringLiteral("0")
+                             << QStringLiteral("Falsch: eine Ziffer zu viel.");
+        QTest::newRow("three") << QStringLiteral("101")
+                               << QStringLiteral("Falsch: 3 Ziffern zu viel.");
+    }
+    void digitsTooMany() {
+        QFETCH(QString, extra);
+        QFETCH(QString, says);
+        TPractice *practice = window_->practice();
+        practice->start(3, 5);
+        const QString right = solution(practice);
+        QTest::keyClicks(practice->answer(), right + extra + QStringLiteral("  "));
+        QTest::keyClick(practice->answer(), Qt::Key_Return);
+        QVERIFY2(practice->box()->statusLabel()->text().startsWith(says),
+                 qPrintable(practice->box()->statusLabel()->text()));
+        QVERIFY(!practice->taskDone());
+        QCOMPARE(practice->sitting()->wrongTries(), 1);
+        QCOMPARE(practice->answer()->selectionStart(), int(right.size()));
+        QCOMPARE(practice->answer()->selectedText(), extra);
+        expectTaskStands(practice);
+    }
+
+    // The focus stays on the answer line all the sitting long, a done task's too, and goes
+    // back where it was when practice ends by U; it never passes over a button on its way.
+    // Space after that never reaches "Ende".
+    void focusStaysOnTheAnswer_data() {
+        QTest::addColumn<QString>("before"); // empty: no control has the focus
+        QTest::newRow("slider") << QStringLiteral("TrackZahl");
+        QTest::newRow("check box") << QStringLiteral("CheckHex");
+        QTest::newRow("reset") << QStringLiteral("Reset");
+        QTest::newRow("no control") << QString();
+    }
+    void focusStaysOnTheAnswer() {
+        QFETCH(QString, before);
+        QWidget *focused = before.isEmpty() ? nullptr : find(before);
+        if (focused) {
+            focused->setFocus();
+        } else if (QApplication::focusWidget()) {
+            QApplication::focusWidget()->clearFocus();
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        // Every widget the focus visits, and whether it was disabled then.
+        QStringList visited;
+        const auto watch = qScopeGuard(
+            [connection = connect(qApp, &QApplication::focusChanged, this,
+                                  [&visited](QWidget *, QWidget *now) {
+                                      visited << (now ? now->objectName() : QStringLiteral("-"));
+                                      if (now && !now->isEnabled()) {
+                                          visited << QStringLiteral("disabled!");
+                                      }
+                                  })] { disconnect(connection); });
+
+        QTest::keyClick(window_->windowHandle(), Qt::Key_U);
+        TPractice *practice = window_->practice();
+        QVERIFY(practice->active());
+        QCOMPARE(QApplication::focusWidget(), practice->answer());
+        QTest::keyClicks(practice->answer(), solution(practice));
+        QTest::keyClick(practice->answer(), Qt::Key_Return);
+        QVERIFY(practice->taskDone());
+        expectAnswerStaysDone(practice, solution(practice));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+        QVERIFY(!practice->taskDone());
+        QCOMPARE(QApplication::focusWidget(), practice->answer());
+        QVERIFY(!practice->answer()->isReadOnly());
+        QVERIFY(practice->answer()->text().isEmpty());
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(window_->windowHandle(), Qt::Key_F1);
+        }
+        QVERIFY(practice->taskDone());
+        QCOMPARE(QApplication::focusWidget(), practice->answer());
+
+        QTest::keyClick(window_->windowHandle(), Qt::Key_U);
+        QVERIFY(!practice->active());
+        if (focused) {
+            QCOMPARE(QApplication::focusWidget(), focused);
+        } else {
+            QCOMPARE(QApplication::focusWidget(), window_); // the window, no control
+        }
+        QVERIFY2(!visited.contains(QStringLiteral("Ende")) &&
+                     !visited.contains(QStringLiteral("disabled!")),
+                 qPrintable(visited.join(u' ')));
+        const int zahl = window_->state().Zahl;
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Space);
+        QVERIFY(window_->isVisible());
+        QCOMPARE(window_->state().Zahl, zahl);
+    }
+
+    // Started before the window is shown, as by the command line: U ends practice with the
+    // focus on no control, and Space then closes nothing.
+    void practiceFromTheStart() {
+        closeWindow();
+        window_ = new TZaehlen;
+        window_->practice()->start(1, 9);
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QTRY_COMPARE(QApplication::focusWidget(), window_->practice()->answer());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_U);
+        QVERIFY(!window_->practice()->active());
+        QCOMPARE(QApplication::focusWidget(), window_);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Space);
+        QVERIFY(window_->isVisible());
     }
 
     // Ten tasks right at the first try: the level rises, and the learner is told.
@@ -189,7 +320,7 @@ private Q_SLOTS:
         QSignalSpy heard(practice, &TPractice::announced);
         practice->start(1, 3);
         for (int i = 0; i < zaehlen::TasksPerRound; ++i) {
-            QCOMPARE(practice->level(), 1);
+            QCOMPARE(practice->sitting()->level(), 1);
             QVERIFY(practice->task().zahl <= 15);
             QTest::keyClicks(practice->answer(), solution(practice));
             QTest::keyClick(practice->answer(), Qt::Key_Return);
@@ -299,6 +430,19 @@ private:
     QString solution(const TPractice *practice) const {
         const auto digits = zaehlen::Solution(practice->task());
         return QString::fromLatin1(digits.view().data(), qsizetype(digits.size()));
+    }
+
+    // A done task's answer line keeps the focus, read-only, with the answer in the row's
+    // colours and no red frame, and the asked row is uncovered under it.
+    void expectAnswerStaysDone(TPractice *practice, const QString &shows) {
+        QLineEdit *answer = practice->answer();
+        QCOMPARE(QApplication::focusWidget(), answer);
+        QVERIFY(answer->isVisible() && answer->isReadOnly());
+        QCOMPARE(answer->text(), shows);
+        QVERIFY(!answer->styleSheet().contains(QStringLiteral("#a00000")));
+        QVERIFY(answer->styleSheet().contains(
+            practice->row(practice->task().to)->palette().color(QPalette::Window).name()));
+        QVERIFY(!practice->row(practice->task().to)->isCovered());
     }
 
     // The panel holds every line it shows, however the texts wrap.

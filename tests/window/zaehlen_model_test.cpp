@@ -338,7 +338,7 @@ private:
             model_.windowOpen = open;
             return QStringLiteral("U: practice ends");
         }
-        if (what == 1 && practice->answer()->isVisible()) {
+        if (what == 1 && !practice->taskDone()) {
             const auto digits = zaehlen::Solution(practice->task());
             practice->answer()->setFocus();
             practice->answer()->clear();

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "practice_sitting.h"
+
+namespace zaehlen {
+
+std::uint16_t SittingScore::of(ScoreGroup group) const noexcept {
+    switch (group) {
+    case ScoreGroup::FirstTry:
+        return firstTry;
+    case ScoreGroup::AfterTries:
+        return afterTries;
+    case ScoreGroup::WithHint:
+        return withHint;
+    case ScoreGroup::Revealed:
+        break;
+    }
+    return revealed;
+}
+
+PracticeSitting::PracticeSitting(std::uint64_t seed, int level, BaseSet bases) noexcept
+    : seed_(seed), generator_(seed, level, bases) {
+    task_ = generator_.next();
+    taskNumber_ = 1;
+}
+
+bool PracticeSitting::next() noexcept {
+    if (!done_) {
+        return false;
+    }
+    task_ = generator_.next();
+    ++taskNumber_;
+    stage_ = HelpStage::None;
+    wrongTries_ = 0;
+    done_ = false;
+    return true;
+}
+
+AnswerOutcome PracticeSitting::answer(std::string_view utf8) noexcept {
+    AnswerOutcome outcome;
+    if (done_) {
+        return outcome;
+    }
+    outcome.taken = true;
+    outcome.judgement = JudgeAnswer(utf8, task_);
+    switch (outcome.judgement.verdict) {
+    case AnswerVerdict::Right:
+        outcome.finish = finish();
+        break;
+    case AnswerVerdict::WrongDigit:
+    case AnswerVerdict::MissingDigits:
+    case AnswerVerdict::ExtraDigits:
+        outcome.countedAsTry = true;
+        ++wrongTries_;
+        break;
+    case AnswerVerdict::OtherSystem:
+    case AnswerVerdict::Unreadable:
+        break;
+    }
+    return outcome;
+}
+
+HintOutcome PracticeSitting::hint() noexcept {
+    HintOutcome outcome;
+    if (done_) {
+        return outcome;
+    }
+    stage_ = static_cast<HelpStage>(static_cast<int>(stage_) + 1);
+    outcome.given = true;
+    outcome.stage = stage_;
+    outcome.reveals = Reveals(stage_);
+    if (stage_ == LastHelpStage) {
+        outcome.finish = finish();
+    }
+    return outcome;
+}
+
+// The task is done: it counts in the group of the most help it had, and the tenth of a round
+// decides the level.
+TaskFinish PracticeSitting::finish() noexcept {
+    TaskFinish result;
+    result.finished = true;
+    done_ = true;
+    if (Reveals(stage_)) {
+        result.group = ScoreGroup::Revealed;
+        ++score_.revealed;
+    } else if (stage_ == HelpStage::FirstStep) {
+        result.group = ScoreGroup::WithHint;
+        ++score_.withHint;
+    } else if (wrongTries_ > 0) {
+        result.group = ScoreGroup::AfterTries;
+        ++score_.afterTries;
+    } else {
+        result.group = ScoreGroup::FirstTry;
+        ++score_.firstTry;
+        ++roundFirstTries_;
+    }
+    if (++roundDone_ == TasksPerRound) {
+        const int before = generator_.level();
+        generator_.setLevel(LevelAfterRound(before, roundFirstTries_));
+        result.roundEnded = true;
+        result.roundFirstTries = static_cast<std::uint8_t>(roundFirstTries_);
+        result.levelRose = generator_.level() > before;
+        roundDone_ = 0;
+        roundFirstTries_ = 0;
+    }
+    result.level = static_cast<std::uint8_t>(generator_.level());
+    return result;
+}
+
+} // namespace zaehlen

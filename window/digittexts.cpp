@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "digittexts.h"
+
+QChar digitChar(unsigned digit) { return QChar(digit < 10 ? u'0' + digit : u'A' + digit - 10); }
+
+QString digitValue(unsigned digit) {
+    return digit < 10 ? QString::number(digit)
+                      : QStringLiteral("%1 (%2)").arg(digit).arg(digitChar(digit));
+}

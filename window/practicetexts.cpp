@@ -1,0 +1,254 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "practicetexts.h"
+
+#include "digittexts.h"
+#include "latin1.h"
+#include "numberrows.h"
+#include "readnumber.h"
+
+#include <QStringList>
+
+using zaehlen::AnswerVerdict;
+using zaehlen::FirstStepKind;
+using zaehlen::NumberSystem;
+using zaehlen::ScoreGroup;
+
+namespace {
+
+// What was typed, character by character, as a screen reader spells a row.
+QString spelled(const QString &typed) {
+    QString spaced;
+    for (const QChar c : typed.trimmed()) {
+        if (!c.isSpace()) {
+            spaced += spaced.isEmpty() ? QString(c) : QStringLiteral(" ") + c;
+        }
+    }
+    return spaced;
+}
+
+// A number's digits in a system as a row writes them without padding, or as a screen reader
+// reads them: a decimal number whole, any other digit by digit.
+QString digitsOf(std::int32_t zahl, std::uint8_t base, NumberSystem system,
+                 PracticeTexts::Form form) {
+    const QString digits = latin1(zaehlen::NumberDigits(zahl, base));
+    return form == PracticeTexts::Form::Spoken && system != NumberSystem::Decimal
+               ? spokenDigits(digits)
+               : digits;
+}
+
+QString methodName(const zaehlen::Task &task) {
+    return WorkedMethodTexts::name(workedMethodFor(task));
+}
+
+// The counts of the score's groups, "name: count" each, in the groups' order.
+QStringList groupCounts(const zaehlen::SittingScore &score, QString (*name)(ScoreGroup)) {
+    QStringList counts;
+    for (const ScoreGroup group : {ScoreGroup::FirstTry, ScoreGroup::AfterTries,
+                                   ScoreGroup::WithHint, ScoreGroup::Revealed}) {
+        counts << PracticeTexts::tr("%1: %2").arg(name(group)).arg(score.of(group));
+    }
+    return counts;
+}
+
+} // namespace
+
+WorkedMethod workedMethodFor(const zaehlen::Task &task) {
+    switch (zaehlen::WayOf(task).method) {
+    case zaehlen::TaskMethod::Division:
+        return WorkedMethod::Division;
+    case zaehlen::TaskMethod::Horner:
+        return WorkedMethod::Horner;
+    case zaehlen::TaskMethod::Grouping:
+        break;
+    }
+    // The grouping stands on the row that is not binary: from binary it ends with that row's
+    // digits, towards binary it starts from them.
+    return task.from == zaehlen::NumberSystem::Binary ? WorkedMethod::GroupingToRow
+                                                      : WorkedMethod::Grouping;
+}
+
+QString PracticeTexts::systemName(NumberSystem system, int basis) {
+    switch (system) {
+    case NumberSystem::BaseN:
+        return tr("Zahl zur Basis %1").arg(basis);
+    case NumberSystem::Hexadecimal:
+        return tr("Hexadezimalzahl");
+    case NumberSystem::Binary:
+        return tr("Binärzahl");
+    case NumberSystem::Decimal:
+        break;
+    }
+    return tr("Dezimalzahl");
+}
+
+QString PracticeTexts::task(const zaehlen::Task &task, int number, Form form) {
+    return tr("Aufgabe %1: %2 (%3) als %4")
+        .arg(number)
+        .arg(digitsOf(task.zahl, task.fromBase(), task.from, form),
+             systemName(task.from, task.basis), systemName(task.to, task.basis));
+}
+
+QString PracticeTexts::answerName(const zaehlen::Task &task) {
+    return tr("Antwort als %1").arg(systemName(task.to, task.basis));
+}
+
+QString PracticeTexts::keys(const QString &hintKey) {
+    return tr("Enter prüft, %1 hilft.").arg(hintKey);
+}
+
+// The step as the worked method writes it or, for a screen reader, says it. None of them
+// states the answer: the engine's first step leaves work to do.
+QString PracticeTexts::firstStep(const zaehlen::Task &task, Form form) {
+    const zaehlen::FirstStep step = zaehlen::FirstStepOf(task);
+    const QString name = methodName(task);
+    const bool spoken = form == Form::Spoken;
+    switch (step.kind) {
+    case FirstStepKind::DivisionLine:
+        return (spoken ? tr("%1: %2 geteilt durch %3 gleich %4 Rest %5")
+                       : tr("%1: %2 : %3 = %4 Rest %5"))
+            .arg(name)
+            .arg(step.division.dividend)
+            .arg(step.base)
+            .arg(step.division.quotient)
+            .arg(digitValue(step.division.remainder));
+    case FirstStepKind::HornerLine:
+        if (step.line == 0) {
+            return tr("%1: Beginne mit der ersten Ziffer von links: %2")
+                .arg(name, digitValue(step.horner.digit));
+        }
+        return (spoken ? tr("%1: %2 mal %3 plus %4 gleich %5") : tr("%1: %2·%3 + %4 = %5"))
+            .arg(name)
+            .arg(step.horner.carried)
+            .arg(step.base)
+            .arg(digitValue(step.horner.digit))
+            .arg(step.horner.value);
+    case FirstStepKind::Group: {
+        QString small;
+        for (std::size_t d = 0; d < step.width; ++d) {
+            small += spoken && d != 0 ? QStringLiteral(" ") : QString();
+            small += digitChar(step.group.digits[d]);
+        }
+        const QString large(digitChar(step.group.value));
+        // Binary is always the smaller base: the step reads in the task's direction.
+        const bool fromSmall = task.from == NumberSystem::Binary;
+        return (spoken ? tr("%1: Ganz rechts wird %2 zu %3.") : tr("%1: ganz rechts %2 → %3"))
+            .arg(name, fromSmall ? small : large, fromSmall ? large : small);
+    }
+    case FirstStepKind::OneDigit:
+        if (step.method == zaehlen::TaskMethod::Division) {
+            return tr("%1: %2 ist kleiner als %3, also eine einzige Ziffer zur Basis %3.")
+                .arg(name)
+                .arg(task.zahl)
+                .arg(step.base);
+        }
+        return tr("%1: Eine einzige Ziffer: Ihr Wert ist schon die Dezimalzahl.").arg(name);
+    case FirstStepKind::GroupWidth:
+        break;
+    }
+    return tr("%1: Je %2 Ziffern zur Basis %3 ergeben eine Ziffer zur Basis %4, von rechts "
+              "gezählt.")
+        .arg(name)
+        .arg(step.width)
+        .arg(step.small)
+        .arg(step.large);
+}
+
+QString PracticeTexts::typed(const QString &typed) {
+    return tr("Eingegeben: %1.").arg(spelled(typed));
+}
+
+QString PracticeTexts::emptyAnswer() { return tr("Erst die Antwort eintippen, dann Enter."); }
+
+QString PracticeTexts::right(ScoreGroup group) {
+    return group == ScoreGroup::Revealed
+               ? tr("Richtig! Die Aufgabe zählt als gezeigt. Weiter mit Enter.")
+               : tr("Richtig! Weiter mit Enter.");
+}
+
+QString PracticeTexts::verdict(const zaehlen::AnswerJudgement &judgement, const zaehlen::Task &task,
+                               std::string_view utf8, const QString &hintKey) {
+    switch (judgement.verdict) {
+    case AnswerVerdict::Right:
+        return right(ScoreGroup::FirstTry);
+    case AnswerVerdict::WrongDigit:
+        return tr("Falsch: Die %1. Ziffer von links stimmt nicht. Hilfe: %2")
+            .arg(judgement.digit)
+            .arg(hintKey);
+    case AnswerVerdict::MissingDigits:
+        return tr("Falsch: Ab der %1. Ziffer fehlen Ziffern. Hilfe: %2")
+            .arg(judgement.digit)
+            .arg(hintKey);
+    case AnswerVerdict::ExtraDigits:
+        // German and English both have one form for one and one for more.
+        return judgement.extra == 1
+                   ? tr("Falsch: eine Ziffer zu viel. Hilfe: %1").arg(hintKey)
+                   : tr("Falsch: %1 Ziffern zu viel. Hilfe: %2").arg(judgement.extra).arg(hintKey);
+    case AnswerVerdict::OtherSystem:
+        return tr("Das ist eine Zahl eines anderen Systems: gefragt ist die %1.")
+            .arg(systemName(task.to, task.basis));
+    case AnswerVerdict::Unreadable:
+        break;
+    }
+    return tr("Nicht gelesen: %1").arg(parseReason(judgement.parse, utf8));
+}
+
+QString PracticeTexts::firstStepGiven() { return tr("Hilfe 1 von 3: erster Schritt."); }
+
+QString PracticeTexts::wholeMethodGiven(const zaehlen::Task &task) {
+    return tr("Hilfe 2 von 3: %1 ganz, im Fenster daneben.").arg(methodName(task));
+}
+
+QString PracticeTexts::countsAsShown() { return tr("Die Aufgabe zählt jetzt als gezeigt."); }
+
+// Shown, the answer line holds the solution; spoken, the words say it.
+QString PracticeTexts::solutionGiven(const zaehlen::Task &task, Form form) {
+    if (form == Form::Shown) {
+        return tr("Lösung in der Zeile. Die Aufgabe zählt als gezeigt. Weiter mit Enter.");
+    }
+    return tr("Lösung: %1. Die Aufgabe zählt als gezeigt. Weiter mit Enter.")
+        .arg(digitsOf(task.zahl, task.toBase(), task.to, form));
+}
+
+QString PracticeTexts::levelReached(int level) {
+    return tr("Stufe %1 erreicht: Zahlen bis %2.").arg(level).arg(zaehlen::LevelHighest(level));
+}
+
+QString PracticeTexts::groupName(ScoreGroup group) {
+    switch (group) {
+    case ScoreGroup::FirstTry:
+        return tr("auf Anhieb richtig");
+    case ScoreGroup::AfterTries:
+        return tr("nach Fehlversuchen richtig");
+    case ScoreGroup::WithHint:
+        return tr("mit Hinweis richtig");
+    case ScoreGroup::Revealed:
+        break;
+    }
+    return tr("Lösung gezeigt");
+}
+
+QString PracticeTexts::groupShortName(ScoreGroup group) {
+    switch (group) {
+    case ScoreGroup::FirstTry:
+        return tr("auf Anhieb");
+    case ScoreGroup::AfterTries:
+        return tr("nach Fehlversuchen");
+    case ScoreGroup::WithHint:
+        return tr("mit Hinweis");
+    case ScoreGroup::Revealed:
+        break;
+    }
+    return tr("gezeigt");
+}
+
+QString PracticeTexts::scoreLine(const zaehlen::SittingScore &score, int level) {
+    return tr("Stufe %1 · %2")
+        .arg(level)
+        .arg(groupCounts(score, &groupShortName).join(QStringLiteral(" · ")));
+}
+
+QString PracticeTexts::summary(const zaehlen::SittingScore &score) {
+    return tr("Üben beendet: %1.").arg(groupCounts(score, &groupName).join(QStringLiteral(", ")));
+}

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "practice_sitting.h"
+#include "workedmethod.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <string_view>
+
+// The words of practice, in one place for the panel, the screen reader and a printed sheet:
+// the task, the first step of help in each of its kinds, the verdict on an answer, the stages
+// of help, the score's groups and the summary at the end. Most texts come in two forms: shown
+// (as written on a board) and spoken (as a screen reader reads it out).
+class PracticeTexts {
+    Q_DECLARE_TR_FUNCTIONS(PracticeTexts)
+
+public:
+    enum class Form { Shown, Spoken };
+
+    // "Binärzahl", "Zahl zur Basis 7": what a task gives and asks for.
+    static QString systemName(zaehlen::NumberSystem system, int basis);
+    // "Aufgabe 3: 1011 (Binärzahl) als Dezimalzahl"; spoken, the given digits one by one.
+    static QString task(const zaehlen::Task &task, int number, Form form);
+    // The answer line's name for a screen reader.
+    static QString answerName(const zaehlen::Task &task);
+    // Which keys check and help.
+    static QString keys(const QString &hintKey);
+    // The first step of help, after the name of the task's worked method.
+    static QString firstStep(const zaehlen::Task &task, Form form);
+
+    // What was typed, spelled, heard before the verdict.
+    static QString typed(const QString &typed);
+    static QString emptyAnswer();
+    // A right answer, and how the task counts where help had come before.
+    static QString right(zaehlen::ScoreGroup group);
+    // The verdict on a judged answer to the task; the help key is named where a try was wrong.
+    static QString verdict(const zaehlen::AnswerJudgement &judgement, const zaehlen::Task &task,
+                           std::string_view utf8, const QString &hintKey);
+
+    // The stages of help.
+    static QString firstStepGiven();
+    static QString wholeMethodGiven(const zaehlen::Task &task);
+    // Said with the whole method, which ends with the answer.
+    static QString countsAsShown();
+    static QString solutionGiven(const zaehlen::Task &task, Form form);
+    static QString levelReached(int level);
+
+    // The score's groups: what happened to a task ("mit Hinweis richtig").
+    static QString groupName(zaehlen::ScoreGroup group);
+    // The same, short, for the panel's one line ("mit Hinweis").
+    static QString groupShortName(zaehlen::ScoreGroup group);
+    // The panel's line: the level and each group's count.
+    static QString scoreLine(const zaehlen::SittingScore &score, int level);
+    // The sitting's score when practice ends.
+    static QString summary(const zaehlen::SittingScore &score);
+};
+
+// The worked method the window shows for a task's way.
+WorkedMethod workedMethodFor(const zaehlen::Task &task);
