@@ -78,8 +78,13 @@ def main():
     application = find_application("velmiro")
     if application is None:
         return 1
+    # The first task is heard with the answer line's focus: without it Orca or the harness is
+    # at fault, and the steps below would pass for hearing nothing at all.
     opening = speech.wait_for("Aufgabe 1", 15.0)
-    print("opening ->", opening, speech.quiet(1.0))
+    print("opening ->", speech.phrases()[:speech.heard] + speech.quiet(1.0))
+    if opening is None:
+        print("FAIL: the first task was not heard:", speech.phrases())
+        return 1
     task = 1
     right = solution(application, task)
     if right is None:
