@@ -88,7 +88,7 @@ fi
 # Without a window manager nobody activates the window: the driver's keys reach it, and Qt
 # tells Orca that it is active, only once it has the input focus.
 xdotool windowfocus --sync "$window"
-export ORCA_APP_WINDOW=$window ORCA_APP_PID=$pid
+export ORCA_APP_WINDOW=$window ORCA_APP_PID=$pid ORCA_APP_ERRORS=$errors
 
 /usr/bin/python3 "$driver"
 status=$?

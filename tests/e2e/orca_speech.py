@@ -11,9 +11,9 @@ import subprocess
 import sys
 import time
 
-# Orca writes each phrase as "HH:MM:SS.micro - SPEECH OUTPUT: 'text'" followed by the voice;
-# key echo has the same form. A phrase can hold line breaks of the text it reads.
-PHRASE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= ?\{|[ \t]*$)", re.S | re.M)
+# Orca writes each phrase as "HH:MM:SS.micro - SPEECH OUTPUT: 'text'" followed by the voice, a
+# dictionary or a list of them; key echo has the same form. A phrase can hold line breaks of the text it reads.
+PHRASE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= ?[{\[]|[ \t]*$)", re.S | re.M)
 
 
 def phrases_of(text):
