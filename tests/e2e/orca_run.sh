@@ -44,11 +44,13 @@ trap finish EXIT
 launcher=$!
 
 # Orca keeps its settings in the given folder; an empty one means its defaults. orca_launch.py
-# writes the log line by line and leaves any other Orca alone. Its speech
-# server is not needed: Speech Dispatcher may fail to start here, and Orca logs the phrases all
-# the same.
+# writes the log line by line and leaves any other Orca alone. Orca's own words (role and key
+# names) are its English ones whatever the machine's locale, so that drivers can match them.
+# Its speech server is not needed: Speech Dispatcher may fail to start here, and Orca logs the
+# phrases all the same.
 mkdir -p "$work/orca"
-XDG_RUNTIME_DIR=$work /usr/bin/python3 "$here/orca_launch.py" "$work/orca" "$ORCA_LOG" \
+XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8 LANGUAGE='' \
+    /usr/bin/python3 "$here/orca_launch.py" "$work/orca" "$ORCA_LOG" \
     >"$work/orca.out" 2>&1 &
 orca=$!
 for _ in $(seq 300); do
