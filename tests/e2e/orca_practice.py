@@ -30,6 +30,8 @@ SITTING = [
     ("answer checked again by Enter", "Return", re.compile(r"Falsch")),
     ("practice ended by U", "u", re.compile(r"Üben beendet")),
 ]
+# Orca's echo of a key, by xdotool's name of it.
+ECHO = {"Return": "return"}
 NOT_HEARD_YET = {
     "right answer, Enter",
     "next task by Enter",
@@ -100,7 +102,7 @@ def main():
                 type_text(right[:-1] + ("1" if last == 0 else "0"))
             else:
                 key(word)
-        said = speech.quiet(1.5, 15.0)
+        said = speech.after_keys(ECHO.get(keys.split()[-1], keys.split()[-1]))
         print(f"{step} ->", said)
         heard = any(wanted.search(phrase) for phrase in said)
         if step in NOT_HEARD_YET and heard:

@@ -41,6 +41,12 @@ CASES = [
 ECHO = re.compile(r"^(F\d+|left shift|left control|return)$")
 
 
+def echo_of(keys):
+    """What Orca says for the last key of an xdotool key chord."""
+    last = keys.split("+")[-1]
+    return {"Return": "return", "KP_Enter": "return"}.get(last, last)
+
+
 def returns_received():
     with open(os.environ["ORCA_APP_ERRORS"], encoding="utf-8", errors="replace") as errors:
         return errors.read().count("probe: returnPressed")
@@ -56,7 +62,7 @@ def main():
     returns = {}
     for what, keys, wanted in CASES:
         key(keys)
-        said = [phrase for phrase in speech.quiet(1.2, 15.0) if not ECHO.match(phrase)]
+        said = [phrase for phrase in speech.after_keys(echo_of(keys)) if not ECHO.match(phrase)]
         print(f"{keys:10} {what} -> {said}")
         if wanted is SILENT:
             if said:

@@ -37,10 +37,10 @@ class Speech:
         """Everything said up to now counts as old: the next wait_for looks only after it."""
         self.heard = len(self.phrases())
 
-    def wait_for(self, wanted, seconds=10.0):
+    def wait_for(self, wanted, seconds=10.0, take=True):
         """The first new phrase that contains wanted (a string) or matches it (a compiled
         pattern), once Orca has said it; None after the time. Phrases up to the one found count
-        as old afterwards."""
+        as old afterwards, unless take is False."""
         deadline = time.monotonic() + seconds
         while True:
             said = self.phrases()
@@ -49,7 +49,8 @@ class Speech:
                 found = wanted.search(phrase) if isinstance(wanted, re.Pattern) else (
                     wanted in phrase)
                 if found:
-                    self.heard = index + 1
+                    if take:
+                        self.heard = index + 1
                     return phrase
             if time.monotonic() > deadline:
                 return None
@@ -71,6 +72,14 @@ class Speech:
         new = said[self.heard:]
         self.heard = len(said)
         return new
+
+
+    def after_keys(self, echo, still=1.0, seconds=15.0):
+        """The phrases since the last look, once Orca has echoed the last key sent (its key
+        name, e.g. "return", "F1", "u": Orca has taken the key then, however busy the machine)
+        and has then been quiet for `still` seconds."""
+        self.wait_for(re.compile("^" + re.escape(echo) + "$"), seconds, take=False)
+        return self.quiet(still, seconds)
 
 
 def xdotool(*arguments):
