@@ -16,6 +16,7 @@ packages=(
     xvfb xauth xdotool             # the headless end-to-end test of the real program
     desktop-file-utils appstream   # validators for the installed desktop files
     dbus-daemon at-spi2-core python3-pyatspi  # reading the window as a screen reader does
+    orca                           # the screen reader whose speech the end-to-end tests hear
     weston qt6-wayland python3-pil  # the program on a headless Wayland compositor
     fonts-dejavu-core              # the fallback fonts of the font fitting tests
     lintian devscripts fakeroot    # checking the Debian package: lintian, hardening-check, dpkg
