@@ -56,13 +56,13 @@ protected:
         return text("LabelT") + text("LabelH") + text("LabelZ") + text("LabelE");
     }
     // The window's 30 controls in the order they were made: its direct children but the
-    // focus mark and the place-value panel, which are drawn over them, and the entry box, a
-    // window of its own.
+    // focus mark and the place-value panel, which are drawn over them, the screen reader's
+    // announcer, which has no size, and the entry box, a window of its own.
     QList<QWidget *> controls() const {
         QList<QWidget *> found;
         for (QWidget *child : window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (child->objectName() != u"FocusMark" && child->objectName() != u"Stellenwerte" &&
-                !child->isWindow()) {
+                child->objectName() != u"Ansage" && !child->isWindow()) {
                 found << child;
             }
         }
