@@ -12,8 +12,10 @@
 #include "ttrackbar.h"
 #include "workedsteps.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QWheelEvent>
@@ -30,10 +32,6 @@ namespace {
 // The steps of the zoom keys and the wheel.
 constexpr std::array<qreal, 16> Steps = {0.5,  0.6, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
                                          1.25, 1.5, 1.75, 2.0,  2.5, 3.0, 4.0, 5.0};
-
-// Before the window is first shown its frame is not known: room kept for a title bar and
-// borders, so that the frame that comes fits too.
-constexpr QSize AssumedFrame{16, 48};
 
 static_assert(TContentScale::MinFactor == MinZoom && TContentScale::MaxFactor == MaxZoom,
               "--zoom takes the factors the zoom has");
@@ -52,6 +50,25 @@ QFont scaledFont(QFont font, int designedPixels, qreal factor) {
 }
 
 } // namespace
+
+QFont zoomedFont(QFont font, qreal factor) {
+    if (same(factor, 1.0)) {
+        return font;
+    }
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * factor);
+    }
+    return font;
+}
+
+void zoomMenu(QMenu *menu, qreal factor) {
+    menu->setFont(zoomedFont(QApplication::font(menu), factor));
+    for (QMenu *submenu : menu->findChildren<QMenu *>()) {
+        submenu->setFont(zoomedFont(QApplication::font(submenu), factor));
+    }
+}
 
 // The check boxes' indicators at the zoom's size; the style draws them to fill the size given.
 class TContentScale::IndicatorStyle : public QProxyStyle {
@@ -149,8 +166,11 @@ void TContentScale::startAt(std::optional<qreal> asked) {
 
 // Before the window was shown its frame was guessed; now that it is known, the start's factor
 // is the largest that fits with it.
+// A window manager frames the window a moment after it is shown: until then this waits, and the
+// window's first move into its frame calls it again.
 void TContentScale::keepWhole() {
-    if (!startFactor_ || (window_->windowState() & ~Qt::WindowActive) != Qt::WindowNoState) {
+    if (!startFactor_ || (window_->windowState() & ~Qt::WindowActive) != Qt::WindowNoState ||
+        !frameKnown()) {
         return;
     }
     const qreal wanted = *startFactor_;
@@ -158,23 +178,23 @@ void TContentScale::keepWhole() {
     const qreal factor = std::max(MinFactor, std::min(wanted, largestOnScreen()));
     if (!same(factor, factor_)) {
         zoomPlaced(factor);
+    } else {
+        moveFrame(window_, framePosition(available(), window_->frameGeometry().size()));
     }
 }
 
-// To a factor's size, centred on the screen as at the start. A window that grows moves first and
-// one that shrinks moves after, so that it never reaches past the screen in between.
+bool TContentScale::frameKnown() const {
+    return window_->frameGeometry().size() != window_->size();
+}
+
+// To a factor's size, centred on the screen as at the start. The move comes last: a resize of a
+// shown window asks for the place Qt last heard of, which may not be the new one yet.
 void TContentScale::zoomPlaced(qreal factor) {
     const QSize margins = frameMargins();
     const QSize size = scaledSize(factor);
     const QPoint placed = framePosition(available(), size + margins);
-    const bool grows = size.width() > window_->width() || size.height() > window_->height();
-    if (grows) {
-        window_->move(placed);
-    }
     zoomTo(factor);
-    if (!grows) {
-        window_->move(placed);
-    }
+    moveFrame(window_, placed);
 }
 
 QRect TContentScale::available() const {
@@ -187,7 +207,7 @@ QRect TContentScale::available() const {
 
 QSize TContentScale::frameMargins() const {
     const QSize margins = window_->frameGeometry().size() - window_->size();
-    return margins.isEmpty() && !window_->isVisible() ? AssumedFrame : margins;
+    return margins.isEmpty() && (!window_->isVisible() || startFactor_) ? AssumedFrame : margins;
 }
 
 qreal TContentScale::largestOnScreen() const {
@@ -203,6 +223,8 @@ qreal TContentScale::largestOnScreen() const {
 bool TContentScale::eventFilter(QObject *watched, QEvent *event) {
     if (watched == window_ && event->type() == QEvent::Resize) {
         layOut();
+    } else if (watched == window_ && event->type() == QEvent::Move && startFactor_) {
+        keepWhole();
     } else if (event->type() == QEvent::Wheel) {
         return wheel(static_cast<const QWheelEvent &>(*event));
     }
