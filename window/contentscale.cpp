@@ -176,10 +176,10 @@ void TContentScale::keepWhole() {
     const qreal wanted = *startFactor_;
     startFactor_.reset();
     const qreal factor = std::max(MinFactor, std::min(wanted, largestOnScreen()));
-    if (!same(factor, factor_)) {
+    if (scaledSize(factor) != window_->size()) {
         zoomPlaced(factor);
     } else {
-        moveFrame(window_, framePosition(available(), window_->frameGeometry().size()));
+        window_->move(framePosition(available(), window_->frameGeometry().size()));
     }
 }
 
@@ -187,14 +187,20 @@ bool TContentScale::frameKnown() const {
     return window_->frameGeometry().size() != window_->size();
 }
 
-// To a factor's size, centred on the screen as at the start. The move comes last: a resize of a
-// shown window asks for the place Qt last heard of, which may not be the new one yet.
+// To a factor's size, centred on the screen as at the start. A window that grows moves first and
+// one that shrinks moves after, so that it never reaches past the screen in between.
 void TContentScale::zoomPlaced(qreal factor) {
     const QSize margins = frameMargins();
     const QSize size = scaledSize(factor);
     const QPoint placed = framePosition(available(), size + margins);
+    const bool grows = size.width() > window_->width() || size.height() > window_->height();
+    if (grows) {
+        window_->move(placed);
+    }
     zoomTo(factor);
-    moveFrame(window_, placed);
+    if (!grows) {
+        window_->move(placed);
+    }
 }
 
 QRect TContentScale::available() const {
@@ -223,7 +229,8 @@ qreal TContentScale::largestOnScreen() const {
 bool TContentScale::eventFilter(QObject *watched, QEvent *event) {
     if (watched == window_ && event->type() == QEvent::Resize) {
         layOut();
-    } else if (watched == window_ && event->type() == QEvent::Move && startFactor_) {
+    } else if (watched == window_ && event->type() == QEvent::Move && event->spontaneous() &&
+               startFactor_) {
         keepWhole();
     } else if (event->type() == QEvent::Wheel) {
         return wheel(static_cast<const QWheelEvent &>(*event));

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,22 +29,13 @@ QPoint framePosition(const QRect &available, const QSize &frame) {
             axisPosition(available.top(), available.height(), frame.height())};
 }
 
-void moveFrame(QWidget *window, QPoint topLeft) {
-    QWindow *handle = window->windowHandle();
-    if (handle && window->isVisible()) {
-        handle->setFramePosition(topLeft);
-    } else {
-        window->move(topLeft);
-    }
-}
-
 // A window's pos() and move() are those of its frame.
 void placeOnScreen(QWidget *window) {
     if (const QScreen *screen = screenOf(window)) {
         const QPoint placed =
             framePosition(screen->availableGeometry(), window->frameGeometry().size());
         if (placed != window->pos()) {
-            moveFrame(window, placed);
+            window->move(placed);
         }
     }
 }
@@ -57,7 +47,7 @@ void keepInside(QWidget *window, const QRect &available) {
     const int top = std::clamp(frame.top(), available.top(),
                                std::max(available.top(), available.bottom() + 1 - frame.height()));
     if (left != frame.left() || top != frame.top()) {
-        moveFrame(window, QPoint(left, top));
+        window->move(window->pos() + QPoint(left - frame.left(), top - frame.top()));
     }
 }
 

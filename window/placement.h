@@ -19,12 +19,6 @@ inline constexpr QSize AssumedFrame{16, 48};
 // reached by moving or resizing the window.
 QPoint framePosition(const QRect &available, const QSize &frame);
 
-// Moves a top-level window's frame to `topLeft`. Once the window is shown this goes through its
-// QWindow: QWidget::move() converts the frame's place to the client area's with the frame Qt
-// knows, and on X a window manager that framed the window after that places it a frame's width
-// off.
-void moveFrame(QWidget *window, QPoint topLeft);
-
 // Places a top-level window by framePosition on its screen. Before the window is first shown its
 // frame is not known yet and its client area counts as the frame; placing it again once the
 // frame is known centres the whole frame.

@@ -204,8 +204,11 @@ void TWorkedMethodsView::resizeEvent(QResizeEvent *event) {
     if (!isVisible()) {
         return;
     }
-    if (event->size() == minimumSize()) {
-        remember(event->size()); // grown with its text
+    // Grown by a longer text's minimum: the view's own size as much as the one it grew from.
+    if (event->size() == event->oldSize().expandedTo(minimumSize())) {
+        if (!userSized_) {
+            remember(event->size());
+        }
     } else if (!ownSizes_.contains(event->size())) {
         userSized_ = true;
     }
@@ -276,14 +279,14 @@ void TWorkedMethodsView::placeBeside() {
         if (!windowMoved_) {
             windowWasAt_ = window_->pos();
         }
-        moveFrame(window_, placed.window);
+        window_->move(placed.window);
         windowMovedTo_ = placed.window;
         windowMoved_ = true;
     }
     // Moved also where it stands already: a window that was never moved is placed by the
     // window manager.
     if (placed.view != pos() || !isVisible()) {
-        moveFrame(this, placed.view);
+        move(placed.view);
     }
 }
 
@@ -297,7 +300,7 @@ bool TWorkedMethodsView::eventFilter(QObject *watched, QEvent *event) {
 void TWorkedMethodsView::hideEvent(QHideEvent *event) {
     announce_.stop(); // nothing left to announce about a closed view
     if (windowMoved_ && window_ && window_->pos() == windowMovedTo_) {
-        moveFrame(window_, windowWasAt_);
+        window_->move(windowWasAt_);
     }
     windowMoved_ = false;
     QWidget::hideEvent(event);

@@ -489,7 +489,17 @@ private Q_SLOTS:
         for (const char *name : {"BaseN", "Hex", "Bin", "Dez"}) {
             const TLabel *digits = label(name);
             const QRect rowBox(digits->mapToGlobal(QPoint(0, 0)), digits->size());
-            QVERIFY2(!box.intersects(rowBox), name);
+            QVERIFY2(!box.intersects(rowBox),
+                     qPrintable(QStringLiteral("%1: view %2,%3 %4x%5, window %6,%7 %8x%9")
+                                    .arg(QLatin1StringView(name))
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height())
+                                    .arg(window_->frameGeometry().x())
+                                    .arg(window_->frameGeometry().y())
+                                    .arg(window_->frameGeometry().width())
+                                    .arg(window_->frameGeometry().height())));
         }
         QCOMPARE(window_->geometry(), before);
         QCOMPARE(controls().size(), 30);
