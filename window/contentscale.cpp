@@ -167,7 +167,7 @@ void TContentScale::startAt(std::optional<qreal> asked) {
 // Before the window was shown its frame was guessed; now that it is known, the start's factor
 // is the largest that fits with it.
 // A window manager frames the window a moment after it is shown: until then this waits, and the
-// window's first move into its frame calls it again.
+// window's move into its frame or its first paint calls it again.
 void TContentScale::keepWhole() {
     if (!startFactor_ || (window_->windowState() & ~Qt::WindowActive) != Qt::WindowNoState ||
         !frameKnown()) {
@@ -181,6 +181,15 @@ void TContentScale::keepWhole() {
     } else {
         window_->move(framePosition(available(), window_->frameGeometry().size()));
     }
+}
+
+// A window manager frames a window before it lets it be drawn: a window drawn without a frame has
+// none to wait for, and keeps the factor of the assumed one.
+void TContentScale::keepWholeOnceDrawn() {
+    if (!frameKnown()) {
+        startFactor_.reset();
+    }
+    keepWhole();
 }
 
 bool TContentScale::frameKnown() const {
@@ -229,9 +238,12 @@ qreal TContentScale::largestOnScreen() const {
 bool TContentScale::eventFilter(QObject *watched, QEvent *event) {
     if (watched == window_ && event->type() == QEvent::Resize) {
         layOut();
-    } else if (watched == window_ && event->type() == QEvent::Move && event->spontaneous() &&
-               startFactor_) {
-        keepWhole();
+    } else if (watched == window_ && startFactor_ && event->type() == QEvent::Move &&
+               event->spontaneous()) {
+        keepWhole(); // the window manager moved it into its frame
+    } else if (watched == window_ && startFactor_ && event->type() == QEvent::Paint) {
+        // After the paint, not in it.
+        QMetaObject::invokeMethod(this, &TContentScale::keepWholeOnceDrawn, Qt::QueuedConnection);
     } else if (event->type() == QEvent::Wheel) {
         return wheel(static_cast<const QWheelEvent &>(*event));
     }

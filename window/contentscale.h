@@ -70,7 +70,7 @@ public:
     void startAt(std::optional<qreal> asked);
     // Once the window is shown and its frame is known: the factor of startAt again, with the
     // frame as it is instead of the one guessed, and the window centred with it (after startAt
-    // only). Before the frame is known it waits for the window's next move.
+    // only). Before the frame is known it waits for the window's next move or paint.
     void keepWhole();
     // Fits the fonts to their boxes at the current factor.
     void fit();
@@ -93,6 +93,7 @@ private:
     QRect available() const;
     QSize frameMargins() const;
     bool frameKnown() const;
+    void keepWholeOnceDrawn();
     qreal largestOnScreen() const;
 
     QWidget *window_;

@@ -136,5 +136,9 @@ else
     echo "FAIL: after Esc the main window stands at $back, it started at $start"
     failed=1
 fi
-[ "$failed" -eq 0 ] && echo "PASS: the view and the main window stand whole on the screen"
+if [ "$failed" -eq 0 ]; then
+    echo "PASS: the view and the main window stand whole on the screen"
+else
+    cat "$scratch/program.log"
+fi
 exit "$failed"
