@@ -14,6 +14,7 @@ packages=(
     fonts-liberation2              # a sans with the metrics the window's layout is drawn for
     libgtest-dev libbenchmark-dev  # engine tests and benchmarks
     xvfb xauth xdotool             # the headless end-to-end test of the real program
+    openbox x11-utils              # a window manager that frames windows; xwininfo and xprop
     desktop-file-utils appstream   # validators for the installed desktop files
     dbus-daemon at-spi2-core python3-pyatspi  # reading the window as a screen reader does
     orca                           # the screen reader whose speech the end-to-end tests hear

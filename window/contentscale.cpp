@@ -11,8 +11,10 @@
 #include "ttrackbar.h"
 #include "workedsteps.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QWheelEvent>
@@ -29,10 +31,6 @@ namespace {
 // The steps of the zoom keys and the wheel.
 constexpr std::array<qreal, 16> Steps = {0.5,  0.6, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
                                          1.25, 1.5, 1.75, 2.0,  2.5, 3.0, 4.0, 5.0};
-
-// Before the window is first shown its frame is not known: room kept for a title bar and
-// borders, so that the frame that comes fits too.
-constexpr QSize AssumedFrame{16, 48};
 
 static_assert(TContentScale::MinFactor == MinZoom && TContentScale::MaxFactor == MaxZoom,
               "--zoom takes the factors the zoom has");
@@ -51,6 +49,25 @@ QFont scaledFont(QFont font, int designedPixels, qreal factor) {
 }
 
 } // namespace
+
+QFont zoomedFont(QFont font, qreal factor) {
+    if (same(factor, 1.0)) {
+        return font;
+    }
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * factor);
+    }
+    return font;
+}
+
+void zoomMenu(QMenu *menu, qreal factor) {
+    menu->setFont(zoomedFont(QApplication::font(menu), factor));
+    for (QMenu *submenu : menu->findChildren<QMenu *>()) {
+        submenu->setFont(zoomedFont(QApplication::font(submenu), factor));
+    }
+}
 
 // The check boxes' indicators at the zoom's size; the style draws them to fill the size given.
 class TContentScale::IndicatorStyle : public QProxyStyle {
@@ -148,16 +165,34 @@ void TContentScale::startAt(std::optional<qreal> asked) {
 
 // Before the window was shown its frame was guessed; now that it is known, the start's factor
 // is the largest that fits with it.
+// A window manager frames the window a moment after it is shown: until then this waits, and the
+// window's move into its frame or its first paint calls it again.
 void TContentScale::keepWhole() {
-    if (!startFactor_ || (window_->windowState() & ~Qt::WindowActive) != Qt::WindowNoState) {
+    if (!startFactor_ || (window_->windowState() & ~Qt::WindowActive) != Qt::WindowNoState ||
+        !frameKnown()) {
         return;
     }
     const qreal wanted = *startFactor_;
     startFactor_.reset();
     const qreal factor = std::max(MinFactor, std::min(wanted, largestOnScreen()));
-    if (!same(factor, factor_)) {
+    if (scaledSize(factor) != window_->size()) {
         zoomPlaced(factor);
+    } else {
+        window_->move(framePosition(available(), window_->frameGeometry().size()));
     }
+}
+
+// A window manager frames a window before it lets it be drawn: a window drawn without a frame has
+// none to wait for, and keeps the factor of the assumed one.
+void TContentScale::keepWholeOnceDrawn() {
+    if (!frameKnown()) {
+        startFactor_.reset();
+    }
+    keepWhole();
+}
+
+bool TContentScale::frameKnown() const {
+    return window_->frameGeometry().size() != window_->size();
 }
 
 // To a factor's size, centred on the screen as at the start. A window that grows moves first and
@@ -186,7 +221,7 @@ QRect TContentScale::available() const {
 
 QSize TContentScale::frameMargins() const {
     const QSize margins = window_->frameGeometry().size() - window_->size();
-    return margins.isEmpty() && !window_->isVisible() ? AssumedFrame : margins;
+    return margins.isEmpty() && (!window_->isVisible() || startFactor_) ? AssumedFrame : margins;
 }
 
 qreal TContentScale::largestOnScreen() const {
@@ -202,6 +237,12 @@ qreal TContentScale::largestOnScreen() const {
 bool TContentScale::eventFilter(QObject *watched, QEvent *event) {
     if (watched == window_ && event->type() == QEvent::Resize) {
         layOut();
+    } else if (watched == window_ && startFactor_ && event->type() == QEvent::Move &&
+               event->spontaneous()) {
+        keepWhole(); // the window manager moved it into its frame
+    } else if (watched == window_ && startFactor_ && event->type() == QEvent::Paint) {
+        // After the paint, not in it.
+        QMetaObject::invokeMethod(this, &TContentScale::keepWholeOnceDrawn, Qt::QueuedConnection);
     } else if (event->type() == QEvent::Wheel) {
         return wheel(static_cast<const QWheelEvent &>(*event));
     }

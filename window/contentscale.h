@@ -12,8 +12,16 @@
 
 #include <optional>
 
+class QFont;
+class QMenu;
 class QWheelEvent;
 class TWorkedSteps;
+
+// A desktop font (a menu's, a tooltip's) at the window's zoom: its size times `factor`.
+QFont zoomedFont(QFont font, qreal factor);
+// A menu and the submenus it holds in the font of the desktop's menus at the window's zoom. The
+// menus are windows of their own and do not take the main window's font.
+void zoomMenu(QMenu *menu, qreal factor);
 
 // The window's content at one zoom factor. The controls table holds every place and size at the
 // designed client size (factor 1); at factor f each control stands at its table box times f,
@@ -61,7 +69,8 @@ public:
     // fit the screen's available area, the largest factor that does, never below MinFactor.
     void startAt(std::optional<qreal> asked);
     // Once the window is shown and its frame is known: the factor of startAt again, with the
-    // frame as it is instead of the one guessed (after startAt only).
+    // frame as it is instead of the one guessed, and the window centred with it (after startAt
+    // only). Before the frame is known it waits for the window's next move or paint.
     void keepWhole();
     // Fits the fonts to their boxes at the current factor.
     void fit();
@@ -83,6 +92,8 @@ private:
     bool wheel(const QWheelEvent &event);
     QRect available() const;
     QSize frameMargins() const;
+    bool frameKnown() const;
+    void keepWholeOnceDrawn();
     qreal largestOnScreen() const;
 
     QWidget *window_;

@@ -3,6 +3,7 @@
 
 #include "tmessagetip.h"
 
+#include "contentscale.h"
 #include "placement.h"
 
 #include <QAccessible>
@@ -22,6 +23,17 @@ TMessageTip::TMessageTip(QWidget *window) : QLabel(window, Qt::ToolTip) {
     setAutoFillBackground(true);
     hide_.setSingleShot(true);
     connect(&hide_, &QTimer::timeout, this, &QWidget::hide);
+}
+
+void TMessageTip::setScale(qreal factor) {
+    setFont(zoomedFont(QToolTip::font(), factor));
+    setMargin(std::max(1, qRound(4 * factor)));
+    if (isVisible()) {
+        adjustSize();
+        if (const QScreen *screen = QGuiApplication::screenAt(frameGeometry().center())) {
+            keepInside(this, screen->availableGeometry());
+        }
+    }
 }
 
 void TMessageTip::showMessage(const QString &message, QPoint at, int milliseconds) {

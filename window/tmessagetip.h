@@ -18,6 +18,8 @@ public:
     // Shows `message` with its top-left corner at `at` (global) for `milliseconds`, replacing
     // any message still shown.
     void showMessage(const QString &message, QPoint at, int milliseconds);
+    // The window's zoom: the tooltip font and the margin times `factor`.
+    void setScale(qreal factor);
 
 private:
     QTimer hide_;

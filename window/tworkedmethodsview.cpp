@@ -3,9 +3,12 @@
 
 #include "tworkedmethodsview.h"
 
+#include "placement.h"
+
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -71,13 +74,15 @@ void TWorkedMethodsView::open(QWidget *row, const QString &caption, WorkedMethod
     setPalette(colours);
     write(zahl, base);
     if (isVisible()) {
-        fitToText();
+        fitToText(); // another method: its own size at once
     } else {
         // A platform that activates every window it shows (as some without a window manager
         // do) gives the activation straight back: the user keeps working in the main window.
         const bool active = window_ && window_->isActiveWindow();
-        adjustSize();
-        fitted_ = size();
+        ownSizes_.clear();
+        userSized_ = false;
+        frameKnown_ = false;
+        resizeToText();
         placeBeside();
         show();
         if (active) {
@@ -96,9 +101,8 @@ void TWorkedMethodsView::setScale(qreal factor) {
         label->setFont(font);
     }
     if (isVisible()) {
-        layout()->activate();
-        resize(minimumSize());
-        fitted_ = size();
+        userSized_ = false;
+        resizeToText();
         keepOnScreen();
     }
 }
@@ -125,33 +129,41 @@ void TWorkedMethodsView::write(std::int32_t zahl, std::uint8_t base) {
     // Measuring the text shapes it, which costs many times what the rest of a change does.
     // Changes come faster than the screen is drawn while the slider is dragged, so the view is
     // kept on the screen once, on the way to the next paint.
-    if (isVisible() && !keepPending_) {
+    if (isVisible()) {
+        scheduleKeepOnScreen();
+    }
+}
+
+void TWorkedMethodsView::setDigitRows(const QList<QWidget *> &rows) {
+    digitRows_.clear();
+    for (QWidget *row : rows) {
+        digitRows_.append(row);
+    }
+}
+
+void TWorkedMethodsView::scheduleKeepOnScreen() {
+    if (!keepPending_) {
         keepPending_ = true;
         QMetaObject::invokeMethod(this, &TWorkedMethodsView::keepOnScreen, Qt::QueuedConnection);
     }
 }
 
-// A longer text makes the view grow to the right and downwards: it takes its place beside the
-// main window again when it reaches past the screen's side, and moves up as far as the screen
-// needs.
+// A longer text makes the view grow to the right and downwards, and the window manager's frame
+// may be larger than the one assumed: the view takes its place again where it reaches past the
+// screen's available area or over the digits.
 void TWorkedMethodsView::keepOnScreen() {
     keepPending_ = false;
-    layout()->activate();
-    // Grown by its text alone: that is its fitted size.
-    if (size() == minimumSize()) {
-        fitted_ = size();
+    if (!isVisible() || !window_) {
+        return;
     }
-    const QScreen *at = screen();
+    layout()->activate();
+    const QScreen *at = window_->screen();
     if (!at) {
         return;
     }
-    const QRect free = at->availableGeometry();
-    if (frameGeometry().right() > free.right()) {
+    const QRect frame(pos(), size() + frameMargins());
+    if (!at->availableGeometry().contains(frame) || frame.intersects(digitsBox())) {
         placeBeside();
-    }
-    const QRect frame = frameGeometry();
-    if (frame.bottom() > free.bottom()) {
-        move(x(), std::max(free.top(), free.bottom() + 1 - frame.height()) + y() - frame.y());
     }
 }
 
@@ -161,15 +173,88 @@ void TWorkedMethodsView::rested() {
 }
 
 // A view as large as its text takes the size of its new text, smaller as well as larger; one
-// that the user has made larger keeps its size.
+// that the user has resized keeps its size.
 void TWorkedMethodsView::fitToText() {
-    layout()->activate();
-    const QSize now = size();
-    if (now.width() > fitted_.width() || now.height() > fitted_.height()) {
+    if (userSized_) {
         return;
     }
-    resize(minimumSize());
-    fitted_ = size();
+    resizeToText();
+    scheduleKeepOnScreen();
+}
+
+void TWorkedMethodsView::resizeToText() {
+    layout()->activate();
+    const QSize fitted = minimumSize();
+    remember(fitted);
+    resize(fitted);
+}
+
+void TWorkedMethodsView::remember(const QSize &size) {
+    if (!ownSizes_.contains(size)) {
+        // A window manager answers within a few changes: older sizes no longer come back.
+        if (ownSizes_.size() >= 16) {
+            ownSizes_.removeFirst();
+        }
+        ownSizes_.append(size);
+    }
+}
+
+void TWorkedMethodsView::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    if (!isVisible()) {
+        return;
+    }
+    // Grown by a longer text's minimum: the view's own size as much as the one it grew from.
+    if (event->size() == event->oldSize().expandedTo(minimumSize())) {
+        if (!userSized_) {
+            remember(event->size());
+        }
+    } else if (!ownSizes_.contains(event->size())) {
+        userSized_ = true;
+    }
+    scheduleKeepOnScreen();
+}
+
+// The view is placed before the window manager frames it; once it has, it is placed again with
+// the frame it has.
+void TWorkedMethodsView::moveEvent(QMoveEvent *event) {
+    QWidget::moveEvent(event);
+    if (isVisible() && !frameKnown_ && frameGeometry().size() != size()) {
+        frameKnown_ = true;
+        scheduleKeepOnScreen();
+    }
+}
+
+// The view's frame once it has one; before, the main window's, or an assumed one.
+QSize TWorkedMethodsView::frameMargins() const {
+    const QSize own = frameGeometry().size() - size();
+    if (own != QSize(0, 0)) {
+        return own;
+    }
+    if (window_ && !window_->isFullScreen()) {
+        const QSize main = window_->frameGeometry().size() - window_->size();
+        if (main != QSize(0, 0)) {
+            return main;
+        }
+    }
+    return AssumedFrame;
+}
+
+// The digits of the shown rows (or of the row shown), in global coordinates.
+QRect TWorkedMethodsView::digitsBox() const {
+    QRect box;
+    const auto add = [&box](const QWidget *row) {
+        if (row && row->isVisible()) {
+            box |= QRect(row->mapToGlobal(QPoint(0, 0)), row->size());
+        }
+    };
+    for (const QPointer<QWidget> &row : digitRows_) {
+        add(row);
+    }
+    if (digitRows_.isEmpty()) {
+        add(row_);
+    }
+    return box;
 }
 
 void TWorkedMethodsView::announce() {
@@ -178,9 +263,8 @@ void TWorkedMethodsView::announce() {
     emit announced(spoken);
 }
 
-// Beside the main window, on the side where the screen has room: right, else left. Where
-// neither side has, the main window moves left as far as needed and the view stands at its
-// right; on a screen too small even for that, the view stands at the right of the main window.
+// Beside the main window by placeBeside(); the main window moves aside where that needs it and
+// goes back when the view closes. A full screen or maximised main window stays where it is.
 void TWorkedMethodsView::placeBeside() {
     if (!window_) {
         return;
@@ -188,29 +272,22 @@ void TWorkedMethodsView::placeBeside() {
     const QRect frame = window_->frameGeometry();
     const QScreen *screen = window_->screen();
     const QRect free = screen ? screen->availableGeometry() : frame;
-    // The view's frame is not known before it is shown: the main window's stands for it.
-    const QSize margins = frame.size() - window_->size();
-    const QSize size = this->size() + margins;
-    const int right = frame.right() + 1 + Gap;
-    const int left = frame.left() - Gap - size.width();
-    int x = right;
-    if (right + size.width() > free.right() + 1) {
-        if (left >= free.left()) {
-            x = left;
-        } else if (frame.width() + Gap + size.width() <= free.width()) {
-            const int shift = right + size.width() - (free.right() + 1);
-            if (!windowMoved_) {
-                windowWasAt_ = window_->pos();
-            }
-            window_->move(window_->pos() - QPoint(shift, 0));
-            windowMovedTo_ = window_->pos();
-            windowMoved_ = true;
-            x = right - shift;
+    const bool movable = !(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
+    const BesidePlacement placed =
+        ::placeBeside(free, frame, digitsBox(), size() + frameMargins(), Gap, movable);
+    if (placed.window != frame.topLeft()) {
+        if (!windowMoved_) {
+            windowWasAt_ = window_->pos();
         }
+        window_->move(placed.window);
+        windowMovedTo_ = placed.window;
+        windowMoved_ = true;
     }
-    const int top = std::clamp(frame.top(), free.top(),
-                               std::max(free.top(), free.bottom() + 1 - size.height()));
-    move(x, top);
+    // Moved also where it stands already: a window that was never moved is placed by the
+    // window manager.
+    if (placed.view != pos() || !isVisible()) {
+        move(placed.view);
+    }
 }
 
 bool TWorkedMethodsView::eventFilter(QObject *watched, QEvent *event) {

@@ -5,6 +5,7 @@
 
 #include "workedmethod.h"
 
+#include <QList>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -15,15 +16,17 @@
 class QLabel;
 
 // One worked method of one number row, in a small window of its own beside the main window,
-// so that it covers none of the rows it explains. Where the screen has no room on either side,
-// the main window moves aside while the view is open (its controls stay as they are). It is never
-// smaller than its text, may be enlarged, and never takes the focus: the control the user works
-// with keeps it.
+// so that it covers none of the rows' digits, and always wholly on the screen's available area.
+// Where the screen has no room on either side, the main window moves aside while the view is
+// open (its controls stay as they are); where even that is not enough (a large zoom, a full
+// screen main window), the view stands over the main window's side left of the digits (see
+// placeBeside). It is never smaller than its text, may be enlarged, and never takes the focus:
+// the control the user works with keeps it.
 //
 // The owner calls follow() on every change of the number or of the row's base; the text follows
 // at once (the view grows at once with it), and once the number has rested for AnnounceAfter a
-// screen reader hears it and the view shrinks back to its text, unless the user has enlarged it.
-// Opening is heard at once.
+// screen reader hears it and the view shrinks back to its text, unless the user has resized it.
+// Another method shrinks it at once. Opening is heard at once.
 class TWorkedMethodsView : public QWidget {
     Q_OBJECT
 
@@ -45,6 +48,9 @@ public:
     void setScale(qreal factor);
     // The row's caption changed (the base-N row names its base): the title follows.
     void setCaption(const QString &caption);
+    // The main window's number rows, whose digits the view keeps clear of; without them, the
+    // row it shows.
+    void setDigitRows(const QList<QWidget *> &rows);
 
     // The row shown, or nullptr while the view is closed.
     QWidget *row() const { return isVisible() ? row_.data() : nullptr; }
@@ -59,6 +65,8 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void write(std::int32_t zahl, std::uint8_t base);
@@ -67,6 +75,11 @@ private:
     void announce();
     void placeBeside();
     void keepOnScreen();
+    void scheduleKeepOnScreen();
+    void resizeToText();
+    void remember(const QSize &size);
+    QSize frameMargins() const;
+    QRect digitsBox() const;
 
     QLabel *title_;
     QLabel *text_;
@@ -78,8 +91,13 @@ private:
     QPoint windowMovedTo_;
     bool windowMoved_ = false;
     bool keepPending_ = false;
-    // The size the view last took from its text; larger is the user's.
-    QSize fitted_;
+    // The window manager's frame came after the view was placed with an assumed one.
+    bool frameKnown_ = false;
+    // The sizes the view gave itself since it opened: a window manager confirms each of them,
+    // also late; any other size is the user's, and the view then keeps it.
+    QList<QSize> ownSizes_;
+    bool userSized_ = false;
+    QList<QPointer<QWidget>> digitRows_;
     QTimer announce_;
     WorkedMethod method_ = WorkedMethod::Division;
     std::int32_t zahl_ = -1;

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -22,10 +23,16 @@ namespace {
 constexpr QRgb Card = 0xFFF0F0F0;
 constexpr QRgb Bad = 0xFFA00000;
 
+// The sizes of the box at the window's designed size.
+constexpr int TextPixels = 21;
+constexpr int LineWidth = 320;
+constexpr QMargins Margins{10, 8, 10, 8};
+
 } // namespace
 
 TZahlEntry::TZahlEntry(QWidget *parent)
-    : QFrame(parent, Qt::Popup), line_(new QLineEdit(this)), status_(new QLabel(this)) {
+    : QFrame(parent, Qt::Popup), title_(new QLabel(tr("Zahl eingeben"), this)),
+      line_(new QLineEdit(this)), status_(new QLabel(this)) {
     setObjectName(QStringLiteral("ZahlEingabe"));
     setFrameShape(QFrame::Box);
     setAccessibleName(tr("Zahl eingeben"));
@@ -36,20 +43,11 @@ TZahlEntry::TZahlEntry(QWidget *parent)
     card.setColor(QPalette::WindowText, Qt::black);
     setPalette(card);
     setAutoFillBackground(true);
-    QFont larger = parent->font();
-    larger.setPixelSize(21);
-    setFont(larger);
 
-    auto *title = new QLabel(tr("Zahl eingeben"), this);
-    QFont bold = larger;
-    bold.setBold(true);
-    title->setFont(bold);
-    title->setBuddy(line_);
+    title_->setBuddy(line_);
     line_->setObjectName(QStringLiteral("Zahl"));
     line_->setAccessibleName(tr("Zahl eingeben"));
     line_->setToolTip(tr("Dezimal, #FF, 0xFF, FFh oder 0b1010; Enter übernimmt, Esc bricht ab"));
-    line_->setMinimumWidth(320);
-    line_->setFont(larger);
     status_->setObjectName(QStringLiteral("Grund"));
     status_->setWordWrap(true);
     // The message wraps within the line's width instead of widening the box, and the box
@@ -58,13 +56,32 @@ TZahlEntry::TZahlEntry(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setContentsMargins(10, 8, 10, 8);
-    layout->addWidget(title);
+    layout->addWidget(title_);
     layout->addWidget(line_);
     layout->addWidget(status_);
+    setScale(1.0);
 
     connect(line_, &QLineEdit::textChanged, this, &TZahlEntry::check);
     connect(line_, &QLineEdit::returnPressed, this, &TZahlEntry::accept);
+}
+
+void TZahlEntry::setScale(qreal factor) {
+    QFont larger = parentWidget()->font();
+    larger.setPixelSize(std::max(1, qRound(TextPixels * factor)));
+    setFont(larger);
+    line_->setFont(larger);
+    status_->setFont(larger);
+    QFont bold = larger;
+    bold.setBold(true);
+    title_->setFont(bold);
+    line_->setMinimumWidth(qRound(LineWidth * factor));
+    layout()->setContentsMargins(qRound(Margins.left() * factor), qRound(Margins.top() * factor),
+                                 qRound(Margins.right() * factor),
+                                 qRound(Margins.bottom() * factor));
+    if (isVisible()) {
+        adjustSize();
+        keepOnScreen();
+    }
 }
 
 void TZahlEntry::open(const QString &prefill, QPoint at) {

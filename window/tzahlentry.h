@@ -23,6 +23,8 @@ public:
 
     // Shows the box with its top-left corner at `at` (global), the text selected.
     void open(const QString &prefill, QPoint at);
+    // The window's zoom: texts, the line's width and the margins times `factor`.
+    void setScale(qreal factor);
 
     QLineEdit *line() const { return line_; }
     // Why the text is no number, or empty while it is one.
@@ -39,6 +41,7 @@ private:
     void check();
     void accept();
 
+    QLabel *title_;
     QLineEdit *line_;
     QLabel *status_;
     std::optional<int> typed_; // the number in the line, while it holds one

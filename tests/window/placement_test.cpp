@@ -48,6 +48,88 @@ private Q_SLOTS:
         QCOMPARE(::framePosition(available, frame), expected);
     }
 
+    // The worked methods' view beside the main window (frames, gap 8): wholly in the area, and
+    // clear of the digits as long as the area allows. The main window's frame (771 x 598 at the
+    // designed size, 1417 x 1079 at zoom 1.84) and its rows' boxes as the window lays them out.
+    void placeBeside_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("keepClear");
+        QTest::addColumn<QSize>("view");
+        QTest::addColumn<bool>("movable");
+        QTest::addColumn<QPoint>("expectedView");
+        QTest::addColumn<QPoint>("expectedWindow");
+        const QRect fullHd(0, 0, 1920, 1080);
+        const QRect small(0, 0, 1024, 768);
+        const QSize division(391, 277);
+        QTest::newRow("room on the right")
+            << fullHd << QRect(100, 100, 771, 598) << QRect(317, 133, 513, 329) << division << true
+            << QPoint(879, 100) << QPoint(100, 100);
+        QTest::newRow("room on the left only")
+            << fullHd << QRect(1100, 100, 771, 598) << QRect(1317, 133, 513, 329) << division
+            << true << QPoint(701, 100) << QPoint(1100, 100);
+        QTest::newRow("main window moves left by less")
+            << QRect(0, 0, 1280, 800) << QRect(250, 100, 771, 598) << QRect(467, 133, 513, 329)
+            << division << true << QPoint(889, 100) << QPoint(110, 100);
+        QTest::newRow("main window moves right by less")
+            << QRect(0, 0, 1280, 800) << QRect(300, 100, 771, 598) << QRect(517, 133, 513, 329)
+            << division << true << QPoint(0, 100) << QPoint(399, 100);
+        QTest::newRow("second screen, right of the primary")
+            << QRect(1920, 0, 1280, 1024) << QRect(2000, 100, 771, 598)
+            << QRect(2217, 133, 513, 329) << division << true << QPoint(2779, 100)
+            << QPoint(2000, 100);
+        // Too wide side by side: over the main window's captions, left of the digits.
+        QTest::newRow("zoom 1.84 on full HD: over the captions")
+            << fullHd << QRect(251, 0, 1417, 1079) << QRect(870, 79, 723, 75) << QSize(690, 287)
+            << true << QPoint(0, 0) << QPoint(251, 0);
+        QTest::newRow("1024x768: the main window moves right to clear the digits")
+            << small << QRect(126, 85, 771, 598) << QRect(463, 137, 393, 41) << QSize(484, 144)
+            << true << QPoint(0, 85) << QPoint(155, 85);
+        QTest::newRow("full screen main window: over its captions")
+            << fullHd << fullHd << QRect(869, 61, 740, 617) << QSize(713, 294) << false
+            << QPoint(0, 0) << QPoint(0, 0);
+        // No room clear of the digits: the side with the most room, the main window at the
+        // other edge where it may move.
+        QTest::newRow("full screen, no room: the larger side")
+            << small << QRect(0, 0, 1024, 768) << QRect(300, 50, 700, 300) << division << false
+            << QPoint(0, 0) << QPoint(0, 0);
+        QTest::newRow("no keep-clear box: the whole window, equal room, right wins")
+            << small << QRect(126, 85, 771, 598) << QRect() << QSize(484, 144) << true
+            << QPoint(540, 85) << QPoint(0, 85);
+        QTest::newRow("view larger than the area: top-left corner in it")
+            << QRect(0, 0, 800, 600) << QRect(10, 10, 771, 598) << QRect(227, 259, 513, 41)
+            << QSize(900, 700) << true << QPoint(0, 0) << QPoint(29, 10);
+        QTest::newRow("main window low: the view moves up into the area")
+            << fullHd << QRect(100, 900, 771, 598) << QRect(317, 933, 513, 329) << division << true
+            << QPoint(879, 803) << QPoint(100, 900);
+        QTest::newRow("below a panel")
+            << QRect(0, 27, 1280, 773) << QRect(250, 0, 771, 598) << QRect(467, 33, 513, 329)
+            << division << true << QPoint(889, 27) << QPoint(110, 0);
+    }
+
+    void placeBeside() {
+        QFETCH(QRect, available);
+        QFETCH(QRect, window);
+        QFETCH(QRect, keepClear);
+        QFETCH(QSize, view);
+        QFETCH(bool, movable);
+        QFETCH(QPoint, expectedView);
+        QFETCH(QPoint, expectedWindow);
+        const BesidePlacement placed =
+            ::placeBeside(available, window, keepClear, view, 8, movable);
+        QCOMPARE(placed.view, expectedView);
+        QCOMPARE(placed.window, expectedWindow);
+        const QRect viewFrame(placed.view, view);
+        if (view.width() <= available.width() && view.height() <= available.height()) {
+            QVERIFY(available.contains(viewFrame));
+        } else {
+            QVERIFY(available.contains(placed.view));
+        }
+        if (!movable) {
+            QCOMPARE(placed.window, window.topLeft());
+        }
+    }
+
     // The real window on the virtual screen this run was started with.
     void windowOpensWhole() {
         TZaehlen window;

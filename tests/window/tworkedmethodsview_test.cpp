@@ -379,6 +379,35 @@ private Q_SLOTS:
         QCOMPARE(view->size(), shortest);
     }
 
+    // Another method takes its own size at once, smaller as well as larger. A size the view
+    // gave itself before and a window manager confirms late is no resize by the user: the
+    // next method still fits its text. A size of the user's is kept.
+    void fitsEachMethodAtOnce() {
+        window_->startWith(zaehlen::MaxZahl, 7);
+        TWorkedSteps *steps = window_->workedSteps();
+        steps->toggleMethod(label("Bin"), WorkedMethod::Division);
+        TWorkedMethodsView *view = steps->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        const QSize division = view->size();
+        steps->toggleMethod(label("Bin"), WorkedMethod::Grouping);
+        QCOMPARE(view->size(), view->minimumSize());
+        const QSize grouping = view->size();
+        QVERIFY2(grouping.height() < division.height() / 2,
+                 qPrintable(
+                     QStringLiteral("%1 after %2").arg(grouping.height()).arg(division.height())));
+
+        view->resize(division); // the division's size, confirmed late
+        steps->toggleMethod(label("Bin"), WorkedMethod::Horner);
+        QCOMPARE(view->size(), view->minimumSize());
+        steps->toggleMethod(label("Bin"), WorkedMethod::Grouping);
+        QCOMPARE(view->size(), grouping);
+
+        const QSize enlarged = grouping + QSize(60, 30);
+        view->resize(enlarged);
+        steps->toggleMethod(label("Bin"), WorkedMethod::Horner);
+        QCOMPARE(view->size(), view->minimumSize().expandedTo(enlarged));
+    }
+
     // Every character of every method's text, the place values' raised exponents among them,
     // is drawn from the view's own font: none is left to a fallback font, whose other widths
     // would break the columns.
@@ -513,7 +542,17 @@ private Q_SLOTS:
         for (const char *name : {"BaseN", "Hex", "Bin", "Dez"}) {
             const TLabel *digits = label(name);
             const QRect rowBox(digits->mapToGlobal(QPoint(0, 0)), digits->size());
-            QVERIFY2(!box.intersects(rowBox), name);
+            QVERIFY2(!box.intersects(rowBox),
+                     qPrintable(QStringLiteral("%1: view %2,%3 %4x%5, window %6,%7 %8x%9")
+                                    .arg(QLatin1StringView(name))
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height())
+                                    .arg(window_->frameGeometry().x())
+                                    .arg(window_->frameGeometry().y())
+                                    .arg(window_->frameGeometry().width())
+                                    .arg(window_->frameGeometry().height())));
         }
         QCOMPARE(window_->geometry(), before);
         QCOMPARE(controls().size(), 30);

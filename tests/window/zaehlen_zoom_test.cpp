@@ -13,15 +13,19 @@
 #include "language.h"
 #include "test_main.h"
 #include "tfocusmark.h"
+#include "tmessagetip.h"
 #include "tpractice.h"
 #include "tworkedmethodsview.h"
+#include "tzahlentry.h"
 #include "window_fixture.h"
 #include "workedsteps.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cmath>
@@ -365,6 +369,47 @@ private Q_SLOTS:
 
     // Practice at a zoom: the answer line stands on the asked row and the panel within the
     // content, at the start and after every change of the zoom.
+    // The popups that are windows of their own do not take the window's font: the entry box,
+    // the message tip and the row menus with their submenus follow the zoom by their setters,
+    // and at factor 1 are as the desktop draws them.
+    void popupsFollowTheZoom_data() {
+        QTest::addColumn<double>("factor");
+        QTest::newRow("1.8") << 1.8;
+        QTest::newRow("0.5") << 0.5;
+        QTest::newRow("designed") << 1.0;
+    }
+    void popupsFollowTheZoom() {
+        QFETCH(double, factor);
+        const auto sizeOf = [](const QFont &font) {
+            return font.pixelSize() > 0 ? qreal(font.pixelSize()) : font.pointSizeF();
+        };
+        const auto scaledFrom = [&](const QFont &zoomed, const QFont &desktop) {
+            return std::abs(sizeOf(zoomed) - sizeOf(desktop) * factor) <= 0.5;
+        };
+
+        TZahlEntry entry(window_);
+        const int lineWidth = entry.line()->minimumWidth();
+        const int lineText = entry.line()->font().pixelSize();
+        entry.setScale(factor);
+        QCOMPARE(entry.line()->font().pixelSize(), qRound(lineText * factor));
+        QCOMPARE(entry.line()->minimumWidth(), qRound(lineWidth * factor));
+        entry.open(QStringLiteral("213"), window_->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(entry.width() >= entry.line()->minimumWidth());
+        entry.close();
+
+        TMessageTip tip(window_);
+        tip.setScale(factor);
+        QVERIFY(scaledFrom(tip.font(), QToolTip::font()));
+
+        QMenu menu(window_);
+        QMenu *submenu = menu.addMenu(QStringLiteral("Rechenweg"));
+        zoomMenu(&menu, factor);
+        QVERIFY(scaledFrom(menu.font(), QApplication::font(&menu)));
+        QVERIFY(scaledFrom(submenu->font(), QApplication::font(submenu)));
+        zoomMenu(&menu, 1.0);
+        QCOMPARE(sizeOf(submenu->font()), sizeOf(QApplication::font(submenu)));
+    }
+
     void practiceFollowsTheZoom() {
         zoom()->zoomTo(1.5);
         TPractice *practice = window_->practice();

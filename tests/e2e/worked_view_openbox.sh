@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The worked methods' view under a real window manager (openbox, which frames every window with
+# a title bar) on a virtual screen of a given size: the main window's frame and, after W, the
+# view's frame stand wholly on the screen, also after Umschalt+W switched the method twice; Esc
+# puts a main window that moved aside back where it was.
+#   worked_view_openbox.sh PROGRAM WIDTHxHEIGHT window|fullscreen [PROGRAM ARGUMENTS...]
+# Starts its own Xvfb (the display number read from -displayfd) and openbox.
+set -uo pipefail
+program=$1
+screen=$2
+mode=$3
+shift 3
+
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null
+        wait "${pids[i]}" 2>/dev/null
+    done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" \
+    >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+done
+if [ ! -s "$scratch/display" ]; then
+    echo "FAIL: Xvfb gave no display"
+    cat "$scratch/xvfb.log"
+    exit 1
+fi
+export DISPLAY=:$(head -n 1 "$scratch/display")
+
+openbox >"$scratch/openbox.log" 2>&1 &
+pids+=($!)
+# The window manager is up once it names itself on the root window.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+QT_QPA_PLATFORM=xcb "$program" "$@" >"$scratch/program.log" 2>&1 &
+pids+=($!)
+
+# The id of the first shown window whose name matches, once it is mapped; nothing after ten
+# seconds.
+mapped_window() {
+    local window=""
+    for _ in $(seq 200); do
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        sleep 0.05
+    done
+    echo "$window"
+}
+
+# frame WINDOW: "X Y WIDTH HEIGHT" of the window's frame: its client area from xwininfo (xdotool
+# counts a reparented window's offset twice) widened by the frame extents openbox reports.
+frame() {
+    local x y w h l r t b
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4}
+        /Absolute upper-left Y/{y=$4} /^  Width/{w=$2} /^  Height/{h=$2} END{print x, y, w, h}')
+    IFS=, read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.*= //p' | tr -d ' ')
+    echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
+}
+
+# settled WINDOW: its frame once it has not changed for half a second (at most ten seconds).
+settled() {
+    local last="" now
+    for _ in $(seq 20); do
+        now=$(frame "$1")
+        [ "$now" = "$last" ] && break
+        last=$now
+        sleep 0.5
+    done
+    echo "$last"
+}
+
+read -r sw sh < <(xdotool getdisplaygeometry)
+failed=0
+# on_screen WHAT "X Y W H": the frame lies wholly on the screen.
+on_screen() {
+    local x y w h
+    read -r x y w h <<<"$2"
+    if [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ]; then
+        echo "ok: $1 ${w}x${h} at $x,$y on the screen of ${sw}x${sh}"
+    else
+        echo "FAIL: $1 ${w}x${h} at $x,$y reaches past the screen of ${sw}x${sh}"
+        failed=1
+    fi
+}
+
+window=$(mapped_window '^Velmiro$')
+if [ -z "$window" ]; then
+    echo "FAIL: the window 'Velmiro' did not map"
+    cat "$scratch/program.log"
+    exit 1
+fi
+start=$(settled "$window")
+on_screen "the main window's frame" "$start"
+xdotool windowactivate --sync "$window"
+if [ "$mode" = fullscreen ]; then
+    xdotool key F11
+    start=$(settled "$window")
+    read -r _ _ w h <<<"$start"
+    [ "${w}x${h}" = "${sw}x${sh}" ] || { echo "FAIL: F11 gave ${w}x${h}"; failed=1; }
+fi
+
+xdotool key w
+view=$(mapped_window '^Rechenweg')
+if [ -z "$view" ]; then
+    echo "FAIL: W showed no view"
+    exit 1
+fi
+for step in "W" "Umschalt+W" "Umschalt+W again"; do
+    [ "$step" = W ] || xdotool key shift+w
+    sleep 0.2
+    on_screen "after $step the view's frame" "$(settled "$view")"
+    [ "$mode" = fullscreen ] || on_screen "after $step the main window's frame" "$(settled "$window")"
+done
+
+xdotool key Escape
+back=$(settled "$window")
+if [ "$back" = "$start" ]; then
+    echo "ok: after Esc the main window stands where it started ($back)"
+else
+    echo "FAIL: after Esc the main window stands at $back, it started at $start"
+    failed=1
+fi
+if [ "$failed" -eq 0 ]; then
+    echo "PASS: the view and the main window stand whole on the screen"
+else
+    cat "$scratch/program.log"
+fi
+exit "$failed"
