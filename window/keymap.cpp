@@ -3,6 +3,7 @@
 
 #include "keymap.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -160,6 +161,11 @@ QString keyText(const KeyBinding &binding) {
 
 QString portableKeyText(const KeyBinding &binding) {
     return QKeySequence(printedKey(binding)).toString(QKeySequence::PortableText);
+}
+
+void setMenuKey(QAction *action, const KeyBinding &binding) {
+    action->setShortcut(QKeySequence(printedKey(binding)));
+    action->setShortcutVisibleInContextMenu(true);
 }
 
 } // namespace zaehlen1

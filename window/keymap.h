@@ -19,6 +19,7 @@
 
 #include <span>
 
+class QAction;
 class QKeyEvent;
 
 namespace zaehlen1 {
@@ -72,5 +73,8 @@ const KeyBinding *bindingFor(KeyCommand command, const char *control = nullptr);
 QString keyText(const KeyBinding &binding);
 // The key as a screen reader reports a key binding ("Ctrl++", "Shift+T").
 QString portableKeyText(const KeyBinding &binding);
+// A menu entry shows its key at its right; a screen reader hears it as the entry's shortcut,
+// apart from the entry's name.
+void setMenuKey(QAction *action, const KeyBinding &binding);
 
 } // namespace zaehlen1

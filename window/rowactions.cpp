@@ -3,6 +3,7 @@
 
 #include "rowactions.h"
 
+#include "contentscale.h"
 #include "keymap.h"
 #include "latin1.h"
 #include "parse_number.h"
@@ -26,9 +27,9 @@ using zaehlen1::KeyCommand;
 
 TRowActions::TRowActions(QWidget *window, const NumberRows &rows,
                          const zaehlen::CounterState &state, TTrackBar *track, TWorkedSteps *steps,
-                         TRowCover *cover, TPractice *practice)
+                         TRowCover *cover, TPractice *practice, const TContentScale *zoom)
     : QObject(window), window_(window), rows_(rows), state_(state), track_(track), steps_(steps),
-      cover_(cover), practice_(practice) {
+      cover_(cover), practice_(practice), zoom_(zoom) {
     for (const NumberRow &row : rows_) {
         TLabel *number = row.number;
         number->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -41,6 +42,7 @@ void TRowActions::showMenu(TLabel *row, QPoint at) {
     auto *menu = new QMenu(window_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     fillRowMenu(menu, row);
+    zoomMenu(menu, zoom_->factor());
     menu->popup(row->mapToGlobal(at));
 }
 
@@ -56,6 +58,7 @@ void TRowActions::openKeyboardMenu() {
     if (menu->isEmpty()) {
         menu->addAction(tr("Keine Zeile gezeigt"))->setEnabled(false);
     }
+    zoomMenu(menu, zoom_->factor());
     const QWidget *focused = QApplication::focusWidget();
     const QWidget *near = focused && focused->window() == window_ ? focused : decimalRow();
     menu->popup(near->mapToGlobal(QPoint(0, near->height())));
@@ -68,30 +71,32 @@ void TRowActions::fillRowMenu(QMenu *menu, TLabel *row) {
     }
     const std::uint8_t base = rows_.baseOf(row, state_.Basis);
     const bool covered = row->isCovered();
-    // A tab separates an entry from its key.
     const zaehlen1::KeyBinding *copyKey =
         row == decimalRow() ? bindingFor(KeyCommand::CopyDecimal)
                             : bindingFor(KeyCommand::CopyRow, qPrintable(row->objectName()));
-    menu->addAction(copyKey ? tr("Kopieren") + u'\t' + zaehlen1::keyText(*copyKey) : tr("Kopieren"),
-                    this, [this, row] { copyRow(row); })
-        ->setEnabled(!covered);
+    QAction *copy = menu->addAction(tr("Kopieren"), this, [this, row] { copyRow(row); });
+    copy->setEnabled(!covered);
+    if (copyKey) {
+        zaehlen1::setMenuKey(copy, *copyKey);
+    }
     const zaehlen::ShortText<26> prefixed = zaehlen::PrefixedDigits(state_.Zahl, base);
     if (!covered && prefixed.view() != zaehlen::NumberDigits(state_.Zahl, base).view()) {
         menu->addAction(tr("Kopieren als %1").arg(latin1(prefixed)), this,
                         [this, row] { copyRow(row, true); });
     }
     menu->addSeparator();
-    const QString pasteKey = zaehlen1::keyText(*bindingFor(KeyCommand::Paste));
-    const QString entryKey = zaehlen1::keyText(*bindingFor(KeyCommand::EnterNumber));
-    menu->addAction(row == decimalRow() ? tr("Einfügen") + u'\t' + pasteKey : tr("Einfügen"), this,
-                    [this, row] { paste(row); });
-    menu->addAction(tr("Zahl eingeben …") + u'\t' + entryKey, this, &TRowActions::openEntry);
+    QAction *pasteHere = menu->addAction(tr("Einfügen"), this, [this, row] { paste(row); });
+    if (row == decimalRow()) {
+        zaehlen1::setMenuKey(pasteHere, *bindingFor(KeyCommand::Paste));
+    }
+    zaehlen1::setMenuKey(menu->addAction(tr("Zahl eingeben …"), this, &TRowActions::openEntry),
+                         *bindingFor(KeyCommand::EnterNumber));
     menu->addSeparator();
     QAction *cover = menu->addAction(tr("Abdecken"), this, [this, row] { cover_->toggle(row); });
     cover->setCheckable(true);
     cover->setChecked(covered);
-    menu->addAction(tr("Üben") + u'\t' + zaehlen1::keyText(*bindingFor(KeyCommand::Practice)), this,
-                    [this] { practice_->start(); });
+    zaehlen1::setMenuKey(menu->addAction(tr("Üben"), this, [this] { practice_->start(); }),
+                         *bindingFor(KeyCommand::Practice));
     emit fillingRowMenu(menu);
     menu->addSeparator();
     steps_->addTo(menu, row);
@@ -124,6 +129,7 @@ void TRowActions::showMessage(const QString &message, TLabel *row) {
     if (!message_) {
         message_ = new TMessageTip(window_);
     }
+    message_->setScale(zoom_->factor());
     const TLabel *near = row ? row : decimalRow();
     message_->showMessage(message, near->mapToGlobal(QPoint(0, near->height())),
                           MessageMilliseconds);
@@ -148,6 +154,7 @@ void TRowActions::openEntry() {
         connect(entry_, &TZahlEntry::entered, this,
                 [this](int zahl) { track_->setPosition(zahl); });
     }
+    entry_->setScale(zoom_->factor());
     const TLabel *dez = decimalRow();
     entry_->open(latin1(zaehlen::NumberDigits(state_.Zahl, 10)),
                  dez->mapToGlobal(QPoint(dez->width() / 3, dez->height())));

@@ -10,6 +10,7 @@
 #include <QPoint>
 
 class QMenu;
+class TContentScale;
 class TMessageTip;
 class TPractice;
 class TRowCover;
@@ -25,7 +26,8 @@ class TRowActions : public QObject {
 
 public:
     TRowActions(QWidget *window, const NumberRows &rows, const zaehlen::CounterState &state,
-                TTrackBar *track, TWorkedSteps *steps, TRowCover *cover, TPractice *practice);
+                TTrackBar *track, TWorkedSteps *steps, TRowCover *cover, TPractice *practice,
+                const TContentScale *zoom);
 
     // Puts the number of one row on the clipboard as other programs read it: its digits in
     // the row's base without leading zeros and group marks, with the prefix of source code
@@ -73,6 +75,7 @@ private:
     TWorkedSteps *steps_;
     TRowCover *cover_;
     TPractice *practice_;
+    const TContentScale *zoom_;
     TZahlEntry *entry_ = nullptr;    // made on first use
     TMessageTip *message_ = nullptr; // made on first use
 };

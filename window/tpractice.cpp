@@ -315,17 +315,17 @@ void TPractice::setAllBases(bool all) {
 void TPractice::fillMenu(QMenu *menu) {
     using zaehlen1::bindingFor;
     using zaehlen1::KeyCommand;
-    using zaehlen1::keyText;
-    QAction *help = menu->addAction(tr("Hilfe") + u'\t' + keyText(*bindingFor(KeyCommand::Hint)),
-                                    this, &TPractice::hint);
+    using zaehlen1::setMenuKey;
+    QAction *help = menu->addAction(tr("Hilfe"), this, &TPractice::hint);
+    setMenuKey(help, *bindingFor(KeyCommand::Hint));
     help->setEnabled(!taskDone());
     QAction *all =
         menu->addAction(tr("Alle Basen 3..9"), this, [this](bool on) { setAllBases(on); });
     all->setCheckable(true);
     all->setChecked(allBases_);
     menu->addSeparator();
-    menu->addAction(tr("Üben beenden") + u'\t' + keyText(*bindingFor(KeyCommand::Practice)), this,
-                    &TPractice::stop);
+    setMenuKey(menu->addAction(tr("Üben beenden"), this, &TPractice::stop),
+               *bindingFor(KeyCommand::Practice));
 }
 
 // The answer line takes its own Enter. A key of the window's key map typed there that cannot be

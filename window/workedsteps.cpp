@@ -105,6 +105,11 @@ void TWorkedSteps::show(TLabel *row, WorkedMethod method) {
     method_ = method;
     if (!view_) {
         view_ = new TWorkedMethodsView(window_);
+        QList<QWidget *> digits;
+        for (const NumberRow &row : rows_) {
+            digits << row.number;
+        }
+        view_->setDigitRows(digits);
         if (scale_ != 1.0) {
             view_->setScale(scale_);
         }

@@ -126,8 +126,8 @@ void TZaehlen::wireFeatures() {
     rowCover_ = new TRowCover(this, rows);
     contentScale_ = new TContentScale(this, *this, workedSteps_);
     practice_ = new TPractice(this, rows, state_, workedSteps_, rowCover_, contentScale_);
-    rowActions_ =
-        new TRowActions(this, rows, state_, TrackZahl, workedSteps_, rowCover_, practice_);
+    rowActions_ = new TRowActions(this, rows, state_, TrackZahl, workedSteps_, rowCover_, practice_,
+                                  contentScale_);
     digitTouch_ = new TDigitTouch(this, rows, state_, TrackZahl);
     new TKeyRouter(this, *this,
                    {rowActions_, workedSteps_, rowCover_, practice_, digitTouch_, contentScale_});

@@ -12,6 +12,7 @@
 #include "tzahlentry.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
@@ -106,11 +107,20 @@ private Q_SLOTS:
             QGuiApplication::clipboard()->clear();
             QMenu *opened = openRowMenu(row);
             QVERIFY(opened);
+            // Each entry as the menu shows it, its key at its right; a screen reader hears the
+            // key apart from the name.
             QStringList entries;
-            for (const QAction *action : opened->actions()) {
-                if (!action->isSeparator()) {
-                    entries << action->text();
+            QAccessibleInterface *menuAccess = QAccessible::queryAccessibleInterface(opened);
+            for (int k = 0; k < opened->actions().size(); ++k) {
+                const QAction *action = opened->actions().at(k);
+                if (action->isSeparator()) {
+                    continue;
                 }
+                const QString key = action->shortcut().toString(QKeySequence::NativeText);
+                entries << (key.isEmpty() ? action->text() : action->text() + u'\t' + key);
+                QAccessibleInterface *item = menuAccess ? menuAccess->child(k) : nullptr;
+                QVERIFY(item);
+                QCOMPARE(item->text(QAccessible::Name), action->text());
             }
             QCOMPARE(entries, menu);
             opened->actions().at(i)->trigger();
