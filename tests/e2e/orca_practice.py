@@ -32,15 +32,7 @@ SITTING = [
 ]
 # Orca's echo of a key, by xdotool's name of it.
 ECHO = {"Return": "return"}
-NOT_HEARD_YET = {
-    "right answer, Enter",
-    "next task by Enter",
-    "wrong answer, Enter",
-    "first help by F1",
-    "second help by F1",
-    "answer checked again by Enter",
-    "practice ended by U",
-}
+NOT_HEARD_YET = set()
 
 
 def base_of(system):
