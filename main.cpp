@@ -6,12 +6,12 @@
 // until the window is closed.
 
 #include "build_settings.h"
-#include "contentscale.h"
-#include "language.h"
-#include "startoptions.h"
-#include "startup.h"
-#include "tpractice.h"
-#include "zaehlen1.h"
+#include "window/language.h"
+#include "window/practice/tpractice.h"
+#include "window/startoptions.h"
+#include "window/startup.h"
+#include "window/zaehlen1.h"
+#include "window/zoom/tcontentscale.h"
 
 #include <QApplication>
 

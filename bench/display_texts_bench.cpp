@@ -6,7 +6,7 @@
 // each and the ratio baseline / engine.
 
 #include "baseline_texts.h"
-#include "number_texts.h"
+#include "engine/number_texts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::int64_t NumberCount = zaehlen::MaxZahl + 1;
+constexpr std::int64_t NumberCount = engine::MaxZahl + 1;
 
 benchmark::Counter perNumber() {
     return benchmark::Counter(static_cast<double>(NumberCount),
@@ -26,8 +26,8 @@ benchmark::Counter perNumber() {
 
 void BM_EngineDisplayTexts(benchmark::State &state) {
     for (auto _ : state) {
-        for (std::int32_t z = 0; z <= zaehlen::MaxZahl; ++z) {
-            auto texts = zaehlen::MakeDisplayTexts(z, 7);
+        for (std::int32_t z = 0; z <= engine::MaxZahl; ++z) {
+            auto texts = engine::MakeDisplayTexts(z, 7);
             benchmark::DoNotOptimize(texts);
         }
     }
@@ -37,7 +37,7 @@ BENCHMARK(BM_EngineDisplayTexts)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_BaselineDisplayTexts(benchmark::State &state) {
     for (auto _ : state) {
-        for (std::int32_t z = 0; z <= zaehlen::MaxZahl; ++z) {
+        for (std::int32_t z = 0; z <= engine::MaxZahl; ++z) {
             auto texts = baseline::MakeDisplayTexts(z, 7);
             benchmark::DoNotOptimize(texts);
         }

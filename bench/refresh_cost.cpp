@@ -11,14 +11,14 @@
 //
 // Usage: refresh_cost slider|click N [placevalues|division] [zoom=F]
 
-#include "contentscale.h"
-#include "startup.h"
-#include "tlabel.h"
-#include "tspinbutton.h"
-#include "ttrackbar.h"
-#include "workedmethod.h"
-#include "workedsteps.h"
-#include "zaehlen1.h"
+#include "controls/tlabel.h"
+#include "controls/tspinbutton.h"
+#include "controls/ttrackbar.h"
+#include "window/methods/methodtexts.h"
+#include "window/methods/tworkedsteps.h"
+#include "window/startup.h"
+#include "window/zaehlen1.h"
+#include "window/zoom/tcontentscale.h"
 
 #include <QApplication>
 #include <QMouseEvent>

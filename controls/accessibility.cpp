@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessibility.h"
+#include "controls/accessibility.h"
 
-#include "tannouncer.h"
-#include "tlabel.h"
-#include "tspinbutton.h"
-#include "ttrackbar.h"
-#include "tupdown.h"
+#include "controls/tannouncer.h"
+#include "controls/tlabel.h"
+#include "controls/tspinbutton.h"
+#include "controls/ttrackbar.h"
+#include "controls/tupdown.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tannouncer.h"
+#include "controls/tannouncer.h"
 
 TAnnouncer::TAnnouncer(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Ansage"));

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tfocusmark.h"
+#include "controls/tfocusmark.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tlabel.h"
+#include "controls/tlabel.h"
 
 #include <QAccessible>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ttrackbar.h"
+#include "controls/ttrackbar.h"
 
 #include <QPainter>
 #include <QPen>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "tspinbutton.h"
+#include "controls/tspinbutton.h"
 
 // Vertical up-down arrows over a position in a range, without wrap. A click on an arrow moves
 // the position by one; only when it has moved, click() is raised. At an end the position stays

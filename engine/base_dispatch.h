@@ -8,13 +8,13 @@
 // compile time, which lets the compiler turn divisions and multiplications by the base into
 // shifts and multiplications by constants.
 
-#include "zahl.h"
+#include "engine/zahl.h"
 
 #include <concepts>
 #include <cstdint>
 #include <type_traits>
 
-namespace zaehlen {
+namespace engine {
 
 // The bases the converters and the parser handle.
 inline constexpr unsigned MinBase = 2;
@@ -87,4 +87,4 @@ constexpr decltype(auto) WithBase(unsigned b, F &&f) {
     }
 }
 
-} // namespace zaehlen
+} // namespace engine

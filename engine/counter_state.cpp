@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "counter_state.h"
+#include "engine/counter_state.h"
 
-namespace zaehlen {
+namespace engine {
 namespace {
 
 constexpr bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
@@ -77,4 +77,4 @@ void CounterState::SetBasis(int n) noexcept { Basis = static_cast<std::uint8_t>(
 
 void CounterState::ResetCounter() noexcept { *this = CounterState{}; }
 
-} // namespace zaehlen
+} // namespace engine

@@ -10,12 +10,12 @@
 // it changed. d is never set directly: every digit operation ends by reading it back from the
 // four digits (thousands, hundreds, tens, ones). Digits stop at "0" and "9" without carry.
 
-#include "zahl.h"
+#include "engine/zahl.h"
 
 #include <array>
 #include <cstdint>
 
-namespace zaehlen {
+namespace engine {
 
 inline constexpr std::int32_t MaxD = 9999;
 
@@ -56,4 +56,4 @@ struct CounterState {
     void ResetCounter() noexcept;
 };
 
-} // namespace zaehlen
+} // namespace engine

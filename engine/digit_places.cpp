@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "digit_places.h"
+#include "engine/digit_places.h"
 
-namespace zaehlen {
+namespace engine {
 namespace {
 
 bool isDigit(char c) noexcept { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); }
@@ -162,4 +162,4 @@ std::uint64_t ChangedCharacters(std::string_view before, std::string_view after)
     return changed;
 }
 
-} // namespace zaehlen
+} // namespace engine

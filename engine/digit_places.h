@@ -10,12 +10,12 @@
 // In a display text the places are the digit characters, counted from the right past the
 // group marks and the trailing blanks.
 
-#include "zahl.h"
+#include "engine/zahl.h"
 
 #include <cstdint>
 #include <string_view>
 
-namespace zaehlen {
+namespace engine {
 
 // The number of bits of the range: places 0 .. 23 of the binary row.
 inline constexpr int BitCount = 24;
@@ -49,4 +49,4 @@ std::uint32_t ChangedPlaces(std::string_view before, std::string_view after) noe
 // place (texts of up to 64 characters). What a row marks, found in one pass.
 std::uint64_t ChangedCharacters(std::string_view before, std::string_view after) noexcept;
 
-} // namespace zaehlen
+} // namespace engine

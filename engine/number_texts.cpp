@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "number_texts.h"
+#include "engine/number_texts.h"
 
-#include "base_dispatch.h"
+#include "engine/base_dispatch.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
 
-namespace zaehlen {
+namespace engine {
 namespace {
 
 constexpr char Separator = '\'';
@@ -276,4 +276,4 @@ SpokenNumberT SpokenNumber(std::string_view text, bool decimal) noexcept {
     return spoken;
 }
 
-} // namespace zaehlen
+} // namespace engine

@@ -19,10 +19,10 @@
 // numbers are clamped to 0 .. MaxZahl and a base below 2 counts as 2. A base above 10 writes
 // each digit as its decimal numeral (base 12 writes eleven as "11").
 
-#include "short_text.h"
-#include "zahl.h"
+#include "engine/short_text.h"
+#include "engine/zahl.h"
 
-namespace zaehlen {
+namespace engine {
 
 using DigitsText = ShortText<24>; // 24 binary digits is the longest any base needs
 using DezTextT = ShortText<11>;
@@ -72,4 +72,4 @@ PlainDigitsT PlainDigits(std::string_view text) noexcept;
 using SpokenNumberT = ShortText<48>; // 24 binary digits and the spaces between them
 SpokenNumberT SpokenNumber(std::string_view text, bool decimal) noexcept;
 
-} // namespace zaehlen
+} // namespace engine

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "parse_number.h"
+#include "engine/parse_number.h"
 
-#include "base_dispatch.h"
-#include "number_texts.h"
+#include "engine/base_dispatch.h"
+#include "engine/number_texts.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
 
-namespace zaehlen {
+namespace engine {
 namespace {
 
 constexpr std::size_t Nowhere = std::string_view::npos;
@@ -536,4 +536,4 @@ ShortText<26> PrefixedDigits(std::int32_t z, std::uint8_t base) noexcept {
     return text;
 }
 
-} // namespace zaehlen
+} // namespace engine

@@ -25,14 +25,14 @@
 // text that is well formed but above MaxZahl is TooLarge, however long it is. Nothing but the
 // result is written and nothing is allocated.
 
-#include "short_text.h"
-#include "zahl.h"
+#include "engine/short_text.h"
+#include "engine/zahl.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-namespace zaehlen {
+namespace engine {
 
 enum class ParseError : std::uint8_t {
     None,         // parsed
@@ -126,4 +126,4 @@ ShortText<24> NumberDigits(std::int32_t z, std::uint8_t base) noexcept;
 // bases have none and give NumberDigits.
 ShortText<26> PrefixedDigits(std::int32_t z, std::uint8_t base) noexcept;
 
-} // namespace zaehlen
+} // namespace engine

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "place_values.h"
+#include "engine/place_values.h"
 
-#include "base_dispatch.h"
+#include "engine/base_dispatch.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
-namespace zaehlen {
+namespace engine {
 
 std::string_view PlaceValueLines::line(std::size_t i) const noexcept {
     if (i >= count_) {
@@ -543,4 +543,4 @@ SpokenPlaceValuesT SpokenPlaceValues(std::int32_t z, std::uint8_t base,
     return text;
 }
 
-} // namespace zaehlen
+} // namespace engine

@@ -10,15 +10,15 @@
 // Arguments are brought into range: the number is clamped to 0 .. MaxZahl, and a base below 2
 // counts as 2, one above 16 as 16. Both results are held inline: no call allocates.
 
-#include "short_text.h"
-#include "zahl.h"
+#include "engine/short_text.h"
+#include "engine/zahl.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-namespace zaehlen {
+namespace engine {
 
 // The widest line of the written form, in characters (each superscript and the dot count as
 // one). No line is longer; the longest single piece, such as 2·14'348'907, is far shorter.
@@ -76,4 +76,4 @@ using SpokenPlaceValuesT = ShortText<2304>;
 SpokenPlaceValuesT SpokenPlaceValues(std::int32_t z, std::uint8_t base,
                                      const PlaceValueWords &words) noexcept;
 
-} // namespace zaehlen
+} // namespace engine

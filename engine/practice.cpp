@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "practice.h"
+#include "engine/practice.h"
 
 #include <algorithm>
 #include <array>
 
-namespace zaehlen {
+namespace engine {
 namespace {
 
 struct KindSystems {
@@ -288,4 +288,4 @@ int LevelAfterRound(int level, int firstTriesInRound) noexcept {
     return firstTriesInRound >= FirstTriesToRise ? clampLevel(clamped + 1) : clamped;
 }
 
-} // namespace zaehlen
+} // namespace engine

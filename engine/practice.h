@@ -12,16 +12,16 @@
 // parser as a paste (parse_number.h), so every form the rows write and the reader takes is
 // right; a wrong answer names its first wrong digit from the left.
 
-#include "parse_number.h"
-#include "short_text.h"
-#include "worked_methods.h"
-#include "zahl.h"
+#include "engine/parse_number.h"
+#include "engine/short_text.h"
+#include "engine/worked_methods.h"
+#include "engine/zahl.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-namespace zaehlen {
+namespace engine {
 
 // The four rows' systems.
 enum class NumberSystem : std::uint8_t { BaseN, Hexadecimal, Binary, Decimal };
@@ -182,4 +182,4 @@ inline constexpr int TasksPerRound = 10;
 inline constexpr int FirstTriesToRise = 8;
 int LevelAfterRound(int level, int firstTriesInRound) noexcept;
 
-} // namespace zaehlen
+} // namespace engine

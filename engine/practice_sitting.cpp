@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "practice_sitting.h"
+#include "engine/practice_sitting.h"
 
-namespace zaehlen {
+namespace engine {
 
 std::uint16_t SittingScore::of(ScoreGroup group) const noexcept {
     switch (group) {
@@ -109,4 +109,4 @@ TaskFinish PracticeSitting::finish() noexcept {
     return result;
 }
 
-} // namespace zaehlen
+} // namespace engine

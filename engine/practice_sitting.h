@@ -8,12 +8,12 @@
 // codes; the window words and shows them. The same seed, level, bases and actions give the
 // same sitting on every machine.
 
-#include "practice.h"
+#include "engine/practice.h"
 
 #include <cstdint>
 #include <string_view>
 
-namespace zaehlen {
+namespace engine {
 
 // The help for a task comes in stages, each shown on top of the ones before.
 enum class HelpStage : std::uint8_t {
@@ -121,4 +121,4 @@ private:
     bool done_ = false;
 };
 
-} // namespace zaehlen
+} // namespace engine

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace zaehlen {
+namespace engine {
 
 // A text of at most Capacity characters stored inline, so that producing one never allocates.
 // The text may start anywhere in the buffer: a converter that writes digits from the right
@@ -52,4 +52,4 @@ private:
     Length size_ = 0;
 };
 
-} // namespace zaehlen
+} // namespace engine

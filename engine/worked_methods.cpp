@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "worked_methods.h"
+#include "engine/worked_methods.h"
 
 #include <algorithm>
 
-namespace zaehlen {
+namespace engine {
 namespace {
 
 std::int32_t clampZahl(std::int32_t z) noexcept { return std::clamp(z, 0, MaxZahl); }
@@ -102,4 +102,4 @@ Grouping GroupDigits(std::int32_t z, std::uint8_t small, std::uint8_t large) noe
     return grouping;
 }
 
-} // namespace zaehlen
+} // namespace engine

@@ -18,13 +18,13 @@
 // Arguments are brought into range as everywhere in the engine: z into 0 .. MaxZahl, a base
 // into 2 .. 16. Every result is held inline: no call allocates.
 
-#include "zahl.h"
+#include "engine/zahl.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-namespace zaehlen {
+namespace engine {
 
 // 24 binary digits are the most any base has.
 inline constexpr std::size_t MaxMethodSteps = 24;
@@ -89,4 +89,4 @@ struct Grouping {
 };
 Grouping GroupDigits(std::int32_t z, std::uint8_t small, std::uint8_t large) noexcept;
 
-} // namespace zaehlen
+} // namespace engine

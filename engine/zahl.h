@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace zaehlen {
+namespace engine {
 
 // The number shown is a whole number of 24 bits: 0 .. 16'777'215 (hexadecimal FFFFFF).
 inline constexpr std::int32_t MaxZahl = 0xFFFFFF;
@@ -15,4 +15,4 @@ inline constexpr std::uint8_t MinBasis = 3;
 inline constexpr std::uint8_t MaxBasis = 9;
 inline constexpr std::uint8_t StartBasis = 7;
 
-} // namespace zaehlen
+} // namespace engine

@@ -4,7 +4,7 @@
 // Writes the program's icon as PNG files for the icon theme, drawn by the same code as the
 // window's icon. Usage: render_icon OUTPUT_FOLDER SIZE...  (writes OUTPUT_FOLDER/SIZE.png)
 
-#include "appicon.h"
+#include "window/appicon.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "appicon.h"
+#include "window/appicon.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "captions.h"
+#include "window/captions.h"
 
-#include "controlfactory.h"
+#include "window/windowcontrols.h"
 
-#include "fitting.h"
-#include "numberrows.h"
-#include "tlabel.h"
-#include "zahl.h"
+#include "controls/tlabel.h"
+#include "engine/zahl.h"
+#include "window/fitting.h"
+#include "window/numberrows.h"
 
 #include <QRect>
 #include <QStringList>
@@ -48,7 +48,7 @@ QStringList textsOf(const TLabel *label, Texts texts) {
         return {label->caption()};
     }
     QStringList captions;
-    for (int b = zaehlen::MinBasis; b <= zaehlen::MaxBasis; ++b) {
+    for (int b = engine::MinBasis; b <= engine::MaxBasis; ++b) {
         captions << basisCaption(b);
     }
     if (texts == Texts::BasisWords) {

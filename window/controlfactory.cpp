@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "controlfactory.h"
+#include "window/controlfactory.h"
 
-#include "captions.h"
-#include "controls.h"
-#include "fitting.h"
-#include "tlabel.h"
-#include "tspinbutton.h"
-#include "ttrackbar.h"
-#include "tupdown.h"
-#include "zaehlen1.h"
+#include "controls/tlabel.h"
+#include "controls/tspinbutton.h"
+#include "controls/ttrackbar.h"
+#include "controls/tupdown.h"
+#include "window/captions.h"
+#include "window/controltable.h"
+#include "window/fitting.h"
+#include "window/zaehlen1.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -18,7 +18,7 @@
 
 #include <span>
 
-using namespace zaehlen1;
+using namespace ui;
 
 namespace {
 
@@ -52,7 +52,7 @@ QWidget *create(TZaehlen *window, const ControlSpec &entry) {
     }
     case Kind::TrackBar: {
         auto *track = new TTrackBar(window);
-        track->setRange(0, zaehlen::MaxZahl);
+        track->setRange(0, engine::MaxZahl);
         track->setPageStep(TrackPageSize);
         track->setSingleStep(TrackLineSize);
         track->setPosition(0);
@@ -67,8 +67,8 @@ QWidget *create(TZaehlen *window, const ControlSpec &entry) {
     }
     case Kind::UpDown: {
         auto *upDown = new TUpDown(window);
-        upDown->setRange(zaehlen::MinBasis, zaehlen::MaxBasis);
-        upDown->setPosition(zaehlen::StartBasis);
+        upDown->setRange(engine::MinBasis, engine::MaxBasis);
+        upDown->setPosition(engine::StartBasis);
         QObject::connect(upDown, &TUpDown::click, window, entry.onEvent);
         return upDown;
     }
@@ -114,7 +114,7 @@ template <typename Control> Control *child(const WindowControls &made, const cha
 
 NumberRows rowsOf(const WindowControls &made) {
     NumberRows::Array rows{};
-    const auto slot = [&rows](zaehlen::NumberSystem system) -> NumberRow & {
+    const auto slot = [&rows](engine::NumberSystem system) -> NumberRow & {
         NumberRow &row = rows[static_cast<std::size_t>(system)];
         row.system = system;
         return row;
@@ -214,7 +214,7 @@ WindowControls buildControls(TZaehlen *window) {
 }
 
 void fitControls(const WindowControls &c, const QRect &content, qreal factor) {
-    using namespace zaehlen;
+    using namespace engine;
     shrinkFontToFit(c.Dez, {DezShape});
     shrinkFontToFit(c.Hex, {HexShape});
     shrinkFontToFit(c.Bin, {BinShape});

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "digittexts.h"
+#include "window/digittexts.h"
 
 QChar digitChar(unsigned digit) { return QChar(digit < 10 ? u'0' + digit : u'A' + digit - 10); }
 

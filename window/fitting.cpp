@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fitting.h"
+#include "window/fitting.h"
 
 #include <QImage>
 #include <QPainter>
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-int widestTextWidth(const QFontMetrics &metrics, const zaehlen::TextShape &shape) {
+int widestTextWidth(const QFontMetrics &metrics, const engine::TextShape &shape) {
     char widestDigit = shape.digits.empty() ? '0' : shape.digits.front();
     for (const char digit : shape.digits) {
         if (metrics.horizontalAdvance(QLatin1Char(digit)) >
@@ -76,11 +76,11 @@ void shrinkFontUntil(QWidget *widget, const std::function<bool(const QFont &)> &
     }
 }
 
-void shrinkFontToFit(QWidget *widget, std::initializer_list<zaehlen::TextShape> shapes) {
+void shrinkFontToFit(QWidget *widget, std::initializer_list<engine::TextShape> shapes) {
     shrinkFontUntil(widget, [widget, &shapes](const QFont &candidate) {
         const QFontMetrics metrics(candidate);
         int width = 0;
-        for (const zaehlen::TextShape &shape : shapes) {
+        for (const engine::TextShape &shape : shapes) {
             width = std::max(width, widestTextWidth(metrics, shape));
         }
         return width <= widget->width();

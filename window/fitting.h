@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "number_texts.h"
+#include "engine/number_texts.h"
 
 #include <QFontMetrics>
 
@@ -14,7 +14,7 @@ class QWidget;
 
 // The width of the widest text of a shape in a font: every digit place holds the widest of its
 // digits.
-int widestTextWidth(const QFontMetrics &metrics, const zaehlen::TextShape &shape);
+int widestTextWidth(const QFontMetrics &metrics, const engine::TextShape &shape);
 
 // The columns that a text's pixels take when it is drawn in a font from x = 0: from `first` up
 // to, not including, `end`. Measured by drawing it: a glyph's pixels can end before its advance
@@ -38,4 +38,4 @@ void shrinkFontUntil(QWidget *widget, const std::function<bool(const QFont &)> &
 // Makes the widget's font smaller, a pixel at a time, until the widest text of every shape fits
 // its width. With the font the layout is drawn for nothing changes; with a wider fallback font
 // no digit is ever cut off.
-void shrinkFontToFit(QWidget *widget, std::initializer_list<zaehlen::TextShape> shapes);
+void shrinkFontToFit(QWidget *widget, std::initializer_list<engine::TextShape> shapes);

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fonts.h"
+#include "window/fonts.h"
 
-#include "controls.h"
+#include "window/controltable.h"
 
 #include <QFont>
 #include <QStringList>
 
 void registerFontSubstitutions() {
     static const bool registered = [] {
-        QFont::insertSubstitutions(zaehlen1::FontFamily,
+        QFont::insertSubstitutions(ui::FontFamily,
                                    QStringList{"Liberation Sans", "Arimo", "Arial", "Helvetica"});
         return true;
     }();

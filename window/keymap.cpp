@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "keymap.h"
+#include "window/keymap.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QKeySequence>
 
-namespace zaehlen1 {
+namespace ui {
 namespace {
 
 using Half = TSpinButton::Half;
@@ -168,4 +168,4 @@ void setMenuKey(QAction *action, const KeyBinding &binding) {
     action->setShortcutVisibleInContextMenu(true);
 }
 
-} // namespace zaehlen1
+} // namespace ui

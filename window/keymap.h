@@ -12,7 +12,7 @@
 // a command of the window. The tooltips, the screen reader's key bindings and the README's
 // table show the same keys.
 
-#include "tspinbutton.h"
+#include "controls/tspinbutton.h"
 
 #include <QKeyCombination>
 #include <QString>
@@ -22,7 +22,7 @@
 class QAction;
 class QKeyEvent;
 
-namespace zaehlen1 {
+namespace ui {
 
 enum class KeyCommand {
     Hold,
@@ -77,4 +77,4 @@ QString portableKeyText(const KeyBinding &binding);
 // apart from the entry's name.
 void setMenuKey(QAction *action, const KeyBinding &binding);
 
-} // namespace zaehlen1
+} // namespace ui

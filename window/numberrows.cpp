@@ -1,23 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numberrows.h"
+#include "window/numberrows.h"
 
-#include "number_texts.h"
-#include "tlabel.h"
+#include "controls/tlabel.h"
+#include "engine/number_texts.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 
-using zaehlen::NumberSystem;
+using engine::NumberSystem;
 
 namespace {
 
 QString spoken(const QString &shown, bool decimal) {
     const QByteArray text = shown.toLatin1();
-    const zaehlen::SpokenNumberT said =
-        zaehlen::SpokenNumber({text.constData(), static_cast<std::size_t>(text.size())}, decimal);
+    const engine::SpokenNumberT said =
+        engine::SpokenNumber({text.constData(), static_cast<std::size_t>(text.size())}, decimal);
     return QString::fromLatin1(said.view().data(), static_cast<qsizetype>(said.size()));
 }
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "practice.h"
+#include "engine/practice.h"
 
 #include <QColor>
 #include <QString>
@@ -18,7 +18,7 @@ class TLabel;
 // One number row of the window: its caption, its number, the check box that shows and hides it,
 // and the system it writes its number in. Made from the controls table (controlfactory.h).
 struct NumberRow {
-    zaehlen::NumberSystem system = zaehlen::NumberSystem::Decimal;
+    engine::NumberSystem system = engine::NumberSystem::Decimal;
     TLabel *caption = nullptr; // for the base-N row the base selector's caption
     TLabel *number = nullptr;
     QCheckBox *check = nullptr;
@@ -49,8 +49,8 @@ public:
     Array::const_iterator end() const { return rows_.end(); }
     const NumberRow &operator[](std::size_t index) const { return rows_[index]; }
 
-    const NumberRow &of(zaehlen::NumberSystem system) const;
-    TLabel *number(zaehlen::NumberSystem system) const { return of(system).number; }
+    const NumberRow &of(engine::NumberSystem system) const;
+    TLabel *number(engine::NumberSystem system) const { return of(system).number; }
     // The row whose number is `number`, or nullptr.
     const NumberRow *find(const QWidget *number) const;
     // Its place from the top; Count for no row.

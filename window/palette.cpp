@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "palette.h"
+#include "window/palette.h"
 
-#include "controls.h"
+#include "window/controltable.h"
 
 #include <QColor>
 
@@ -30,7 +30,7 @@ constexpr RoleColours Light[] = {
     {QPalette::BrightText, 0xFFFFFFFF, 0xFFFFFFFF},
     {QPalette::ButtonText, 0xFF000000, 0xFFBEBEBE},
     {QPalette::Base, 0xFFFFFFFF, 0xFFEFEFEF},
-    {QPalette::Window, zaehlen1::WindowColour, zaehlen1::WindowColour},
+    {QPalette::Window, ui::WindowColour, ui::WindowColour},
     {QPalette::Shadow, 0xFF767676, 0xFFB1B1B1},
     {QPalette::Highlight, 0xFF308CC6, 0xFF919191},
     {QPalette::HighlightedText, 0xFFFFFFFF, 0xFFFFFFFF},

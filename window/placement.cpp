@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "placement.h"
+#include "window/placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

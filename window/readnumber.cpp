@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "readnumber.h"
+#include "window/readnumber.h"
 
-#include "language.h"
-#include "parse_number.h"
+#include "engine/parse_number.h"
+#include "window/language.h"
 
 #include <QCoreApplication>
 
@@ -21,9 +21,9 @@ QString say(const char *text) { return translated("ReadNumber", text); }
 
 } // namespace
 
-QString parseReason(const zaehlen::ParseResult &result, std::string_view utf8) {
-    using zaehlen::ParseReason;
-    const zaehlen::ParseFault fault = zaehlen::DescribeFault(result, utf8);
+QString parseReason(const engine::ParseResult &result, std::string_view utf8) {
+    using engine::ParseReason;
+    const engine::ParseFault fault = engine::DescribeFault(result, utf8);
     const std::string_view bytes = utf8.substr(fault.position, fault.length);
     const QString quoted = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     switch (fault.reason) {
@@ -40,7 +40,7 @@ QString parseReason(const zaehlen::ParseResult &result, std::string_view utf8) {
         return say(QT_TRANSLATE_NOOP("ReadNumber", "Vor „%1“ fehlen die Ziffern.")).arg(quoted);
     case ParseReason::BadDigit:
         if (fault.hexadecimal >= 0) {
-            const auto digits = zaehlen::NumberDigits(fault.hexadecimal, 16);
+            const auto digits = engine::NumberDigits(fault.hexadecimal, 16);
             const QString hex = QLatin1Char('#') +
                                 QString::fromLatin1(digits.view().data(), qsizetype(digits.size()));
             return say(QT_TRANSLATE_NOOP(
@@ -85,8 +85,8 @@ QString parseReason(const zaehlen::ParseResult &result, std::string_view utf8) {
 ReadNumber readNumber(const QString &text, std::optional<std::uint8_t> base) {
     const QByteArray utf8 = text.toUtf8();
     const std::string_view view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    const zaehlen::ParseResult result =
-        base ? zaehlen::ParseNumber(view, *base) : zaehlen::ParseNumber(view);
+    const engine::ParseResult result =
+        base ? engine::ParseNumber(view, *base) : engine::ParseNumber(view);
     if (!result.ok()) {
         return {std::nullopt, parseReason(result, view)};
     }

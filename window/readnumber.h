@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace zaehlen {
+namespace engine {
 struct ParseResult;
 }
 
@@ -26,4 +26,4 @@ ReadNumber readNumber(const QString &text, std::optional<std::uint8_t> base = st
 // The reason in words for a failed parse of the UTF-8 text `utf8`, e.g. „9“ ist keine Ziffer
 // zur Basis 8.; empty for a successful one. The offending character is quoted whole, however
 // many bytes it has; one that cannot be shown is named by its code point or only by its kind.
-QString parseReason(const zaehlen::ParseResult &result, std::string_view utf8);
+QString parseReason(const engine::ParseResult &result, std::string_view utf8);

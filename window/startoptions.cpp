@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "startoptions.h"
+#include "window/startoptions.h"
 
 #include "build_settings.h"
-#include "language.h"
-#include "readnumber.h"
-#include "zahl.h"
+#include "engine/zahl.h"
+#include "window/language.h"
+#include "window/readnumber.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -167,8 +167,8 @@ StartOptions readStartOptions(const QStringList &arguments) {
         // The base is a decimal numeral: the parser would read "0x7" by its mark.
         static const QRegularExpression decimal(QStringLiteral("^\\s*[0-9]+\\s*$"));
         const ReadNumber read = readNumber(given, 10);
-        if (!decimal.match(given).hasMatch() || !read.value || *read.value < zaehlen::MinBasis ||
-            *read.value > zaehlen::MaxBasis) {
+        if (!decimal.match(given).hasMatch() || !read.value || *read.value < engine::MinBasis ||
+            *read.value > engine::MaxBasis) {
             return failed(
                 say(QT_TRANSLATE_NOOP("StartOptions", "--basis %1: Die Basis muss 3 bis 9 sein."))
                     .arg(given));

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "startup.h"
+#include "window/startup.h"
 
-#include "accessibility.h"
-#include "fonts.h"
-#include "language.h"
+#include "controls/accessibility.h"
+#include "window/fonts.h"
+#include "window/language.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tmessagetip.h"
+#include "window/tmessagetip.h"
 
-#include "contentscale.h"
-#include "placement.h"
+#include "window/placement.h"
+#include "window/zoom/tcontentscale.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tzahlentry.h"
+#include "window/tzahlentry.h"
 
-#include "palette.h"
-#include "placement.h"
-#include "readnumber.h"
+#include "window/palette.h"
+#include "window/placement.h"
+#include "window/readnumber.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,35 +1,35 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "zaehlen1.h"
+#include "window/zaehlen1.h"
 
-#include "appicon.h"
-#include "contentscale.h"
-#include "controls.h"
-#include "digittouch.h"
-#include "keyrouter.h"
-#include "latin1.h"
-#include "number_texts.h"
-#include "numberrows.h"
-#include "palette.h"
-#include "placement.h"
-#include "rowactions.h"
-#include "rowcover.h"
-#include "tannouncer.h"
-#include "tfocusmark.h"
-#include "tlabel.h"
-#include "tpractice.h"
-#include "ttrackbar.h"
-#include "tupdown.h"
-#include "workedsteps.h"
+#include "controls/tannouncer.h"
+#include "controls/tfocusmark.h"
+#include "controls/tlabel.h"
+#include "controls/ttrackbar.h"
+#include "controls/tupdown.h"
+#include "engine/number_texts.h"
+#include "window/appicon.h"
+#include "window/controltable.h"
+#include "window/latin1.h"
+#include "window/methods/tworkedsteps.h"
+#include "window/numberrows.h"
+#include "window/palette.h"
+#include "window/placement.h"
+#include "window/practice/tpractice.h"
+#include "window/tkeyrouter.h"
+#include "window/touch/tdigittouch.h"
+#include "window/trowactions.h"
+#include "window/trowcover.h"
+#include "window/zoom/tcontentscale.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenu> // the row menu's signal carries one
 #include <QPushButton>
 
-using zaehlen::CounterState;
-using zaehlen::Digit;
+using engine::CounterState;
+using engine::Digit;
 
 namespace {
 
@@ -39,16 +39,16 @@ std::size_t indexOf(Digit digit) { return static_cast<std::size_t>(digit); }
 
 TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
     setObjectName("Zaehlen");
-    setWindowTitle(zaehlen1::WindowCaption);
+    setWindowTitle(ui::WindowCaption);
     // Neither the icon nor the fonts are needed for the window to appear: they follow from the
     // event loop, right after the window is shown and before its first paint.
     QMetaObject::invokeMethod(this, &TZaehlen::finishAfterShow, Qt::QueuedConnection);
     setPalette(windowPalette());
     setAutoFillBackground(true);
-    QFont windowFont(zaehlen1::FontFamily);
-    windowFont.setPixelSize(zaehlen1::FontPixels);
+    QFont windowFont(ui::FontFamily);
+    windowFont.setPixelSize(ui::FontPixels);
     setFont(windowFont);
-    resize(zaehlen1::ClientSize);
+    resize(ui::ClientSize);
 
     static_cast<WindowControls &>(*this) = buildControls(this);
     wireFeatures();
@@ -72,7 +72,7 @@ void TZaehlen::FormCreate() {
 
 void TZaehlen::TrackZahlChange() {
     state_.Zahl = TrackZahl->position();
-    const zaehlen::DisplayTexts texts = zaehlen::MakeDisplayTexts(state_.Zahl, state_.Basis);
+    const engine::DisplayTexts texts = engine::MakeDisplayTexts(state_.Zahl, state_.Basis);
     Dez->setCaption(latin1(texts.dez));
     Hex->setCaption(latin1(texts.hex));
     Bin->setCaption(latin1(texts.bin));
@@ -87,7 +87,7 @@ void TZaehlen::CheckBaseNClick() { BaseN->setVisible(CheckBaseN->isChecked()); }
 void TZaehlen::UpDownNClick() {
     state_.SetBasis(UpDownN->position());
     LBaseN->setCaption(basisCaption(state_.Basis));
-    BaseN->setCaption(latin1(zaehlen::BaseNText(state_.Zahl, state_.Basis)));
+    BaseN->setCaption(latin1(engine::BaseNText(state_.Zahl, state_.Basis)));
 }
 
 void TZaehlen::SpinButton1UpClick() { TrackZahl->setPosition(state_.StepUp()); }
@@ -205,8 +205,8 @@ void TZaehlen::holdForPractice(bool held) {
     }
 }
 
-void TZaehlen::showTask(int zahl, int basis, zaehlen::NumberSystem given,
-                        zaehlen::NumberSystem asked) {
+void TZaehlen::showTask(int zahl, int basis, engine::NumberSystem given,
+                        engine::NumberSystem asked) {
     if (basis != 0 && basis != state_.Basis) {
         UpDownN->setPosition(basis);
         UpDownNClick();
@@ -218,7 +218,7 @@ void TZaehlen::showTask(int zahl, int basis, zaehlen::NumberSystem given,
         row.caption->setVisible(part);
         row.check->setChecked(part);
     }
-    UpDownN->setVisible(rows.of(zaehlen::NumberSystem::BaseN).shown());
+    UpDownN->setVisible(rows.of(engine::NumberSystem::BaseN).shown());
 }
 
 void TZaehlen::finishAfterShow() {
@@ -237,9 +237,9 @@ void TZaehlen::stepDigit(Digit digit, void (CounterState::*operation)(Digit)) {
     announceStepWidth();
 }
 
-zaehlen::DigitRow TZaehlen::digitRowFromCaptions() const {
+engine::DigitRow TZaehlen::digitRowFromCaptions() const {
     const std::array<const TLabel *, 4> labels = {LabelT, LabelH, LabelZ, LabelE};
-    zaehlen::DigitRow row{};
+    engine::DigitRow row{};
     for (std::size_t i = 0; i < row.size(); ++i) {
         const QString caption = labels[i]->caption();
         row[i] = caption.size() == 1 ? caption.front().toLatin1() : '?';

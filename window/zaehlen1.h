@@ -17,18 +17,18 @@
 //
 // Where the rest goes (each owned by the window, made and wired in its constructor, each
 // building its widgets on first use; they reach the window through signals only):
-//   controlfactory  the controls and the four number rows, made from the controls table
-//   keyrouter       a key: held step keys, command keys, Escape; the keys' tooltips
-//   rowactions      a row's menu: copy, paste, the entry box
-//   workedsteps     how the digits make the number: the rows' tooltips and the worked methods
-//   digittouch      touched digits: a bit's click, a digit's wheel, the digit cursor, the marks
-//   rowcover        the rows' covers
-//   tpractice       practice: tasks, the answer, help and score
-//   contentscale    the zoom: the controls laid out at the window's size
+//   controlfactory             the controls and the four number rows, from the controls table
+//   TKeyRouter                 a key: held step keys, command keys, Escape; the keys' tooltips
+//   TRowActions                a row's menu: copy, paste, the entry box
+//   TRowCover                  the rows' covers
+//   methods/TWorkedSteps       how the digits make the number: the rows' tooltips, the methods
+//   touch/TDigitTouch          a bit's click, a digit's wheel, the digit cursor, the marks
+//   practice/TPractice         practice: tasks, the answer, help and score
+//   zoom/TContentScale         the zoom: the controls laid out at the window's size
 
-#include "controlfactory.h"
-#include "counter_state.h"
-#include "practice.h"
+#include "engine/counter_state.h"
+#include "engine/practice.h"
+#include "window/controlfactory.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -50,7 +50,7 @@ class TZaehlen : public QWidget, private WindowControls {
 public:
     explicit TZaehlen(QWidget *parent = nullptr);
 
-    const zaehlen::CounterState &state() const { return state_; }
+    const engine::CounterState &state() const { return state_; }
 
     // Event handlers, named after their control and event. FormCreate runs once when the
     // controls exist and again on every click on Reset.
@@ -108,16 +108,16 @@ private:
     // back as it was.
     void holdForPractice(bool held);
     // A practice task's number and base, with its two rows shown and the others hidden.
-    void showTask(int zahl, int basis, zaehlen::NumberSystem given, zaehlen::NumberSystem asked);
+    void showTask(int zahl, int basis, engine::NumberSystem given, engine::NumberSystem asked);
     // Has a screen reader say what changed away from the focus (made on first use).
     void announce(const QString &spoken);
     void finishAfterShow();
-    void stepDigit(zaehlen::Digit digit, void (zaehlen::CounterState::*operation)(zaehlen::Digit));
-    zaehlen::DigitRow digitRowFromCaptions() const;
-    void writeDigitCaption(zaehlen::Digit digit);
+    void stepDigit(engine::Digit digit, void (engine::CounterState::*operation)(engine::Digit));
+    engine::DigitRow digitRowFromCaptions() const;
+    void writeDigitCaption(engine::Digit digit);
     void announceStepWidth();
 
-    zaehlen::CounterState state_;
+    engine::CounterState state_;
     TWorkedSteps *workedSteps_;
     TRowActions *rowActions_;
     TRowCover *rowCover_;

@@ -4,7 +4,7 @@
 // Every number of the range, in every text, against texts built another way: the standard
 // library's std::to_chars and grouping counted from the right. One wrong digit anywhere fails.
 
-#include "number_texts.h"
+#include "engine/number_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace zaehlen {
+namespace engine {
 namespace {
 
 // An expected text, built in a buffer of its own so that 16.7 million of them stay cheap.
@@ -94,4 +94,4 @@ TEST(AllNumbers, BaseNShapeIsTheLongestText) {
 }
 
 } // namespace
-} // namespace zaehlen
+} // namespace engine

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "counter_state.h"
+#include "engine/counter_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
-namespace zaehlen {
+namespace engine {
 namespace {
 
 CounterState withZahlAndD(std::int32_t zahl, std::int32_t d) {
@@ -172,4 +172,4 @@ TEST(CounterState, ResetGivesTheStartValues) {
 }
 
 } // namespace
-} // namespace zaehlen
+} // namespace engine

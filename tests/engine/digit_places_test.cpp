@@ -4,8 +4,8 @@
 // Single digits: a bit switched, one digit stepped alone, and the places of a display text that
 // changed, against rules written out here and against the texts themselves.
 
-#include "digit_places.h"
-#include "number_texts.h"
+#include "engine/digit_places.h"
+#include "engine/number_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zaehlen {
+namespace engine {
 namespace {
 
 // Under the sanitizers every number takes too long: there a sample of them is stepped.
@@ -313,4 +313,4 @@ TEST(DigitPlaces, ChangedPlacesAreWhereTheTextsDiffer) {
 }
 
 } // namespace
-} // namespace zaehlen
+} // namespace engine

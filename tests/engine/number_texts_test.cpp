@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "number_texts.h"
+#include "engine/number_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace zaehlen {
+namespace engine {
 namespace {
 
 struct FixedWidthCase {
@@ -176,4 +176,4 @@ TEST(NumberTexts, ArgumentsOutOfRangeAreBroughtIntoRange) {
 }
 
 } // namespace
-} // namespace zaehlen
+} // namespace engine

@@ -3,8 +3,8 @@
 
 // Reading typed and pasted numbers, the faults of what cannot be read, and the copy texts.
 
-#include "number_texts.h"
-#include "parse_number.h"
+#include "engine/number_texts.h"
+#include "engine/parse_number.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace zaehlen {
+namespace engine {
 
 // Names for the test output.
 inline void PrintTo(ParseError error, std::ostream *os) {
@@ -745,4 +745,4 @@ TEST_F(RoundTrip, CopyTexts) {
 }
 
 } // namespace
-} // namespace zaehlen
+} // namespace engine

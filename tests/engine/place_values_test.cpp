@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "place_values.h"
+#include "engine/place_values.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <string_view>
 #include <utility>
 
-namespace zaehlen {
+namespace engine {
 namespace {
 
 // The words the window speaks with. The engine has none of its own; the reader of the spoken
@@ -841,4 +841,4 @@ TEST(PlaceValues, BasesTheWindowDoesNotShow) {
 }
 
 } // namespace
-} // namespace zaehlen
+} // namespace engine

@@ -5,14 +5,14 @@
 // they reveal, what is ignored once a task is done, the rounds of ten and the level, and the
 // replay of a whole sitting from its seed.
 
-#include "practice_sitting.h"
+#include "engine/practice_sitting.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace zaehlen {
+namespace engine {
 namespace {
 
 char digitChar(unsigned digit) {
@@ -389,4 +389,4 @@ TEST(PracticeSitting, ArgumentsAreBroughtIntoRange) {
 }
 
 } // namespace
-} // namespace zaehlen
+} // namespace engine

@@ -6,8 +6,8 @@
 // the right one, and near misses naming their first wrong digit or the digits too many), the
 // way each task is worked, its first step of help, and the rise of the level.
 
-#include "number_texts.h"
-#include "practice.h"
+#include "engine/number_texts.h"
+#include "engine/practice.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace zaehlen {
+namespace engine {
 namespace {
 
 std::vector<Task> sitting(std::uint64_t seed, int level, BaseSet bases, int count) {
@@ -512,4 +512,4 @@ TEST(Practice, FirstStepNeverGivesTheTaskAway) {
 }
 
 } // namespace
-} // namespace zaehlen
+} // namespace engine

@@ -5,7 +5,7 @@
 // cases as a learner meets them, then every number of the range in every base the window
 // shows, checked against the standard library's digits.
 
-#include "worked_methods.h"
+#include "engine/worked_methods.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zaehlen {
+namespace engine {
 namespace {
 
 char digitChar(unsigned digit) {
@@ -296,4 +296,4 @@ INSTANTIATE_TEST_SUITE_P(WorkedMethods, AllSteps,
                          });
 
 } // namespace
-} // namespace zaehlen
+} // namespace engine

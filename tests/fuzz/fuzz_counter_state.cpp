@@ -5,7 +5,7 @@
 // each input byte is one operation, some followed by their argument bytes. Also values written
 // into the fields from outside, which every step must bring back into range.
 
-#include "counter_state.h"
+#include "engine/counter_state.h"
 #include "fuzz_check.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace zaehlen;
+using namespace engine;
 
 struct Model {
     std::int64_t zahl = 0;

@@ -7,9 +7,9 @@
 // window shows and every copy text of a number from the input must read back as that number,
 // also in every other row.
 
+#include "engine/number_texts.h"
+#include "engine/parse_number.h"
 #include "fuzz_check.h"
-#include "number_texts.h"
-#include "parse_number.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace zaehlen;
+using namespace engine;
 
 // Code points; a byte that starts no valid UTF-8 character becomes a value above U+10FFFF,
 // which no rule accepts.

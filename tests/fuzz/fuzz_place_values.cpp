@@ -5,9 +5,9 @@
 // words. Every step of the written form is worked out again here and must come to the number;
 // every line fits its columns; both forms are whole UTF-8 whatever bytes the words are cut from.
 
+#include "engine/parse_number.h"
+#include "engine/place_values.h"
 #include "fuzz_check.h"
-#include "parse_number.h"
-#include "place_values.h"
 
 #include <algorithm>
 #include <string>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace zaehlen;
+using namespace engine;
 
 // Whether the text is whole UTF-8; counts its characters into `count`.
 bool isUtf8(std::string_view text, std::size_t &count) {

@@ -7,8 +7,8 @@
 // button, and the base selector's value and actions. (Change events reach a screen reader only
 // through an active platform bridge; the AT-SPI test covers them.)
 
-#include "contentscale.h"
 #include "test_main.h"
+#include "window/zoom/tcontentscale.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

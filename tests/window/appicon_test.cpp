@@ -5,8 +5,8 @@
 // stand out from what is right around them, at every size a desktop shows; at 16 x 16 it is
 // drawn for its pixel grid, without blurred half-tones.
 
-#include "appicon.h"
 #include "contrast.h"
+#include "window/appicon.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -7,10 +7,10 @@
 // background, the pixel that differs most from it is its text or glyph.
 
 #include "contrast.h"
+#include "controls/tlabel.h"
+#include "controls/tspinbutton.h"
 #include "test_main.h"
-#include "tlabel.h"
-#include "tspinbutton.h"
-#include "zaehlen1.h"
+#include "window/zaehlen1.h"
 
 #include <QCheckBox>
 #include <QPushButton>

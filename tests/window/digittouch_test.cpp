@@ -6,10 +6,10 @@
 // changed, the tooltip of a bit. The points clicked come from the font's advances here, not
 // from the label's own arithmetic.
 
-#include "digittouch.h"
-#include "rowcover.h"
+#include "controls/tupdown.h"
 #include "test_main.h"
-#include "tupdown.h"
+#include "window/touch/tdigittouch.h"
+#include "window/trowcover.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -55,7 +55,7 @@ int steppedPlace(int z, int base, int k, bool up) {
         power *= base;
     }
     const qint64 digit = z / power % base;
-    if (up ? digit == base - 1 || z + power > zaehlen::MaxZahl : digit == 0) {
+    if (up ? digit == base - 1 || z + power > engine::MaxZahl : digit == 0) {
         return z;
     }
     return int(up ? z + power : z - power);
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("zahl");
         QTest::newRow("0") << 0;
         QTest::newRow("#A5A5A5") << 0xA5A5A5;
-        QTest::newRow("16'777'215") << zaehlen::MaxZahl;
+        QTest::newRow("16'777'215") << engine::MaxZahl;
     }
     void clickOnEachBitSwitchesIt() {
         QFETCH(int, zahl);
@@ -95,7 +95,7 @@ private Q_SLOTS:
             QCOMPARE(changes.count(), k + 1);
             expectRowsShowTheState();
         }
-        QCOMPARE(window_->state().Zahl, zahl ^ zaehlen::MaxZahl);
+        QCOMPARE(window_->state().Zahl, zahl ^ engine::MaxZahl);
     }
 
     // Between the digits, on the blank and in the other rows a click changes nothing; nor does
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("row");
         QTest::addColumn<int>("zahl");
         for (const QString &row : RowNames) {
-            for (const int zahl : {0x5A5A5A, 0, zaehlen::MaxZahl, 2428308}) {
+            for (const int zahl : {0x5A5A5A, 0, engine::MaxZahl, 2428308}) {
                 QTest::addRow("%s at %d", qPrintable(row), zahl) << row << zahl;
             }
         }

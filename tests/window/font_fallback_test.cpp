@@ -10,13 +10,13 @@
 // FALLBACK_BY=fontconfig under a fontconfig file that hides Liberation, so that fontconfig
 // itself picks the fallback.
 
-#include "fitting.h"
-#include "fonts.h"
+#include "controls/tlabel.h"
+#include "controls/tupdown.h"
 #include "hidden_texts.h"
 #include "test_main.h"
-#include "tlabel.h"
-#include "tupdown.h"
-#include "zaehlen1.h"
+#include "window/fitting.h"
+#include "window/fonts.h"
+#include "window/zaehlen1.h"
 
 #include <QFontInfo>
 #include <QtTest>
@@ -47,7 +47,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("digits");
-        using namespace zaehlen;
+        using namespace engine;
         auto row = [](const char *tag, const char *name, TextShape shape) {
             QTest::newRow(tag) << name
                                << QString::fromLatin1(shape.pattern.data(), shape.pattern.size())

@@ -8,7 +8,7 @@
 // pixels under the text pixels of a transparent label created after it, a text wider than its
 // label's box, and a label's box past the client area's edge.
 
-#include "tlabel.h"
+#include "controls/tlabel.h"
 
 #include <QImage>
 #include <QPixmap>

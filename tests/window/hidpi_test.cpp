@@ -5,10 +5,10 @@
 // icon are drawn at the screen's resolution: a whole-number ratio gives exact black pixels,
 // never a blurred small bitmap.
 
-#include "appicon.h"
+#include "controls/tspinbutton.h"
 #include "test_main.h"
-#include "tspinbutton.h"
-#include "zaehlen1.h"
+#include "window/appicon.h"
+#include "window/zaehlen1.h"
 
 #include <QtTest>
 

@@ -6,13 +6,13 @@
 // rhythm of a held mouse button and stops on release; keys the focused control uses keep their
 // meaning there.
 
-#include "keymap.h"
+#include "controls/tupdown.h"
 #include "test_main.h"
 #include "timing.h"
-#include "tupdown.h"
-#include "tworkedmethodsview.h"
+#include "window/keymap.h"
+#include "window/methods/tworkedmethodsview.h"
+#include "window/methods/tworkedsteps.h"
 #include "window_fixture.h"
-#include "workedsteps.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -21,8 +21,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-using zaehlen1::KeyBinding;
-using zaehlen1::KeyCommand;
+using ui::KeyBinding;
+using ui::KeyCommand;
 using Half = TSpinButton::Half;
 
 namespace {
@@ -42,7 +42,7 @@ void prepare(TZaehlen *window, int zahl) {
 }
 
 struct Snapshot {
-    zaehlen::CounterState state;
+    engine::CounterState state;
     QStringList shown;
     bool operator==(const Snapshot &other) const {
         return state.Zahl == other.state.Zahl && state.d == other.state.d &&
@@ -66,13 +66,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("zahl");
         const QStringList focusAt = {"CheckDez", "TrackZahl", "CheckHex", "Reset", "Ende"};
         int index = 0;
-        for (const KeyBinding &binding : zaehlen1::keyMap()) {
+        for (const KeyBinding &binding : ui::keyMap()) {
             if (binding.command == KeyCommand::Hold) {
                 // Each key from a different control; in the middle of the range and at its ends.
                 const QString focus = focusAt[index % focusAt.size()];
-                for (const int zahl : {0, 4000000, zaehlen::MaxZahl}) {
-                    QTest::addRow("%s at %d, focus on %s", qPrintable(zaehlen1::keyText(binding)),
-                                  zahl, qPrintable(focus))
+                for (const int zahl : {0, 4000000, engine::MaxZahl}) {
+                    QTest::addRow("%s at %d, focus on %s", qPrintable(ui::keyText(binding)), zahl,
+                                  qPrintable(focus))
                         << index << focus << zahl;
                 }
             }
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QFETCH(int, binding);
         QFETCH(QString, focus);
         QFETCH(int, zahl);
-        const KeyBinding &key = zaehlen1::keyMap()[static_cast<std::size_t>(binding)];
+        const KeyBinding &key = ui::keyMap()[static_cast<std::size_t>(binding)];
 
         // What the click does, on a window of its own.
         TZaehlen byMouse;
@@ -310,7 +310,7 @@ private Q_SLOTS:
         QTest::keyPress(window_->windowHandle(), Qt::Key_T);
         QTRY_VERIFY(window_->state().d >= 3000);
         window_->hide();
-        const zaehlen::CounterState stopped = window_->state();
+        const engine::CounterState stopped = window_->state();
         QTest::qWait(150);
         QCOMPARE(window_->state().d, stopped.d);
         QVERIFY(!spinButton("SpinT")->isHeld());

@@ -6,17 +6,17 @@
 // user reads or hears (captions, tooltips, menus, the entry box, messages, the place values,
 // the screen reader's tree, the command line) and Qt's own texts must be in the run's language.
 
-#include "keymap.h"
-#include "language.h"
-#include "rowactions.h"
-#include "startoptions.h"
 #include "test_main.h"
-#include "tmessagetip.h"
-#include "tworkedmethodsview.h"
-#include "tzahlentry.h"
+#include "window/keymap.h"
+#include "window/language.h"
+#include "window/methods/methodtexts.h"
+#include "window/methods/tworkedmethodsview.h"
+#include "window/methods/tworkedsteps.h"
+#include "window/startoptions.h"
+#include "window/tmessagetip.h"
+#include "window/trowactions.h"
+#include "window/tzahlentry.h"
 #include "window_fixture.h"
-#include "workedmethod.h"
-#include "workedsteps.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -207,8 +207,8 @@ private Q_SLOTS:
             QVERIFY2(items.contains(QStringLiteral("Rückgängig")), qPrintable(items.join(u',')));
         }
 
-        const zaehlen1::KeyBinding *copy = zaehlen1::bindingFor(zaehlen1::KeyCommand::CopyDecimal);
-        QCOMPARE(zaehlen1::keyText(*copy),
+        const ui::KeyBinding *copy = ui::bindingFor(ui::KeyCommand::CopyDecimal);
+        QCOMPARE(ui::keyText(*copy),
                  english() ? QStringLiteral("Ctrl+C") : QStringLiteral("Strg+C"));
     }
 };

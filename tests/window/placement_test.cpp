@@ -7,10 +7,10 @@
 // starts this test on virtual screens of several sizes (SCREEN_SIZE, in device pixels) and at
 // several scale factors.
 
-#include "contentscale.h"
-#include "placement.h"
 #include "test_main.h"
-#include "zaehlen1.h"
+#include "window/placement.h"
+#include "window/zaehlen1.h"
+#include "window/zoom/tcontentscale.h"
 
 #include <QScreen>
 #include <QtTest>

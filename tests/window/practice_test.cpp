@@ -6,17 +6,17 @@
 // answer to see or hear while a task stands, the number that stays put, and the window exactly
 // as before once practice ends.
 
-#include "keymap.h"
-#include "number_texts.h"
-#include "rowactions.h"
-#include "rowcover.h"
+#include "engine/number_texts.h"
 #include "test_main.h"
-#include "tmessagetip.h"
-#include "tpractice.h"
-#include "tpracticebox.h"
-#include "tworkedmethodsview.h"
+#include "window/keymap.h"
+#include "window/methods/tworkedmethodsview.h"
+#include "window/methods/tworkedsteps.h"
+#include "window/practice/tpractice.h"
+#include "window/practice/tpracticebox.h"
+#include "window/tmessagetip.h"
+#include "window/trowactions.h"
+#include "window/trowcover.h"
 #include "window_fixture.h"
-#include "workedsteps.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -30,7 +30,7 @@
 #include <QSignalSpy>
 #include <QToolTip>
 
-using zaehlen::NumberSystem;
+using engine::NumberSystem;
 
 namespace {
 
@@ -54,7 +54,7 @@ QString wrongAnswer(const QString &right, int base) {
 
 // What the window shows and is, outside the rows' colours: to compare before and after.
 struct Look {
-    zaehlen::CounterState state;
+    engine::CounterState state;
     QStringList texts;
     QList<bool> visible;
     QList<bool> checked;
@@ -116,15 +116,15 @@ private Q_SLOTS:
         expectTaskStands(practice);
 
         // Help in three stages, by F1 from the answer line.
-        const zaehlen::TaskWay way = zaehlen::WayOf(practice->task());
+        const engine::TaskWay way = engine::WayOf(practice->task());
         QTest::keyClick(practice->answer(), Qt::Key_F1);
-        QCOMPARE(practice->sitting()->stage(), zaehlen::HelpStage::FirstStep);
+        QCOMPARE(practice->sitting()->stage(), engine::HelpStage::FirstStep);
         QVERIFY(practice->box()->hintLabel()->text().contains(u':'));
         expectTaskStands(practice);
         // The whole method shows the answer: the learner is told that the task counts as shown
         // before any score says so.
         QTest::keyClick(practice->answer(), Qt::Key_F1);
-        QCOMPARE(practice->sitting()->stage(), zaehlen::HelpStage::WholeMethod);
+        QCOMPARE(practice->sitting()->stage(), engine::HelpStage::WholeMethod);
         const TWorkedMethodsView *view = window_->workedSteps()->view();
         QVERIFY(view && view->row() == practice->row(way.row));
         QVERIFY2(heard.last().first().toString().contains(
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), practice->answer());
         expectBoxFits(practice);
         QTest::keyClick(practice->answer(), Qt::Key_F1);
-        QCOMPARE(practice->sitting()->stage(), zaehlen::HelpStage::Solution);
+        QCOMPARE(practice->sitting()->stage(), engine::HelpStage::Solution);
         QVERIFY(practice->taskDone());
         QCOMPARE(practice->sitting()->score().revealed, 1);
         QVERIFY(!practice->row(practice->task().to)->isCovered());
@@ -319,7 +319,7 @@ private Q_SLOTS:
         TPractice *practice = window_->practice();
         QSignalSpy heard(practice, &TPractice::announced);
         practice->start(1, 3);
-        for (int i = 0; i < zaehlen::TasksPerRound; ++i) {
+        for (int i = 0; i < engine::TasksPerRound; ++i) {
             QCOMPARE(practice->sitting()->level(), 1);
             QVERIFY(practice->task().zahl <= 15);
             QTest::keyClicks(practice->answer(), solution(practice));
@@ -428,7 +428,7 @@ private Q_SLOTS:
 
 private:
     QString solution(const TPractice *practice) const {
-        const auto digits = zaehlen::Solution(practice->task());
+        const auto digits = engine::Solution(practice->task());
         return QString::fromLatin1(digits.view().data(), qsizetype(digits.size()));
     }
 
@@ -462,7 +462,7 @@ private:
     // While a task stands: the given row shows the number, the asked one is covered to eye and
     // ear, the others and the slider are hidden, and no key moves the number.
     void expectTaskStands(TPractice *practice) {
-        const zaehlen::Task &task = practice->task();
+        const engine::Task &task = practice->task();
         QCOMPARE(window_->state().Zahl, task.zahl);
         TLabel *given = practice->row(task.from);
         TLabel *asked = practice->row(task.to);

@@ -4,7 +4,7 @@
 // The command line, read without a display: what each line asks for, and the German message
 // and failure for each one that cannot be followed.
 
-#include "startoptions.h"
+#include "window/startoptions.h"
 
 #include <QtTest>
 

@@ -6,7 +6,7 @@
 // A Qt Test main for tests of the window: QTEST_MAIN's application, set up as the program sets
 // up its own (fonts, the screen reader's view, the texts in the user's language).
 
-#include "startup.h"
+#include "window/startup.h"
 
 #include <QApplication>
 #include <QtTest>

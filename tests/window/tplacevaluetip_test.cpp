@@ -5,9 +5,9 @@
 // place-value expansion of the current number, follows every change, and draws its exponents
 // as raised digits of its own font.
 
-#include "place_values.h"
+#include "controls/tupdown.h"
+#include "engine/place_values.h"
 #include "test_main.h"
-#include "tupdown.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -22,7 +22,7 @@ QString utf8(std::string_view text) {
 }
 
 QString expansion(int zahl, int base) {
-    return utf8(zaehlen::PlaceValues(zahl, static_cast<std::uint8_t>(base)).text());
+    return utf8(engine::PlaceValues(zahl, static_cast<std::uint8_t>(base)).text());
 }
 
 // The text a rich-text label or tooltip shows, its raised digits written back as the
@@ -172,7 +172,7 @@ private:
         if (change == u"step") {
             QTest::mouseClick(spinButton("SpinButton1"), Qt::LeftButton, {}, UpperHalf);
         } else if (change == u"slider") {
-            track()->setPosition(zaehlen::MaxZahl);
+            track()->setPosition(engine::MaxZahl);
         } else if (change == u"base") {
             QTest::mouseClick(find<TUpDown>("UpDownN"), Qt::LeftButton, {}, UpArrow);
         } else {

@@ -4,9 +4,9 @@
 // The spin button: a click on release over the pressed half, repeat while held on it, never
 // the focus; and the up-down arrows built on it, which raise click() only when they moved.
 
+#include "controls/tspinbutton.h"
+#include "controls/tupdown.h"
 #include "timing.h"
-#include "tspinbutton.h"
-#include "tupdown.h"
 
 #include <QSignalSpy>
 #include <QtTest>

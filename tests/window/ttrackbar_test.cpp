@@ -4,7 +4,7 @@
 // The slider's change signal: from code only when the position really moves; on every move by
 // the user, also when the position ends where it was.
 
-#include "ttrackbar.h"
+#include "controls/ttrackbar.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -7,13 +7,13 @@
 // row and shows its whole text, and is heard by a screen reader when it opens and once the
 // number rests.
 
+#include "controls/tupdown.h"
+#include "engine/worked_methods.h"
 #include "test_main.h"
-#include "tupdown.h"
-#include "tworkedmethodsview.h"
+#include "window/methods/methodtexts.h"
+#include "window/methods/tworkedmethodsview.h"
+#include "window/methods/tworkedsteps.h"
 #include "window_fixture.h"
-#include "workedmethod.h"
-#include "worked_methods.h"
-#include "workedsteps.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -264,13 +264,13 @@ private Q_SLOTS:
 
         QTest::mouseClick(spinButton("SpinButton1"), Qt::LeftButton, {}, UpperHalf);
         QCOMPARE(view->label()->text(), WorkedMethodTexts::written(method, 214, base()));
-        track()->setPosition(zaehlen::MaxZahl);
+        track()->setPosition(engine::MaxZahl);
         QCOMPARE(view->label()->text(),
-                 WorkedMethodTexts::written(method, zaehlen::MaxZahl, base()));
+                 WorkedMethodTexts::written(method, engine::MaxZahl, base()));
         QTest::mouseClick(find<TUpDown>("UpDownN"), Qt::LeftButton, {}, UpArrow); // 8 → 9
         QCOMPARE(window_->state().Basis, 9);
         QCOMPARE(view->label()->text(),
-                 WorkedMethodTexts::written(view->method(), zaehlen::MaxZahl, base()));
+                 WorkedMethodTexts::written(view->method(), engine::MaxZahl, base()));
         QCOMPARE(view->title()->text().endsWith(u'8'), false); // the base-N row names its base
         QVERIFY(view->isVisible());
         focused->setFocus(); // the step button took it with the click
@@ -281,7 +281,7 @@ private Q_SLOTS:
         entry->trigger();
         QVERIFY(!view->isVisible());
         QCOMPARE(QApplication::focusWidget(), focused);
-        QCOMPARE(window_->state().Zahl, zaehlen::MaxZahl);
+        QCOMPARE(window_->state().Zahl, engine::MaxZahl);
     }
 
     // The grouping of the base-N row goes with a base that groups; at 7 the division is shown.
@@ -344,7 +344,7 @@ private Q_SLOTS:
     // The view grows with a longer text at once and, once the number rests, shrinks back to a
     // shorter one; a view the user has enlarged keeps its size.
     void fitsItsTextOnceTheNumberRests() {
-        window_->startWith(zaehlen::MaxZahl, 7);
+        window_->startWith(engine::MaxZahl, 7);
         window_->workedSteps()->toggleMethod(label("Bin"), WorkedMethod::Division);
         TWorkedMethodsView *view = window_->workedSteps()->view();
         QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -359,7 +359,7 @@ private Q_SLOTS:
         QVERIFY2(shortest.height() < longest.height() / 2,
                  qPrintable(QString::number(shortest.height())));
 
-        track()->setPosition(zaehlen::MaxZahl); // grows before the next paint, not at the rest
+        track()->setPosition(engine::MaxZahl); // grows before the next paint, not at the rest
         QTRY_COMPARE(view->size(), longest);
         QVERIFY(view->announcement().isActive());
         QTRY_COMPARE(announced.count(), 2);
@@ -383,7 +383,7 @@ private Q_SLOTS:
     // gave itself before and a window manager confirms late is no resize by the user: the
     // next method still fits its text. A size of the user's is kept.
     void fitsEachMethodAtOnce() {
-        window_->startWith(zaehlen::MaxZahl, 7);
+        window_->startWith(engine::MaxZahl, 7);
         TWorkedSteps *steps = window_->workedSteps();
         steps->toggleMethod(label("Bin"), WorkedMethod::Division);
         TWorkedMethodsView *view = steps->view();
@@ -419,7 +419,7 @@ private Q_SLOTS:
             for (const int base : {2, 3, 8, 9, 10, 16}) {
                 if (WorkedMethodTexts::applies(method, static_cast<std::uint8_t>(base))) {
                     QTest::addRow("%s, base %d", qPrintable(methodName(method)), base)
-                        << method << zaehlen::MaxZahl << base;
+                        << method << engine::MaxZahl << base;
                 }
             }
         }
@@ -502,7 +502,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("basis");
         for (const char *row : {"BaseN", "Hex", "Bin", "Dez"}) {
             for (const WorkedMethod method : AllWorkedMethods) {
-                for (const int zahl : {0, 213, 1000, zaehlen::MaxZahl}) {
+                for (const int zahl : {0, 213, 1000, engine::MaxZahl}) {
                     // Base 3 has the longest division of the base-N row, 9 its grouping.
                     const int basis = method == WorkedMethod::Grouping ? 9 : 3;
                     if (method == WorkedMethod::Grouping && row == QLatin1String("Dez")) {
@@ -640,14 +640,14 @@ private Q_SLOTS:
     void groupingEndsInTheBaseItGoesTo() {
         for (const int base : {2, 4, 8, 9, 16}) {
             const auto rowBase = static_cast<std::uint8_t>(base);
-            const zaehlen::GroupBases bases = zaehlen::GroupingFor(rowBase);
+            const engine::GroupBases bases = engine::GroupingFor(rowBase);
             const int partner = base == bases.small ? bases.large : bases.small;
             for (const WorkedMethod method :
                  {WorkedMethod::Grouping, WorkedMethod::GroupingToRow}) {
                 const bool toRow = method == WorkedMethod::GroupingToRow;
                 const int from = toRow ? partner : base;
                 const int to = toRow ? base : partner;
-                for (const int zahl : {0, 1, 21, 213, 0xCB2, zaehlen::MaxZahl}) {
+                for (const int zahl : {0, 1, 21, 213, 0xCB2, engine::MaxZahl}) {
                     const QString context =
                         QStringLiteral("%1 from %2 to %3").arg(zahl).arg(from).arg(to);
                     const QStringList written =

@@ -7,11 +7,11 @@
 // the four rows and the digits of d as they read, and the points that hit the halves of a step
 // button and of the base arrows.
 
-#include "number_texts.h"
-#include "tlabel.h"
-#include "tspinbutton.h"
-#include "ttrackbar.h"
-#include "zaehlen1.h"
+#include "controls/tlabel.h"
+#include "controls/tspinbutton.h"
+#include "controls/ttrackbar.h"
+#include "engine/number_texts.h"
+#include "window/zaehlen1.h"
 
 #include <QMenu>
 #include <QtTest>
@@ -82,13 +82,13 @@ protected:
     // The rows must be the engine's texts of the state's number and base, and the slider must
     // stand at the number; before the first change the rows show their laid-out "0 ".
     void expectRowsShowTheState() const {
-        const zaehlen::CounterState &state = window_->state();
+        const engine::CounterState &state = window_->state();
         QCOMPARE(track()->position(), state.Zahl);
         if (text("Dez") == u"0 ") {
             QCOMPARE(state.Zahl, 0);
             return;
         }
-        const zaehlen::DisplayTexts texts = zaehlen::MakeDisplayTexts(state.Zahl, state.Basis);
+        const engine::DisplayTexts texts = engine::MakeDisplayTexts(state.Zahl, state.Basis);
         QCOMPARE(text("Dez"), QString::fromLatin1(texts.dez.str()));
         QCOMPARE(text("Hex"), QString::fromLatin1(texts.hex.str()));
         QCOMPARE(text("Bin"), QString::fromLatin1(texts.bin.str()));

@@ -4,9 +4,9 @@
 // The window's words for what the engine reports as structure: why a typed or pasted text is no
 // number, and the base row's caption. Byte for byte, as the user reads them.
 
-#include "numberrows.h"
-#include "parse_number.h"
-#include "readnumber.h"
+#include "engine/parse_number.h"
+#include "window/numberrows.h"
+#include "window/readnumber.h"
 
 #include <QtTest>
 
@@ -151,9 +151,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         QFETCH(int, base);
         QFETCH(QString, reason);
-        const zaehlen::ParseResult result =
-            base == Auto ? zaehlen::ParseNumber(view(text))
-                         : zaehlen::ParseNumber(view(text), static_cast<std::uint8_t>(base));
+        const engine::ParseResult result =
+            base == Auto ? engine::ParseNumber(view(text))
+                         : engine::ParseNumber(view(text), static_cast<std::uint8_t>(base));
         QCOMPARE(parseReason(result, view(text)), reason);
 
         const QString typed = QString::fromUtf8(text);
@@ -173,12 +173,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("reason");
 
-        const auto row = [](const char *name, zaehlen::ParseError error, int base, int position,
+        const auto row = [](const char *name, engine::ParseError error, int base, int position,
                             std::string_view text, const char *reason) {
             QTest::newRow(name) << int(error) << base << position << bytes(text)
                                 << QString::fromUtf8(reason);
         };
-        using zaehlen::ParseError;
+        using engine::ParseError;
         row("inside a character", ParseError::BadDigit, 8, 2, "1\xE2\x82\xAC",
             "Ein ungültiges Zeichen ist hier nicht erlaubt.");
         row("a control character", ParseError::BadDigit, 8, 1, "1\x01",
@@ -198,8 +198,8 @@ private Q_SLOTS:
         QFETCH(int, position);
         QFETCH(QByteArray, text);
         QFETCH(QString, reason);
-        zaehlen::ParseResult result;
-        result.error = static_cast<zaehlen::ParseError>(error);
+        engine::ParseResult result;
+        result.error = static_cast<engine::ParseError>(error);
         result.base = static_cast<std::uint8_t>(base);
         result.position = static_cast<std::size_t>(position);
         QCOMPARE(parseReason(result, view(text)), reason);

@@ -6,10 +6,10 @@
 // says why.
 
 #include "contrast.h"
-#include "rowactions.h"
 #include "test_main.h"
-#include "tmessagetip.h"
-#include "tzahlentry.h"
+#include "window/tmessagetip.h"
+#include "window/trowactions.h"
+#include "window/tzahlentry.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

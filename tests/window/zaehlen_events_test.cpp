@@ -5,9 +5,9 @@
 // rows, the base caption and the digits show after each step, and how often the slider's
 // change reaches the window.
 
-#include "rowactions.h"
+#include "controls/tupdown.h"
 #include "test_main.h"
-#include "tupdown.h"
+#include "window/trowactions.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>

@@ -85,7 +85,7 @@ private Q_SLOTS:
         QTest::mousePress(spin, Qt::LeftButton, {}, UpperHalf);
         QTRY_VERIFY(clicks.count() >= 8); // three more than it takes to reach the top
         QTest::mouseRelease(spin, Qt::LeftButton, {}, UpperHalf);
-        QCOMPARE(window_->state().Zahl, zaehlen::MaxZahl);
+        QCOMPARE(window_->state().Zahl, engine::MaxZahl);
         QCOMPARE(change.count(), 5); // 11, 12, 13, 14, 15: nothing at the top
         expectRowsShowTheState();
     }

@@ -5,9 +5,9 @@
 // alignment and focus, checked row by row against the layout the window is drawn for.
 
 #include "hidden_texts.h"
-#include "language.h"
-#include "numberrows.h"
 #include "test_main.h"
+#include "window/language.h"
+#include "window/numberrows.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>

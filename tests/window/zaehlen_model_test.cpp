@@ -12,19 +12,19 @@
 //
 // Replay a failure with VELMIRO_MODEL_SEED=<seed> and VELMIRO_MODEL_ACTIONS=<count>.
 
-#include "contentscale.h"
-#include "digittouch.h"
-#include "practice.h"
-#include "rowcover.h"
+#include "controls/tlabel.h"
+#include "controls/tspinbutton.h"
+#include "controls/ttrackbar.h"
+#include "controls/tupdown.h"
+#include "engine/practice.h"
 #include "test_main.h"
-#include "tlabel.h"
-#include "tpractice.h"
-#include "tspinbutton.h"
-#include "ttrackbar.h"
-#include "tupdown.h"
-#include "tworkedmethodsview.h"
-#include "workedsteps.h"
-#include "zaehlen1.h"
+#include "window/methods/tworkedmethodsview.h"
+#include "window/methods/tworkedsteps.h"
+#include "window/practice/tpractice.h"
+#include "window/touch/tdigittouch.h"
+#include "window/trowcover.h"
+#include "window/zaehlen1.h"
+#include "window/zoom/tcontentscale.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -339,7 +339,7 @@ private:
             return QStringLiteral("U: practice ends");
         }
         if (what == 1 && !practice->taskDone()) {
-            const auto digits = zaehlen::Solution(practice->task());
+            const auto digits = engine::Solution(practice->task());
             practice->answer()->setFocus();
             practice->answer()->clear();
             QTest::keyClicks(practice->answer(),

@@ -7,18 +7,18 @@
 // full screen and Strg+wheel zoom without touching the number; and back at the designed size
 // every pixel is as it was at the start. Run on a virtual screen large enough for factor 3.
 
-#include "contentscale.h"
-#include "controls.h"
+#include "controls/tfocusmark.h"
 #include "hidden_texts.h"
-#include "language.h"
 #include "test_main.h"
-#include "tfocusmark.h"
-#include "tmessagetip.h"
-#include "tpractice.h"
-#include "tworkedmethodsview.h"
-#include "tzahlentry.h"
+#include "window/controltable.h"
+#include "window/language.h"
+#include "window/methods/tworkedmethodsview.h"
+#include "window/methods/tworkedsteps.h"
+#include "window/practice/tpractice.h"
+#include "window/tmessagetip.h"
+#include "window/tzahlentry.h"
+#include "window/zoom/tcontentscale.h"
 #include "window_fixture.h"
-#include "workedsteps.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,12 +30,12 @@
 
 #include <cmath>
 
-using zaehlen1::ControlSpec;
+using ui::ControlSpec;
 
 namespace {
 
 const ControlSpec &specOf(const QString &name) {
-    for (const ControlSpec &entry : zaehlen1::controls()) {
+    for (const ControlSpec &entry : ui::controls()) {
         if (name == QLatin1StringView(entry.name)) {
             return entry;
         }
@@ -44,7 +44,7 @@ const ControlSpec &specOf(const QString &name) {
 }
 
 bool sizedToText(const ControlSpec &entry) {
-    return entry.kind == zaehlen1::Kind::Label && entry.sizing == TLabel::Sizing::ToText;
+    return entry.kind == ui::Kind::Label && entry.sizing == TLabel::Sizing::ToText;
 }
 
 // How much black an arrow of a half holds, in pixels: antialiased edges count by their share.
@@ -131,7 +131,7 @@ private Q_SLOTS:
         for (QWidget *control : controls()) {
             designed.insert(control->objectName(), control->geometry());
         }
-        track()->setPosition(zaehlen::MaxZahl);
+        track()->setPosition(engine::MaxZahl);
         for (int i = 0; i < 4; ++i) {
             find<TSpinButton>("UpDownN")->clickHalf(TSpinButton::Half::Down); // base 3
         }
@@ -156,7 +156,7 @@ private Q_SLOTS:
                 }
             }
             const ControlSpec &entry = specOf(control->objectName());
-            const int drawnFor = entry.fontPixels != 0 ? entry.fontPixels : zaehlen1::FontPixels;
+            const int drawnFor = entry.fontPixels != 0 ? entry.fontPixels : ui::FontPixels;
             const int scaled = qRound(drawnFor * factor);
             const int pixels = control->font().pixelSize();
             // As the layout test allows at the designed size: Label6 fitted from 21 to 20 px,
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents();
         QVERIFY(window_->grab().toImage() != before);
         QTest::keyClick(window_->windowHandle(), Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(window_->size(), zaehlen1::ClientSize);
+        QCOMPARE(window_->size(), ui::ClientSize);
         QCOMPARE(zoom()->factor(), 1.0);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(window_->grab().toImage(), before);
@@ -335,7 +335,7 @@ private Q_SLOTS:
         // A zoom key leaves the maximised state for the size of its step.
         QTest::keyClick(window_->windowHandle(), Qt::Key_0, Qt::ControlModifier);
         QTRY_VERIFY(!(window_->windowState() & Qt::WindowMaximized));
-        QTRY_COMPARE(window_->size(), zaehlen1::ClientSize);
+        QTRY_COMPARE(window_->size(), ui::ClientSize);
     }
 
     // The worked-methods view opens at the zoom's size and follows it; an open view fits its

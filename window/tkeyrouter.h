@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "keymap.h"
+#include "window/keymap.h"
 
 #include <QObject>
 
@@ -45,7 +45,7 @@ private:
     void tellKeys(const WindowControls &controls);
     bool press(const QKeyEvent &event);
     bool release(const QKeyEvent &event);
-    bool run(const zaehlen1::KeyBinding &binding);
+    bool run(const ui::KeyBinding &binding);
 
     QWidget *window_;
     const WindowControls &controls_;

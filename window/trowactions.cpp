@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rowactions.h"
+#include "window/trowactions.h"
 
-#include "contentscale.h"
-#include "keymap.h"
-#include "latin1.h"
-#include "parse_number.h"
-#include "readnumber.h"
-#include "rowcover.h"
-#include "tlabel.h"
-#include "tmessagetip.h"
-#include "tpractice.h"
-#include "ttrackbar.h"
-#include "tzahlentry.h"
-#include "workedsteps.h"
+#include "controls/tlabel.h"
+#include "controls/ttrackbar.h"
+#include "engine/parse_number.h"
+#include "window/keymap.h"
+#include "window/latin1.h"
+#include "window/methods/tworkedsteps.h"
+#include "window/practice/tpractice.h"
+#include "window/readnumber.h"
+#include "window/tmessagetip.h"
+#include "window/trowcover.h"
+#include "window/tzahlentry.h"
+#include "window/zoom/tcontentscale.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,12 +22,12 @@
 #include <QMimeData>
 #include <QTextDocumentFragment>
 
-using zaehlen1::bindingFor;
-using zaehlen1::KeyCommand;
+using ui::bindingFor;
+using ui::KeyCommand;
 
-TRowActions::TRowActions(QWidget *window, const NumberRows &rows,
-                         const zaehlen::CounterState &state, TTrackBar *track, TWorkedSteps *steps,
-                         TRowCover *cover, TPractice *practice, const TContentScale *zoom)
+TRowActions::TRowActions(QWidget *window, const NumberRows &rows, const engine::CounterState &state,
+                         TTrackBar *track, TWorkedSteps *steps, TRowCover *cover,
+                         TPractice *practice, const TContentScale *zoom)
     : QObject(window), window_(window), rows_(rows), state_(state), track_(track), steps_(steps),
       cover_(cover), practice_(practice), zoom_(zoom) {
     for (const NumberRow &row : rows_) {
@@ -71,32 +71,32 @@ void TRowActions::fillRowMenu(QMenu *menu, TLabel *row) {
     }
     const std::uint8_t base = rows_.baseOf(row, state_.Basis);
     const bool covered = row->isCovered();
-    const zaehlen1::KeyBinding *copyKey =
+    const ui::KeyBinding *copyKey =
         row == decimalRow() ? bindingFor(KeyCommand::CopyDecimal)
                             : bindingFor(KeyCommand::CopyRow, qPrintable(row->objectName()));
     QAction *copy = menu->addAction(tr("Kopieren"), this, [this, row] { copyRow(row); });
     copy->setEnabled(!covered);
     if (copyKey) {
-        zaehlen1::setMenuKey(copy, *copyKey);
+        ui::setMenuKey(copy, *copyKey);
     }
-    const zaehlen::ShortText<26> prefixed = zaehlen::PrefixedDigits(state_.Zahl, base);
-    if (!covered && prefixed.view() != zaehlen::NumberDigits(state_.Zahl, base).view()) {
+    const engine::ShortText<26> prefixed = engine::PrefixedDigits(state_.Zahl, base);
+    if (!covered && prefixed.view() != engine::NumberDigits(state_.Zahl, base).view()) {
         menu->addAction(tr("Kopieren als %1").arg(latin1(prefixed)), this,
                         [this, row] { copyRow(row, true); });
     }
     menu->addSeparator();
     QAction *pasteHere = menu->addAction(tr("Einfügen"), this, [this, row] { paste(row); });
     if (row == decimalRow()) {
-        zaehlen1::setMenuKey(pasteHere, *bindingFor(KeyCommand::Paste));
+        ui::setMenuKey(pasteHere, *bindingFor(KeyCommand::Paste));
     }
-    zaehlen1::setMenuKey(menu->addAction(tr("Zahl eingeben …"), this, &TRowActions::openEntry),
-                         *bindingFor(KeyCommand::EnterNumber));
+    ui::setMenuKey(menu->addAction(tr("Zahl eingeben …"), this, &TRowActions::openEntry),
+                   *bindingFor(KeyCommand::EnterNumber));
     menu->addSeparator();
     QAction *cover = menu->addAction(tr("Abdecken"), this, [this, row] { cover_->toggle(row); });
     cover->setCheckable(true);
     cover->setChecked(covered);
-    zaehlen1::setMenuKey(menu->addAction(tr("Üben"), this, [this] { practice_->start(); }),
-                         *bindingFor(KeyCommand::Practice));
+    ui::setMenuKey(menu->addAction(tr("Üben"), this, [this] { practice_->start(); }),
+                   *bindingFor(KeyCommand::Practice));
     emit fillingRowMenu(menu);
     menu->addSeparator();
     steps_->addTo(menu, row);
@@ -108,8 +108,8 @@ void TRowActions::copyRow(const TLabel *row, bool prefixed) {
     }
     const std::uint8_t base = rows_.baseOf(row, state_.Basis);
     QGuiApplication::clipboard()->setText(prefixed
-                                              ? latin1(zaehlen::PrefixedDigits(state_.Zahl, base))
-                                              : latin1(zaehlen::NumberDigits(state_.Zahl, base)));
+                                              ? latin1(engine::PrefixedDigits(state_.Zahl, base))
+                                              : latin1(engine::NumberDigits(state_.Zahl, base)));
 }
 
 bool TRowActions::paste(TLabel *row) {
@@ -156,6 +156,6 @@ void TRowActions::openEntry() {
     }
     entry_->setScale(zoom_->factor());
     const TLabel *dez = decimalRow();
-    entry_->open(latin1(zaehlen::NumberDigits(state_.Zahl, 10)),
+    entry_->open(latin1(engine::NumberDigits(state_.Zahl, 10)),
                  dez->mapToGlobal(QPoint(dez->width() / 3, dez->height())));
 }

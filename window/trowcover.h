@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "numberrows.h"
+#include "window/numberrows.h"
 
 #include <QObject>
 

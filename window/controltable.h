@@ -11,8 +11,8 @@
 // Texts are German source texts, marked for translation in the context "Controls" and
 // translated when the controls are made.
 
-#include "practice.h"
-#include "tlabel.h"
+#include "controls/tlabel.h"
+#include "engine/practice.h"
 
 #include <QRect>
 #include <QRgb>
@@ -22,7 +22,7 @@
 
 class TZaehlen;
 
-namespace zaehlen1 {
+namespace ui {
 
 enum class Kind { Label, CheckBox, TrackBar, SpinButton, UpDown, PushButton };
 using Sizing = TLabel::Sizing; // fixed box, or sized to its text
@@ -65,7 +65,7 @@ struct ControlSpec {
 
     // The number row the control belongs to, and its part there.
     RowPart rowPart = RowPart::None;
-    zaehlen::NumberSystem row = zaehlen::NumberSystem::Decimal;
+    engine::NumberSystem row = engine::NumberSystem::Decimal;
     // Whether it waits while a practice task holds the number: it would move the number, d or
     // the base, or show a row.
     bool heldByTask = false;
@@ -84,4 +84,4 @@ inline constexpr int FontPixels = 11;
 inline constexpr int TrackPageSize = 100;
 inline constexpr int TrackLineSize = 1;
 
-} // namespace zaehlen1
+} // namespace ui

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "controlfactory.h"
+#include "window/windowcontrols.h"
 
 #include <QObject>
 #include <QPoint>

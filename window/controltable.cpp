@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "controls.h"
+#include "window/controltable.h"
 
 #include "build_settings.h"
-#include "numberrows.h"
-#include "zaehlen1.h"
+#include "window/numberrows.h"
+#include "window/zaehlen1.h"
 
 #include <QtGlobal>
 
-namespace zaehlen1 {
+namespace ui {
 namespace {
 
 constexpr QRgb Lime = 0xFF00FF00;
@@ -48,7 +48,7 @@ constexpr ControlSpec control(const char *name, Kind kind, QRect box, Speech spe
             nullptr, nullptr, speech.up,     speech.down, tip};
 }
 
-using zaehlen::NumberSystem;
+using engine::NumberSystem;
 
 constexpr ControlSpec inRow(ControlSpec spec, NumberSystem row, RowPart part) {
     spec.row = row;
@@ -111,4 +111,4 @@ const ControlSpec Controls[] = {
 
 std::span<const ControlSpec> controls() { return Controls; }
 
-} // namespace zaehlen1
+} // namespace ui

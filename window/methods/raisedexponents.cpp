@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "raisedexponents.h"
+#include "window/methods/raisedexponents.h"
 
 #include <QList>
 

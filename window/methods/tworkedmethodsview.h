@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "workedmethod.h"
+#include "window/methods/methodtexts.h"
 
 #include <QList>
 #include <QPointer>

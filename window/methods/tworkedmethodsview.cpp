@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tworkedmethodsview.h"
+#include "window/methods/tworkedmethodsview.h"
 
-#include "placement.h"
+#include "window/placement.h"
 
 #include <QEvent>
 #include <QFontDatabase>

@@ -1,24 +1,24 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "keyrouter.h"
+#include "window/tkeyrouter.h"
 
-#include "contentscale.h"
-#include "controlfactory.h"
-#include "digittouch.h"
-#include "keymap.h"
-#include "rowactions.h"
-#include "rowcover.h"
-#include "tlabel.h"
-#include "tpractice.h"
-#include "tspinbutton.h"
-#include "workedsteps.h"
+#include "controls/tlabel.h"
+#include "controls/tspinbutton.h"
+#include "window/keymap.h"
+#include "window/methods/tworkedsteps.h"
+#include "window/practice/tpractice.h"
+#include "window/touch/tdigittouch.h"
+#include "window/trowactions.h"
+#include "window/trowcover.h"
+#include "window/windowcontrols.h"
+#include "window/zoom/tcontentscale.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
 
-using namespace zaehlen1;
+using namespace ui;
 
 TKeyRouter::TKeyRouter(QWidget *window, const WindowControls &controls, const Peers &peers)
     : QObject(window), window_(window), controls_(controls), peers_(peers) {

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tplacevaluetip.h"
+#include "window/methods/tplacevaluetip.h"
 
-#include "place_values.h"
-#include "raisedexponents.h"
-#include "workedmethod.h"
+#include "engine/place_values.h"
+#include "window/methods/methodtexts.h"
+#include "window/methods/raisedexponents.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -50,7 +50,7 @@ bool TPlaceValueTip::eventFilter(QObject *watched, QEvent *event) {
         QToolTip::hideText();
         return true;
     }
-    const zaehlen::PlaceValueLines lines = zaehlen::PlaceValues(shown->zahl, shown->base);
+    const engine::PlaceValueLines lines = engine::PlaceValues(shown->zahl, shown->base);
     QString text = raisedExponents(lines.text());
     if (!shown->firstLine.isEmpty()) {
         text = QStringLiteral("<div>%1</div>").arg(shown->firstLine.toHtmlEscaped()) + text;

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tpracticebox.h"
+#include "window/practice/tpracticebox.h"
 
-#include "palette.h"
+#include "window/palette.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "counter_state.h"
-#include "numberrows.h"
+#include "engine/counter_state.h"
+#include "window/numberrows.h"
 
 #include <QObject>
 #include <QPoint>
@@ -25,7 +25,7 @@ class TRowActions : public QObject {
     Q_OBJECT
 
 public:
-    TRowActions(QWidget *window, const NumberRows &rows, const zaehlen::CounterState &state,
+    TRowActions(QWidget *window, const NumberRows &rows, const engine::CounterState &state,
                 TTrackBar *track, TWorkedSteps *steps, TRowCover *cover, TPractice *practice,
                 const TContentScale *zoom);
 
@@ -47,7 +47,7 @@ public:
     void openKeyboardMenu();
     // Fills `menu` with a row's actions, as its own menu and the keyboard's menu show them.
     void fillRowMenu(QMenu *menu, TLabel *row);
-    const TLabel *decimalRow() const { return rows_.number(zaehlen::NumberSystem::Decimal); }
+    const TLabel *decimalRow() const { return rows_.number(engine::NumberSystem::Decimal); }
     // The entry box, or nullptr before it was first opened.
     TZahlEntry *entry() const { return entry_; }
     // The message about a text that was not read, or nullptr before the first one.
@@ -70,7 +70,7 @@ private:
 
     QWidget *window_;
     NumberRows rows_;
-    const zaehlen::CounterState &state_;
+    const engine::CounterState &state_;
     TTrackBar *track_;
     TWorkedSteps *steps_;
     TRowCover *cover_;

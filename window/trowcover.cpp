@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rowcover.h"
+#include "window/trowcover.h"
 
-#include "tlabel.h"
+#include "controls/tlabel.h"
 
 #include <algorithm>
 

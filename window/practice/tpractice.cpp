@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tpractice.h"
+#include "window/practice/tpractice.h"
 
-#include "contentscale.h"
-#include "keymap.h"
-#include "numberrows.h"
-#include "practicetexts.h"
-#include "tlabel.h"
-#include "tpracticebox.h"
-#include "workedsteps.h"
+#include "controls/tlabel.h"
+#include "window/keymap.h"
+#include "window/methods/tworkedsteps.h"
+#include "window/numberrows.h"
+#include "window/practice/practicetexts.h"
+#include "window/practice/tpracticebox.h"
+#include "window/zoom/tcontentscale.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -17,9 +17,9 @@
 #include <QMenu>
 #include <QRandomGenerator>
 
-using zaehlen::AnswerVerdict;
-using zaehlen::HelpStage;
-using zaehlen::NumberSystem;
+using engine::AnswerVerdict;
+using engine::HelpStage;
+using engine::NumberSystem;
 using Form = PracticeTexts::Form;
 
 namespace {
@@ -54,7 +54,7 @@ int endOfText(const QString &typed) {
 
 } // namespace
 
-TPractice::TPractice(QWidget *window, const NumberRows &rows, const zaehlen::CounterState &state,
+TPractice::TPractice(QWidget *window, const NumberRows &rows, const engine::CounterState &state,
                      TWorkedSteps *steps, TRowCover *cover, const TContentScale *zoom)
     : QObject(window), window_(window), rows_(rows), state_(state), steps_(steps), cover_(cover),
       zoom_(zoom) {}
@@ -95,10 +95,10 @@ void TPractice::start(std::optional<int> level, std::optional<quint64> seed) {
     steps_->close();
     emit holdWanted(true);
 
-    level_ = std::clamp(level.value_or(level_), zaehlen::MinLevel, zaehlen::MaxLevel);
-    const zaehlen::BaseSet bases =
-        allBases_ ? zaehlen::AllBases : zaehlen::OnlyBase(static_cast<unsigned>(startBasis_));
-    sitting_ = std::make_unique<zaehlen::PracticeSitting>(
+    level_ = std::clamp(level.value_or(level_), engine::MinLevel, engine::MaxLevel);
+    const engine::BaseSet bases =
+        allBases_ ? engine::AllBases : engine::OnlyBase(static_cast<unsigned>(startBasis_));
+    sitting_ = std::make_unique<engine::PracticeSitting>(
         seed.value_or(QRandomGenerator::global()->generate64()), level_, bases);
     active_ = true;
     box_->show();
@@ -126,7 +126,7 @@ void TPractice::stop() {
 }
 
 void TPractice::showTask() {
-    const zaehlen::Task &task = sitting_->task();
+    const engine::Task &task = sitting_->task();
     steps_->close();
     emit taskWanted(task.zahl, task.basis, task.from, task.to);
     // Every row but the given one is covered: the asked one to the eye, the hidden ones also
@@ -201,9 +201,7 @@ void TPractice::say(const QString &shown, const QString &spoken) {
     }
 }
 
-QString TPractice::hintKey() const {
-    return zaehlen1::keyText(*zaehlen1::bindingFor(zaehlen1::KeyCommand::Hint));
-}
+QString TPractice::hintKey() const { return ui::keyText(*ui::bindingFor(ui::KeyCommand::Hint)); }
 
 void TPractice::enter() {
     if (!active_) {
@@ -220,14 +218,14 @@ void TPractice::enter() {
     }
     const QByteArray utf8 = typed.toUtf8();
     const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    const zaehlen::AnswerOutcome outcome = sitting_->answer(text);
+    const engine::AnswerOutcome outcome = sitting_->answer(text);
     const QString heard = PracticeTexts::typed(typed) + u' ';
     if (outcome.finish.finished) {
         const QString right = PracticeTexts::right(outcome.finish.group);
         finishTask(outcome.finish, right, heard + right);
         return;
     }
-    const zaehlen::AnswerJudgement &judgement = outcome.judgement;
+    const engine::AnswerJudgement &judgement = outcome.judgement;
     const int at = charactersIn(utf8, judgement.position);
     switch (judgement.verdict) {
     case AnswerVerdict::WrongDigit:
@@ -255,8 +253,8 @@ void TPractice::hint() {
     if (!active_) {
         return;
     }
-    const zaehlen::HintOutcome outcome = sitting_->hint();
-    const zaehlen::Task &task = sitting_->task();
+    const engine::HintOutcome outcome = sitting_->hint();
+    const engine::Task &task = sitting_->task();
     switch (outcome.stage) {
     case HelpStage::None:
         return; // the task is done: no more help
@@ -266,7 +264,7 @@ void TPractice::hint() {
         return;
     case HelpStage::WholeMethod: {
         // The whole method, on the row whose method it is.
-        const zaehlen::TaskWay way = sitting_->way();
+        const engine::TaskWay way = sitting_->way();
         steps_->openMethod(row(way.row), workedMethodFor(task));
         // It ends with the answer: the learner is told at once how the task now counts.
         const QString message = PracticeTexts::wholeMethodGiven(task);
@@ -288,7 +286,7 @@ void TPractice::hint() {
 // The task is over: the answer line stays where it was, with the focus, read-only in the
 // row's look, and the next Enter poses the next task. After every round of ten the level may
 // rise, and the learner is told.
-void TPractice::finishTask(const zaehlen::TaskFinish &finish, const QString &shown,
+void TPractice::finishTask(const engine::TaskFinish &finish, const QString &shown,
                            const QString &spoken) {
     cover_->uncoverAll();
     answer_->deselect();
@@ -307,15 +305,15 @@ void TPractice::finishTask(const zaehlen::TaskFinish &finish, const QString &sho
 void TPractice::setAllBases(bool all) {
     allBases_ = all;
     if (sitting_) {
-        sitting_->setBases(all ? zaehlen::AllBases
-                               : zaehlen::OnlyBase(static_cast<unsigned>(startBasis_)));
+        sitting_->setBases(all ? engine::AllBases
+                               : engine::OnlyBase(static_cast<unsigned>(startBasis_)));
     }
 }
 
 void TPractice::fillMenu(QMenu *menu) {
-    using zaehlen1::bindingFor;
-    using zaehlen1::KeyCommand;
-    using zaehlen1::setMenuKey;
+    using ui::bindingFor;
+    using ui::KeyCommand;
+    using ui::setMenuKey;
     QAction *help = menu->addAction(tr("Hilfe"), this, &TPractice::hint);
     setMenuKey(help, *bindingFor(KeyCommand::Hint));
     help->setEnabled(!taskDone());
@@ -339,7 +337,7 @@ bool TPractice::eventFilter(QObject *watched, QEvent *event) {
             }
             return true;
         }
-        if (zaehlen1::bindingFor(*key) && !writesNumber(key->text())) {
+        if (ui::bindingFor(*key) && !writesNumber(key->text())) {
             QCoreApplication::sendEvent(window_, key);
             return true;
         }

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "workedsteps.h"
+#include "window/methods/tworkedsteps.h"
 
-#include "tlabel.h"
-#include "tplacevaluetip.h"
-#include "tworkedmethodsview.h"
+#include "controls/tlabel.h"
+#include "window/methods/tplacevaluetip.h"
+#include "window/methods/tworkedmethodsview.h"
 
 #include <QMenu>
 
 #include <algorithm>
 
 TWorkedSteps::TWorkedSteps(QWidget *window, const NumberRows &rows,
-                           const zaehlen::CounterState &state)
+                           const engine::CounterState &state)
     : QObject(window), window_(window), rows_(rows), state_(state) {
     tips_ =
         new TPlaceValueTip(this, [this](const QWidget *row, QPoint at) { return tipOf(row, at); });

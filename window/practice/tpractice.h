@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "counter_state.h"
-#include "numberrows.h"
-#include "practice_sitting.h"
-#include "rowcover.h"
+#include "engine/counter_state.h"
+#include "engine/practice_sitting.h"
+#include "window/numberrows.h"
+#include "window/trowcover.h"
 
 #include <QObject>
 
@@ -31,7 +31,7 @@ class TPractice : public QObject {
     Q_OBJECT
 
 public:
-    TPractice(QWidget *window, const NumberRows &rows, const zaehlen::CounterState &state,
+    TPractice(QWidget *window, const NumberRows &rows, const engine::CounterState &state,
               TWorkedSteps *steps, TRowCover *cover, const TContentScale *zoom);
 
     // A sitting of the level (else the last one, at first 1) from the seed (else a new one).
@@ -51,12 +51,12 @@ public:
     void fillMenu(QMenu *menu);
 
     // The sitting under way, or the last one; null before the first.
-    const zaehlen::PracticeSitting *sitting() const { return sitting_.get(); }
-    const zaehlen::Task &task() const { return sitting_->task(); } // once a sitting began
+    const engine::PracticeSitting *sitting() const { return sitting_.get(); }
+    const engine::Task &task() const { return sitting_->task(); } // once a sitting began
     bool taskDone() const { return sitting_ && sitting_->done(); }
     QLineEdit *answer() const { return answer_; }
     TPracticeBox *box() const { return box_; }
-    TLabel *row(zaehlen::NumberSystem system) const;
+    TLabel *row(engine::NumberSystem system) const;
 
 signals:
     void announced(const QString &spoken);
@@ -65,7 +65,7 @@ signals:
     void holdWanted(bool held);
     // A task's number, in the base it asks for (0: the base stays), with its given and its asked
     // row shown and the others hidden.
-    void taskWanted(int zahl, int basis, zaehlen::NumberSystem given, zaehlen::NumberSystem asked);
+    void taskWanted(int zahl, int basis, engine::NumberSystem given, engine::NumberSystem asked);
     // Practice ended, with the sitting's score.
     void finished(const QString &summary);
 
@@ -77,7 +77,7 @@ private:
     void showTask();
     // The panel and the answer line at the window's zoom, over their rows.
     void place();
-    void finishTask(const zaehlen::TaskFinish &finish, const QString &shown, const QString &spoken);
+    void finishTask(const engine::TaskFinish &finish, const QString &shown, const QString &spoken);
     void writeScore();
     // The answer line in the asked row's colours: framed red after a wrong try, read-only with
     // the row's text once the task is done.
@@ -89,17 +89,17 @@ private:
 
     QWidget *window_;
     NumberRows rows_;
-    const zaehlen::CounterState &state_;
+    const engine::CounterState &state_;
     TWorkedSteps *steps_;
     TRowCover *cover_;
     const TContentScale *zoom_;
     TPracticeBox *box_ = nullptr;
     QLineEdit *answer_ = nullptr;
     const TLabel *panelRow_ = nullptr; // the row the panel stands over
-    std::unique_ptr<zaehlen::PracticeSitting> sitting_;
+    std::unique_ptr<engine::PracticeSitting> sitting_;
     TRowCover::Covers savedCovers_{};
-    int startBasis_ = zaehlen::StartBasis;
-    int level_ = zaehlen::MinLevel; // of the next sitting: where the last one ended
+    int startBasis_ = engine::StartBasis;
+    int level_ = engine::MinLevel; // of the next sitting: where the last one ended
     bool active_ = false;
     bool allBases_ = false;
 };

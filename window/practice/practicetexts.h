@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "practice_sitting.h"
-#include "workedmethod.h"
+#include "engine/practice_sitting.h"
+#include "window/methods/methodtexts.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -22,42 +22,42 @@ public:
     enum class Form { Shown, Spoken };
 
     // "Binärzahl", "Zahl zur Basis 7": what a task gives and asks for.
-    static QString systemName(zaehlen::NumberSystem system, int basis);
+    static QString systemName(engine::NumberSystem system, int basis);
     // "Aufgabe 3: 1011 (Binärzahl) als Dezimalzahl"; spoken, the given digits one by one.
-    static QString task(const zaehlen::Task &task, int number, Form form);
+    static QString task(const engine::Task &task, int number, Form form);
     // The answer line's name for a screen reader.
-    static QString answerName(const zaehlen::Task &task);
+    static QString answerName(const engine::Task &task);
     // Which keys check and help.
     static QString keys(const QString &hintKey);
     // The first step of help, after the name of the task's worked method.
-    static QString firstStep(const zaehlen::Task &task, Form form);
+    static QString firstStep(const engine::Task &task, Form form);
 
     // What was typed, spelled, heard before the verdict.
     static QString typed(const QString &typed);
     static QString emptyAnswer();
     // A right answer, and how the task counts where help had come before.
-    static QString right(zaehlen::ScoreGroup group);
+    static QString right(engine::ScoreGroup group);
     // The verdict on a judged answer to the task; the help key is named where a try was wrong.
-    static QString verdict(const zaehlen::AnswerJudgement &judgement, const zaehlen::Task &task,
+    static QString verdict(const engine::AnswerJudgement &judgement, const engine::Task &task,
                            std::string_view utf8, const QString &hintKey);
 
     // The stages of help.
     static QString firstStepGiven();
-    static QString wholeMethodGiven(const zaehlen::Task &task);
+    static QString wholeMethodGiven(const engine::Task &task);
     // Said with the whole method, which ends with the answer.
     static QString countsAsShown();
-    static QString solutionGiven(const zaehlen::Task &task, Form form);
+    static QString solutionGiven(const engine::Task &task, Form form);
     static QString levelReached(int level);
 
     // The score's groups: what happened to a task ("mit Hinweis richtig").
-    static QString groupName(zaehlen::ScoreGroup group);
+    static QString groupName(engine::ScoreGroup group);
     // The same, short, for the panel's one line ("mit Hinweis").
-    static QString groupShortName(zaehlen::ScoreGroup group);
+    static QString groupShortName(engine::ScoreGroup group);
     // The panel's line: the level and each group's count.
-    static QString scoreLine(const zaehlen::SittingScore &score, int level);
+    static QString scoreLine(const engine::SittingScore &score, int level);
     // The sitting's score when practice ends.
-    static QString summary(const zaehlen::SittingScore &score);
+    static QString summary(const engine::SittingScore &score);
 };
 
 // The worked method the window shows for a task's way.
-WorkedMethod workedMethodFor(const zaehlen::Task &task);
+WorkedMethod workedMethodFor(const engine::Task &task);

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "workedmethod.h"
+#include "window/methods/methodtexts.h"
 
-#include "digittexts.h"
-#include "place_values.h"
-#include "worked_methods.h"
+#include "engine/place_values.h"
+#include "engine/worked_methods.h"
+#include "window/digittexts.h"
 
 #include <QStringList>
 
@@ -55,7 +55,7 @@ QString superscript(unsigned exponent) {
     return text;
 }
 
-QString upwards(const zaehlen::Division &division) {
+QString upwards(const engine::Division &division) {
     QString digits;
     for (std::size_t i = division.count; i-- > 0;) {
         digits += digitChar(division.steps[i].remainder);
@@ -66,7 +66,7 @@ QString upwards(const zaehlen::Division &division) {
 // The check of a division: the digits read upwards times the powers of the base give the
 // number again. Binary lists its set bits only, as the place values do; four terms a line, so
 // that the view stays narrow enough to stand beside the main window.
-QString probe(const zaehlen::Division &division, std::int32_t zahl) {
+QString probe(const engine::Division &division, std::int32_t zahl) {
     QStringList terms;
     const unsigned base = division.base;
     for (std::size_t i = division.count; i-- > 0;) {
@@ -88,7 +88,7 @@ QString probe(const zaehlen::Division &division, std::int32_t zahl) {
 }
 
 QString writtenDivision(std::int32_t zahl, std::uint8_t base) {
-    const zaehlen::Division division = zaehlen::DivideWithRemainders(zahl, base);
+    const engine::Division division = engine::DivideWithRemainders(zahl, base);
     const qsizetype dividendWidth = grouped(division.steps[0].dividend).size();
     const qsizetype quotientWidth = grouped(division.steps[0].quotient).size();
     qsizetype remainderWidth = 1;
@@ -97,7 +97,7 @@ QString writtenDivision(std::int32_t zahl, std::uint8_t base) {
     }
     QStringList lines;
     for (std::size_t i = 0; i < division.count; ++i) {
-        const zaehlen::DivisionStep &step = division.steps[i];
+        const engine::DivisionStep &step = division.steps[i];
         // The remainders stand in their own column, the arrow beside them says which way they
         // are read.
         lines << WorkedMethodTexts::tr("%1 : %2 = %3  Rest %4  ↑")
@@ -113,11 +113,11 @@ QString writtenDivision(std::int32_t zahl, std::uint8_t base) {
 }
 
 QString writtenHorner(std::int32_t zahl, std::uint8_t base) {
-    const zaehlen::Horner horner = zaehlen::HornerScheme(zahl, base);
+    const engine::Horner horner = engine::HornerScheme(zahl, base);
     QString digits;
     QStringList left;
     for (std::size_t i = 0; i < horner.count; ++i) {
-        const zaehlen::HornerStep &step = horner.steps[i];
+        const engine::HornerStep &step = horner.steps[i];
         digits += digitChar(step.digit);
         left << (i == 0 ? digitValue(step.digit)
                         : QStringLiteral("%1·%2 + %3")
@@ -149,10 +149,10 @@ struct GroupLines {
     QString largeResult;
 };
 
-GroupLines groupLines(const zaehlen::Grouping &grouping) {
+GroupLines groupLines(const engine::Grouping &grouping) {
     GroupLines lines;
     for (std::size_t g = 0; g < grouping.count; ++g) {
-        const zaehlen::DigitGroup &group = grouping.groups[g];
+        const engine::DigitGroup &group = grouping.groups[g];
         if (g != 0) {
             lines.small += QStringLiteral("  ");
             lines.large += QStringLiteral("  ");
@@ -182,7 +182,7 @@ QString baseName(std::uint8_t base) {
 
 // A grouping between the row's base and the one it groups with, and which way it goes.
 struct GroupingShown {
-    zaehlen::Grouping grouping;
+    engine::Grouping grouping;
     // From the larger base to the smaller: each digit is split into a group. Otherwise the
     // groups of the smaller base are gathered into digits of the larger.
     bool split = false;
@@ -192,14 +192,14 @@ struct GroupingShown {
 };
 
 GroupingShown groupingShown(std::int32_t zahl, std::uint8_t base, bool toRow) {
-    const zaehlen::GroupBases bases = zaehlen::GroupingFor(base);
+    const engine::GroupBases bases = engine::GroupingFor(base);
     const bool rowIsLarge = base == bases.large;
-    return {zaehlen::GroupDigits(zahl, bases.small, bases.large), rowIsLarge != toRow};
+    return {engine::GroupDigits(zahl, bases.small, bases.large), rowIsLarge != toRow};
 }
 
 QString writtenGrouping(std::int32_t zahl, std::uint8_t base, bool toRow) {
     const GroupingShown shown = groupingShown(zahl, base, toRow);
-    const zaehlen::Grouping &grouping = shown.grouping;
+    const engine::Grouping &grouping = shown.grouping;
     if (grouping.count == 0) {
         return {};
     }
@@ -238,10 +238,10 @@ QString writtenGrouping(std::int32_t zahl, std::uint8_t base, bool toRow) {
 }
 
 QString spokenDivision(std::int32_t zahl, std::uint8_t base) {
-    const zaehlen::Division division = zaehlen::DivideWithRemainders(zahl, base);
+    const engine::Division division = engine::DivideWithRemainders(zahl, base);
     QStringList parts;
     for (std::size_t i = 0; i < division.count; ++i) {
-        const zaehlen::DivisionStep &step = division.steps[i];
+        const engine::DivisionStep &step = division.steps[i];
         const unsigned r = step.remainder;
         parts << WorkedMethodTexts::tr("%1 geteilt durch %2 gleich %3 Rest %4")
                      .arg(step.dividend)
@@ -256,10 +256,10 @@ QString spokenDivision(std::int32_t zahl, std::uint8_t base) {
 }
 
 QString spokenHorner(std::int32_t zahl, std::uint8_t base) {
-    const zaehlen::Horner horner = zaehlen::HornerScheme(zahl, base);
+    const engine::Horner horner = engine::HornerScheme(zahl, base);
     QStringList parts;
     for (std::size_t i = 0; i < horner.count; ++i) {
-        const zaehlen::HornerStep &step = horner.steps[i];
+        const engine::HornerStep &step = horner.steps[i];
         parts << (i == 0 ? QString::number(step.digit)
                          : WorkedMethodTexts::tr("%1 mal %2 plus %3 gleich %4")
                                .arg(step.carried)
@@ -273,7 +273,7 @@ QString spokenHorner(std::int32_t zahl, std::uint8_t base) {
 // The given digits are said first, what they become after them, the result last.
 QString spokenGrouping(std::int32_t zahl, std::uint8_t base, bool toRow) {
     const GroupingShown shown = groupingShown(zahl, base, toRow);
-    const zaehlen::Grouping &grouping = shown.grouping;
+    const engine::Grouping &grouping = shown.grouping;
     if (grouping.count == 0) {
         return {};
     }
@@ -308,8 +308,8 @@ QString spokenPlaceValues(std::int32_t zahl, std::uint8_t base) {
     const QByteArray power = WorkedMethodTexts::tr("hoch").toUtf8();
     const QByteArray plus = WorkedMethodTexts::tr("plus").toUtf8();
     const QByteArray equals = WorkedMethodTexts::tr("gleich").toUtf8();
-    const zaehlen::PlaceValueWords words{view(times), view(power), view(plus), view(equals)};
-    return utf8(zaehlen::SpokenPlaceValues(zahl, base, words).view());
+    const engine::PlaceValueWords words{view(times), view(power), view(plus), view(equals)};
+    return utf8(engine::SpokenPlaceValues(zahl, base, words).view());
 }
 
 } // namespace
@@ -331,13 +331,13 @@ QString WorkedMethodTexts::name(WorkedMethod method) {
 
 bool WorkedMethodTexts::applies(WorkedMethod method, std::uint8_t base) {
     const bool grouping = method == WorkedMethod::Grouping || method == WorkedMethod::GroupingToRow;
-    return !grouping || zaehlen::GroupingFor(base).large != 0;
+    return !grouping || engine::GroupingFor(base).large != 0;
 }
 
 QString WorkedMethodTexts::written(WorkedMethod method, std::int32_t zahl, std::uint8_t base) {
     switch (method) {
     case WorkedMethod::PlaceValues:
-        return utf8(zaehlen::PlaceValues(zahl, base).text());
+        return utf8(engine::PlaceValues(zahl, base).text());
     case WorkedMethod::Division:
         return writtenDivision(zahl, base);
     case WorkedMethod::Horner:

@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "contentscale.h"
+#include "window/zoom/tcontentscale.h"
 
-#include "controls.h"
-#include "placement.h"
-#include "startoptions.h"
-#include "tlabel.h"
-#include "tspinbutton.h"
-#include "ttrackbar.h"
-#include "workedsteps.h"
+#include "controls/tlabel.h"
+#include "controls/tspinbutton.h"
+#include "controls/ttrackbar.h"
+#include "window/controlfactory.h"
+#include "window/controltable.h"
+#include "window/methods/tworkedsteps.h"
+#include "window/placement.h"
+#include "window/startoptions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +25,7 @@
 #include <array>
 #include <cmath>
 
-using namespace zaehlen1;
+using namespace ui;
 
 namespace {
 

@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "practicetexts.h"
+#include "window/practice/practicetexts.h"
 
-#include "digittexts.h"
-#include "latin1.h"
-#include "numberrows.h"
-#include "readnumber.h"
+#include "window/digittexts.h"
+#include "window/latin1.h"
+#include "window/numberrows.h"
+#include "window/readnumber.h"
 
 #include <QStringList>
 
-using zaehlen::AnswerVerdict;
-using zaehlen::FirstStepKind;
-using zaehlen::NumberSystem;
-using zaehlen::ScoreGroup;
+using engine::AnswerVerdict;
+using engine::FirstStepKind;
+using engine::NumberSystem;
+using engine::ScoreGroup;
 
 namespace {
 
@@ -32,18 +32,18 @@ QString spelled(const QString &typed) {
 // reads them: a decimal number whole, any other digit by digit.
 QString digitsOf(std::int32_t zahl, std::uint8_t base, NumberSystem system,
                  PracticeTexts::Form form) {
-    const QString digits = latin1(zaehlen::NumberDigits(zahl, base));
+    const QString digits = latin1(engine::NumberDigits(zahl, base));
     return form == PracticeTexts::Form::Spoken && system != NumberSystem::Decimal
                ? spokenDigits(digits)
                : digits;
 }
 
-QString methodName(const zaehlen::Task &task) {
+QString methodName(const engine::Task &task) {
     return WorkedMethodTexts::name(workedMethodFor(task));
 }
 
 // The counts of the score's groups, "name: count" each, in the groups' order.
-QStringList groupCounts(const zaehlen::SittingScore &score, QString (*name)(ScoreGroup)) {
+QStringList groupCounts(const engine::SittingScore &score, QString (*name)(ScoreGroup)) {
     QStringList counts;
     for (const ScoreGroup group : {ScoreGroup::FirstTry, ScoreGroup::AfterTries,
                                    ScoreGroup::WithHint, ScoreGroup::Revealed}) {
@@ -54,19 +54,19 @@ QStringList groupCounts(const zaehlen::SittingScore &score, QString (*name)(Scor
 
 } // namespace
 
-WorkedMethod workedMethodFor(const zaehlen::Task &task) {
-    switch (zaehlen::WayOf(task).method) {
-    case zaehlen::TaskMethod::Division:
+WorkedMethod workedMethodFor(const engine::Task &task) {
+    switch (engine::WayOf(task).method) {
+    case engine::TaskMethod::Division:
         return WorkedMethod::Division;
-    case zaehlen::TaskMethod::Horner:
+    case engine::TaskMethod::Horner:
         return WorkedMethod::Horner;
-    case zaehlen::TaskMethod::Grouping:
+    case engine::TaskMethod::Grouping:
         break;
     }
     // The grouping stands on the row that is not binary: from binary it ends with that row's
     // digits, towards binary it starts from them.
-    return task.from == zaehlen::NumberSystem::Binary ? WorkedMethod::GroupingToRow
-                                                      : WorkedMethod::Grouping;
+    return task.from == engine::NumberSystem::Binary ? WorkedMethod::GroupingToRow
+                                                     : WorkedMethod::Grouping;
 }
 
 QString PracticeTexts::systemName(NumberSystem system, int basis) {
@@ -83,14 +83,14 @@ QString PracticeTexts::systemName(NumberSystem system, int basis) {
     return tr("Dezimalzahl");
 }
 
-QString PracticeTexts::task(const zaehlen::Task &task, int number, Form form) {
+QString PracticeTexts::task(const engine::Task &task, int number, Form form) {
     return tr("Aufgabe %1: %2 (%3) als %4")
         .arg(number)
         .arg(digitsOf(task.zahl, task.fromBase(), task.from, form),
              systemName(task.from, task.basis), systemName(task.to, task.basis));
 }
 
-QString PracticeTexts::answerName(const zaehlen::Task &task) {
+QString PracticeTexts::answerName(const engine::Task &task) {
     return tr("Antwort als %1").arg(systemName(task.to, task.basis));
 }
 
@@ -100,8 +100,8 @@ QString PracticeTexts::keys(const QString &hintKey) {
 
 // The step as the worked method writes it or, for a screen reader, says it. None of them
 // states the answer: the engine's first step leaves work to do.
-QString PracticeTexts::firstStep(const zaehlen::Task &task, Form form) {
-    const zaehlen::FirstStep step = zaehlen::FirstStepOf(task);
+QString PracticeTexts::firstStep(const engine::Task &task, Form form) {
+    const engine::FirstStep step = engine::FirstStepOf(task);
     const QString name = methodName(task);
     const bool spoken = form == Form::Spoken;
     switch (step.kind) {
@@ -137,7 +137,7 @@ QString PracticeTexts::firstStep(const zaehlen::Task &task, Form form) {
             .arg(name, fromSmall ? small : large, fromSmall ? large : small);
     }
     case FirstStepKind::OneDigit:
-        if (step.method == zaehlen::TaskMethod::Division) {
+        if (step.method == engine::TaskMethod::Division) {
             return tr("%1: %2 ist kleiner als %3, also eine einzige Ziffer zur Basis %3.")
                 .arg(name)
                 .arg(task.zahl)
@@ -167,7 +167,7 @@ QString PracticeTexts::right(ScoreGroup group) {
                : tr("Richtig! Weiter mit Enter.");
 }
 
-QString PracticeTexts::verdict(const zaehlen::AnswerJudgement &judgement, const zaehlen::Task &task,
+QString PracticeTexts::verdict(const engine::AnswerJudgement &judgement, const engine::Task &task,
                                std::string_view utf8, const QString &hintKey) {
     switch (judgement.verdict) {
     case AnswerVerdict::Right:
@@ -196,14 +196,14 @@ QString PracticeTexts::verdict(const zaehlen::AnswerJudgement &judgement, const 
 
 QString PracticeTexts::firstStepGiven() { return tr("Hilfe 1 von 3: erster Schritt."); }
 
-QString PracticeTexts::wholeMethodGiven(const zaehlen::Task &task) {
+QString PracticeTexts::wholeMethodGiven(const engine::Task &task) {
     return tr("Hilfe 2 von 3: %1 ganz, im Fenster daneben.").arg(methodName(task));
 }
 
 QString PracticeTexts::countsAsShown() { return tr("Die Aufgabe zählt jetzt als gezeigt."); }
 
 // Shown, the answer line holds the solution; spoken, the words say it.
-QString PracticeTexts::solutionGiven(const zaehlen::Task &task, Form form) {
+QString PracticeTexts::solutionGiven(const engine::Task &task, Form form) {
     if (form == Form::Shown) {
         return tr("Lösung in der Zeile. Die Aufgabe zählt als gezeigt. Weiter mit Enter.");
     }
@@ -212,7 +212,7 @@ QString PracticeTexts::solutionGiven(const zaehlen::Task &task, Form form) {
 }
 
 QString PracticeTexts::levelReached(int level) {
-    return tr("Stufe %1 erreicht: Zahlen bis %2.").arg(level).arg(zaehlen::LevelHighest(level));
+    return tr("Stufe %1 erreicht: Zahlen bis %2.").arg(level).arg(engine::LevelHighest(level));
 }
 
 QString PracticeTexts::groupName(ScoreGroup group) {
@@ -243,12 +243,12 @@ QString PracticeTexts::groupShortName(ScoreGroup group) {
     return tr("gezeigt");
 }
 
-QString PracticeTexts::scoreLine(const zaehlen::SittingScore &score, int level) {
+QString PracticeTexts::scoreLine(const engine::SittingScore &score, int level) {
     return tr("Stufe %1 · %2")
         .arg(level)
         .arg(groupCounts(score, &groupShortName).join(QStringLiteral(" · ")));
 }
 
-QString PracticeTexts::summary(const zaehlen::SittingScore &score) {
+QString PracticeTexts::summary(const engine::SittingScore &score) {
     return tr("Üben beendet: %1.").arg(groupCounts(score, &groupName).join(QStringLiteral(", ")));
 }

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "counter_state.h"
-#include "numberrows.h"
+#include "engine/counter_state.h"
+#include "window/numberrows.h"
 
 #include <QObject>
 #include <QPoint>
@@ -32,7 +32,7 @@ class TDigitTouch : public QObject {
     Q_OBJECT
 
 public:
-    TDigitTouch(QWidget *window, const NumberRows &rows, const zaehlen::CounterState &state,
+    TDigitTouch(QWidget *window, const NumberRows &rows, const engine::CounterState &state,
                 TTrackBar *track);
 
     // The number or the base changed: the marks and the cursor follow the rows' new texts.
@@ -78,7 +78,7 @@ private:
 
     QWidget *window_;
     NumberRows rows_;
-    const zaehlen::CounterState &state_;
+    const engine::CounterState &state_;
     TTrackBar *track_;
     // The rows' texts at the last change, top to bottom, as the engine reads them.
     struct Shown {

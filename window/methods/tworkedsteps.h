@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "counter_state.h"
-#include "numberrows.h"
-#include "tplacevaluetip.h"
-#include "workedmethod.h"
+#include "engine/counter_state.h"
+#include "window/methods/methodtexts.h"
+#include "window/methods/tplacevaluetip.h"
+#include "window/numberrows.h"
 
 #include <QObject>
 
@@ -25,7 +25,7 @@ class TWorkedSteps : public QObject {
     Q_OBJECT
 
 public:
-    TWorkedSteps(QWidget *window, const NumberRows &rows, const zaehlen::CounterState &state);
+    TWorkedSteps(QWidget *window, const NumberRows &rows, const engine::CounterState &state);
 
     // The row menu's submenu "Rechenweg": the place values and each method that applies.
     void addTo(QMenu *menu, TLabel *row);
@@ -69,7 +69,7 @@ private:
 
     QWidget *window_;
     NumberRows rows_;
-    const zaehlen::CounterState &state_;
+    const engine::CounterState &state_;
     TPlaceValueTip *tips_;
     TipDetail tipDetail_;
     TWorkedMethodsView *view_ = nullptr;

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "digittouch.h"
+#include "window/touch/tdigittouch.h"
 
-#include "digit_places.h"
-#include "tlabel.h"
-#include "ttrackbar.h"
+#include "controls/tlabel.h"
+#include "controls/ttrackbar.h"
+#include "engine/digit_places.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 
-using zaehlen::NumberSystem;
+using engine::NumberSystem;
 
 namespace {
 
@@ -46,8 +46,8 @@ const char *const DecimalPlaces[] = {
 
 } // namespace
 
-TDigitTouch::TDigitTouch(QWidget *window, const NumberRows &rows,
-                         const zaehlen::CounterState &state, TTrackBar *track)
+TDigitTouch::TDigitTouch(QWidget *window, const NumberRows &rows, const engine::CounterState &state,
+                         TTrackBar *track)
     : QObject(window), window_(window), rows_(rows), state_(state), track_(track),
       shownBasis_(state.Basis) {
     // The slider disabled holds the number (practice): the cursor leaves.
@@ -65,7 +65,7 @@ TDigitTouch::TDigitTouch(QWidget *window, const NumberRows &rows,
 }
 
 int TDigitTouch::placeAt(const TLabel *row, int index) const {
-    return zaehlen::PlaceOfIndex(view(latin1(row)), index);
+    return engine::PlaceOfIndex(view(latin1(row)), index);
 }
 
 // A row's digits may be touched while they are shown and the number may be moved: not under a
@@ -80,7 +80,7 @@ void TDigitTouch::clicked(TLabel *row, int index) {
     }
     const int place = placeAt(row, index);
     if (row == rows_.number(NumberSystem::Binary) && place >= 0) {
-        track_->setPosition(zaehlen::ToggleBit(state_.Zahl, place));
+        track_->setPosition(engine::ToggleBit(state_.Zahl, place));
     }
 }
 
@@ -95,7 +95,7 @@ void TDigitTouch::wheeled(TLabel *row, int index, int steps) {
     const std::uint8_t base = rows_.baseOf(row, state_.Basis);
     std::int32_t zahl = state_.Zahl;
     for (int i = 0; i < std::abs(steps); ++i) {
-        zahl = zaehlen::StepPlace(zahl, base, place, steps > 0);
+        zahl = engine::StepPlace(zahl, base, place, steps > 0);
     }
     track_->setPosition(zahl);
 }
@@ -119,7 +119,7 @@ void TDigitTouch::follow() {
             continue; // the number did not move: the marks of the last change stay
         }
         const bool marked = marksShown_ && !(baseChanged && rows_[i].system == NumberSystem::BaseN);
-        row->setMarkedGlyphs(marked ? zaehlen::ChangedCharacters(shown_[i].view(), now.view()) : 0);
+        row->setMarkedGlyphs(marked ? engine::ChangedCharacters(shown_[i].view(), now.view()) : 0);
         shown_[i] = now;
     }
     if (cursorRow_) {
@@ -197,14 +197,14 @@ bool TDigitTouch::leave() {
 // takes its leftmost digit.
 void TDigitTouch::placeCursor() {
     const QByteArray text = latin1(cursorRow_);
-    cursorPlace_ = std::clamp(cursorPlace_, 0, std::max(0, zaehlen::PlaceCount(view(text)) - 1));
-    cursorRow_->setCursorGlyph(zaehlen::IndexOfPlace(view(text), cursorPlace_),
+    cursorPlace_ = std::clamp(cursorPlace_, 0, std::max(0, engine::PlaceCount(view(text)) - 1));
+    cursorRow_->setCursorGlyph(engine::IndexOfPlace(view(text), cursorPlace_),
                                spokenPlace(cursorRow_, cursorPlace_));
 }
 
 QString TDigitTouch::spokenPlace(const TLabel *row, int place) const {
     const QByteArray text = latin1(row);
-    const int index = zaehlen::IndexOfPlace(view(text), place);
+    const int index = engine::IndexOfPlace(view(text), place);
     const QString digit =
         index >= 0 ? QString(QChar::fromLatin1(text[index])) : QStringLiteral("0");
     const std::uint8_t base = rows_.baseOf(row, state_.Basis);
@@ -227,7 +227,7 @@ QString TDigitTouch::spokenPlace(const TLabel *row, int place) const {
 
 void TDigitTouch::stepCursorDigit(bool up) {
     const std::uint8_t base = rows_.baseOf(cursorRow_, state_.Basis);
-    track_->setPosition(zaehlen::StepPlace(state_.Zahl, base, cursorPlace_, up));
+    track_->setPosition(engine::StepPlace(state_.Zahl, base, cursorPlace_, up));
 }
 
 bool TDigitTouch::cursorKey(const QKeyEvent &event) {
@@ -248,7 +248,7 @@ bool TDigitTouch::cursorKey(const QKeyEvent &event) {
     }
     switch (key) {
     case Qt::Key_Left:
-        if (cursorPlace_ + 1 < zaehlen::PlaceCount(view(latin1(cursorRow_)))) {
+        if (cursorPlace_ + 1 < engine::PlaceCount(view(latin1(cursorRow_)))) {
             ++cursorPlace_;
             placeCursor();
         }
@@ -265,7 +265,7 @@ bool TDigitTouch::cursorKey(const QKeyEvent &event) {
         break;
     case Qt::Key_Space:
         if (cursorRow_ == rows_.number(NumberSystem::Binary) && !event.isAutoRepeat()) {
-            track_->setPosition(zaehlen::ToggleBit(state_.Zahl, cursorPlace_));
+            track_->setPosition(engine::ToggleBit(state_.Zahl, cursorPlace_));
         }
         break;
     default:
