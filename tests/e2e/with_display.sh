@@ -6,14 +6,18 @@
 # the command and stops the server when the command ends, fails or is interrupted, passing on
 # the command's exit status. With -displayfd the server takes a free display number itself and
 # writes it only once it accepts clients: no race for a number with another test's server, no
-# wait for the display and no retry.
+# wait for the display and no retry. With -noreset a client that connects and leaves (xdotool,
+# the accessibility bus) does not reset the server under the next one.
 #   with_display.sh [--screen WIDTHxHEIGHTxDEPTH] [--] COMMAND [ARGUMENTS...]
 # The screen is 1280x1024x24 unless given.
 #
-# A new end-to-end test on X: in tests/CMakeLists.txt its COMMAND starts with
-# ${WITH_DISPLAY} (and [--screen ...]; put ${DBUS_RUN_SESSION} -- after it for a session bus),
-# and LABELS e2e; it needs no RESOURCE_LOCK, since every test has its own server. The script
-# takes DISPLAY as it finds it; it sources mapped_window.sh to wait for a window to show.
+# A new end-to-end test on X, in tests/CMakeLists.txt inside if(XVFB AND XDOTOOL):
+#   add_test(NAME NAME COMMAND ${WITH_DISPLAY} [--screen WxHxD] [${DBUS_RUN_SESSION} --]
+#            ${CMAKE_CURRENT_SOURCE_DIR}/e2e/SCRIPT $<TARGET_FILE:velmiro> ...)
+#   set_tests_properties(NAME PROPERTIES TIMEOUT 60 LABELS e2e)
+# No RESOURCE_LOCK: every test has its own server. The script takes DISPLAY as it finds it,
+# starts what else it needs on the display itself (a window manager, a screen reader) and
+# sources mapped_window.sh to wait for a window to show.
 set -uo pipefail
 
 screen=1280x1024x24
