@@ -10,10 +10,7 @@ scripts/setup.sh --with valgrind
 
 cmake --preset asan
 cmake --build --preset asan --parallel "$(nproc)"
-# The end-to-end tests on X and Wayland run in the release suite (scripts/test.sh); started
-# from the sanitizer build, the program now and then found no display under xvfb-run right
-# after the test before it had ended, so here they are left out.
-ctest --preset asan --parallel "$(nproc)" --label-exclude '^e2e$'
+ctest --preset asan --parallel "$(nproc)"
 
 # Memcheck: CTest runs each test labelled window under valgrind with the test's own
 # environment, the memcheck preset's settings (a shorter randomized run, timing allowances for

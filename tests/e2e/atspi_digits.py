@@ -53,6 +53,25 @@ def renamed(name):
                for kind, source, _ in heard)
 
 
+def hears_the_program(row):
+    """Steps the number up until a step has shown in the binary row and an event has been
+    heard, then back to 0: the window takes keys only once it has the focus, and the program
+    sends only the events someone listens to and learns of a new listener a moment after it
+    registers. False when five steps went unheard."""
+    for _ in range(5):
+        xdotool("key", "plus")
+        if wait_for(lambda: heard and row.name != "0", 2.0):
+            break
+    else:
+        return False
+    while row.name != "0":
+        name = row.name
+        xdotool("key", "minus")
+        if not wait_for(lambda: row.name != name):
+            return False
+    return True
+
+
 def main():
     for kind in ("object:state-changed:focused", "object:property-change:accessible-name",
                  "object:value-changed", "object:text-changed"):
@@ -63,7 +82,9 @@ def main():
     row = [node for node in walk(application) if node.description == "Binärzahl:"][0]
     window = xdotool("search", "--name", "^Velmiro$").split()[0]
     xdotool("windowfocus", "--sync", window)
-    time.sleep(0.5)
+    if not hears_the_program(row):
+        print("FAIL: steps of the number were not heard as new names of the binary row")
+        return 1
 
     xdotool("key", "--delay", "100", "ctrl+d", "ctrl+d", "ctrl+d")
     if not wait_for(lambda: row.childCount == 1 and focused("Bit 0 von Binärzahl: 0")):

@@ -4,9 +4,9 @@
 
 # Starts the accessibility bus and the real program with Qt's AT-SPI bridge on, then runs a
 # Python script that uses the window through AT-SPI. The program's standard error is kept and
-# passed on; a warning of Qt's accessibility bridge in it fails the run. Run it on an X display inside a private
-# session bus:
-#   xvfb-run -a dbus-run-session -- atspi_run.sh PROGRAM SCRIPT.py [PROGRAM ARGUMENTS...]
+# passed on; a warning of Qt's accessibility bridge in it fails the run. Run it on an X display
+# of its own inside a private session bus:
+#   with_display.sh dbus-run-session -- atspi_run.sh PROGRAM SCRIPT.py [PROGRAM ARGUMENTS...]
 set -uo pipefail
 program=$1
 script=$2
@@ -14,26 +14,14 @@ shift 2
 here=$(dirname "$(readlink -f "$0")")
 # The scripts share a module: no compiled copy of it is left in the source tree.
 export PYTHONDONTWRITEBYTECODE=1
-. "$here/wait_for_display.sh"
 
 errors=$(mktemp)
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" "$@" \
+    2>"$errors" &
+pid=$!
 trap 'kill "$pid" "$launcher" 2>/dev/null; rm -f "$errors"' EXIT
-# A program that found no display (it ends at once with status 1) is started again once the
-# display answers, up to three times: under xvfb-run a fresh display can refuse its first
-# client while the server of the test before is still going away.
-for attempt in 1 2 3; do
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" "$@" \
-        2>"$errors" &
-    pid=$!
-    [ -n "$(mapped_window '^Velmiro$')" ] && break
-    kill -0 "$pid" 2>/dev/null && break
-    wait "$pid"
-    [ $? -ne 1 ] && break
-    echo "the program found no display (attempt $attempt): started again" >&2
-    . "$here/wait_for_display.sh"
-done
 
 /usr/bin/python3 "$here/$script"
 status=$?

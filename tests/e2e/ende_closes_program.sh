@@ -4,10 +4,10 @@
 
 # Starts the real program on an X display, waits for its window "Velmiro" to map, clicks
 # "Ende" and expects the program to end with status 0 within a few seconds.
-# Usage: ende_closes_program.sh PROGRAM   (run it under xvfb-run)
+# Usage: ende_closes_program.sh PROGRAM   (run it under with_display.sh)
 set -uo pipefail
 program=$1
-. "$(dirname "$(readlink -f "$0")")/wait_for_display.sh"
+. "$(dirname "$(readlink -f "$0")")/mapped_window.sh"
 
 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!

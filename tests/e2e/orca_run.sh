@@ -23,7 +23,7 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
     exec dbus-run-session -- "$0" "$program" "$driver" "$@"
 fi
 export PYTHONDONTWRITEBYTECODE=1 PYTHONPATH=$here
-. "$here/wait_for_display.sh"
+. "$here/mapped_window.sh"
 
 work=$(mktemp -d)
 export ORCA_LOG=$work/orca.log
@@ -67,21 +67,11 @@ if ! grep -q 'ORCA: Startup complete' "$ORCA_LOG" 2>/dev/null; then
     exit 1
 fi
 
-# As in atspi_run.sh: a program that found no display is started again once it answers.
 errors=$work/program.err
-window=""
-for attempt in 1 2 3; do
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" "$@" \
-        2>"$errors" &
-    pid=$!
-    window=$(mapped_window "${ORCA_APP_TITLE:-^Velmiro\$}")
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null && break
-    wait "$pid"
-    [ $? -ne 1 ] && break
-    echo "the program found no display (attempt $attempt): started again" >&2
-    . "$here/wait_for_display.sh"
-done
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" "$@" \
+    2>"$errors" &
+pid=$!
+window=$(mapped_window "${ORCA_APP_TITLE:-^Velmiro\$}")
 if [ -z "$window" ]; then
     echo "FAIL: the program showed no window" >&2
     cat "$errors" >&2

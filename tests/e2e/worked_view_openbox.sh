@@ -6,13 +6,15 @@
 # a title bar) on a virtual screen of a given size: the main window's frame and, after W, the
 # view's frame stand wholly on the screen, also after Umschalt+W switched the method twice; Esc
 # puts a main window that moved aside back where it was.
-#   worked_view_openbox.sh PROGRAM WIDTHxHEIGHT window|fullscreen [PROGRAM ARGUMENTS...]
-# Starts its own Xvfb (the display number read from -displayfd) and openbox.
+#   with_display.sh --screen WIDTHxHEIGHTx24 worked_view_openbox.sh PROGRAM window|fullscreen
+#       [PROGRAM ARGUMENTS...]
+# Starts openbox on the display it is given.
 set -uo pipefail
 program=$1
-screen=$2
-mode=$3
-shift 3
+mode=$2
+shift 2
+here=$(dirname "$(readlink -f "$0")")
+. "$here/mapped_window.sh"
 
 scratch=$(mktemp -d)
 pids=()
@@ -25,20 +27,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" \
-    >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$scratch/display" ]; then
-    echo "FAIL: Xvfb gave no display"
-    cat "$scratch/xvfb.log"
-    exit 1
-fi
-export DISPLAY=:$(head -n 1 "$scratch/display")
-
 openbox >"$scratch/openbox.log" 2>&1 &
 pids+=($!)
 # The window manager is up once it names itself on the root window.
@@ -50,17 +38,6 @@ done
 QT_QPA_PLATFORM=xcb "$program" "$@" >"$scratch/program.log" 2>&1 &
 pids+=($!)
 
-# The id of the first shown window whose name matches, once it is mapped; nothing after ten
-# seconds.
-mapped_window() {
-    local window=""
-    for _ in $(seq 200); do
-        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$window" ] && break
-        sleep 0.05
-    done
-    echo "$window"
-}
 
 # frame WINDOW: "X Y WIDTH HEIGHT" of the window's frame: its client area from xwininfo (xdotool
 # counts a reparented window's offset twice) widened by the frame extents openbox reports.

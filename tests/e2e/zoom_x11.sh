@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The zoom of the real program on an X display (run it under xvfb-run, with the screen size and
-# QT_SCALE_FACTOR of the case).
+# The zoom of the real program on an X display (run it under with_display.sh, with the screen size
+# and QT_SCALE_FACTOR of the case).
 #   zoom_x11.sh PROGRAM start    the window starts whole on the screen
 #   zoom_x11.sh PROGRAM resize   a resize by a configure request scales the content (read from
 #                                the window's pixels), and the zoom keys, as a German and a US
@@ -13,7 +13,7 @@ set -uo pipefail
 program=$1
 mode=$2
 here=$(dirname "$(readlink -f "$0")")
-. "$here/wait_for_display.sh"
+. "$here/mapped_window.sh"
 
 QT_QPA_PLATFORM=xcb "$program" --zahl 213 &
 pid=$!

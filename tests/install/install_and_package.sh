@@ -8,8 +8,8 @@
 # its language, the program
 # is hardened. Then builds the Debian package, checks its dependencies and versions, runs
 # lintian on it (no error, no warning), installs and purges it in a scratch dpkg root, unpacks
-# it and starts the unpacked program on the X display (run this under xvfb-run). Last, the
-# sources' licence information with `reuse lint`.
+# it and starts the unpacked program on the X display (run this under with_display.sh). Last,
+# the sources' licence information with `reuse lint`.
 # Usage: install_and_package.sh BUILD_FOLDER SOURCE_FOLDER APP_ID [hardened|not-hardened]
 set -uo pipefail
 build=$1
