@@ -9,3 +9,11 @@ QString digitValue(unsigned digit) {
     return digit < 10 ? QString::number(digit)
                       : QStringLiteral("%1 (%2)").arg(digit).arg(digitChar(digit));
 }
+
+QString groupedDecimal(qint64 value) {
+    QString text = QString::number(value);
+    for (qsizetype at = text.size() - 3; at > (text.startsWith(u'-') ? 1 : 0); at -= 3) {
+        text.insert(at, u'\'');
+    }
+    return text;
+}

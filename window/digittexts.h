@@ -9,6 +9,9 @@
 // A digit of any base up to 16 as the rows write it: 0 .. 9, then A .. F.
 QChar digitChar(unsigned digit);
 
+// A decimal number as the decimal row groups it: 16'777'215.
+QString groupedDecimal(qint64 value);
+
 // A digit's value as a worked step writes it: the number, and above 9 its letter too
 // ("11 (B)").
 QString digitValue(unsigned digit);

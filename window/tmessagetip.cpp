@@ -3,6 +3,7 @@
 
 #include "window/tmessagetip.h"
 
+#include "window/palette.h"
 #include "window/placement.h"
 #include "window/zoom/tcontentscale.h"
 
@@ -26,7 +27,8 @@ TMessageTip::TMessageTip(QWidget *window) : QLabel(window, Qt::ToolTip) {
 }
 
 void TMessageTip::setScale(qreal factor) {
-    setFont(zoomedFont(QToolTip::font(), factor));
+    factor_ = factor;
+    applyFont();
     setMargin(std::max(1, qRound(4 * factor)));
     if (isVisible()) {
         adjustSize();
@@ -34,6 +36,25 @@ void TMessageTip::setScale(qreal factor) {
             keepInside(this, screen->availableGeometry());
         }
     }
+}
+
+void TMessageTip::setEmphasised(bool emphasised) {
+    emphasised_ = emphasised;
+    setPalette(emphasised ? cardPalette() : QToolTip::palette());
+    applyFont();
+}
+
+void TMessageTip::applyFont() {
+    // The practice panel's text size.
+    constexpr int ResultPixels = 16;
+    if (!emphasised_) {
+        setFont(zoomedFont(QToolTip::font(), factor_));
+        return;
+    }
+    QFont result = QToolTip::font();
+    result.setPixelSize(std::max(1, qRound(ResultPixels * factor_)));
+    result.setBold(true);
+    setFont(result);
 }
 
 void TMessageTip::showMessage(const QString &message, QPoint at, int milliseconds) {

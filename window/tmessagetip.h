@@ -20,7 +20,14 @@ public:
     void showMessage(const QString &message, QPoint at, int milliseconds);
     // The window's zoom: the tooltip font and the margin times `factor`.
     void setScale(qreal factor);
+    // A result (the score at the end of practice) stands out as the task did: in bold, at the
+    // practice panel's text size times the zoom, on the panel's light card; a note does not.
+    void setEmphasised(bool emphasised);
 
 private:
+    void applyFont();
+
     QTimer hide_;
+    qreal factor_ = 1.0;
+    bool emphasised_ = false;
 };

@@ -125,14 +125,19 @@ bool TRowActions::paste(TLabel *row) {
     return pasteText(text, row);
 }
 
-void TRowActions::showMessage(const QString &message, TLabel *row) {
+void TRowActions::showMessage(const QString &message, TLabel *row) { show(message, row, false); }
+
+void TRowActions::showResult(const QString &result) { show(result, nullptr, true); }
+
+void TRowActions::show(const QString &message, TLabel *row, bool result) {
     if (!message_) {
         message_ = new TMessageTip(window_);
     }
     message_->setScale(zoom_->factor());
+    message_->setEmphasised(result);
     const TLabel *near = row ? row : decimalRow();
     message_->showMessage(message, near->mapToGlobal(QPoint(0, near->height())),
-                          MessageMilliseconds);
+                          result ? ResultMilliseconds : MessageMilliseconds);
     emit announced(message);
 }
 

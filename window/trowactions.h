@@ -55,9 +55,13 @@ public:
     // A short message below a row (the decimal row without one), seen and heard for a few
     // seconds.
     void showMessage(const QString &message, TLabel *row = nullptr);
+    // A result below the rows (the score at the end of practice), as visible as the task was,
+    // seen and heard for longer.
+    void showResult(const QString &result);
 
     // How long a message about a text that was not read stays.
     static constexpr int MessageMilliseconds = 5000;
+    static constexpr int ResultMilliseconds = 10000;
 
 signals:
     // A row's menu is being filled: others add their entries here, before "Rechenweg".
@@ -67,6 +71,7 @@ signals:
 
 private:
     void showMenu(TLabel *row, QPoint at);
+    void show(const QString &message, TLabel *row, bool result);
 
     QWidget *window_;
     NumberRows rows_;

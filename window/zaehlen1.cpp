@@ -151,7 +151,7 @@ void TZaehlen::wireFeatures() {
     connect(practice_, &TPractice::holdWanted, this, &TZaehlen::holdForPractice);
     connect(practice_, &TPractice::taskWanted, this, &TZaehlen::showTask);
     connect(practice_, &TPractice::finished, rowActions_,
-            [actions = rowActions_](const QString &summary) { actions->showMessage(summary); });
+            [actions = rowActions_](const QString &summary) { actions->showResult(summary); });
 
     connect(practice_, &TPractice::announced, this, &TZaehlen::announce);
     connect(rowActions_, &TRowActions::announced, this, &TZaehlen::announce);

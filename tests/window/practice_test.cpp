@@ -177,6 +177,13 @@ private Q_SLOTS:
         QCOMPARE(summary->accessibleName(),
                  QStringLiteral("Üben beendet: auf Anhieb richtig: 1, nach Fehlversuchen richtig: "
                                 "1, mit Hinweis richtig: 1, Lösung gezeigt: 1."));
+        // As visible as the task was: in bold at the panel's text size, not a tooltip's.
+        QVERIFY(summary->font().bold());
+        QCOMPARE(summary->font().pixelSize(),
+                 practice->box()->taskLabel()->font().pixelSize());
+        // A message after it is a plain note again.
+        window_->rowActions()->pasteText(QStringLiteral("xyz"));
+        QVERIFY(!summary->font().bold());
     }
 
     // Every answer that is not a number says why, and counts for nothing.

@@ -6,6 +6,7 @@
 
 #include "engine/parse_number.h"
 #include "window/numberrows.h"
+#include "window/practice/practicetexts.h"
 #include "window/readnumber.h"
 
 #include <QtTest>
@@ -219,6 +220,21 @@ private Q_SLOTS:
         QFETCH(int, base);
         QFETCH(QString, caption);
         QCOMPARE(basisCaption(base), caption);
+    }
+
+    // A level's highest number is written as the decimal row writes it, with its group marks.
+    void levelReached_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("2") << 2 << QStringLiteral("Stufe 2 erreicht: Zahlen bis 255.");
+        QTest::newRow("3") << 3 << QStringLiteral("Stufe 3 erreicht: Zahlen bis 4'095.");
+        QTest::newRow("5") << 5 << QStringLiteral("Stufe 5 erreicht: Zahlen bis 16'777'215.");
+    }
+
+    void levelReached() {
+        QFETCH(int, level);
+        QFETCH(QString, said);
+        QCOMPARE(PracticeTexts::levelReached(level), said);
     }
 };
 

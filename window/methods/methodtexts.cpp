@@ -13,15 +13,6 @@
 
 namespace {
 
-// A decimal number as the decimal row groups it: 16'777'215.
-QString grouped(std::int32_t value) {
-    QString text = QString::number(value);
-    for (qsizetype at = text.size() - 3; at > 0; at -= 3) {
-        text.insert(at, u'\'');
-    }
-    return text;
-}
-
 // The digits spaced one by one, as a screen reader spells a row.
 QString spelled(const QString &digits) {
     QString spaced;
@@ -84,13 +75,13 @@ QString probe(const engine::Division &division, std::int32_t zahl) {
             i == 0 ? QString() : (i % 4 == 0 ? QStringLiteral("\n  + ") : QStringLiteral(" + "));
         text += terms[i];
     }
-    return WorkedMethodTexts::tr("Probe: %1 = %2").arg(text, grouped(zahl));
+    return WorkedMethodTexts::tr("Probe: %1 = %2").arg(text, groupedDecimal(zahl));
 }
 
 QString writtenDivision(std::int32_t zahl, std::uint8_t base) {
     const engine::Division division = engine::DivideWithRemainders(zahl, base);
-    const qsizetype dividendWidth = grouped(division.steps[0].dividend).size();
-    const qsizetype quotientWidth = grouped(division.steps[0].quotient).size();
+    const qsizetype dividendWidth = groupedDecimal(division.steps[0].dividend).size();
+    const qsizetype quotientWidth = groupedDecimal(division.steps[0].quotient).size();
     qsizetype remainderWidth = 1;
     for (std::size_t i = 0; i < division.count; ++i) {
         remainderWidth = std::max(remainderWidth, digitValue(division.steps[i].remainder).size());
@@ -101,9 +92,9 @@ QString writtenDivision(std::int32_t zahl, std::uint8_t base) {
         // The remainders stand in their own column, the arrow beside them says which way they
         // are read.
         lines << WorkedMethodTexts::tr("%1 : %2 = %3  Rest %4  ↑")
-                     .arg(grouped(step.dividend), static_cast<int>(dividendWidth))
+                     .arg(groupedDecimal(step.dividend), static_cast<int>(dividendWidth))
                      .arg(division.base)
-                     .arg(grouped(step.quotient), static_cast<int>(quotientWidth))
+                     .arg(groupedDecimal(step.quotient), static_cast<int>(quotientWidth))
                      .arg(digitValue(step.remainder), static_cast<int>(-remainderWidth));
     }
     lines << WorkedMethodTexts::tr("Die Reste von unten nach oben gelesen:");
@@ -121,7 +112,7 @@ QString writtenHorner(std::int32_t zahl, std::uint8_t base) {
         digits += digitChar(step.digit);
         left << (i == 0 ? digitValue(step.digit)
                         : QStringLiteral("%1·%2 + %3")
-                              .arg(grouped(step.carried))
+                              .arg(groupedDecimal(step.carried))
                               .arg(horner.base)
                               .arg(digitValue(step.digit)));
     }
@@ -134,7 +125,7 @@ QString writtenHorner(std::int32_t zahl, std::uint8_t base) {
     for (std::size_t i = 0; i < horner.count; ++i) {
         lines << QStringLiteral("%1 = %2")
                      .arg(left[static_cast<qsizetype>(i)], static_cast<int>(width))
-                     .arg(grouped(horner.steps[i].value));
+                     .arg(groupedDecimal(horner.steps[i].value));
     }
     lines << WorkedMethodTexts::tr("Dieselben Zahlen wie bei der Division,");
     lines << WorkedMethodTexts::tr("dort von unten nach oben.");

@@ -212,7 +212,9 @@ QString PracticeTexts::solutionGiven(const engine::Task &task, Form form) {
 }
 
 QString PracticeTexts::levelReached(int level) {
-    return tr("Stufe %1 erreicht: Zahlen bis %2.").arg(level).arg(engine::LevelHighest(level));
+    return tr("Stufe %1 erreicht: Zahlen bis %2.")
+        .arg(level)
+        .arg(groupedDecimal(engine::LevelHighest(level)));
 }
 
 QString PracticeTexts::groupName(ScoreGroup group) {
