@@ -31,7 +31,7 @@ void TMessageTip::setScale(qreal factor) {
     applyFont();
     setMargin(std::max(1, qRound(4 * factor)));
     if (isVisible()) {
-        adjustSize();
+        fitText();
         if (const QScreen *screen = QGuiApplication::screenAt(frameGeometry().center())) {
             keepInside(this, screen->availableGeometry());
         }
@@ -42,6 +42,15 @@ void TMessageTip::setEmphasised(bool emphasised) {
     emphasised_ = emphasised;
     setPalette(emphasised ? cardPalette() : QToolTip::palette());
     applyFont();
+}
+
+void TMessageTip::fitText() {
+    setWordWrap(false);
+    adjustSize();
+    if (wrapWidth_ > 0 && width() > wrapWidth_) {
+        setWordWrap(true);
+        resize(wrapWidth_, heightForWidth(wrapWidth_));
+    }
 }
 
 void TMessageTip::applyFont() {
@@ -60,7 +69,7 @@ void TMessageTip::applyFont() {
 void TMessageTip::showMessage(const QString &message, QPoint at, int milliseconds) {
     setText(message);
     setAccessibleName(message);
-    adjustSize();
+    fitText();
     move(at);
     show();
     raise();

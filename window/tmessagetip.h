@@ -23,11 +23,15 @@ public:
     // A result (the score at the end of practice) stands out as the task did: in bold, at the
     // practice panel's text size times the zoom, on the panel's light card; a note does not.
     void setEmphasised(bool emphasised);
+    // The widest the message may be; a longer text breaks into lines (0: no limit).
+    void setWrapWidth(int width) { wrapWidth_ = width; }
 
 private:
     void applyFont();
+    void fitText();
 
     QTimer hide_;
     qreal factor_ = 1.0;
     bool emphasised_ = false;
+    int wrapWidth_ = 0;
 };

@@ -135,7 +135,10 @@ void TRowActions::show(const QString &message, TLabel *row, bool result) {
     }
     message_->setScale(zoom_->factor());
     message_->setEmphasised(result);
-    const TLabel *near = row ? row : decimalRow();
+    // A result stands below the whole decimal row, caption and number, and no wider.
+    const NumberRow &decimal = rows_.of(engine::NumberSystem::Decimal);
+    message_->setWrapWidth(result ? decimal.number->geometry().right() - decimal.caption->x() : 0);
+    const TLabel *near = row ? row : result ? decimal.caption : decimalRow();
     message_->showMessage(message, near->mapToGlobal(QPoint(0, near->height())),
                           result ? ResultMilliseconds : MessageMilliseconds);
     emit announced(message);

@@ -179,8 +179,9 @@ private Q_SLOTS:
                                 "1, mit Hinweis richtig: 1, Lösung gezeigt: 1."));
         // As visible as the task was: in bold at the panel's text size, not a tooltip's.
         QVERIFY(summary->font().bold());
-        QCOMPARE(summary->font().pixelSize(),
-                 practice->box()->taskLabel()->font().pixelSize());
+        QCOMPARE(summary->font().pixelSize(), practice->box()->taskLabel()->font().pixelSize());
+        QVERIFY(summary->width() <= label(QStringLiteral("Dez"))->geometry().right() -
+                                        label(QStringLiteral("LDez"))->x());
         // A message after it is a plain note again.
         window_->rowActions()->pasteText(QStringLiteral("xyz"));
         QVERIFY(!summary->font().bold());
