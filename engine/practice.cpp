@@ -45,7 +45,9 @@ BaseSet basesFor(TaskKind kind, BaseSet bases) {
     return groupsWithBinary(kind) ? static_cast<BaseSet>(bases & GroupedWithBinary) : bases;
 }
 
-std::uint8_t baseOf(NumberSystem system, std::uint8_t basis) {
+} // namespace
+
+std::uint8_t BaseOf(NumberSystem system, std::uint8_t basis) noexcept {
     switch (system) {
     case NumberSystem::BaseN:
         return basis;
@@ -58,6 +60,8 @@ std::uint8_t baseOf(NumberSystem system, std::uint8_t basis) {
     }
     return 10;
 }
+
+namespace {
 
 int clampLevel(int level) { return std::clamp(level, MinLevel, MaxLevel); }
 
@@ -82,8 +86,8 @@ unsigned digitValue(char c) {
 
 } // namespace
 
-std::uint8_t Task::fromBase() const noexcept { return baseOf(from, basis); }
-std::uint8_t Task::toBase() const noexcept { return baseOf(to, basis); }
+std::uint8_t Task::fromBase() const noexcept { return BaseOf(from, basis); }
+std::uint8_t Task::toBase() const noexcept { return BaseOf(to, basis); }
 
 NumberSystem GivenSystem(TaskKind kind) noexcept {
     return Systems[std::min(static_cast<std::size_t>(kind), TaskKindCount - 1)].given;

@@ -25,6 +25,8 @@ namespace engine {
 
 // The four rows' systems.
 enum class NumberSystem : std::uint8_t { BaseN, Hexadecimal, Binary, Decimal };
+// A system's base: 16, 2 or 10, and `basis` for the base-N row.
+std::uint8_t BaseOf(NumberSystem system, std::uint8_t basis) noexcept;
 
 enum class TaskKind : std::uint8_t {
     DecimalToBaseN,

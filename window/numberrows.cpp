@@ -23,19 +23,7 @@ QString spoken(const QString &shown, bool decimal) {
 
 } // namespace
 
-std::uint8_t NumberRow::base(std::uint8_t basis) const {
-    switch (system) {
-    case NumberSystem::BaseN:
-        return basis;
-    case NumberSystem::Hexadecimal:
-        return 16;
-    case NumberSystem::Binary:
-        return 2;
-    case NumberSystem::Decimal:
-        break;
-    }
-    return 10;
-}
+std::uint8_t NumberRow::base(std::uint8_t basis) const { return engine::BaseOf(system, basis); }
 
 QColor NumberRow::colour() const { return number->palette().color(QPalette::Window); }
 

@@ -12,26 +12,12 @@ import re
 import sys
 import time
 
-from atspi_session import find_application, listen_as_a_screen_reader, wait_for, walk, xdotool
+from atspi_session import (base_of, digits, find_application, listen_as_a_screen_reader,
+                           wait_for, walk, xdotool)
 
 TASK = re.compile(r"Aufgabe (\d+): (\S+) \(([^)]*)\) als (.*)$")
 METHODS = ("Divisionsrestverfahren", "Horner-Schema", "Gruppieren")
 
-
-def base_of(system):
-    named = {"Dezimalzahl": 10, "Hexadezimalzahl": 16, "Binärzahl": 2}
-    if system in named:
-        return named[system]
-    return int(system.rsplit(" ", 1)[1])  # "Zahl zur Basis 8"
-
-
-def digits(value, base):
-    out = ""
-    while True:
-        out = "0123456789ABCDEF"[value % base] + out
-        value //= base
-        if value == 0:
-            return out
 
 
 def poll(application, found, seconds=10.0):

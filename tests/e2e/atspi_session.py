@@ -56,3 +56,21 @@ def wait_for(probe, seconds=10.0, every=0.1):
         if result or time.monotonic() > deadline:
             return result
         time.sleep(every)
+
+
+def base_of(system):
+    """The base of a system as the window names it ("Zahl zur Basis 8" is 8)."""
+    named = {"Dezimalzahl": 10, "Hexadezimalzahl": 16, "Binärzahl": 2}
+    if system in named:
+        return named[system]
+    return int(system.rsplit(" ", 1)[1])
+
+
+def digits(value, base):
+    """A number's digits in a base, as the rows write them without padding."""
+    out = ""
+    while True:
+        out = "0123456789ABCDEF"[value % base] + out
+        value //= base
+        if value == 0:
+            return out

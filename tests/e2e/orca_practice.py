@@ -15,7 +15,7 @@ shortened), elsewhere it fails if the phrase is missing."""
 import re
 import sys
 
-from atspi_session import find_application, wait_for, walk
+from atspi_session import base_of, digits, find_application, wait_for, walk
 from orca_speech import Speech, key, type_text
 
 TASK = re.compile(r"Aufgabe (\d+): (\S+) \(([^)]*)\) als (.*)$")
@@ -34,21 +34,6 @@ SITTING = [
 ECHO = {"Return": "return"}
 NOT_HEARD_YET = set()
 
-
-def base_of(system):
-    named = {"Dezimalzahl": 10, "Hexadezimalzahl": 16, "Binärzahl": 2}
-    if system in named:
-        return named[system]
-    return int(system.rsplit(" ", 1)[1])  # "Zahl zur Basis 8"
-
-
-def digits(value, base):
-    out = ""
-    while True:
-        out = "0123456789ABCDEF"[value % base] + out
-        value //= base
-        if value == 0:
-            return out
 
 
 def solution(application, number):
