@@ -31,6 +31,7 @@ constexpr bool actsDuringTask(KeyCommand what) {
     case KeyCommand::FullScreen:
     case KeyCommand::Close:
     case KeyCommand::Next:
+    case KeyCommand::ReadWorkedMethod: // enters only an open view while a task stands
         return true;
     default:
         return false;
@@ -94,6 +95,7 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::RowMenu,     nullptr, Shift, Qt::Key_F10),
     command(KeyCommand::WorkedMethodRow,  nullptr, None,  Qt::Key_W),
     command(KeyCommand::WorkedMethodNext, nullptr, Shift, Qt::Key_W),
+    command(KeyCommand::ReadWorkedMethod, nullptr, None,  Qt::Key_F6),
     command(KeyCommand::Practice,    nullptr, None,  Qt::Key_U),
     command(KeyCommand::Hint,        nullptr, None,  Qt::Key_F1),
     command(KeyCommand::CoverNext,   nullptr, None,  Qt::Key_A),

@@ -35,11 +35,12 @@ enum class KeyCommand {
     RowMenu, // the menu of every shown row
     WorkedMethodRow,
     WorkedMethodNext,
-    Practice,    // practice on and off
-    Hint,        // the next stage of help in practice
-    CoverNext,   // the cover moves to the next shown row
-    UncoverAll,  // every row uncovered
-    DigitCursor, // the digit cursor into the next shown row
+    ReadWorkedMethod, // the focus into the worked method's steps and back
+    Practice,         // practice on and off
+    Hint,             // the next stage of help in practice
+    CoverNext,        // the cover moves to the next shown row
+    UncoverAll,       // every row uncovered
+    DigitCursor,      // the digit cursor into the next shown row
     ZoomIn,
     ZoomOut,
     ZoomReset,

@@ -6,6 +6,7 @@
 #include "controls/tlabel.h"
 #include "controls/tspinbutton.h"
 #include "window/keymap.h"
+#include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/practice/tpractice.h"
 #include "window/touch/tdigittouch.h"
@@ -55,6 +56,9 @@ bool TKeyRouter::eventFilter(QObject *watched, QEvent *event) {
     if (watched == window_ && event->type() == QEvent::KeyPress) {
         return press(static_cast<const QKeyEvent &>(*event));
     }
+    if (watched == view_ && event->type() == QEvent::KeyPress) {
+        return pressInView(static_cast<const QKeyEvent &>(*event));
+    }
     if (watched == window_ && event->type() == QEvent::KeyRelease) {
         return release(static_cast<const QKeyEvent &>(*event));
     }
@@ -89,6 +93,23 @@ bool TKeyRouter::press(const QKeyEvent &event) {
         heldScanCode_ = event.nativeScanCode();
     }
     return run(*binding);
+}
+
+// The view's steps take the keys that move the caret and copy; of the window's keys, only the
+// one that left the window for the view, and Escape, act there.
+bool TKeyRouter::pressInView(const QKeyEvent &event) {
+    const KeyBinding *binding = bindingFor(event);
+    if (!binding || event.isAutoRepeat()) {
+        return false;
+    }
+    switch (binding->command) {
+    case KeyCommand::ReadWorkedMethod:
+        return peers_.steps->leaveView();
+    case KeyCommand::Close:
+        return run(*binding);
+    default:
+        return false;
+    }
 }
 
 // Runs a key's command; false where it had nothing to do and the key is left to others.
@@ -127,6 +148,12 @@ bool TKeyRouter::run(const KeyBinding &binding) {
         break;
     case KeyCommand::WorkedMethodNext:
         peers_.steps->nextMethod();
+        break;
+    case KeyCommand::ReadWorkedMethod:
+        if (TWorkedMethodsView *view = peers_.steps->enterView()) {
+            view_ = view;
+            view->installEventFilter(this);
+        }
         break;
     case KeyCommand::Practice:
         peers_.practice->toggle();

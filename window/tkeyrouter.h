@@ -6,6 +6,7 @@
 #include "window/keymap.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QKeyEvent;
 class TContentScale;
@@ -20,7 +21,8 @@ struct WindowControls;
 // The window's keys (keymap.h). Whatever control has the focus, a key that the control does
 // not use itself reaches the window, where this filter takes it: a held key presses its half
 // until the same physical key comes up; a command key runs its row action, worked steps, cover,
-// practice, digit cursor or zoom; Escape closes the digit cursor, else the worked steps. While a
+// practice, digit cursor or zoom; Escape closes the digit cursor, else the worked steps. In the
+// worked steps' view, once the user has taken the focus there, F6 and Escape act too. While a
 // practice task stands, only the keys the key map marks for it act. It also tells each control
 // its keys: in the tooltips, to a screen reader, and as the push buttons' shortcuts.
 class TKeyRouter : public QObject {
@@ -44,10 +46,12 @@ protected:
 private:
     void tellKeys(const WindowControls &controls);
     bool press(const QKeyEvent &event);
+    bool pressInView(const QKeyEvent &event);
     bool release(const QKeyEvent &event);
     bool run(const ui::KeyBinding &binding);
 
     QWidget *window_;
+    QPointer<QWidget> view_; // the worked steps' view, once the focus went into it
     const WindowControls &controls_;
     Peers peers_;
     TSpinButton *heldByKey_ = nullptr; // the spin button a held key presses

@@ -690,6 +690,10 @@
         <source>Rechenweg</source>
         <translation>Worked steps</translation>
     </message>
+    <message>
+        <source>Rechenweg geschlossen</source>
+        <translation>Worked steps closed</translation>
+    </message>
 </context>
 <context>
     <name>TZaehlen</name>

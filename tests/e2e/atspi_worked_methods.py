@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The real program started with `--zahl 213 --basis 8`: the key W opens the division with
-remainders of the base-8 row, and a screen reader reads its steps through AT-SPI: 213, 26 and 3
-divided by 8, with the remainders 5, 2 and 3, read upwards as 3 2 5. The key goes in as a real
+remainders of the base-8 row, and a screen reader reads its steps in words through AT-SPI (the
+description of the steps' text): 213, 26 and 3 divided by 8, with the remainders 5, 2 and 3,
+read upwards as 3 2 5. The key goes in as a real
 key with xdotool. Run by atspi_run.sh on a private session bus."""
 
 import re
@@ -23,9 +24,9 @@ EXPECTED = [("213", "26", "5"), ("26", "3", "2"), ("3", "0", "3")]
 
 def spoken_division(application):
     for node in walk(application):
-        name = node.name or ""
-        if STEP.search(name):
-            return name
+        said = node.description or ""  # the announcer's name holds the first step only
+        if STEP.search(said):
+            return said
     return None
 
 

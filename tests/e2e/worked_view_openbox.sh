@@ -4,8 +4,9 @@
 
 # The worked methods' view under a real window manager (openbox, which frames every window with
 # a title bar) on a virtual screen of a given size: the main window's frame and, after W, the
-# view's frame stand wholly on the screen, also after Umschalt+W switched the method twice; Esc
-# puts a main window that moved aside back where it was.
+# view's frame stand wholly on the screen, also after Umschalt+W switched the method twice, while
+# the main window stays active; F6 activates the view, and Esc there closes it, activates the main
+# window again and puts it back where it was if it had moved aside.
 #   with_display.sh --screen WIDTHxHEIGHTx24 worked_view_openbox.sh PROGRAM window|fullscreen
 #       [PROGRAM ARGUMENTS...]
 # Starts openbox on the display it is given.
@@ -105,7 +106,35 @@ for step in "W" "Umschalt+W" "Umschalt+W again"; do
     [ "$mode" = fullscreen ] || on_screen "after $step the main window's frame" "$(settled "$window")"
 done
 
+# active WINDOW: waits up to five seconds for the window manager to name it the active window.
+active() {
+    for _ in $(seq 50); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+if active "$window"; then
+    echo "ok: the main window kept the activation while the view opened and changed"
+else
+    echo "FAIL: the view took the activation from the main window"
+    failed=1
+fi
+xdotool key F6
+if active "$view"; then
+    echo "ok: F6 activated the view, to read its steps"
+else
+    echo "FAIL: F6 did not activate the view"
+    failed=1
+fi
+
 xdotool key Escape
+if active "$window"; then
+    echo "ok: Esc in the view gave the activation back to the main window"
+else
+    echo "FAIL: after Esc in the view the main window is not active"
+    failed=1
+fi
 back=$(settled "$window")
 if [ "$back" = "$start" ]; then
     echo "ok: after Esc the main window stands where it started ($back)"

@@ -24,6 +24,7 @@
 #include <QHelpEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -185,6 +186,32 @@ private Q_SLOTS:
         // A message after it is a plain note again.
         window_->rowActions()->pasteText(QStringLiteral("xyz"));
         QVERIFY(!summary->font().bold());
+    }
+
+    // While a task stands, F6 opens no worked method (it would show the answer), but the one
+    // that help showed can be read by F6, and Esc there closes it with the focus back on the
+    // answer line.
+    void helpsMethodReadByF6() {
+        TPractice *practice = window_->practice();
+        practice->start(1, 7);
+        QCOMPARE(QApplication::focusWidget(), practice->answer());
+        QTest::keyClick(practice->answer(), Qt::Key_F6);
+        const TWorkedMethodsView *view = window_->workedSteps()->view();
+        QVERIFY(!view || !view->row());
+        QCOMPARE(QApplication::focusWidget(), practice->answer());
+
+        QTest::keyClick(practice->answer(), Qt::Key_F1);
+        QTest::keyClick(practice->answer(), Qt::Key_F1);
+        view = window_->workedSteps()->view();
+        QVERIFY(view && view->row());
+        QCOMPARE(QApplication::focusWidget(), practice->answer());
+        QTest::keyClick(practice->answer(), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::focusWidget(), view->steps());
+        QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!view->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), practice->answer());
+        QVERIFY(practice->active());
+        QVERIFY(!practice->taskDone());
     }
 
     // Every answer that is not a number says why, and counts for nothing.

@@ -19,7 +19,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextBlock>
 
 Q_DECLARE_METATYPE(WorkedMethod)
 
@@ -257,20 +259,18 @@ private Q_SLOTS:
                                              : row == u"Bin" ? 2
                                                              : window_->state().Basis);
         };
-        QCOMPARE(view->label()->text(), WorkedMethodTexts::written(method, 213, base()));
+        QCOMPARE(view->text(), WorkedMethodTexts::written(method, 213, base()));
         QVERIFY(view->title()->text().startsWith(methodName(method)));
         QCOMPARE(window_->state().Zahl, 213);
         QCOMPARE(QApplication::focusWidget(), focused);
 
         QTest::mouseClick(spinButton("SpinButton1"), Qt::LeftButton, {}, UpperHalf);
-        QCOMPARE(view->label()->text(), WorkedMethodTexts::written(method, 214, base()));
+        QCOMPARE(view->text(), WorkedMethodTexts::written(method, 214, base()));
         track()->setPosition(engine::MaxZahl);
-        QCOMPARE(view->label()->text(),
-                 WorkedMethodTexts::written(method, engine::MaxZahl, base()));
+        QCOMPARE(view->text(), WorkedMethodTexts::written(method, engine::MaxZahl, base()));
         QTest::mouseClick(find<TUpDown>("UpDownN"), Qt::LeftButton, {}, UpArrow); // 8 → 9
         QCOMPARE(window_->state().Basis, 9);
-        QCOMPARE(view->label()->text(),
-                 WorkedMethodTexts::written(view->method(), engine::MaxZahl, base()));
+        QCOMPARE(view->text(), WorkedMethodTexts::written(view->method(), engine::MaxZahl, base()));
         QCOMPARE(view->title()->text().endsWith(u'8'), false); // the base-N row names its base
         QVERIFY(view->isVisible());
         focused->setFocus(); // the step button took it with the click
@@ -296,7 +296,7 @@ private Q_SLOTS:
         QTest::mouseClick(find<TUpDown>("UpDownN"), Qt::LeftButton, {}, DownArrow); // 8 → 7
         QVERIFY(view->isVisible());
         QCOMPARE(view->method(), WorkedMethod::Division);
-        QCOMPARE(view->label()->text(), WorkedMethodTexts::written(WorkedMethod::Division, 213, 7));
+        QCOMPARE(view->text(), WorkedMethodTexts::written(WorkedMethod::Division, 213, 7));
         // The title names the row's base, not the selector's caption, and follows it.
         QCOMPARE(view->title()->text(),
                  QStringLiteral("Divisionsrestverfahren – Zahl zur Basis 7"));
@@ -327,8 +327,7 @@ private Q_SLOTS:
 
         QTest::keyClick(window_->windowHandle(), Qt::Key_Plus);
         QTRY_COMPARE(window_->state().Zahl, 100);
-        QCOMPARE(view->label()->text(),
-                 WorkedMethodTexts::written(WorkedMethod::PlaceValues, 100, 7));
+        QCOMPARE(view->text(), WorkedMethodTexts::written(WorkedMethod::PlaceValues, 100, 7));
         QCOMPARE(QApplication::focusWidget(), focused);
 
         const QStringList shown = rows();
@@ -349,7 +348,7 @@ private Q_SLOTS:
         TWorkedMethodsView *view = window_->workedSteps()->view();
         QVERIFY(QTest::qWaitForWindowExposed(view));
         const QSize longest = view->size();
-        QVERIFY(longest.height() >= view->label()->sizeHint().height());
+        QVERIFY(longest.height() >= view->steps()->minimumSize().height());
 
         QSignalSpy announced(view, &TWorkedMethodsView::announced);
         track()->setPosition(5); // three steps
@@ -431,7 +430,7 @@ private Q_SLOTS:
         window_->workedSteps()->toggleMethod(label("Dez"), WorkedMethod::Division);
         TWorkedMethodsView *view = window_->workedSteps()->view();
         QVERIFY(view);
-        const QFontMetrics metrics(view->label()->font());
+        const QFontMetrics metrics(view->steps()->font());
         const QString text =
             WorkedMethodTexts::written(method, zahl, static_cast<std::uint8_t>(base));
         QString missing;
@@ -525,18 +524,18 @@ private Q_SLOTS:
         TWorkedMethodsView *view = window_->workedSteps()->view();
         QVERIFY(view && view->isVisible());
         QCOMPARE(view->method(), method);
-        QTRY_VERIFY(view->label()->width() >= view->label()->sizeHint().width() &&
-                    view->label()->height() >= view->label()->sizeHint().height());
+        QTRY_VERIFY(view->steps()->width() >= view->steps()->minimumSize().width() &&
+                    view->steps()->height() >= view->steps()->minimumSize().height());
         // Every line whole, measured in the label's font.
-        const QFontMetrics metrics(view->label()->font());
-        const QStringList lines = view->label()->text().split(u'\n');
+        const QFontMetrics metrics(view->steps()->font());
+        const QStringList lines = view->text().split(u'\n');
         QVERIFY(!lines.isEmpty());
         for (const QString &line : lines) {
-            QVERIFY2(metrics.horizontalAdvance(line) <= view->label()->contentsRect().width(),
+            QVERIFY2(metrics.horizontalAdvance(line) <= view->steps()->contentsRect().width(),
                      qPrintable(line));
         }
         QVERIFY(lines.size() * metrics.lineSpacing() <=
-                view->label()->contentsRect().height() + metrics.leading());
+                view->steps()->contentsRect().height() + metrics.leading());
         // No row's digits under the view.
         const QRect box = view->frameGeometry();
         for (const char *name : {"BaseN", "Hex", "Bin", "Dez"}) {
@@ -557,7 +556,7 @@ private Q_SLOTS:
         QCOMPARE(window_->geometry(), before);
         QCOMPARE(controls().size(), 30);
         QVERIFY(view->isWindow() && !view->isActiveWindow());
-        QCOMPARE(view->label()->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(view->steps()->palette().color(QPalette::Text), QColor(Qt::black));
         QCOMPARE(view->palette().color(QPalette::Window),
                  label(row)->palette().color(QPalette::Window));
     }
@@ -573,10 +572,10 @@ private Q_SLOTS:
         const QString opened = QStringLiteral(
             "213 geteilt durch 8 gleich 26 Rest 5. 26 geteilt durch 8 gleich 3 Rest 2. "
             "3 geteilt durch 8 gleich 0 Rest 3. die Reste von unten nach oben gelesen: 3 2 5");
-        QCOMPARE(view->label()->accessibleName(), opened);
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(view->label());
+        QCOMPARE(view->steps()->accessibleDescription(), opened);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(view->steps());
         QVERIFY(face);
-        QCOMPARE(face->text(QAccessible::Name), opened);
+        QCOMPARE(face->text(QAccessible::Description), opened);
 
         QSignalSpy announced(view, &TWorkedMethodsView::announced);
         TSpinButton *spin = spinButton("SpinButton1");
@@ -589,8 +588,99 @@ private Q_SLOTS:
         QVERIFY(!view->announcement().isActive());
         QCOMPARE(announced.at(0).at(0).toString(),
                  WorkedMethodTexts::spoken(WorkedMethod::Division, last, 8));
-        QCOMPARE(face->text(QAccessible::Name),
+        QCOMPARE(face->text(QAccessible::Description),
                  WorkedMethodTexts::spoken(WorkedMethod::Division, last, 8));
+    }
+
+    // W, Umschalt+W and S are heard at once with the view's title and first step; W after the
+    // last row says that it closed. The number moving while the view is open is not announced
+    // (the focused control speaks for itself), nor is F6, whose focus change is heard.
+    void keysAnnounceTheView() {
+        window_->startWith(213, 8);
+        QSignalSpy heard(window_->workedSteps(), &TWorkedSteps::announced);
+        const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(window_->windowHandle(), key, modifiers);
+        };
+        const auto last = [&heard] { return heard.last().at(0).toString(); };
+        press(Qt::Key_W);
+        QCOMPARE(heard.count(), 1);
+        QCOMPARE(last(), QStringLiteral("Divisionsrestverfahren – Zahl zur Basis 8: "
+                                        "213 geteilt durch 8 gleich 26 Rest 5"));
+        press(Qt::Key_W, Qt::ShiftModifier);
+        QCOMPARE(heard.count(), 2);
+        QCOMPARE(last(), QStringLiteral("Horner-Schema – Zahl zur Basis 8: 3"));
+        press(Qt::Key_S);
+        QCOMPARE(heard.count(), 3);
+        QVERIFY2(last().startsWith(QStringLiteral("Stellenwerte – Zahl zur Basis 8: 3 2 5")),
+                 qPrintable(last()));
+
+        TWorkedMethodsView *view = window_->workedSteps()->view();
+        QSignalSpy rested(view, &TWorkedMethodsView::announced);
+        track()->setPosition(214);
+        QTRY_COMPARE(rested.count(), 1);
+        QCOMPARE(heard.count(), 3);
+
+        press(Qt::Key_F6);
+        QTRY_VERIFY(view->steps()->hasFocus());
+        QCOMPARE(heard.count(), 3);
+        QTest::keyClick(view->windowHandle(), Qt::Key_F6);
+        QTRY_VERIFY(!view->hasFocusInside());
+
+        for (const char *row : {"Hex", "Bin", "Dez"}) {
+            press(Qt::Key_W);
+            QCOMPARE(view->row(), label(row));
+        }
+        QCOMPARE(heard.count(), 6);
+        press(Qt::Key_W);
+        QVERIFY(!view->isVisible());
+        QCOMPARE(heard.count(), 7);
+        QCOMPARE(last(), QStringLiteral("Rechenweg geschlossen"));
+        press(Qt::Key_Escape); // nothing open: nothing heard
+        QCOMPARE(heard.count(), 7);
+    }
+
+    // F6 takes the focus into the view's steps, whose caret the arrows move line by line; the
+    // view shows what it showed, and opens first where none was open. Esc closes the view and
+    // F6 leaves it open; either way the focus goes back to the control that had it.
+    void readLineByLine_data() {
+        QTest::addColumn<Qt::Key>("back");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("Esc") << Qt::Key_Escape << false;
+        QTest::newRow("F6") << Qt::Key_F6 << true;
+    }
+    void readLineByLine() {
+        QFETCH(Qt::Key, back);
+        QFETCH(bool, staysOpen);
+        window_->startWith(213, 8);
+        QWidget *focused = find("CheckHex");
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+
+        QTest::keyClick(window_->windowHandle(), Qt::Key_F6);
+        TWorkedMethodsView *view = window_->workedSteps()->view();
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(view->row(), label("BaseN"));
+        QPlainTextEdit *steps = view->steps();
+        QTRY_COMPARE(QApplication::focusWidget(), steps);
+        QTRY_VERIFY(view->isActiveWindow());
+        QCOMPARE(steps->textCursor().blockNumber(), 0);
+        QCOMPARE(view->text(), WorkedMethodTexts::written(WorkedMethod::Division, 213, 8));
+        QCOMPARE(steps->accessibleName(),
+                 QStringLiteral("Divisionsrestverfahren – Zahl zur Basis 8"));
+
+        QTest::keyClick(view->windowHandle(), Qt::Key_Down);
+        QCOMPARE(steps->textCursor().blockNumber(), 1);
+        QCOMPARE(steps->textCursor().block().text(), QStringLiteral(" 26 : 8 =  3  Rest 2  ↑"));
+        QTest::keyClick(view->windowHandle(), Qt::Key_W); // the window's keys stay in the window
+        QCOMPARE(view->row(), label("BaseN"));
+        QCOMPARE(view->text(), WorkedMethodTexts::written(WorkedMethod::Division, 213, 8));
+        QCOMPARE(window_->state().Zahl, 213);
+
+        QTest::keyClick(view->windowHandle(), back);
+        QCOMPARE(view->isVisible(), staysOpen);
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        QTRY_VERIFY(window_->isActiveWindow());
+        QCOMPARE(view->row() != nullptr, staysOpen);
     }
 
     // The spoken forms: decimal numbers as numbers, the row's digits spelled one by one, a

@@ -1003,7 +1003,7 @@ private:
                              : row == u"Hex" ? 16
                              : row == u"Bin" ? 2
                                              : model_.basis;
-            check(QStringLiteral("the worked method of ") + row, view->label()->text(),
+            check(QStringLiteral("the worked method of ") + row, view->text(),
                   WorkedMethodTexts::written(view->method(), model_.zahl,
                                              static_cast<std::uint8_t>(base)));
         }

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolTip>
@@ -347,24 +348,24 @@ private Q_SLOTS:
         TWorkedMethodsView *view = steps->view();
         QVERIFY(view && view->isVisible());
         const int viewPixels = qRound(1.5 * TWorkedMethodsView::FontPixels);
-        QCOMPARE(view->label()->font().pixelSize(), viewPixels);
+        QCOMPARE(view->steps()->font().pixelSize(), viewPixels);
         QCOMPARE(view->title()->font().pixelSize(), viewPixels);
         const QSize zoomed = view->size();
 
         QTest::keyClick(window_->windowHandle(), Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(view->label()->font().pixelSize(), TWorkedMethodsView::FontPixels);
+        QCOMPARE(view->steps()->font().pixelSize(), TWorkedMethodsView::FontPixels);
         QCOMPARE(view->title()->font().pixelSize(), TWorkedMethodsView::FontPixels);
         QVERIFY(view->isVisible());
         QVERIFY(view->width() < zoomed.width() && view->height() < zoomed.height());
-        QTRY_VERIFY(view->label()->width() >= view->label()->sizeHint().width() &&
-                    view->label()->height() >= view->label()->sizeHint().height());
+        QTRY_VERIFY(view->steps()->width() >= view->steps()->minimumSize().width() &&
+                    view->steps()->height() >= view->steps()->minimumSize().height());
 
         zoom()->zoomTo(2.0); // or as far as the screen allows
         QVERIFY(zoom()->factor() > 1.0);
-        QCOMPARE(view->label()->font().pixelSize(),
+        QCOMPARE(view->steps()->font().pixelSize(),
                  qRound(zoom()->factor() * TWorkedMethodsView::FontPixels));
-        QTRY_VERIFY(view->label()->width() >= view->label()->sizeHint().width() &&
-                    view->label()->height() >= view->label()->sizeHint().height());
+        QTRY_VERIFY(view->steps()->width() >= view->steps()->minimumSize().width() &&
+                    view->steps()->height() >= view->steps()->minimumSize().height());
     }
 
     // Practice at a zoom: the answer line stands on the asked row and the panel within the

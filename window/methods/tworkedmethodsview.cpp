@@ -5,12 +5,18 @@
 
 #include "window/placement.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTextBlock>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -19,11 +25,27 @@ namespace {
 // Room between the main window's frame and the view's.
 constexpr int Gap = 8;
 
+// The size the steps take, to the pixel: the view is never smaller, and the text never scrolls.
+QSize stepsSize(const QPlainTextEdit *steps) {
+    const QTextDocument *document = steps->document();
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    qreal height = 0;
+    qreal width = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        height += box.height();
+        width = std::max(width, block.layout()->maximumWidth());
+    }
+    const qreal margins = 2 * document->documentMargin();
+    // The caret stands after the longest line.
+    return QSize(qCeil(width + margins) + steps->cursorWidth(), qCeil(height + margins));
+}
+
 } // namespace
 
 TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
     : QWidget(window, Qt::Tool | Qt::WindowDoesNotAcceptFocus), title_(new QLabel(this)),
-      text_(new QLabel(this)), window_(window) {
+      text_(new QPlainTextEdit(this)), window_(window) {
     setObjectName(QStringLiteral("Rechenweg"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -40,9 +62,17 @@ TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
     steps.setPixelSize(FontPixels);
     text_->setFont(steps);
     text_->setObjectName(QStringLiteral("RechenwegText"));
-    text_->setTextFormat(Qt::PlainText);
+    // Read-only with a caret: a screen reader reads it line by line once the user takes the
+    // focus into it (enter()); neither Tab nor a click takes it there.
+    text_->setReadOnly(true);
+    text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     text_->setFocusPolicy(Qt::NoFocus);
-    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setFrameShape(QFrame::NoFrame);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->document()->setDocumentMargin(0);
+    text_->setContextMenuPolicy(Qt::NoContextMenu);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 10);
@@ -71,6 +101,8 @@ void TWorkedMethodsView::open(QWidget *row, const QString &caption, WorkedMethod
     QPalette colours = palette();
     colours.setColor(QPalette::Window, row->palette().color(QPalette::Window));
     colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+    colours.setColor(QPalette::Text, Qt::black);
     setPalette(colours);
     write(zahl, base);
     if (isVisible()) {
@@ -95,11 +127,12 @@ void TWorkedMethodsView::open(QWidget *row, const QString &caption, WorkedMethod
 }
 
 void TWorkedMethodsView::setScale(qreal factor) {
-    for (QLabel *label : {title_, text_}) {
+    for (QWidget *label : std::initializer_list<QWidget *>{title_, text_}) {
         QFont font = label->font();
         font.setPixelSize(std::max(1, qRound(FontPixels * factor)));
         label->setFont(font);
     }
+    text_->setMinimumSize(stepsSize(text_));
     if (isVisible()) {
         userSized_ = false;
         resizeToText();
@@ -112,6 +145,7 @@ void TWorkedMethodsView::setCaption(const QString &caption) {
     title_->setText(tr("%1 – %2").arg(name, caption));
     setWindowTitle(tr("Rechenweg – %1 – %2").arg(name, caption));
     setAccessibleName(title_->text());
+    text_->setAccessibleName(title_->text());
 }
 
 void TWorkedMethodsView::follow(std::int32_t zahl, std::uint8_t base) {
@@ -125,7 +159,11 @@ void TWorkedMethodsView::follow(std::int32_t zahl, std::uint8_t base) {
 void TWorkedMethodsView::write(std::int32_t zahl, std::uint8_t base) {
     zahl_ = zahl;
     base_ = base;
-    text_->setText(WorkedMethodTexts::written(method_, zahl, base));
+    const QString written = WorkedMethodTexts::written(method_, zahl, base);
+    if (written != text_->toPlainText()) {
+        text_->setPlainText(written);
+        text_->setMinimumSize(stepsSize(text_));
+    }
     // Measuring the text shapes it, which costs many times what the rest of a change does.
     // Changes come faster than the screen is drawn while the slider is dragged, so the view is
     // kept on the screen once, on the way to the next paint.
@@ -259,8 +297,59 @@ QRect TWorkedMethodsView::digitsBox() const {
 
 void TWorkedMethodsView::announce() {
     const QString spoken = WorkedMethodTexts::spoken(method_, zahl_, base_);
-    text_->setAccessibleName(spoken);
+    // Heard after the line at the caret when the focus enters the steps, and on "where am I":
+    // the steps in words, where the text has signs and raised exponents.
+    text_->setAccessibleDescription(spoken);
     emit announced(spoken);
+}
+
+QString TWorkedMethodsView::text() const { return text_->toPlainText(); }
+
+QString TWorkedMethodsView::opening() const {
+    const QString spoken = WorkedMethodTexts::spoken(method_, zahl_, base_);
+    const qsizetype end = spoken.indexOf(QStringLiteral(". "));
+    return QStringLiteral("%1: %2").arg(title_->text(), end < 0 ? spoken : spoken.left(end));
+}
+
+bool TWorkedMethodsView::hasFocusInside() const {
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && focus->window() == this;
+}
+
+void TWorkedMethodsView::enter() {
+    if (!isVisible()) {
+        return;
+    }
+    if (!hasFocusInside()) {
+        focusBefore_ = QApplication::focusWidget();
+    }
+    setTakesFocus(true);
+    activateWindow();
+    text_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWorkedMethodsView::leave() {
+    const bool inside = hasFocusInside() || isActiveWindow();
+    setTakesFocus(false);
+    if (!inside || !window_) {
+        return false;
+    }
+    window_->activateWindow();
+    QWidget *back = focusBefore_;
+    if (back && back->window() == window_ && back->isVisible() && back->isEnabled()) {
+        back->setFocus(Qt::OtherFocusReason);
+    } else {
+        window_->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+// The view takes the focus only while the user has taken it there: a window that may not take
+// it cannot be activated.
+void TWorkedMethodsView::setTakesFocus(bool takes) {
+    if (QWindow *handle = windowHandle()) {
+        handle->setFlag(Qt::WindowDoesNotAcceptFocus, !takes);
+    }
 }
 
 // Beside the main window by placeBeside(); the main window moves aside where that needs it and
@@ -295,6 +384,15 @@ bool TWorkedMethodsView::eventFilter(QObject *watched, QEvent *event) {
         hide();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Closed while it has the focus: the focus goes back before the view goes, so that the window
+// system never finds the focus in a hidden window.
+void TWorkedMethodsView::setVisible(bool visible) {
+    if (!visible && isVisible()) {
+        leave();
+    }
+    QWidget::setVisible(visible);
 }
 
 void TWorkedMethodsView::hideEvent(QHideEvent *event) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class QLabel;
+class QPlainTextEdit;
 
 // One worked method of one number row, in a small window of its own beside the main window,
 // so that it covers none of the rows' digits, and always wholly on the screen's available area.
@@ -27,6 +28,10 @@ class QLabel;
 // at once (the view grows at once with it), and once the number has rested for AnnounceAfter a
 // screen reader hears it and the view shrinks back to its text, unless the user has resized it.
 // Another method shrinks it at once. Opening is heard at once.
+//
+// The steps stand in a read-only text with a caret, so that a screen reader reads them line by
+// line: enter() takes the focus into it on the user's request, leave() gives it back to the
+// control that had it, and so does closing the view while it has the focus.
 class TWorkedMethodsView : public QWidget {
     Q_OBJECT
 
@@ -55,8 +60,19 @@ public:
     // The row shown, or nullptr while the view is closed.
     QWidget *row() const { return isVisible() ? row_.data() : nullptr; }
     WorkedMethod method() const { return method_; }
-    QLabel *label() const { return text_; }
+    QPlainTextEdit *steps() const { return text_; }
+    QString text() const;
     QLabel *title() const { return title_; }
+    // What is heard when the view opens: the title and the first step.
+    QString opening() const;
+
+    // Moves the keyboard focus into the steps, activating the view; the control that had it
+    // gets it back from leave() or when the view closes.
+    void enter();
+    // Gives the focus back; false when the view did not have it.
+    bool leave();
+    bool hasFocusInside() const;
+    void setVisible(bool visible) override;
     const QTimer &announcement() const { return announce_; }
 
 signals:
@@ -81,8 +97,11 @@ private:
     QSize frameMargins() const;
     QRect digitsBox() const;
 
+    void setTakesFocus(bool takes);
+
     QLabel *title_;
-    QLabel *text_;
+    QPlainTextEdit *text_;
+    QPointer<QWidget> focusBefore_;
     QPointer<QWidget> row_;
     QPointer<QWidget> window_;
     // Where the main window stood before it made room for the view, and where it went; it goes

@@ -50,9 +50,12 @@ void TWorkedSteps::toggleMethod(TLabel *row, WorkedMethod method) {
 }
 
 void TWorkedSteps::nextMethodRow() {
-    if (withheld_) {
-        return;
+    if (!withheld_) {
+        openNextRow(true);
     }
+}
+
+bool TWorkedSteps::openNextRow(bool announce) {
     const QWidget *open = view_ ? view_->row() : nullptr;
     auto next =
         open ? rows_.begin() + static_cast<std::ptrdiff_t>(rows_.indexOf(open)) + 1 : rows_.begin();
@@ -61,13 +64,22 @@ void TWorkedSteps::nextMethodRow() {
     if (next == rows_.end()) {
         if (open) {
             view_->hide();
+            if (announce) {
+                emit announced(tr("Rechenweg geschlossen"));
+            }
         }
-        return;
+        return false;
     }
     // A row where the current method does not apply shows the division.
-    show(next->number, WorkedMethodTexts::applies(method_, next->base(state_.Basis))
-                           ? method_
-                           : WorkedMethod::Division);
+    const WorkedMethod method = WorkedMethodTexts::applies(method_, next->base(state_.Basis))
+                                    ? method_
+                                    : WorkedMethod::Division;
+    if (announce) {
+        showByKey(next->number, method);
+    } else {
+        show(next->number, method);
+    }
+    return true;
 }
 
 void TWorkedSteps::nextMethod() {
@@ -84,7 +96,7 @@ void TWorkedSteps::nextMethod() {
     do {
         at = std::next(at) == AllWorkedMethods.end() ? AllWorkedMethods.begin() : std::next(at);
     } while (!WorkedMethodTexts::applies(*at, base));
-    show(row, *at);
+    showByKey(row, *at);
 }
 
 void TWorkedSteps::nextPlaceValuesRow() {
@@ -95,7 +107,7 @@ void TWorkedSteps::nextPlaceValuesRow() {
     const bool shown = row && view_->method() == WorkedMethod::PlaceValues;
     method_ = WorkedMethod::PlaceValues;
     if (row && !shown) {
-        show(row, WorkedMethod::PlaceValues);
+        showByKey(row, WorkedMethod::PlaceValues);
     } else {
         nextMethodRow();
     }
@@ -117,6 +129,22 @@ void TWorkedSteps::show(TLabel *row, WorkedMethod method) {
     view_->open(row, rows_.titleOf(row, state_.Basis), method, state_.Zahl,
                 rows_.baseOf(row, state_.Basis));
 }
+
+void TWorkedSteps::showByKey(TLabel *row, WorkedMethod method) {
+    show(row, method);
+    emit announced(view_->opening());
+}
+
+TWorkedMethodsView *TWorkedSteps::enterView() {
+    // Practice may show a method while the rows are withheld; only an open one is entered then.
+    if (!(view_ && view_->row()) && (withheld_ || !openNextRow(false))) {
+        return nullptr;
+    }
+    view_->enter();
+    return view_;
+}
+
+bool TWorkedSteps::leaveView() { return view_ && view_->leave(); }
 
 bool TWorkedSteps::close() {
     const bool open = view_ && view_->row();

@@ -42,6 +42,13 @@ public:
     void nextPlaceValuesRow();
     // Closes the view; false when it was not open.
     bool close();
+    // From the keyboard: the focus into the view's steps, to read them line by line; the view
+    // of the current method for the first shown row opens first where none is open. Returns the
+    // view that has the focus, or nullptr.
+    TWorkedMethodsView *enterView();
+    // The focus back where it was before enterView(), the view left open; false when the view
+    // did not have it.
+    bool leaveView();
     // The number or the base changed.
     void follow();
     // While withheld (a row is covered), the panel and the view are closed, the tooltips and the
@@ -62,9 +69,17 @@ public:
     using TipDetail = std::function<QString(const TLabel *row, QPoint at)>;
     void setTipDetail(TipDetail detail);
 
+signals:
+    // What a screen reader is to hear: the view opened or changed by a key, or closed by one.
+    void announced(const QString &spoken);
+
 private:
     // Opens the view of the method for the row, which becomes the current method.
     void show(TLabel *row, WorkedMethod method);
+    // The same by a key: heard at once.
+    void showByKey(TLabel *row, WorkedMethod method);
+    // The next shown row's view, as nextMethodRow(); false where it closed or nothing opened.
+    bool openNextRow(bool announce);
     std::optional<TPlaceValueTip::Content> tipOf(const QWidget *row, QPoint at) const;
 
     QWidget *window_;
