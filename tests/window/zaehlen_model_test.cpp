@@ -460,13 +460,25 @@ private:
         return QStringLiteral("slider key %1").arg(QKeySequence(key.key).toString());
     }
 
-    // W and Shift+W open and switch the worked methods: the state stays, and the method
-    // shown follows every later change (checked in compare()).
+    // W and Shift+W open and switch the worked methods, F6 takes the focus into the method's
+    // steps and F6 there gives it back: the state stays, and the method shown follows every
+    // later change (checked in compare()).
     QString workedMethodKey() {
-        const bool next = pick(2) != 0;
-        QTest::keyClick(window_->windowHandle(), Qt::Key_W,
-                        next ? Qt::ShiftModifier : Qt::NoModifier);
-        return next ? QStringLiteral("key Shift+W") : QStringLiteral("key W");
+        switch (pick(3)) {
+        case 0:
+            QTest::keyClick(window_->windowHandle(), Qt::Key_W);
+            return QStringLiteral("key W");
+        case 1:
+            QTest::keyClick(window_->windowHandle(), Qt::Key_W, Qt::ShiftModifier);
+            return QStringLiteral("key Shift+W");
+        default:
+            break;
+        }
+        QTest::keyClick(window_->windowHandle(), Qt::Key_F6);
+        if (QWidget *inside = QApplication::focusWidget(); inside && inside->window() != window_) {
+            QTest::keyClick(inside, Qt::Key_F6);
+        }
+        return QStringLiteral("key F6 in and out");
     }
 
     QString wheel() {
