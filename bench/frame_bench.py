@@ -9,9 +9,20 @@ the top-level window with the X Damage extension. The program and the bare windo
 alternately (A B A B ...) after one warm-up start each; each round gives one ratio, and the
 figures printed are medians of the same-round ratios.
 
+The first damage and the first frame differ where a window paints more than once before it
+rests. The bare window does so now and then: its default palette differs between active and
+inactive, so when the window gets the focus after its first paint, it paints again, and its
+first frame, the last of those paints, comes later. The program's palette is the same in both,
+and the program paints once. On a loaded machine that second paint lengthens the floor and
+hides part of the program's extra time in the first-frame ratio; the first damage has no such
+tail, so both are shown. "repainted" counts the starts that painted more than once.
+
 - map: exec to the window's MapNotify;
+- first damage: exec to the first damage of the window after its map, the moment its first
+  paint reaches the screen;
 - first frame: exec to the last damage of the window before 300 ms of quiet, checked complete
   by its pixels (the four rows in their colours with their digits; the bare window's label);
+- paint gap: map to first damage, the part of the start that the window's own work decides.
 - peak resident memory (VmHWM) once the first frame is drawn;
 - with --idle: CPU time over 10 idle seconds after the first frame;
 - with --hold-runs N: the left button held for 10 s on the step button "+1", against the bare
@@ -37,17 +48,23 @@ SPIN_UP = "96,444"  # the upper half of the step button "+1"
 
 
 def start_display():
-    for number in range(90, 140):
-        if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
-            display = f":{number}"
-            server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            for _ in range(100):
-                if os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                    return display, server
-                time.sleep(0.02)
-            server.kill()
-    sys.exit("no free X display for Xvfb")
+    """Starts Xvfb on a free display; returns once the server takes connections."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24",
+                               "-nolisten", "tcp"], pass_fds=(write,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as answer:
+        number = answer.readline().strip()
+    if not number:
+        server.kill()
+        sys.exit("Xvfb did not start")
+    return f":{number}", server
+
+
+def stop_display(server):
+    server.terminate()  # not killed: it removes its socket and lock file as it ends
+    server.wait()
 
 
 def probe(xprobe, env, options, command):
@@ -91,13 +108,23 @@ def main():
               f"incomplete first frames: {incomplete}")
         for index, name in ((0, "program"), (1, "bare")):
             runs = [pair[index] for pair in rounds]
+            repainted = sum(1 for r in runs if r["frame_ms"] - r["first_ms"] > 2)
             print(f"  {name:8s} map {statistics.median(r['map_ms'] for r in runs):6.1f} ms   "
+                  f"first damage {statistics.median(r['first_ms'] for r in runs):6.1f} ms   "
                   f"first frame {statistics.median(r['frame_ms'] for r in runs):6.1f} ms   "
+                  f"paint gap {statistics.median(r['first_ms'] - r['map_ms'] for r in runs):5.1f} ms   "
+                  f"repainted {repainted:2d}   "
                   f"peak resident {statistics.median(r['peak_kib'] for r in runs) / 1024:6.1f} MiB")
-        ratios = sorted(a["frame_ms"] / b["frame_ms"] for a, b in rounds)
-        print(f"  ratio program / bare: first frame {median_ratio(rounds, 'frame_ms'):.2f} "
-              f"(quartiles {ratios[len(ratios) // 4]:.2f}..{ratios[3 * len(ratios) // 4]:.2f})   "
-              f"map {median_ratio(rounds, 'map_ms'):.2f}   memory "
+        for r in rounds:
+            for run in r:
+                run["gap_ms"] = max(run["first_ms"] - run["map_ms"], 0.01)
+        print("  ratio program / bare (median, quartiles):")
+        for key, label in (("map_ms", "map"), ("first_ms", "first damage"),
+                           ("frame_ms", "first frame"), ("gap_ms", "paint gap")):
+            ratios = sorted(a[key] / b[key] for a, b in rounds)
+            print(f"    {label:13s} {median_ratio(rounds, key):.2f} "
+                  f"({ratios[len(ratios) // 4]:.2f}..{ratios[3 * len(ratios) // 4]:.2f})")
+        print(f"    memory        "
               f"{statistics.median((a['peak_kib'] - b['peak_kib']) / 1024 for a, b in rounds):+.1f} MiB")
 
         if args.idle:
@@ -119,7 +146,7 @@ def main():
                       f"of the window")
             print(f"  ratio program / bare: CPU per step {median_ratio(holds, 'cpu_per_repaint_ms'):.2f}")
     finally:
-        server.kill()
+        stop_display(server)
 
 
 if __name__ == "__main__":

@@ -312,7 +312,9 @@ int main(int argc, char *argv[]) {
     std::ostringstream out;
     out.setf(std::ios::fixed);
     out.precision(2);
-    out << "map_ms=" << probe.mappedAt() - started << " frame_ms=" << lastDamage - started
+    out << "map_ms=" << probe.mappedAt() - started
+        << " first_ms=" << probe.hits().front().at - started << " frame_ms=" << lastDamage - started
+        << " damages=" << probe.hits().size()
         << " complete=" << complete(display, probe.top(), bands)
         << " peak_kib=" << statusKib(pid, "VmHWM");
 
@@ -386,6 +388,11 @@ int main(int argc, char *argv[]) {
         out << " repaints=" << repaints << " hold_cpu_ms=" << cpu
             << " cpu_per_repaint_ms=" << (repaints ? cpu / static_cast<double>(repaints) : 0)
             << " repaint_share=" << (repaints ? shares[repaints / 2] : 0);
+    }
+    if (std::getenv("XPROBE_TRACE")) {
+        for (const Hit &hit : probe.hits()) {
+            std::fprintf(stderr, "damage %.2f %d,%d %dx%d\n", hit.at - started, hit.box.x, hit.box.y, hit.box.w, hit.box.h);
+        }
     }
     std::printf("%s\n", out.str().c_str());
     return finish(0);
