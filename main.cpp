@@ -7,6 +7,7 @@
 
 #include "build_settings.h"
 #include "contentscale.h"
+#include "fonts.h"
 #include "language.h"
 #include "startoptions.h"
 #include "startup.h"
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -85,6 +87,7 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     releaseHeldMessages();
     setUpApplication(application);
+    std::thread fontReader = readFontsAhead();
     QApplication::setApplicationName(QStringLiteral("velmiro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmiro"));
     QApplication::setApplicationVersion(QStringLiteral(VELMIRO_VERSION));
@@ -96,5 +99,7 @@ int main(int argc, char *argv[]) {
         Zaehlen.practice()->start(options.level, options.seed);
     }
     Zaehlen.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    fontReader.join();
+    return status;
 }
