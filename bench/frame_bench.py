@@ -6,8 +6,9 @@
 
 Starts its own Xvfb (no window manager) and runs each start through `xprobe`, which watches
 the top-level window with the X Damage extension. The program and the bare window start
-alternately (A B A B ...) after one warm-up start each; each round gives one ratio, and the
-figures printed are medians of the same-round ratios.
+alternately after one warm-up start each, every round beginning with the next window (A B,
+B A, ...); each round gives one ratio, and the figures printed are medians of the same-round
+ratios.
 
 The first damage and the first frame agree closely: a window's first paint reaches the screen
 as one or two full-window damages (the paint and, after a second Expose, a flush of the same
@@ -37,7 +38,7 @@ would put a frame that is not there right at the map.
   the key repeating at the step button's rhythm; CPU per repaint and the share of the window
   that one repaint covers.
 
-With --before OLD_PROGRAM, an earlier build of the program joins each round (A B C A B C ...),
+With --before OLD_PROGRAM, an earlier build of the program joins each round (A B C, B C A, ...),
 so that a change is measured against the same floor and in the same conditions.
 
 Usage: frame_bench.py XPROBE PROGRAM BARE_WINDOW [--before OLD_PROGRAM] [--runs N] [--idle]
@@ -114,11 +115,14 @@ def main():
             probe(args.xprobe, env, program_check, [program])
         probe(args.xprobe, env, bare_check, [args.bare])
         rounds = []
-        for _ in range(args.runs):
-            measured = {"program": probe(args.xprobe, env, program_check, [args.program]),
-                        "bare": probe(args.xprobe, env, bare_check, [args.bare])}
-            if args.before:
-                measured["before"] = probe(args.xprobe, env, program_check, [args.before])
+        starts = [("program", program_check, args.program), ("bare", bare_check, args.bare)]
+        if args.before:
+            starts.append(("before", program_check, args.before))
+        for index in range(args.runs):
+            # Each round begins with another window: no window always follows the same one.
+            order = starts[index % len(starts):] + starts[:index % len(starts)]
+            measured = {name: probe(args.xprobe, env, check, [program])
+                        for name, check, program in order}
             for run in measured.values():
                 run["gap_ms"] = max(run["first_ms"] - run["map_ms"], 0.01)
             rounds.append(measured)
