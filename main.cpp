@@ -6,6 +6,7 @@
 // until the window is closed.
 
 #include "build_settings.h"
+#include "window/fonts.h"
 #include "window/language.h"
 #include "window/practice/tpractice.h"
 #include "window/startoptions.h"
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -85,6 +87,7 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     releaseHeldMessages();
     setUpApplication(application);
+    std::thread fontReader = readFontsAhead();
     QApplication::setApplicationName(QStringLiteral("velmiro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmiro"));
     QApplication::setApplicationVersion(QStringLiteral(VELMIRO_VERSION));
@@ -96,5 +99,7 @@ int main(int argc, char *argv[]) {
         Zaehlen.practice()->start(options.level, options.seed);
     }
     Zaehlen.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    fontReader.join();
+    return status;
 }

@@ -7,6 +7,11 @@
 // per step (with XTEST). Prints one line of key=value figures; bench/frame_bench.py runs it.
 //
 // Usage: xprobe [options] -- PROGRAM [ARGUMENTS...]
+// Figures: map_ms (exec to MapNotify), first_ms (exec to the first damage after the map),
+// frame_ms (exec to the last damage before the quiet), complete (the regions below checked),
+// late_watch (the window was mapped before the probe watched it; its first damage still counts
+// from the first real paint), peak_kib, and those of the options below.
+//
 //   --quiet MS            the first frame is the last damage before MS of quiet (300)
 //   --row X,Y,W,H,RRGGBB  a band that the first frame must show: mostly that colour, with ink
 //   --ink X,Y,W,H         a region that the first frame must show ink in
@@ -117,6 +122,7 @@ public:
 
     Window top() const { return top_; }
     double mappedAt() const { return mappedAt_; }
+    bool lateWatch() const { return lateWatch_; }
     const std::vector<Hit> &hits() const { return hits_; }
     void clearHits() { hits_.clear(); }
 
@@ -150,16 +156,24 @@ public:
 private:
     void handle(const XEvent &event) {
         if (event.type == CreateNotify && event.xcreatewindow.parent == root_) {
-            // Watched from its creation, so that no paint can come before the watching.
-            damages_[event.xcreatewindow.window] =
-                XDamageCreate(display_, event.xcreatewindow.window, XDamageReportRawRectangles);
+            // Watched from its creation, so that no paint can come before the watching. When
+            // the probe comes late (a busy machine) and the window is already mapped, the
+            // server reports the whole window at once as damaged, though nothing was drawn:
+            // that report carries the serial of the request that made the watch, and the
+            // round trip after it gives every later report a later serial.
+            const Window window = event.xcreatewindow.window;
+            createSerials_[window] = NextRequest(display_);
+            damages_[window] = XDamageCreate(display_, window, XDamageReportRawRectangles);
+            XSync(display_, False);
         } else if (event.type == MapNotify && !top_ && !event.xmap.override_redirect &&
                    damages_.count(event.xmap.window)) {
             top_ = event.xmap.window;
             mappedAt_ = nowMs();
         } else if (event.type == damageEvent_ + XDamageNotify) {
             const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(event);
-            if (damage.drawable == top_) {
+            if (damage.drawable == top_ && damage.serial == createSerials_[top_]) {
+                lateWatch_ = true;
+            } else if (damage.drawable == top_) {
                 hits_.push_back(
                     {nowMs(),
                      {damage.area.x, damage.area.y, damage.area.width, damage.area.height}});
@@ -171,6 +185,8 @@ private:
     Window root_;
     int damageEvent_ = 0;
     std::map<Window, Damage> damages_;
+    std::map<Window, unsigned long> createSerials_;
+    bool lateWatch_ = false;
     Window top_ = 0;
     double mappedAt_ = -1;
     std::vector<Hit> hits_;
@@ -312,7 +328,9 @@ int main(int argc, char *argv[]) {
     std::ostringstream out;
     out.setf(std::ios::fixed);
     out.precision(2);
-    out << "map_ms=" << probe.mappedAt() - started << " frame_ms=" << lastDamage - started
+    out << "map_ms=" << probe.mappedAt() - started
+        << " first_ms=" << probe.hits().front().at - started << " frame_ms=" << lastDamage - started
+        << " late_watch=" << probe.lateWatch()
         << " complete=" << complete(display, probe.top(), bands)
         << " peak_kib=" << statusKib(pid, "VmHWM");
 

@@ -6,6 +6,7 @@
 #include "window/controltable.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 void registerFontSubstitutions() {
@@ -15,4 +16,10 @@ void registerFontSubstitutions() {
         return true;
     }();
     (void)registered;
+}
+
+std::thread readFontsAhead() {
+    // Qt's font database serialises its use: whichever thread comes first reads the fonts, and
+    // the other waits for it and then finds them read.
+    return std::thread([] { (void)QFontDatabase::families(); });
 }
