@@ -6,6 +6,7 @@
 
 #include "engine/digit_places.h"
 #include "engine/number_texts.h"
+#include "tests/engine/sampled.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,7 @@ namespace engine {
 namespace {
 
 // Under the sanitizers every number takes too long: there a sample of them is stepped.
-#if defined(__SANITIZE_ADDRESS__)
-#define DIGIT_PLACES_SAMPLED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DIGIT_PLACES_SAMPLED 1
-#endif
-#endif
-#ifdef DIGIT_PLACES_SAMPLED
-constexpr std::int32_t Stride = 997;
-#else
-constexpr std::int32_t Stride = 1;
-#endif
+constexpr std::int32_t Stride = Sampled ? 997 : 1;
 
 // A spread of numbers: the ends of the range, powers and their neighbours, and a walk.
 std::vector<std::int32_t> sampledNumbers() {

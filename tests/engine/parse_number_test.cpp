@@ -5,6 +5,7 @@
 
 #include "engine/number_texts.h"
 #include "engine/parse_number.h"
+#include "tests/engine/sampled.h"
 
 #include <gtest/gtest.h>
 
@@ -669,17 +670,7 @@ TEST(CopyTexts, KnownNumbers) {
 
 // Every number, in every text the window shows or copies, reads back as that number. Under the
 // sanitizers, which make each call many times slower, a spread of numbers stands in for all.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::int32_t Stride = 97;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr std::int32_t Stride = 97;
-#else
-constexpr std::int32_t Stride = 1;
-#endif
-#else
-constexpr std::int32_t Stride = 1;
-#endif
+constexpr std::int32_t Stride = Sampled ? 97 : 1;
 
 class RoundTrip : public testing::Test {
 protected:

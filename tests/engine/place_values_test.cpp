@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "engine/place_values.h"
+#include "tests/engine/sampled.h"
 
 #include <gtest/gtest.h>
 
@@ -797,20 +798,8 @@ Longest checkNumbers(unsigned base, std::int32_t first, std::int32_t stride,
 }
 
 // Under the sanitizers every number takes too long: there a sample of them is read.
-#if defined(__SANITIZE_ADDRESS__)
-#define PLACE_VALUES_SAMPLED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PLACE_VALUES_SAMPLED 1
-#endif
-#endif
-#ifdef PLACE_VALUES_SAMPLED
-constexpr std::int32_t ShownStride = 997;
-constexpr std::int32_t UnshownStride = 9973;
-#else
-constexpr std::int32_t ShownStride = 1;
-constexpr std::int32_t UnshownStride = 101;
-#endif
+constexpr std::int32_t ShownStride = Sampled ? 997 : 1;
+constexpr std::int32_t UnshownStride = Sampled ? 9973 : 101;
 
 class EveryNumber : public testing::TestWithParam<unsigned> {};
 

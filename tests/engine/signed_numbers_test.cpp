@@ -8,6 +8,7 @@
 
 #include "engine/bit_readings.h"
 #include "engine/signed_numbers.h"
+#include "tests/engine/sampled.h"
 
 #include <gtest/gtest.h>
 
@@ -409,17 +410,7 @@ TEST(BitReadings, ThreeCharactersFromTheHighByte) {
 
 // Every number of the range at 24 bits, and as BCD and colour. Under the address sanitizer,
 // which makes each call many times slower, a spread of numbers stands in for all.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::int32_t Stride = 97;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr std::int32_t Stride = 97;
-#else
-constexpr std::int32_t Stride = 1;
-#endif
-#else
-constexpr std::int32_t Stride = 1;
-#endif
+constexpr std::int32_t Stride = Sampled ? 97 : 1;
 
 TEST(Every24Bits, SignedValueStepsAndWeightedSum) {
     int failures = 0;

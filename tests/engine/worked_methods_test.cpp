@@ -6,6 +6,7 @@
 // shows, checked against the standard library's digits.
 
 #include "engine/worked_methods.h"
+#include "tests/engine/sampled.h"
 
 #include <gtest/gtest.h>
 
@@ -178,18 +179,7 @@ TEST(WorkedMethods, GroupsFromTheRight) {
 }
 
 // Under the sanitizers every number takes too long: there a sample of them is checked.
-#if defined(__SANITIZE_ADDRESS__)
-#define WORKED_METHODS_SAMPLED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define WORKED_METHODS_SAMPLED 1
-#endif
-#endif
-#ifdef WORKED_METHODS_SAMPLED
-constexpr std::int32_t Stride = 997;
-#else
-constexpr std::int32_t Stride = 1;
-#endif
+constexpr std::int32_t Stride = Sampled ? 997 : 1;
 
 std::string_view expectedDigits(char (&buffer)[32], std::int32_t z, unsigned base) {
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, z, static_cast<int>(base)).ptr;
