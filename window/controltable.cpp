@@ -50,16 +50,16 @@ constexpr ControlSpec control(const char *name, Kind kind, QRect box, Speech spe
 
 using engine::NumberSystem;
 
-constexpr ControlSpec inRow(ControlSpec spec, NumberSystem row, RowPart part) {
-    spec.row = row;
-    spec.rowPart = part;
-    spec.heldByTask = part == RowPart::Check;
-    return spec;
+constexpr ControlSpec inRow(ControlSpec entry, NumberSystem row, RowPart part) {
+    entry.row = row;
+    entry.rowPart = part;
+    entry.heldByTask = part == RowPart::Check;
+    return entry;
 }
 
-constexpr ControlSpec heldByTask(ControlSpec spec) {
-    spec.heldByTask = true;
-    return spec;
+constexpr ControlSpec heldByTask(ControlSpec entry) {
+    entry.heldByTask = true;
+    return entry;
 }
 
 constexpr NumberSystem BaseN = NumberSystem::BaseN;
