@@ -135,6 +135,28 @@ private Q_SLOTS:
                       << WorkedMethodTexts::spoken(method, 21, base);
             }
         }
+        // The signed readings at each width, negative and not, with control characters, a
+        // pseudotetrad and a valid BCD number; the view with its buttons and colour words.
+        for (const int zahl : {0x0A'41CC, 0x12'3456, 0x7F'0020, 213}) {
+            for (const engine::SignedWidth width : engine::SignedWidths) {
+                for (const WorkedMethod method :
+                     {WorkedMethod::TwosComplement, WorkedMethod::Readings}) {
+                    texts << WorkedMethodTexts::title(method, width)
+                          << WorkedMethodTexts::written(method, zahl, 2, width)
+                          << WorkedMethodTexts::spoken(method, zahl, 2, width);
+                }
+            }
+        }
+        window_->workedSteps()->toggleMethod(label("Bin"), WorkedMethod::Readings);
+        for (const QWidget *widget : view->findChildren<QWidget *>()) {
+            collectWidget(widget, texts);
+        }
+        QSignalSpy widthHeard(window_->workedSteps(), &TWorkedSteps::announced);
+        window_->workedSteps()->nextSignedWidth();
+        window_->workedSteps()->close();
+        window_->workedSteps()->nextSignedWidth();
+        QCOMPARE(widthHeard.count(), 2);
+        texts << widthHeard.at(0).at(0).toString() << widthHeard.at(1).at(0).toString();
 
         QVERIFY(!window_->rowActions()->pasteText(QStringLiteral("99999999")));
         texts << window_->rowActions()->message()->text();
@@ -178,6 +200,19 @@ private Q_SLOTS:
         } else {
             QVERIFY(german.size() > 20);
         }
+    }
+
+    // A negative value is said with the language's word, and the colour in the language's words.
+    void signedReadingsInTheRunsLanguage() {
+        QVERIFY(WorkedMethodTexts::spoken(WorkedMethod::TwosComplement, 213, 2)
+                    .startsWith(QStringLiteral("minus 43. ")));
+        QCOMPARE(WorkedMethodTexts::colourWords(0x33'66CC),
+                 english() ? QStringLiteral("Red 51, green 102, blue 204")
+                           : QStringLiteral("Rot 51, Grün 102, Blau 204"));
+        QCOMPARE(
+            WorkedMethodTexts::title(WorkedMethod::TwosComplement, engine::SignedWidth::Bits16),
+            english() ? QStringLiteral("Two's complement in 16 bits")
+                      : QStringLiteral("Zweierkomplement mit 16 Bit"));
     }
 
     // Each language divides with its own sign, the one its schools write: 213 : 8 in German,

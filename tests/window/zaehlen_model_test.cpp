@@ -8,7 +8,10 @@
 // digits and the digit cursor by keys, the zoom by keys, wheel and full screen). After every
 // action a reference model, written here without the engine, predicts what the window must
 // show, and every row, caption, digit, visibility and the slider position are compared with it;
-// the zoom's content stays within the window at no less than its minimum.
+// the zoom's content stays within the window at no less than its minimum. The worked methods
+// open by keys and from a row's menu, and the width of the signed readings changes by its key
+// and the view's buttons: the view's text follows the number at the width, and the binary row
+// marks the sign bit exactly while a signed reading is shown.
 //
 // Replay a failure with VELMIRO_MODEL_SEED=<seed> and VELMIRO_MODEL_ACTIONS=<count>.
 
@@ -26,6 +29,7 @@
 #include "window/zaehlen1.h"
 #include "window/zoom/tcontentscale.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -202,6 +206,7 @@ private Q_SLOTS:
             spin->setRepeatTiming(6, 3); // holds repeat quickly; the spy counts every click
         }
         model_ = Model{};
+        signedWidth_ = 8;
         practising_ = false;
         random_.seed(seed);
         history_.clear();
@@ -254,7 +259,10 @@ private:
     }
 
     QString rowMenuOrOther() {
-        const int kind = pick(110);
+        const int kind = pick(112);
+        if (kind >= 110) {
+            return signedReading();
+        }
         if (kind >= 100) {
             return kind < 105 ? touchDigit() : cursorKey();
         }
@@ -479,6 +487,48 @@ private:
             QTest::keyClick(inside, Qt::Key_F6);
         }
         return QStringLiteral("key F6 in and out");
+    }
+
+    // The signed readings: the width's key (which a standing task ignores), a row's menu entry
+    // of the two's complement or the readings, or a width button of the open view.
+    QString signedReading() {
+        TWorkedSteps *steps = window_->workedSteps();
+        switch (pick(3)) {
+        case 0:
+            QTest::keyClick(window_->windowHandle(), Qt::Key_K);
+            if (!practising_) {
+                signedWidth_ = signedWidth_ == 24 ? 8 : signedWidth_ + 8;
+            }
+            return QStringLiteral("key K");
+        case 1: {
+            static const char *const rows[] = {"Bin", "Dez", "Hex"};
+            const char *row = rows[pick(3)];
+            const QString name =
+                pick(2) ? QStringLiteral("Zweierkomplement") : QStringLiteral("Deutungen");
+            QMenu menu;
+            steps->addTo(&menu, find<TLabel>(row));
+            QMenu *methods = menu.actions().isEmpty() ? nullptr : menu.actions().last()->menu();
+            for (QAction *action : methods ? methods->actions() : QList<QAction *>()) {
+                if (action->text() == name) {
+                    action->trigger();
+                    return QStringLiteral("menu of %1: %2").arg(QLatin1StringView(row), name);
+                }
+            }
+            return QStringLiteral("menu of %1 without %2").arg(QLatin1StringView(row), name);
+        }
+        default:
+            break;
+        }
+        const TWorkedMethodsView *view = steps->view();
+        const int bits = 8 * (1 + pick(3));
+        QAbstractButton *button =
+            view ? view->widthButton(static_cast<engine::SignedWidth>(bits)) : nullptr;
+        if (!button || !button->isVisible()) {
+            return QStringLiteral("no width button for %1 bits").arg(bits);
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        signedWidth_ = bits;
+        return QStringLiteral("click on %1 bits").arg(bits);
     }
 
     QString wheel() {
@@ -1017,7 +1067,27 @@ private:
                                              : model_.basis;
             check(QStringLiteral("the worked method of ") + row, view->text(),
                   WorkedMethodTexts::written(view->method(), model_.zahl,
-                                             static_cast<std::uint8_t>(base)));
+                                             static_cast<std::uint8_t>(base),
+                                             static_cast<engine::SignedWidth>(signedWidth_)));
+        }
+        if (window_->workedSteps()->signedWidth() != signedWidth_) {
+            out << QStringLiteral("signed width %1, expected %2")
+                       .arg(window_->workedSteps()->signedWidth())
+                       .arg(signedWidth_);
+        }
+        // The sign bit's mark: bit W-1 of the 24 in groups of four, while a signed reading is
+        // shown and the binary row is not covered.
+        const auto *binary = find<TLabel>("Bin");
+        const bool marked = view && view->row() && !binary->isCovered() &&
+                            (view->method() == WorkedMethod::TwosComplement ||
+                             view->method() == WorkedMethod::Readings);
+        const int sign = marked ? indexOfPlace(binary->text(), signedWidth_ - 1) : -1;
+        if (binary->signGlyph() != sign ||
+            (binary->outsideGlyphs() != 0) != (marked && signedWidth_ != 24)) {
+            out << QStringLiteral("the binary row marks %1 and %2 outside, expected %3")
+                       .arg(binary->signGlyph())
+                       .arg(binary->outsideGlyphs())
+                       .arg(sign);
         }
         return out.join(u"; ");
     }
@@ -1048,6 +1118,7 @@ private:
     }
 
     TZaehlen *window_ = nullptr;
+    int signedWidth_ = 8;
     bool practising_ = false;
     Model beforePractice_;
     Model model_;

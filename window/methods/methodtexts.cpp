@@ -327,6 +327,9 @@ QString carriesOf(std::uint32_t carries, int bits) {
     for (qsizetype at = marks.size() - 4; at > 0; at -= 4) {
         marks.insert(at, u' ');
     }
+    while (marks.endsWith(u' ')) {
+        marks.chop(1);
+    }
     return marks;
 }
 

@@ -209,10 +209,8 @@ void TWorkedSteps::setSignedWidth(int bits) {
     emit signedWidthChanged(engine::BitCount(width));
 }
 
+// A setting only: it acts also while a row is covered, as it shows nothing of the number.
 void TWorkedSteps::nextSignedWidth() {
-    if (withheld_) {
-        return;
-    }
     const int bits = engine::BitCount(width_);
     setSignedWidth(bits == 24 ? 8 : bits + 8);
     // Heard as the view's opening where it reads the bits at the width; else the width alone.
