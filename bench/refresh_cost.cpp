@@ -6,10 +6,13 @@
 // the upper half of SpinButton1 (press and release, the handler, the slider, the refresh).
 // Only the measured loop is instrumented. Run it through refresh_cost.sh. With "placevalues",
 // the binary row's place values are open beside the window and follow every change; with
-// "division", the binary row's division with remainders (the longest method: up to 24 steps). With
-// "zoom=F" the window is first resized to the zoom factor F.
+// "division", the binary row's division with remainders (the longest method: up to 24 steps); with
+// "twoscomplement", the binary row's two's complement at 24 bits (the way back and there and the
+// longest weighted sum), which also marks the binary row; with "readings", the binary row's
+// readings (BCD, colour with its swatch, characters). With "zoom=F" the window is first resized to
+// the zoom factor F.
 //
-// Usage: refresh_cost slider|click N [placevalues|division] [zoom=F]
+// Usage: refresh_cost slider|click N [placevalues|division|twoscomplement|readings] [zoom=F]
 
 #include "controls/tlabel.h"
 #include "controls/tspinbutton.h"
@@ -28,8 +31,30 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
+
+struct Shown {
+    const char *argument;
+    WorkedMethod method;
+    const char *described;
+};
+constexpr Shown Methods[] = {
+    {"placevalues", WorkedMethod::PlaceValues, " with place values"},
+    {"division", WorkedMethod::Division, " with division"},
+    {"twoscomplement", WorkedMethod::TwosComplement, " with the two's complement"},
+    {"readings", WorkedMethod::Readings, " with the readings"},
+};
+
+std::optional<Shown> methodNamed(const char *argument) {
+    for (const Shown &shown : Methods) {
+        if (std::strcmp(argument, shown.argument) == 0) {
+            return shown;
+        }
+    }
+    return std::nullopt;
+}
 
 void clickUpperHalf(TSpinButton *spin) {
     const QPointF at(8, 10);
@@ -52,12 +77,12 @@ int main(int argc, char *argv[]) {
     if (argc < 3 || argc > 4 || zoom < TContentScale::MinFactor ||
         zoom > TContentScale::MaxFactor ||
         (std::strcmp(argv[1], "slider") != 0 && std::strcmp(argv[1], "click") != 0) ||
-        (argc == 4 && std::strcmp(argv[3], "placevalues") != 0 &&
-         std::strcmp(argv[3], "division") != 0)) {
-        std::fprintf(stderr,
-                     "usage: refresh_cost slider|click N [placevalues|division] [zoom=F]\n");
+        (argc == 4 && !methodNamed(argv[3]))) {
+        std::fprintf(stderr, "usage: refresh_cost slider|click N "
+                             "[placevalues|division|twoscomplement|readings] [zoom=F]\n");
         return 2;
     }
+    const std::optional<Shown> shown = argc == 4 ? methodNamed(argv[3]) : std::nullopt;
     const bool slider = std::strcmp(argv[1], "slider") == 0;
     const int count = std::atoi(argv[2]);
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -70,13 +95,9 @@ int main(int argc, char *argv[]) {
 
     auto *track = window.findChild<TTrackBar *>("TrackZahl");
     auto *spin = window.findChild<TSpinButton *>("SpinButton1");
-    const bool division = argc == 4 && std::strcmp(argv[3], "division") == 0;
-    if (division) {
-        window.workedSteps()->toggleMethod(window.findChild<TLabel *>("Bin"),
-                                           WorkedMethod::Division);
-    } else if (argc == 4) {
-        window.workedSteps()->toggleMethod(window.findChild<TLabel *>("Bin"),
-                                           WorkedMethod::PlaceValues);
+    if (shown) {
+        window.workedSteps()->setSignedWidth(24);
+        window.workedSteps()->toggleMethod(window.findChild<TLabel *>("Bin"), shown->method);
     }
     // Warm-up: the fonts' glyph caches and every path once.
     for (int i = 1; i <= 10; ++i) {
@@ -94,8 +115,7 @@ int main(int argc, char *argv[]) {
         }
     }
     CALLGRIND_STOP_INSTRUMENTATION;
-    std::printf("%s%s at zoom %g: %d done, number now %d\n", argv[1],
-                division ? " with division" : (argc == 4 ? " with place values" : ""),
+    std::printf("%s%s at zoom %g: %d done, number now %d\n", argv[1], shown ? shown->described : "",
                 window.contentScale()->factor(), count, window.state().Zahl);
     return 0;
 }

@@ -4,18 +4,21 @@
 
 # Instructions per slider change and per click on the upper half of SpinButton1, counted by
 # callgrind (deterministic, whatever else the machine is doing), without and with the binary
-# row's place values open, and with its division with remainders open.
+# row's place values open, with its division with remainders, its two's complement (at 24 bits)
+# and its readings of the bits open, side by side in one run.
 # Usage: refresh_cost.sh PATH/TO/refresh_cost [N]
 set -euo pipefail
 program=$1
 count=${2:-1000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for method in "" placevalues division; do
+for method in "" placevalues division twoscomplement readings; do
     for mode in slider click; do
         case $method in
             placevalues) with=" with the place values open" ;;
             division) with=" with the division open" ;;
+            twoscomplement) with=" with the two's complement open" ;;
+            readings) with=" with the readings open" ;;
             *) with="" ;;
         esac
         line="$mode$with:"

@@ -110,11 +110,13 @@ private Q_SLOTS:
         QCOMPARE(fitLine(view->text()), fit);
         QCOMPARE(view->title()->text(),
                  QStringLiteral("Zweierkomplement mit %1 Bit – Binärzahl").arg(bits));
-        // The check adds up to the value shown.
-        QVERIFY2(lines.last().startsWith(QStringLiteral("Probe: ")) &&
-                     lines.last().endsWith(QStringLiteral(" = ") + value),
-                 qPrintable(lines.last()));
-
+        // The check adds up to the value shown. The weighted sum is wrapped: no line is much
+        // longer than the 24 bits with their label, so that the view stands beside the window.
+        const QString check = view->text().section(QStringLiteral("Probe: "), 1);
+        QVERIFY2(check.endsWith(QStringLiteral(" = ") + value), qPrintable(check));
+        for (const QString &line : view->text().split(u'\n')) {
+            QVERIFY2(line.size() <= 56, qPrintable(line));
+        }
         steps->openMethod(label("Dez"), WorkedMethod::Readings);
         QCOMPARE(view->text().section(u'\n', 0, 0),
                  QStringLiteral("Zweierkomplement mit %1 Bit: %2").arg(bits).arg(value));

@@ -370,9 +370,12 @@ void writtenInvertAddOne(Aligned &rows, std::int32_t inverted, const engine::Add
     rows.add(QStringLiteral("="), bitsOf(plusOne.sum, bits));
 }
 
+// The sign bit's term with its bit, then the set bits below it; written six terms a line, so
+// that 24 bits keep the view narrow enough to stand beside the main window.
 QString weightedTerms(const engine::WeightedSum &sum, bool spoken) {
     QString text;
     const int bits = sum.count;
+    int terms = 0;
     for (int i = 0; i < bits; ++i) {
         const engine::WeightedTerm &term = sum.terms[static_cast<std::size_t>(i)];
         const int place = bits - 1 - i;
@@ -383,12 +386,15 @@ QString weightedTerms(const engine::WeightedSum &sum, bool spoken) {
                            : QStringLiteral("−2%1·%2")
                                  .arg(superscript(static_cast<unsigned>(place)))
                                  .arg(term.bit);
+        } else if (term.bit != 0 && spoken) {
+            text += QStringLiteral(" %1 %2").arg(WorkedMethodTexts::tr("plus")).arg(term.weight);
         } else if (term.bit != 0) {
-            text +=
-                spoken
-                    ? QStringLiteral(" %1 %2").arg(WorkedMethodTexts::tr("plus")).arg(term.weight)
-                    : QStringLiteral(" + 2%1").arg(superscript(static_cast<unsigned>(place)));
+            text += terms % 6 == 0 ? QStringLiteral("\n  + ") : QStringLiteral(" + ");
+            text += QStringLiteral("2") + superscript(static_cast<unsigned>(place));
+        } else {
+            continue;
         }
+        ++terms;
     }
     return text;
 }
