@@ -295,6 +295,9 @@ private Q_SLOTS:
         QCOMPARE(heard.last().at(0).toString(),
                  QStringLiteral("Zweierkomplement mit 24 Bit – Binärzahl: 65493"));
         QCOMPARE(view->text().section(u'\n', 0, 0), QStringLiteral("Wert: 65'493"));
+        // What F6 then reads in words is at the new width too.
+        QCOMPARE(view->steps()->accessibleDescription(),
+                 WorkedMethodTexts::spoken(WorkedMethod::TwosComplement, 65'493, 2, Width::Bits24));
         QVERIFY(view->widthButton(Width::Bits24)->isChecked());
         press(Qt::Key_K);
         QCOMPARE(widths.last().at(0).toInt(), 8);

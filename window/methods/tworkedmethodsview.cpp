@@ -217,6 +217,7 @@ void TWorkedMethodsView::setSignedWidth(WorkedMethodTexts::Width width) {
         setCaption(caption_);
         write(zahl_, base_);
         fitToText();
+        describe(); // the key that changed it is heard through the owner
     }
 }
 
@@ -379,12 +380,14 @@ QRect TWorkedMethodsView::digitsBox() const {
     return box;
 }
 
-void TWorkedMethodsView::announce() {
+void TWorkedMethodsView::announce() { emit announced(describe()); }
+
+QString TWorkedMethodsView::describe() {
     const QString spoken = WorkedMethodTexts::spoken(method_, zahl_, base_, width_);
     // Heard after the line at the caret when the focus enters the steps, and on "where am I":
     // the steps in words, where the text has signs and raised exponents.
     text_->setAccessibleDescription(spoken);
-    emit announced(spoken);
+    return spoken;
 }
 
 QString TWorkedMethodsView::text() const { return text_->toPlainText(); }

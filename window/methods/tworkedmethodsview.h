@@ -101,6 +101,8 @@ private:
     void rested();
     void fitToText();
     void announce();
+    // The steps in words as the steps' description; returns them.
+    QString describe();
     void placeBeside();
     void keepOnScreen();
     void scheduleKeepOnScreen();
