@@ -304,18 +304,21 @@ QString spokenPlaceValues(std::int32_t zahl, std::uint8_t base) {
     return utf8(engine::SpokenPlaceValues(zahl, base, words).view());
 }
 
-// ---- Two's complement and the readings of the bits ----
+// The two's complement and the readings of the bits.
 
 using engine::SignedWidth;
 
-// The low `bits` bits of a pattern, grouped by four from the right as the binary row groups them.
-QString bitsOf(std::int32_t pattern, int bits) {
+// The low `bits` bits of a pattern, from the sign bit down.
+QString bitDigits(std::int32_t pattern, int bits) {
     QString digits;
     for (int i = bits; i-- > 0;) {
         digits += (pattern >> i & 1) != 0 ? u'1' : u'0';
     }
-    return rowGrouped(digits, 2);
+    return digits;
 }
+
+// The same grouped by four from the right, as the binary row groups them.
+QString bitsOf(std::int32_t pattern, int bits) { return rowGrouped(bitDigits(pattern, bits), 2); }
 
 // The carries of an addition in the columns of bitsOf(): a 1 over each column a carry goes
 // into, blank elsewhere.
@@ -333,13 +336,7 @@ QString carriesOf(std::uint32_t carries, int bits) {
     return marks;
 }
 
-QString spelledBits(std::int32_t pattern, int bits) {
-    QString digits;
-    for (int i = bits; i-- > 0;) {
-        digits += (pattern >> i & 1) != 0 ? u'1' : u'0';
-    }
-    return spelled(digits);
-}
+QString spelledBits(std::int32_t pattern, int bits) { return spelled(bitDigits(pattern, bits)); }
 
 // Lines of a label and a value, the labels right-aligned so that the values stand in one column.
 class Aligned {
