@@ -45,7 +45,8 @@ QString helpText() {
          QT_TRANSLATE_NOOP(
              "StartOptions",
              "Mit der Zahl <N> beginnen: dezimal (1000000 oder 1'000'000), hexadezimal (#ABCDEF, "
-             "0xABCDEF, ABCDEFh) oder binär (0b1010).")},
+             "0xABCDEF, ABCDEFh) oder binär (0b1010); negativ mit Minus (-5) als "
+             "Zweierkomplement in 8, 16 oder 24 Bit.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--basis B, --base B"),
          QT_TRANSLATE_NOOP("StartOptions", "Mit der Basis <B> beginnen, 3 bis 9 (sonst 7).")},
         {"--zoom F",
@@ -155,7 +156,7 @@ StartOptions readStartOptions(const QStringList &arguments) {
     }
     if (parser.isSet(zahl)) {
         const QString given = parser.value(zahl);
-        const ReadNumber read = readNumber(given);
+        const ReadNumber read = readEntry(given);
         if (!read.value) {
             return failed(
                 say(QT_TRANSLATE_NOOP("StartOptions", "--zahl %1: %2")).arg(given, read.reason));

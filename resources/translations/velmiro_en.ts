@@ -420,16 +420,24 @@
         <source>„%1“ ist keine Ziffer zur Basis %2 – als Hexadezimalzahl: %3</source>
         <translation>“%1” is not a digit in base %2 – read as hexadecimal: %3</translation>
     </message>
+    <message>
+        <source>Zu klein: mindestens %1 (Zweierkomplement mit 24 Bit).</source>
+        <translation>Too small: at least %1 (two&apos;s complement in 24 bits).</translation>
+    </message>
+    <message>
+        <source>Als Vorzeichen gilt nur ein Minus vor der Zahl.</source>
+        <translation>The only sign allowed is a minus before the number.</translation>
+    </message>
+    <message>
+        <source>%1 im Zweierkomplement mit %2 Bit</source>
+        <translation>%1 in two&apos;s complement with %2 bits</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
     <message>
         <source>Keine Anzeige gefunden: Das Fenster braucht eine grafische Oberfläche (X11 oder Wayland).</source>
         <translation>No display found: the window needs a graphical desktop (X11 or Wayland).</translation>
-    </message>
-    <message>
-        <source>Mit der Zahl &lt;N&gt; beginnen: dezimal (1000000 oder 1&apos;000&apos;000), hexadezimal (#ABCDEF, 0xABCDEF, ABCDEFh) oder binär (0b1010).</source>
-        <translation>Start with the number &lt;N&gt;: decimal (1000000 or 1&apos;000&apos;000), hexadecimal (#ABCDEF, 0xABCDEF, ABCDEFh) or binary (0b1010).</translation>
     </message>
     <message>
         <source>Mit der Basis &lt;B&gt; beginnen, 3 bis 9 (sonst 7).</source>
@@ -534,6 +542,10 @@
     <message>
         <source>--zoom %1: Der Faktor muss eine Zahl von 0,5 bis 5 sein.</source>
         <translation>--zoom %1: The factor must be a number from 0.5 to 5.</translation>
+    </message>
+    <message>
+        <source>Mit der Zahl &lt;N&gt; beginnen: dezimal (1000000 oder 1&apos;000&apos;000), hexadezimal (#ABCDEF, 0xABCDEF, ABCDEFh) oder binär (0b1010); negativ mit Minus (-5) als Zweierkomplement in 8, 16 oder 24 Bit.</source>
+        <translation>Start with the number &lt;N&gt;: decimal (1000000 or 1&apos;000&apos;000), hexadecimal (#ABCDEF, 0xABCDEF, ABCDEFh) or binary (0b1010); negative with a minus (-5) as two&apos;s complement in 8, 16 or 24 bits.</translation>
     </message>
 </context>
 <context>
@@ -665,6 +677,10 @@
         <source>Üben</source>
         <translation>Practise</translation>
     </message>
+    <message>
+        <source>Mit Vorzeichen kopieren (%1 Bit): %2</source>
+        <translation>Copy with sign (%1 bits): %2</translation>
+    </message>
 </context>
 <context>
     <name>TRowCover</name>
@@ -709,12 +725,16 @@
         <translation>Enter a number</translation>
     </message>
     <message>
-        <source>Dezimal, #FF, 0xFF, FFh oder 0b1010; Enter übernimmt, Esc bricht ab</source>
-        <translation>Decimal, #FF, 0xFF, FFh or 0b1010; Enter accepts, Esc cancels</translation>
-    </message>
-    <message>
         <source>0 bis 16&apos;777&apos;215 (#FFFFFF)</source>
         <translation>0 to 16&apos;777&apos;215 (#FFFFFF)</translation>
+    </message>
+    <message>
+        <source>Dezimal, #FF, 0xFF, FFh oder 0b1010, negativ mit Minus; Enter übernimmt, Esc bricht ab</source>
+        <translation>Decimal, #FF, 0xFF, FFh or 0b1010, negative with a minus; Enter accepts, Esc cancels</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
