@@ -171,6 +171,14 @@ void TLabel::setHoveredGlyph(int index) {
 
 // A screen reader follows the cursor as the focus moving to the digit, which is the row's one
 // child while the cursor is there; a new reading of the same digit is its changed name.
+void TLabel::setWidthMarks(int sign, quint64 outside) {
+    if (sign != sign_ || outside != outside_) {
+        sign_ = sign;
+        outside_ = outside;
+        update();
+    }
+}
+
 void TLabel::setCursorGlyph(int index, const QString &spoken) {
     const bool moved = index != cursor_;
     const bool reread = spoken != cursorText_;
@@ -192,7 +200,7 @@ void TLabel::setCursorGlyph(int index, const QString &spoken) {
 void TLabel::paintEvent(QPaintEvent *event) {
     paintPending_ = false;
     QLabel::paintEvent(event);
-    if (marked_ == 0 && hovered_ < 0 && cursor_ < 0) {
+    if (marked_ == 0 && hovered_ < 0 && cursor_ < 0 && sign_ < 0 && outside_ == 0) {
         return;
     }
     QPainter painter(this);
@@ -201,6 +209,21 @@ void TLabel::paintEvent(QPaintEvent *event) {
     // Lines in proportion to the font, so that the marks grow and shrink with the digits.
     const int stroke = std::max(2, metrics.height() / 16);
     const int bar = stroke + 1;
+    QColor wash = palette().color(backgroundRole());
+    wash.setAlpha(170);
+    for (int index = 0; index < 64 && (outside_ >> index) != 0; ++index) {
+        const QRect glyph = (outside_ >> index & 1) != 0 ? glyphRect(index) : QRect();
+        if (!glyph.isEmpty()) {
+            painter.fillRect(glyph, wash);
+            const int middle = glyph.top() + metrics.ascent() - metrics.xHeight() / 2 - stroke / 2;
+            painter.fillRect(glyph.left(), middle, glyph.width(), std::max(1, stroke / 2 + 1), ink);
+        }
+    }
+    if (const QRect glyph = glyphRect(sign_); !glyph.isEmpty()) {
+        const int above =
+            std::max(0, glyph.top() + metrics.ascent() - metrics.capHeight() - stroke - bar);
+        painter.fillRect(glyph.left() + 1, above, glyph.width() - 2, bar, ink);
+    }
     for (int index = 0; index < 64 && (marked_ >> index) != 0; ++index) {
         const QRect glyph = (marked_ >> index & 1) != 0 ? glyphRect(index) : QRect();
         if (!glyph.isEmpty()) {

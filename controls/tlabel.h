@@ -65,6 +65,12 @@ public:
     void setHoveredGlyph(int index);
     int hoveredGlyph() const { return hovered_; }
     void setCursorGlyph(int index, const QString &spoken);
+    // A reading of the characters as bits of a width: the sign bit's character with a bar over
+    // it, the characters outside the width (bit i for index i) washed out and struck through.
+    // -1 and 0: none.
+    void setWidthMarks(int sign, quint64 outside);
+    int signGlyph() const { return sign_; }
+    quint64 outsideGlyphs() const { return outside_; }
     int cursorGlyph() const { return cursor_; }
     const QString &cursorText() const { return cursorText_; }
 
@@ -102,4 +108,6 @@ private:
     int hovered_ = -1;
     int cursor_ = -1;
     QString cursorText_;
+    int sign_ = -1;
+    quint64 outside_ = 0;
 };

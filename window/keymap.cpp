@@ -97,6 +97,7 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::WorkedMethodRow,  nullptr, None,  Qt::Key_W),
     command(KeyCommand::WorkedMethodNext, nullptr, Shift, Qt::Key_W),
     command(KeyCommand::ReadWorkedMethod, nullptr, None,  Qt::Key_F6),
+    command(KeyCommand::SignedWidth, nullptr, None,  Qt::Key_K),
     command(KeyCommand::Practice,    nullptr, None,  Qt::Key_U),
     command(KeyCommand::Hint,        nullptr, None,  Qt::Key_F1),
     command(KeyCommand::CoverNext,   nullptr, None,  Qt::Key_A),

@@ -37,6 +37,7 @@ enum class KeyCommand {
     WorkedMethodRow,
     WorkedMethodNext,
     ReadWorkedMethod, // the focus into the worked method's steps and back
+    SignedWidth,      // the next width of the two's complement and the readings
     Practice,         // practice on and off
     Hint,             // the next stage of help in practice
     CoverNext,        // the cover moves to the next shown row

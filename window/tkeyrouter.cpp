@@ -152,6 +152,9 @@ bool TKeyRouter::run(const KeyBinding &binding) {
     case KeyCommand::WorkedMethodNext:
         peers_.steps->nextMethod();
         break;
+    case KeyCommand::SignedWidth:
+        peers_.steps->nextSignedWidth();
+        break;
     case KeyCommand::ReadWorkedMethod:
         if (TWorkedMethodsView *view = peers_.steps->enterView()) {
             view_ = view;

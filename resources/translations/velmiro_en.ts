@@ -699,6 +699,10 @@
         <source>Rechenweg – %1 – %2</source>
         <translation>Worked steps – %1 – %2</translation>
     </message>
+    <message>
+        <source>%1 Bit</source>
+        <translation>%1 bits</translation>
+    </message>
 </context>
 <context>
     <name>TWorkedSteps</name>
@@ -709,6 +713,10 @@
     <message>
         <source>Rechenweg geschlossen</source>
         <translation>Worked steps closed</translation>
+    </message>
+    <message>
+        <source>Breite für Zweierkomplement und Deutungen: %1 Bit</source>
+        <translation>Width for two&apos;s complement and readings: %1 bits</translation>
     </message>
 </context>
 <context>
@@ -858,6 +866,178 @@
     <message>
         <source>%1 nach %2</source>
         <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>invertiert</source>
+        <translation>inverted</translation>
+    </message>
+    <message>
+        <source>+ 1</source>
+        <translation>+ 1</translation>
+    </message>
+    <message>
+        <source>Überträge</source>
+        <translation>carries</translation>
+    </message>
+    <message>
+        <source>minus %1 mal %2</source>
+        <translation>minus %1 times %2</translation>
+    </message>
+    <message>
+        <source>Wert: %1</source>
+        <translation>Value: %1</translation>
+    </message>
+    <message>
+        <source>Die unteren %1 Bit: %2</source>
+        <translation>The low %1 bits: %2</translation>
+    </message>
+    <message>
+        <source>%1 passt nicht in %2 Bit: höchstens %3</source>
+        <translation>%1 does not fit in %2 bits: at most %3</translation>
+    </message>
+    <message>
+        <source>Vorzeichenbit (Bit %1) ist 0: nicht negativ,</source>
+        <translation>Sign bit (bit %1) is 0: not negative,</translation>
+    </message>
+    <message>
+        <source>der Wert ist das Muster selbst.</source>
+        <translation>the value is the pattern itself.</translation>
+    </message>
+    <message>
+        <source>Vorzeichenbit (Bit %1) ist 1: negativ.</source>
+        <translation>Sign bit (bit %1) is 1: negative.</translation>
+    </message>
+    <message>
+        <source>Zurück: invertieren und 1 addieren</source>
+        <translation>Back: invert and add 1</translation>
+    </message>
+    <message>
+        <source>  das ist %1, also %2</source>
+        <translation>  that is %1, so %2</translation>
+    </message>
+    <message>
+        <source>Hin: %1 in %2 Bit</source>
+        <translation>There: %1 in %2 bits</translation>
+    </message>
+    <message>
+        <source>%1 in %2 Bit</source>
+        <translation>%1 in %2 bits</translation>
+    </message>
+    <message>
+        <source>die unteren %1 Bit: %2</source>
+        <translation>the low %1 bits: %2</translation>
+    </message>
+    <message>
+        <source>Vorzeichenbit 0: der Wert ist das Muster selbst</source>
+        <translation>sign bit 0: the value is the pattern itself</translation>
+    </message>
+    <message>
+        <source>Vorzeichenbit 1: negativ</source>
+        <translation>sign bit 1: negative</translation>
+    </message>
+    <message>
+        <source>invertiert %1, plus 1 gleich %2, das ist %3, also %4</source>
+        <translation>inverted %1, plus 1 equals %2, that is %3, so %4</translation>
+    </message>
+    <message>
+        <source>hin: %1 in %2 Bit: %3, invertiert %4, plus 1 gleich %5</source>
+        <translation>there: %1 in %2 bits: %3, inverted %4, plus 1 equals %5</translation>
+    </message>
+    <message>
+        <source>Probe: %1 gleich %2</source>
+        <translation>check: %1 equals %2</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen %1</source>
+        <translation>control character %1</translation>
+    </message>
+    <message>
+        <source>Leerzeichen</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>geschütztes Leerzeichen</source>
+        <translation>no-break space</translation>
+    </message>
+    <message>
+        <source>weiches Trennzeichen</source>
+        <translation>soft hyphen</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Zweierkomplement mit %1 Bit: %2</source>
+        <translation>Two&apos;s complement in %1 bits: %2</translation>
+    </message>
+    <message>
+        <source>BCD:</source>
+        <translation>BCD:</translation>
+    </message>
+    <message>
+        <source>Ziffern:</source>
+        <translation>Digits:</translation>
+    </message>
+    <message>
+        <source>  BCD-Zahl: %1</source>
+        <translation>  BCD number: %1</translation>
+    </message>
+    <message>
+        <source>  ! Pseudotetrade (A–F): keine BCD-Zahl</source>
+        <translation>  ! Pseudo-tetrad (A–F): no BCD number</translation>
+    </message>
+    <message>
+        <source>Farbe: #%1 – %2</source>
+        <translation>Colour: #%1 – %2</translation>
+    </message>
+    <message>
+        <source>Zeichen (Latin-1):</source>
+        <translation>Characters (Latin-1):</translation>
+    </message>
+    <message>
+        <source>Pseudotetrade %1</source>
+        <translation>pseudo-tetrad %1</translation>
+    </message>
+    <message>
+        <source>BCD: %1</source>
+        <translation>BCD: %1</translation>
+    </message>
+    <message>
+        <source>, BCD-Zahl %1</source>
+        <translation>, BCD number %1</translation>
+    </message>
+    <message>
+        <source>, keine BCD-Zahl</source>
+        <translation>, no BCD number</translation>
+    </message>
+    <message>
+        <source>Farbe: %1</source>
+        <translation>Colour: %1</translation>
+    </message>
+    <message>
+        <source>Zeichen: %1</source>
+        <translation>Characters: %1</translation>
+    </message>
+    <message>
+        <source>Zweierkomplement</source>
+        <translation>Two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Deutungen</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>Zweierkomplement mit %1 Bit</source>
+        <translation>Two&apos;s complement in %1 bits</translation>
+    </message>
+    <message>
+        <source>Rot %1, Grün %2, Blau %3</source>
+        <translation>Red %1, green %2, blue %3</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,10 @@ QString methodName(WorkedMethod method) {
     case WorkedMethod::Grouping:
     case WorkedMethod::GroupingToRow:
         return QStringLiteral("Gruppieren");
+    case WorkedMethod::TwosComplement:
+        return QStringLiteral("Zweierkomplement");
+    case WorkedMethod::Readings:
+        return QStringLiteral("Deutungen");
     }
     return {};
 }
@@ -226,7 +230,10 @@ private Q_SLOTS:
         const struct {
             const char *row;
             QStringList entries;
-        } rows[] = {{"BaseN", all}, {"Hex", all}, {"Bin", all}, {"Dez", noGrouping}};
+        } rows[] = {{"BaseN", all},
+                    {"Hex", all + QStringList{"Deutungen"}},
+                    {"Bin", all + QStringList{"Zweierkomplement", "Deutungen"}},
+                    {"Dez", noGrouping + QStringList{"Zweierkomplement", "Deutungen"}}};
         for (const auto &row : rows) {
             for (const WorkedMethod method : AllWorkedMethods) {
                 if (row.entries.contains(methodName(method))) {

@@ -3,6 +3,7 @@
 
 #include "window/methods/methodtexts.h"
 
+#include "engine/bit_readings.h"
 #include "engine/place_values.h"
 #include "engine/worked_methods.h"
 #include "window/digittexts.h"
@@ -303,6 +304,256 @@ QString spokenPlaceValues(std::int32_t zahl, std::uint8_t base) {
     return utf8(engine::SpokenPlaceValues(zahl, base, words).view());
 }
 
+// ---- Two's complement and the readings of the bits ----
+
+using engine::SignedWidth;
+
+// The low `bits` bits of a pattern, grouped by four from the right as the binary row groups them.
+QString bitsOf(std::int32_t pattern, int bits) {
+    QString digits;
+    for (int i = bits; i-- > 0;) {
+        digits += (pattern >> i & 1) != 0 ? u'1' : u'0';
+    }
+    return rowGrouped(digits, 2);
+}
+
+// The carries of an addition in the columns of bitsOf(): a 1 over each column a carry goes
+// into, blank elsewhere.
+QString carriesOf(std::uint32_t carries, int bits) {
+    QString marks;
+    for (int i = bits; i-- > 0;) {
+        marks += (carries >> i & 1) != 0 ? u'1' : u' ';
+    }
+    for (qsizetype at = marks.size() - 4; at > 0; at -= 4) {
+        marks.insert(at, u' ');
+    }
+    return marks;
+}
+
+QString spelledBits(std::int32_t pattern, int bits) {
+    QString digits;
+    for (int i = bits; i-- > 0;) {
+        digits += (pattern >> i & 1) != 0 ? u'1' : u'0';
+    }
+    return spelled(digits);
+}
+
+// Lines of a label and a value, the labels right-aligned so that the values stand in one column.
+class Aligned {
+public:
+    void add(const QString &label, const QString &value) { rows_.append({label, value}); }
+    void appendTo(QStringList &lines) const {
+        qsizetype width = 0;
+        for (const auto &[label, value] : rows_) {
+            width = std::max(width, label.size());
+        }
+        for (const auto &[label, value] : rows_) {
+            lines << QStringLiteral("  %1 %2").arg(label, static_cast<int>(width)).arg(value);
+        }
+    }
+
+private:
+    QList<std::pair<QString, QString>> rows_;
+};
+
+// Invert and add one, with the carry run: from m to the pattern of -m, or back.
+void writtenInvertAddOne(Aligned &rows, std::int32_t inverted, const engine::AddOne &plusOne,
+                         int bits) {
+    rows.add(WorkedMethodTexts::tr("invertiert"), bitsOf(inverted, bits));
+    rows.add(WorkedMethodTexts::tr("+ 1"), bitsOf(1, bits));
+    if ((plusOne.carries & ((1u << bits) - 1u)) != 0) {
+        rows.add(WorkedMethodTexts::tr("Überträge"), carriesOf(plusOne.carries, bits));
+    }
+    rows.add(QStringLiteral("="), bitsOf(plusOne.sum, bits));
+}
+
+QString weightedTerms(const engine::WeightedSum &sum, bool spoken) {
+    QString text;
+    const int bits = sum.count;
+    for (int i = 0; i < bits; ++i) {
+        const engine::WeightedTerm &term = sum.terms[static_cast<std::size_t>(i)];
+        const int place = bits - 1 - i;
+        if (i == 0) {
+            text += spoken ? WorkedMethodTexts::tr("minus %1 mal %2")
+                                 .arg(-static_cast<qint64>(term.weight))
+                                 .arg(term.bit)
+                           : QStringLiteral("−2%1·%2")
+                                 .arg(superscript(static_cast<unsigned>(place)))
+                                 .arg(term.bit);
+        } else if (term.bit != 0) {
+            text +=
+                spoken
+                    ? QStringLiteral(" %1 %2").arg(WorkedMethodTexts::tr("plus")).arg(term.weight)
+                    : QStringLiteral(" + 2%1").arg(superscript(static_cast<unsigned>(place)));
+        }
+    }
+    return text;
+}
+
+QString writtenTwosComplement(std::int32_t zahl, SignedWidth width) {
+    const int bits = engine::BitCount(width);
+    const engine::ReadBackSteps back = engine::ReadBackSigned(zahl, width);
+    const engine::SignedFitResult fit = engine::FitsSigned(zahl, width);
+    QStringList lines;
+    lines << WorkedMethodTexts::tr("Wert: %1").arg(WorkedMethodTexts::signedWritten(back.value));
+    lines << WorkedMethodTexts::tr("Die unteren %1 Bit: %2")
+                 .arg(bits)
+                 .arg(bitsOf(back.pattern, bits));
+    if (fit.fit != engine::SignedFit::Fits) {
+        lines << WorkedMethodTexts::tr("%1 passt nicht in %2 Bit: höchstens %3")
+                     .arg(groupedDecimal(zahl))
+                     .arg(bits)
+                     .arg(groupedDecimal(fit.limit));
+    }
+    if (!back.negative) {
+        lines
+            << WorkedMethodTexts::tr("Vorzeichenbit (Bit %1) ist 0: nicht negativ,").arg(bits - 1);
+        lines << WorkedMethodTexts::tr("der Wert ist das Muster selbst.");
+    } else {
+        lines << WorkedMethodTexts::tr("Vorzeichenbit (Bit %1) ist 1: negativ.").arg(bits - 1);
+        lines << WorkedMethodTexts::tr("Zurück: invertieren und 1 addieren");
+        Aligned rows;
+        rows.add(QString(), bitsOf(back.pattern, bits));
+        writtenInvertAddOne(rows, back.inverted, back.plusOne, bits);
+        rows.appendTo(lines);
+        lines << WorkedMethodTexts::tr("  das ist %1, also %2")
+                     .arg(groupedDecimal(back.magnitude),
+                          WorkedMethodTexts::signedWritten(back.value));
+        const engine::ComplementSteps there = engine::ComplementOf(back.value, width);
+        lines << WorkedMethodTexts::tr("Hin: %1 in %2 Bit")
+                     .arg(WorkedMethodTexts::signedWritten(there.value))
+                     .arg(bits);
+        Aligned hin;
+        hin.add(
+            WorkedMethodTexts::tr("%1 in %2 Bit").arg(groupedDecimal(there.magnitude)).arg(bits),
+            bitsOf(there.magnitude, bits));
+        writtenInvertAddOne(hin, there.inverted, there.plusOne, bits);
+        hin.appendTo(lines);
+    }
+    const engine::WeightedSum sum = engine::SignedWeightedSum(zahl, width);
+    lines << WorkedMethodTexts::tr("Probe: %1 = %2")
+                 .arg(weightedTerms(sum, false), WorkedMethodTexts::signedWritten(sum.total));
+    return lines.join(u'\n');
+}
+
+QString spokenTwosComplement(std::int32_t zahl, SignedWidth width) {
+    const int bits = engine::BitCount(width);
+    const engine::ReadBackSteps back = engine::ReadBackSigned(zahl, width);
+    const engine::SignedFitResult fit = engine::FitsSigned(zahl, width);
+    QStringList parts;
+    parts << WorkedMethodTexts::signedSpoken(back.value);
+    if (fit.fit != engine::SignedFit::Fits) {
+        parts << WorkedMethodTexts::tr("%1 passt nicht in %2 Bit: höchstens %3")
+                     .arg(zahl)
+                     .arg(bits)
+                     .arg(fit.limit);
+    }
+    parts << WorkedMethodTexts::tr("die unteren %1 Bit: %2")
+                 .arg(bits)
+                 .arg(spelledBits(back.pattern, bits));
+    if (!back.negative) {
+        parts << WorkedMethodTexts::tr("Vorzeichenbit 0: der Wert ist das Muster selbst");
+    } else {
+        parts << WorkedMethodTexts::tr("Vorzeichenbit 1: negativ");
+        parts << WorkedMethodTexts::tr("invertiert %1, plus 1 gleich %2, das ist %3, also %4")
+                     .arg(spelledBits(back.inverted, bits), spelledBits(back.plusOne.sum, bits))
+                     .arg(back.magnitude)
+                     .arg(WorkedMethodTexts::signedSpoken(back.value));
+        const engine::ComplementSteps there = engine::ComplementOf(back.value, width);
+        parts << WorkedMethodTexts::tr("hin: %1 in %2 Bit: %3, invertiert %4, plus 1 gleich %5")
+                     .arg(there.magnitude)
+                     .arg(bits)
+                     .arg(spelledBits(there.magnitude, bits), spelledBits(there.inverted, bits),
+                          spelledBits(there.plusOne.sum, bits));
+    }
+    const engine::WeightedSum sum = engine::SignedWeightedSum(zahl, width);
+    parts << WorkedMethodTexts::tr("Probe: %1 gleich %2")
+                 .arg(weightedTerms(sum, true), WorkedMethodTexts::signedSpoken(sum.total));
+    return parts.join(QStringLiteral(". "));
+}
+
+// A byte read as a Latin-1 character: a control character by its name, never drawn; a blank
+// one by its name too, as it shows nothing.
+QString characterText(const engine::ByteCharacter &c, bool spoken) {
+    if (c.kind != engine::CharacterKind::Printable) {
+        return WorkedMethodTexts::tr("Steuerzeichen %1").arg(utf8(c.abbreviation));
+    }
+    switch (c.codePoint) {
+    case 0x20:
+        return WorkedMethodTexts::tr("Leerzeichen");
+    case 0xA0:
+        return WorkedMethodTexts::tr("geschütztes Leerzeichen");
+    case 0xAD:
+        return WorkedMethodTexts::tr("weiches Trennzeichen");
+    default:
+        break;
+    }
+    const QString character(QChar(c.codePoint));
+    return spoken ? character : WorkedMethodTexts::tr("„%1“").arg(character);
+}
+
+QString hexByte(unsigned byte) {
+    return QStringLiteral("%1").arg(byte, 2, 16, QChar(u'0')).toUpper();
+}
+
+QString writtenReadings(std::int32_t zahl, SignedWidth width) {
+    const int bits = engine::BitCount(width);
+    QStringList lines;
+    lines << WorkedMethodTexts::tr("Zweierkomplement mit %1 Bit: %2")
+                 .arg(bits)
+                 .arg(WorkedMethodTexts::signedWritten(engine::SignedValue(zahl, width)));
+    const engine::BcdReading bcd = engine::ReadBcd(zahl);
+    QString tetrads;
+    QString digits;
+    for (const engine::Tetrad &t : bcd.tetrads) {
+        if (!tetrads.isEmpty()) {
+            tetrads += u' ';
+            digits += u' ';
+        }
+        tetrads += bitsOf(t.value, 4);
+        // A pseudotetrad is marked with an exclamation mark after its letter.
+        digits += t.pseudo ? QStringLiteral("  %1!").arg(digitChar(t.value))
+                           : QStringLiteral("   %1").arg(digitChar(t.value));
+    }
+    Aligned bcdRows;
+    bcdRows.add(WorkedMethodTexts::tr("BCD:"), tetrads);
+    bcdRows.add(WorkedMethodTexts::tr("Ziffern:"), digits);
+    bcdRows.appendTo(lines);
+    lines << (bcd.valid ? WorkedMethodTexts::tr("  BCD-Zahl: %1").arg(groupedDecimal(bcd.decimal))
+                        : WorkedMethodTexts::tr("  ! Pseudotetrade (A–F): keine BCD-Zahl"));
+    lines << WorkedMethodTexts::tr("Farbe: #%1 – %2")
+                 .arg(QStringLiteral("%1").arg(zahl & 0xFFFFFF, 6, 16, QChar(u'0')).toUpper(),
+                      WorkedMethodTexts::colourWords(zahl));
+    lines << WorkedMethodTexts::tr("Zeichen (Latin-1):");
+    for (const engine::ByteCharacter &c : engine::ReadCharacters(zahl)) {
+        lines << QStringLiteral("  %1: %2").arg(hexByte(c.byte), characterText(c, false));
+    }
+    return lines.join(u'\n');
+}
+
+QString spokenReadings(std::int32_t zahl, SignedWidth width) {
+    QStringList parts;
+    parts << WorkedMethodTexts::tr("Zweierkomplement mit %1 Bit: %2")
+                 .arg(engine::BitCount(width))
+                 .arg(WorkedMethodTexts::signedSpoken(engine::SignedValue(zahl, width)));
+    const engine::BcdReading bcd = engine::ReadBcd(zahl);
+    QStringList digits;
+    for (const engine::Tetrad &t : bcd.tetrads) {
+        digits << (t.pseudo ? WorkedMethodTexts::tr("Pseudotetrade %1").arg(digitChar(t.value))
+                            : QString::number(t.value));
+    }
+    parts << WorkedMethodTexts::tr("BCD: %1").arg(digits.join(QStringLiteral(", "))) +
+                 (bcd.valid ? WorkedMethodTexts::tr(", BCD-Zahl %1").arg(bcd.decimal)
+                            : WorkedMethodTexts::tr(", keine BCD-Zahl"));
+    parts << WorkedMethodTexts::tr("Farbe: %1").arg(WorkedMethodTexts::colourWords(zahl));
+    QStringList characters;
+    for (const engine::ByteCharacter &c : engine::ReadCharacters(zahl)) {
+        characters << characterText(c, true);
+    }
+    parts << WorkedMethodTexts::tr("Zeichen: %1").arg(characters.join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral(". "));
+}
+
 } // namespace
 
 QString WorkedMethodTexts::name(WorkedMethod method) {
@@ -316,16 +567,54 @@ QString WorkedMethodTexts::name(WorkedMethod method) {
     case WorkedMethod::Grouping:
     case WorkedMethod::GroupingToRow:
         return tr("Gruppieren");
+    case WorkedMethod::TwosComplement:
+        return tr("Zweierkomplement");
+    case WorkedMethod::Readings:
+        return tr("Deutungen");
     }
     return {};
 }
 
-bool WorkedMethodTexts::applies(WorkedMethod method, std::uint8_t base) {
-    const bool grouping = method == WorkedMethod::Grouping || method == WorkedMethod::GroupingToRow;
-    return !grouping || engine::GroupingFor(base).large != 0;
+QString WorkedMethodTexts::title(WorkedMethod method, Width width) {
+    return method == WorkedMethod::TwosComplement
+               ? tr("Zweierkomplement mit %1 Bit").arg(engine::BitCount(width))
+               : name(method);
 }
 
-QString WorkedMethodTexts::written(WorkedMethod method, std::int32_t zahl, std::uint8_t base) {
+bool WorkedMethodTexts::applies(WorkedMethod method, std::uint8_t base) {
+    switch (method) {
+    case WorkedMethod::Grouping:
+    case WorkedMethod::GroupingToRow:
+        return engine::GroupingFor(base).large != 0;
+    case WorkedMethod::TwosComplement:
+        return base == 2 || base == 10;
+    case WorkedMethod::Readings:
+        return base == 2 || base == 10 || base == 16;
+    default:
+        return true;
+    }
+}
+
+bool WorkedMethodTexts::readsSigned(WorkedMethod method) {
+    return method == WorkedMethod::TwosComplement || method == WorkedMethod::Readings;
+}
+
+QString WorkedMethodTexts::colourWords(std::int32_t zahl) {
+    const engine::Rgb rgb = engine::ReadColour(zahl);
+    return tr("Rot %1, Grün %2, Blau %3").arg(rgb.red).arg(rgb.green).arg(rgb.blue);
+}
+
+QString WorkedMethodTexts::signedWritten(std::int32_t value) {
+    return value < 0 ? QStringLiteral("−") + groupedDecimal(-static_cast<qint64>(value))
+                     : groupedDecimal(value);
+}
+
+QString WorkedMethodTexts::signedSpoken(std::int32_t value) {
+    return value < 0 ? tr("minus %1").arg(-static_cast<qint64>(value)) : QString::number(value);
+}
+
+QString WorkedMethodTexts::written(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
+                                   Width width) {
     switch (method) {
     case WorkedMethod::PlaceValues:
         return utf8(engine::PlaceValues(zahl, base).text());
@@ -336,11 +625,16 @@ QString WorkedMethodTexts::written(WorkedMethod method, std::int32_t zahl, std::
     case WorkedMethod::Grouping:
     case WorkedMethod::GroupingToRow:
         return writtenGrouping(zahl, base, method == WorkedMethod::GroupingToRow);
+    case WorkedMethod::TwosComplement:
+        return writtenTwosComplement(zahl, width);
+    case WorkedMethod::Readings:
+        return writtenReadings(zahl, width);
     }
     return {};
 }
 
-QString WorkedMethodTexts::spoken(WorkedMethod method, std::int32_t zahl, std::uint8_t base) {
+QString WorkedMethodTexts::spoken(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
+                                  Width width) {
     switch (method) {
     case WorkedMethod::PlaceValues:
         return spokenPlaceValues(zahl, base);
@@ -351,6 +645,10 @@ QString WorkedMethodTexts::spoken(WorkedMethod method, std::int32_t zahl, std::u
     case WorkedMethod::Grouping:
     case WorkedMethod::GroupingToRow:
         return spokenGrouping(zahl, base, method == WorkedMethod::GroupingToRow);
+    case WorkedMethod::TwosComplement:
+        return spokenTwosComplement(zahl, width);
+    case WorkedMethod::Readings:
+        return spokenReadings(zahl, width);
     }
     return {};
 }

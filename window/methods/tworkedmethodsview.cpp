@@ -3,14 +3,18 @@
 
 #include "window/methods/tworkedmethodsview.h"
 
+#include "engine/bit_readings.h"
 #include "window/placement.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTextBlock>
@@ -45,6 +49,8 @@ QSize stepsSize(const QPlainTextEdit *steps) {
 
 TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
     : QWidget(window, Qt::Tool | Qt::WindowDoesNotAcceptFocus), title_(new QLabel(this)),
+      widths_(new QWidget(this)), widthGroup_(new QButtonGroup(this)), colour_(new QWidget(this)),
+      swatch_(new QFrame(colour_)), colourLabel_(new QLabel(colour_)),
       text_(new QPlainTextEdit(this)), window_(window) {
     setObjectName(QStringLiteral("Rechenweg"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -74,9 +80,47 @@ TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
     text_->document()->setDocumentMargin(0);
     text_->setContextMenuPolicy(Qt::NoContextMenu);
 
+    // The width of the signed readings by mouse; the keyboard has its own key for it, so the
+    // buttons take no focus, as nothing in the view does before the user enters it.
+    widths_->setObjectName(QStringLiteral("RechenwegBreite"));
+    auto *widthRow = new QHBoxLayout(widths_);
+    widthRow->setContentsMargins(0, 0, 0, 0);
+    for (const engine::SignedWidth width : engine::SignedWidths) {
+        auto *button = new QRadioButton(tr("%1 Bit").arg(engine::BitCount(width)), widths_);
+        button->setObjectName(QStringLiteral("Breite%1").arg(engine::BitCount(width)));
+        button->setFocusPolicy(Qt::NoFocus);
+        widthGroup_->addButton(button, engine::BitCount(width));
+        widthRow->addWidget(button);
+    }
+    widthRow->addStretch(1);
+    widthGroup_->button(engine::BitCount(width_))->setChecked(true);
+    connect(widthGroup_, &QButtonGroup::idClicked, this,
+            [this](int bits) { emit widthChosen(static_cast<engine::SignedWidth>(bits)); });
+
+    // The colour of the three bytes: a swatch and, beside it, its words, as the colour alone
+    // tells nothing to many readers.
+    colour_->setObjectName(QStringLiteral("RechenwegFarbe"));
+    auto *colourRow = new QHBoxLayout(colour_);
+    colourRow->setContentsMargins(0, 0, 0, 0);
+    swatch_->setObjectName(QStringLiteral("Farbfeld"));
+    swatch_->setAutoFillBackground(true);
+    static_cast<QFrame *>(swatch_)->setFrameShape(QFrame::Box);
+    swatch_->setFixedSize(2 * FontPixels, FontPixels);
+    QFont plain = font();
+    plain.setPixelSize(FontPixels);
+    widths_->setFont(plain);
+    colourLabel_->setFont(plain);
+    colourLabel_->setObjectName(QStringLiteral("Farbwoerter"));
+    colourRow->addWidget(swatch_);
+    colourRow->addWidget(colourLabel_, 1);
+    widths_->hide();
+    colour_->hide();
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 10);
     layout->addWidget(title_);
+    layout->addWidget(widths_);
+    layout->addWidget(colour_);
     layout->addWidget(text_, 1);
     // Never smaller than its text: nothing of a step is cut off.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
@@ -127,11 +171,16 @@ void TWorkedMethodsView::open(QWidget *row, const QString &caption, WorkedMethod
 }
 
 void TWorkedMethodsView::setScale(qreal factor) {
-    for (QWidget *label : std::initializer_list<QWidget *>{title_, text_}) {
+    const int pixels = std::max(1, qRound(FontPixels * factor));
+    for (QWidget *label : std::initializer_list<QWidget *>{title_, text_, widths_, colourLabel_}) {
         QFont font = label->font();
-        font.setPixelSize(std::max(1, qRound(FontPixels * factor)));
+        font.setPixelSize(pixels);
         label->setFont(font);
     }
+    for (QAbstractButton *button : widthGroup_->buttons()) {
+        button->setFont(widths_->font());
+    }
+    swatch_->setFixedSize(2 * pixels, pixels);
     text_->setMinimumSize(stepsSize(text_));
     if (isVisible()) {
         userSized_ = false;
@@ -141,7 +190,8 @@ void TWorkedMethodsView::setScale(qreal factor) {
 }
 
 void TWorkedMethodsView::setCaption(const QString &caption) {
-    const QString name = WorkedMethodTexts::name(method_);
+    caption_ = caption;
+    const QString name = WorkedMethodTexts::title(method_, width_);
     title_->setText(tr("%1 – %2").arg(name, caption));
     setWindowTitle(tr("Rechenweg – %1 – %2").arg(name, caption));
     setAccessibleName(title_->text());
@@ -156,10 +206,44 @@ void TWorkedMethodsView::follow(std::int32_t zahl, std::uint8_t base) {
     announce_.start();
 }
 
+void TWorkedMethodsView::setSignedWidth(WorkedMethodTexts::Width width) {
+    width = engine::NormalWidth(width);
+    if (width == width_) {
+        return;
+    }
+    width_ = width;
+    widthGroup_->button(engine::BitCount(width))->setChecked(true);
+    if (isVisible() && WorkedMethodTexts::readsSigned(method_)) {
+        setCaption(caption_);
+        write(zahl_, base_);
+        fitToText();
+    }
+}
+
+QAbstractButton *TWorkedMethodsView::widthButton(WorkedMethodTexts::Width width) const {
+    return widthGroup_->button(engine::BitCount(width));
+}
+
+void TWorkedMethodsView::showReadingControls() {
+    widths_->setVisible(WorkedMethodTexts::readsSigned(method_));
+    const bool colour = method_ == WorkedMethod::Readings;
+    colour_->setVisible(colour);
+    if (colour) {
+        const engine::Rgb rgb = engine::ReadColour(zahl_);
+        QPalette swatch = swatch_->palette();
+        swatch.setColor(QPalette::Window, QColor(rgb.red, rgb.green, rgb.blue));
+        swatch_->setPalette(swatch);
+        colourLabel_->setText(QStringLiteral("#%1  %2").arg(
+            QStringLiteral("%1").arg(zahl_ & 0xFFFFFF, 6, 16, QChar(u'0')).toUpper(),
+            WorkedMethodTexts::colourWords(zahl_)));
+    }
+}
+
 void TWorkedMethodsView::write(std::int32_t zahl, std::uint8_t base) {
     zahl_ = zahl;
     base_ = base;
-    const QString written = WorkedMethodTexts::written(method_, zahl, base);
+    showReadingControls();
+    const QString written = WorkedMethodTexts::written(method_, zahl, base, width_);
     if (written != text_->toPlainText()) {
         text_->setPlainText(written);
         text_->setMinimumSize(stepsSize(text_));
@@ -296,7 +380,7 @@ QRect TWorkedMethodsView::digitsBox() const {
 }
 
 void TWorkedMethodsView::announce() {
-    const QString spoken = WorkedMethodTexts::spoken(method_, zahl_, base_);
+    const QString spoken = WorkedMethodTexts::spoken(method_, zahl_, base_, width_);
     // Heard after the line at the caret when the focus enters the steps, and on "where am I":
     // the steps in words, where the text has signs and raised exponents.
     text_->setAccessibleDescription(spoken);
@@ -306,7 +390,7 @@ void TWorkedMethodsView::announce() {
 QString TWorkedMethodsView::text() const { return text_->toPlainText(); }
 
 QString TWorkedMethodsView::opening() const {
-    const QString spoken = WorkedMethodTexts::spoken(method_, zahl_, base_);
+    const QString spoken = WorkedMethodTexts::spoken(method_, zahl_, base_, width_);
     const qsizetype end = spoken.indexOf(QStringLiteral(". "));
     return QStringLiteral("%1: %2").arg(title_->text(), end < 0 ? spoken : spoken.left(end));
 }

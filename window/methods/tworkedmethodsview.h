@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdint>
 
+class QAbstractButton;
+class QButtonGroup;
 class QLabel;
 class QPlainTextEdit;
 
@@ -56,6 +58,14 @@ public:
     // The main window's number rows, whose digits the view keeps clear of; without them, the
     // row it shows.
     void setDigitRows(const QList<QWidget *> &rows);
+    // The width at which the signed readings read the bits; the text follows at once.
+    void setSignedWidth(WorkedMethodTexts::Width width);
+    WorkedMethodTexts::Width signedWidth() const { return width_; }
+    // The width's buttons (8, 16, 24 bits), shown with a signed reading; the colour's swatch and
+    // its words, shown with the readings.
+    QAbstractButton *widthButton(WorkedMethodTexts::Width width) const;
+    QWidget *swatch() const { return swatch_; }
+    QLabel *colourLabel() const { return colourLabel_; }
 
     // The row shown, or nullptr while the view is closed.
     QWidget *row() const { return isVisible() ? row_.data() : nullptr; }
@@ -77,6 +87,8 @@ public:
 
 signals:
     void announced(const QString &spoken);
+    // The user chose a width by its button.
+    void widthChosen(WorkedMethodTexts::Width width);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -98,8 +110,14 @@ private:
     QRect digitsBox() const;
 
     void setTakesFocus(bool takes);
+    void showReadingControls();
 
     QLabel *title_;
+    QWidget *widths_;
+    QButtonGroup *widthGroup_;
+    QWidget *colour_;
+    QWidget *swatch_;
+    QLabel *colourLabel_;
     QPlainTextEdit *text_;
     QPointer<QWidget> focusBefore_;
     QPointer<QWidget> row_;
@@ -119,6 +137,8 @@ private:
     QList<QPointer<QWidget>> digitRows_;
     QTimer announce_;
     WorkedMethod method_ = WorkedMethod::Division;
+    QString caption_;
     std::int32_t zahl_ = -1;
     std::uint8_t base_ = 0;
+    WorkedMethodTexts::Width width_ = WorkedMethodTexts::Width::Bits8;
 };

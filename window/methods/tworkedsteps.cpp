@@ -7,6 +7,7 @@
 #include "window/methods/tplacevaluetip.h"
 #include "window/methods/tworkedmethodsview.h"
 
+#include <QEvent>
 #include <QMenu>
 
 #include <algorithm>
@@ -122,12 +123,17 @@ void TWorkedSteps::show(TLabel *row, WorkedMethod method) {
             digits << row.number;
         }
         view_->setDigitRows(digits);
+        view_->setSignedWidth(width_);
         if (scale_ != 1.0) {
             view_->setScale(scale_);
         }
+        view_->installEventFilter(this);
+        connect(view_, &TWorkedMethodsView::widthChosen, this,
+                [this](engine::SignedWidth width) { setSignedWidth(engine::BitCount(width)); });
     }
     view_->open(row, rows_.titleOf(row, state_.Basis), method, state_.Zahl,
                 rows_.baseOf(row, state_.Basis));
+    markWidth();
 }
 
 void TWorkedSteps::showByKey(TLabel *row, WorkedMethod method) {
@@ -164,6 +170,7 @@ void TWorkedSteps::follow() {
     if (!WorkedMethodTexts::applies(view_->method(), base)) {
         view_->open(row, rows_.titleOf(row, state_.Basis), WorkedMethod::Division, state_.Zahl,
                     base);
+        markWidth();
         return;
     }
     view_->setCaption(rows_.titleOf(row, state_.Basis));
@@ -183,9 +190,77 @@ void TWorkedSteps::setWithheld(bool withheld) {
         close();
     }
     withheld_ = withheld;
+    markWidth(); // a covered binary row shows no marks
 }
 
 void TWorkedSteps::openMethod(TLabel *row, WorkedMethod method) { show(row, method); }
+
+void TWorkedSteps::setSignedWidth(int bits) {
+    const engine::SignedWidth width =
+        engine::NormalWidth(static_cast<engine::SignedWidth>(std::clamp(bits, 0, 255)));
+    if (width == width_) {
+        return;
+    }
+    width_ = width;
+    if (view_) {
+        view_->setSignedWidth(width);
+    }
+    markWidth();
+    emit signedWidthChanged(engine::BitCount(width));
+}
+
+void TWorkedSteps::nextSignedWidth() {
+    if (withheld_) {
+        return;
+    }
+    const int bits = engine::BitCount(width_);
+    setSignedWidth(bits == 24 ? 8 : bits + 8);
+    // Heard as the view's opening where it reads the bits at the width; else the width alone.
+    if (view_ && view_->row() && WorkedMethodTexts::readsSigned(view_->method())) {
+        emit announced(view_->opening());
+    } else {
+        emit announced(
+            tr("Breite für Zweierkomplement und Deutungen: %1 Bit").arg(engine::BitCount(width_)));
+    }
+}
+
+void TWorkedSteps::markWidth() {
+    TLabel *binary = rows_.number(engine::NumberSystem::Binary);
+    if (!binary) {
+        return;
+    }
+    const bool shown = view_ && view_->row() && WorkedMethodTexts::readsSigned(view_->method());
+    if (!shown || binary->isCovered()) {
+        binary->setWidthMarks(-1, 0);
+        return;
+    }
+    // The bits stand from the right, between group marks and a trailing blank.
+    const QString text = binary->text();
+    const int bits = engine::BitCount(width_);
+    int sign = -1;
+    quint64 outside = 0;
+    int place = 0;
+    for (qsizetype index = std::min<qsizetype>(text.size(), 64); index-- > 0;) {
+        if (text[index] != u'0' && text[index] != u'1') {
+            continue;
+        }
+        if (place == bits - 1) {
+            sign = static_cast<int>(index);
+        } else if (place >= bits) {
+            outside |= quint64{1} << index;
+        }
+        ++place;
+    }
+    binary->setWidthMarks(sign, outside);
+}
+
+// The view closes by many ways (its row hidden, the window manager, a key): the marks go with it.
+bool TWorkedSteps::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == view_ && (event->type() == QEvent::Hide || event->type() == QEvent::Show)) {
+        markWidth();
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void TWorkedSteps::setTipDetail(TipDetail detail) { tipDetail_ = std::move(detail); }
 

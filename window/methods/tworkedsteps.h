@@ -59,6 +59,14 @@ public:
     // answer of its task when the learner asks for it.
     void openMethod(TLabel *row, WorkedMethod method);
 
+    // The width (8, 16 or 24 bits; any other count as engine::NormalWidth takes it) at which
+    // the two's complement and the readings read the bits. It is kept while the program runs,
+    // for every row and whether the view is open or not.
+    void setSignedWidth(int bits);
+    int signedWidth() const { return engine::BitCount(width_); }
+    // From the keyboard: the next width, 8, 16, 24, then 8 again; heard at once.
+    void nextSignedWidth();
+
     // The window's zoom: the tooltips' and the view's fonts times `factor`.
     void setScale(qreal factor);
 
@@ -72,6 +80,11 @@ public:
 signals:
     // What a screen reader is to hear: the view opened or changed by a key, or closed by one.
     void announced(const QString &spoken);
+    // The width of the signed readings changed, by key, by the view's buttons or by a call.
+    void signedWidthChanged(int bits);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Opens the view of the method for the row, which becomes the current method.
@@ -81,6 +94,9 @@ private:
     // The next shown row's view, as nextMethodRow(); false where it closed or nothing opened.
     bool openNextRow(bool announce);
     std::optional<TPlaceValueTip::Content> tipOf(const QWidget *row, QPoint at) const;
+    // The binary row marks the sign bit and the bits outside the width while a signed reading
+    // is shown, and nothing otherwise.
+    void markWidth();
 
     QWidget *window_;
     NumberRows rows_;
@@ -90,5 +106,6 @@ private:
     TWorkedMethodsView *view_ = nullptr;
     qreal scale_ = 1.0;
     WorkedMethod method_ = WorkedMethod::Division;
+    engine::SignedWidth width_ = engine::SignedWidth::Bits8;
     bool withheld_ = false;
 };
