@@ -421,9 +421,8 @@ constexpr std::size_t minusAt(std::string_view text) noexcept {
     return text.starts_with("\xE2\x88\x92") || text.starts_with("\xE2\x80\x93") ? 3 : 0;
 }
 
-// `base` 0 reads the base from the text.
-EntryResult entry(std::string_view text, std::uint8_t base) noexcept {
-    EntryResult result;
+// Where the text's first character other than a blank stands.
+constexpr std::size_t firstNonBlank(std::string_view text) noexcept {
     std::size_t begin = 0;
     while (begin < text.size()) {
         const std::size_t wide = wideBlankAt(text, begin);
@@ -432,6 +431,13 @@ EntryResult entry(std::string_view text, std::uint8_t base) noexcept {
         }
         begin += wide != 0 ? wide : 1;
     }
+    return begin;
+}
+
+// `base` 0 reads the base from the text.
+EntryResult entry(std::string_view text, std::uint8_t base) noexcept {
+    EntryResult result;
+    const std::size_t begin = firstNonBlank(text);
     const std::size_t minus = minusAt(text.substr(begin));
     if (minus == 0) {
         result.number = parse(text, base);
@@ -473,6 +479,12 @@ EntryResult ParseEntry(std::string_view utf8) noexcept { return entry(utf8, 0); 
 
 EntryResult ParseEntry(std::string_view utf8, std::uint8_t base) noexcept {
     return entry(utf8, clampBase(base));
+}
+
+std::size_t AfterLeadingMinus(std::string_view utf8) noexcept {
+    const std::size_t begin = firstNonBlank(utf8);
+    const std::size_t minus = minusAt(utf8.substr(begin));
+    return minus == 0 ? 0 : begin + minus;
 }
 
 ParseResult ParseNumber(std::string_view utf8, std::uint8_t base) noexcept {

@@ -92,6 +92,9 @@ struct EntryResult {
 };
 EntryResult ParseEntry(std::string_view utf8) noexcept;
 EntryResult ParseEntry(std::string_view utf8, std::uint8_t base) noexcept;
+// Where the text after a leading minus (as ParseEntry takes it, after any blanks) begins; 0
+// where the text has none.
+std::size_t AfterLeadingMinus(std::string_view utf8) noexcept;
 
 // Why a parse failed, in finer detail than ParseError: what the caller needs to word the reason
 // for a user, who should see the offending character itself where it can be shown and be told

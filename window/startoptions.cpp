@@ -58,7 +58,7 @@ QString helpText() {
         {QT_TRANSLATE_NOOP("StartOptions", "--stufe S, --level S"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "Üben auf Stufe <S>, 1 bis 5: Zahlen bis 15, 255, 4'095, 65'535 oder "
-                           "16'777'215 (sonst 1).")},
+                           "16'777'215; 6 und 7: Zweierkomplement mit 8 und 16 Bit (sonst 1).")},
         {QT_TRANSLATE_NOOP("StartOptions", "--seed Z"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "Die Aufgaben aus der Zahl <Z> (0 bis 18'446'744'073'709'551'615) "
@@ -194,10 +194,10 @@ StartOptions readStartOptions(const QStringList &arguments) {
     }
     if (parser.isSet(level)) {
         const QString given = parser.value(level);
-        static const QRegularExpression digit(QStringLiteral("^\\s*[1-5]\\s*$"));
+        static const QRegularExpression digit(QStringLiteral("^\\s*[1-7]\\s*$"));
         if (!digit.match(given).hasMatch()) {
             return failed(
-                say(QT_TRANSLATE_NOOP("StartOptions", "--stufe %1: Die Stufe muss 1 bis 5 sein."))
+                say(QT_TRANSLATE_NOOP("StartOptions", "--stufe %1: Die Stufe muss 1 bis 7 sein."))
                     .arg(given));
         }
         options.level = given.trimmed().toInt();

@@ -77,9 +77,10 @@ private Q_SLOTS:
         row("practice with a number and base", {"--zahl", "9", "--basis", "4", "--ueben"},
             Action::Run, 9, 4, "", -1);
         row("level 0", {"--ueben", "--stufe", "0"}, Action::Error, -1, -1,
-            "--stufe 0: Die Stufe muss 1 bis 5 sein.");
-        row("level 6", {"--ueben", "--stufe", "6"}, Action::Error, -1, -1, "1 bis 5");
-        row("level in words", {"--ueben", "--stufe", "drei"}, Action::Error, -1, -1, "1 bis 5");
+            "--stufe 0: Die Stufe muss 1 bis 7 sein.");
+        row("level 7: two's complement", {"--ueben", "--stufe", "7"}, Action::Run, -1, -1, "", 7);
+        row("level 8", {"--ueben", "--stufe", "8"}, Action::Error, -1, -1, "1 bis 7");
+        row("level in words", {"--ueben", "--stufe", "drei"}, Action::Error, -1, -1, "1 bis 7");
         row("seed negative", {"--ueben", "--seed", "-1"}, Action::Error, -1, -1,
             "--seed -1: Der Startwert muss");
         row("seed too large", {"--ueben", "--seed", "18446744073709551616"}, Action::Error, -1, -1,
