@@ -51,12 +51,15 @@ QString bitsOf(std::int32_t pattern, int bits, PracticeTexts::Form form) {
     return digits;
 }
 
-// A signed value as written ("−37") or, for a screen reader, said ("minus 37").
+// A signed value as written ("−37", digits plain as the tasks write them) or, for a screen
+// reader, said ("minus 37").
 QString signedOf(std::int32_t value, PracticeTexts::Form form) {
-    if (form == PracticeTexts::Form::Spoken && value < 0) {
-        return PracticeTexts::tr("minus %1").arg(groupedDecimal(-qint64{value}));
+    const QString digits = QString::number(value < 0 ? -qint64{value} : qint64{value});
+    if (value >= 0) {
+        return digits;
     }
-    return signedDecimal(value);
+    return form == PracticeTexts::Form::Spoken ? PracticeTexts::tr("minus %1").arg(digits)
+                                               : QChar(0x2212) + digits;
 }
 
 QString methodName(const engine::Task &task) {
