@@ -5,6 +5,7 @@
 
 #include "engine/base_dispatch.h"
 #include "engine/number_texts.h"
+#include "engine/signed_numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -412,9 +413,79 @@ constexpr ParseReason badCharacter(Kind kind) noexcept {
     return ParseReason::NotUtf8;
 }
 
+// The length of the minus that starts `text`, 0 if none: "-", U+2212 or U+2013.
+constexpr std::size_t minusAt(std::string_view text) noexcept {
+    if (text.starts_with('-')) {
+        return 1;
+    }
+    return text.starts_with("\xE2\x88\x92") || text.starts_with("\xE2\x80\x93") ? 3 : 0;
+}
+
+// Where the text's first character other than a blank stands.
+constexpr std::size_t firstNonBlank(std::string_view text) noexcept {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t wide = wideBlankAt(text, begin);
+        if (wide == 0 && !isBlank(text[begin])) {
+            break;
+        }
+        begin += wide != 0 ? wide : 1;
+    }
+    return begin;
+}
+
+// `base` 0 reads the base from the text.
+EntryResult entry(std::string_view text, std::uint8_t base) noexcept {
+    EntryResult result;
+    const std::size_t begin = firstNonBlank(text);
+    const std::size_t minus = minusAt(text.substr(begin));
+    if (minus == 0) {
+        result.number = parse(text, base);
+        result.typed = result.number.value;
+        return result;
+    }
+    const std::size_t after = begin + minus;
+    ParseResult magnitude = parse(text.substr(after), base);
+    if (magnitude.error == ParseError::Empty) {
+        result.number = failure(ParseError::NoDigits, magnitude.base, begin);
+        return result;
+    }
+    if (magnitude.error == ParseError::TooLarge) {
+        result.number = failure(ParseError::BelowMinimum, magnitude.base, begin);
+        return result;
+    }
+    if (!magnitude.ok()) {
+        magnitude.position += after;
+        result.number = magnitude;
+        return result;
+    }
+    const SmallestSigned smallest = SmallestSignedWidth(-magnitude.value);
+    if (smallest.fit != SignedFit::Fits) {
+        result.number = failure(ParseError::BelowMinimum, magnitude.base, begin);
+        return result;
+    }
+    result.number = magnitude;
+    result.number.value = smallest.pattern;
+    result.typed = -magnitude.value;
+    result.width = smallest.width;
+    return result;
+}
+
 } // namespace
 
 ParseResult ParseNumber(std::string_view utf8) noexcept { return parse(utf8, 0); }
+
+EntryResult ParseEntry(std::string_view utf8) noexcept { return entry(utf8, 0); }
+
+EntryResult ParseEntry(std::string_view utf8, std::uint8_t base) noexcept {
+    return entry(utf8, clampBase(base));
+}
+
+std::size_t AfterLeadingMinus(std::string_view utf8) noexcept {
+    const std::size_t begin = firstNonBlank(utf8);
+    const std::size_t minus = minusAt(utf8.substr(begin));
+    return minus == 0 ? 0 : begin + minus;
+}
 
 ParseResult ParseNumber(std::string_view utf8, std::uint8_t base) noexcept {
     return parse(utf8, clampBase(base));
@@ -436,6 +507,9 @@ ParseFault DescribeFault(const ParseResult &result, std::string_view utf8) noexc
         break;
     case ParseError::Sign:
         fault.reason = ParseReason::Sign;
+        break;
+    case ParseError::BelowMinimum:
+        fault.reason = ParseReason::BelowMinimum;
         break;
     case ParseError::TooLarge:
         fault.reason = ParseReason::TooLarge;
@@ -533,6 +607,19 @@ ShortText<26> PrefixedDigits(std::int32_t z, std::uint8_t base) noexcept {
     std::memcpy(text.buffer(), prefix.data(), prefix.size());
     std::memcpy(text.buffer() + prefix.size(), digits.view().data(), digits.size());
     text.setBounds(0, prefix.size() + digits.size());
+    return text;
+}
+
+ShortText<24> SignedDigits(std::int32_t z, SignedWidth width) noexcept {
+    const std::int32_t value = SignedValue(z, width);
+    const ShortText<24> digits = NumberDigits(value < 0 ? -value : value, 10);
+    if (value >= 0) {
+        return digits;
+    }
+    ShortText<24> text;
+    text.buffer()[0] = '-';
+    std::memcpy(text.buffer() + 1, digits.view().data(), digits.size());
+    text.setBounds(0, digits.size() + 1);
     return text;
 }
 

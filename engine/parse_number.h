@@ -34,6 +34,8 @@
 
 namespace engine {
 
+enum class SignedWidth : std::uint8_t; // engine/signed_numbers.h
+
 enum class ParseError : std::uint8_t {
     None,         // parsed
     Empty,        // nothing but blanks
@@ -45,6 +47,7 @@ enum class ParseError : std::uint8_t {
     TooLarge,     // above MaxZahl (16'777'215)
     Grouping,     // group marks that make no groups, among them a blank: several numbers
     Fraction,     // a comma, or a dot that makes no groups, between digits: a fraction
+    BelowMinimum, // an entry with a minus below -8'388'608, which no 24 bits hold signed
 };
 
 struct ParseResult {
@@ -72,6 +75,27 @@ ParseResult ParseNumber(std::string_view utf8) noexcept;
 // the window writes them ("0B'11'01", "0B1101"), and so is "0b" before other digits ("0b12").
 ParseResult ParseNumber(std::string_view utf8, std::uint8_t base) noexcept;
 
+// A number as a user enters it (typed, pasted, on the command line): a text without a minus is
+// read as ParseNumber reads it. A leading minus makes it negative: the hyphen-minus "-", the
+// minus sign U+2212 and the en dash U+2013 (into which word processors turn a typed "-"), with
+// or without blanks after it. The number -m then becomes its two's complement in the smallest
+// of 8, 16 and 24 bits that holds it (-5 is 251 in 8 bits); below -8'388'608 it is refused as
+// BelowMinimum at the minus. "-0" is 0. A minus with nothing after it lacks its digits
+// (NoDigits at the minus); every other fault after the minus is reported as ParseNumber
+// reports it, at its place in the whole text.
+struct EntryResult {
+    ParseResult number;     // number.value is the pattern the window shows
+    std::int32_t typed = 0; // the value as written: -5, or number.value without a minus
+    SignedWidth width{8};   // the width of the two's complement where typed < 0
+    bool negative() const noexcept { return number.ok() && typed < 0; }
+    bool ok() const noexcept { return number.ok(); }
+};
+EntryResult ParseEntry(std::string_view utf8) noexcept;
+EntryResult ParseEntry(std::string_view utf8, std::uint8_t base) noexcept;
+// Where the text after a leading minus (as ParseEntry takes it, after any blanks) begins; 0
+// where the text has none.
+std::size_t AfterLeadingMinus(std::string_view utf8) noexcept;
+
 // Why a parse failed, in finer detail than ParseError: what the caller needs to word the reason
 // for a user, who should see the offending character itself where it can be shown and be told
 // what it is where it cannot.
@@ -93,6 +117,7 @@ enum class ParseReason : std::uint8_t {
     Fraction,            // a comma or a dot between digits that makes no groups ("1,5", "3.14")
     CombiningCharacter,  // an accent or other mark drawn onto the character before it: named
                          // by `code`, since quoted it would sit on the quotation mark
+    BelowMinimum,        // a negative entry below -8'388'608; `position` is its minus
 };
 
 struct ParseFault {
@@ -125,5 +150,9 @@ ShortText<24> NumberDigits(std::int32_t z, std::uint8_t base) noexcept;
 // The same with the prefix that source code uses: "0xD5" for 16, "0b11010101" for 2; other
 // bases have none and give NumberDigits.
 ShortText<26> PrefixedDigits(std::int32_t z, std::uint8_t base) noexcept;
+
+// The low W bits of z as a signed decimal number, as other programs read it: "-37" with the
+// hyphen-minus, no group marks; "37" where the sign bit is 0.
+ShortText<24> SignedDigits(std::int32_t z, SignedWidth width) noexcept;
 
 } // namespace engine

@@ -3,6 +3,8 @@
 
 #include "engine/practice.h"
 
+#include "engine/signed_numbers.h"
+
 #include <algorithm>
 #include <array>
 
@@ -14,7 +16,7 @@ struct KindSystems {
     NumberSystem asked;
 };
 
-constexpr std::array<KindSystems, TaskKindCount> Systems = {{
+constexpr std::array<KindSystems, TaskKindCount + 2> Systems = {{
     {NumberSystem::Decimal, NumberSystem::BaseN},
     {NumberSystem::Decimal, NumberSystem::Hexadecimal},
     {NumberSystem::Decimal, NumberSystem::Binary},
@@ -25,6 +27,8 @@ constexpr std::array<KindSystems, TaskKindCount> Systems = {{
     {NumberSystem::Hexadecimal, NumberSystem::Binary},
     {NumberSystem::BaseN, NumberSystem::Binary},
     {NumberSystem::Binary, NumberSystem::BaseN},
+    {NumberSystem::Decimal, NumberSystem::Binary}, // SignedToBinary
+    {NumberSystem::Binary, NumberSystem::Decimal}, // BinaryToSigned
 }};
 
 constexpr std::array<std::int32_t, MaxLevel> Highest = {15, 255, 4095, 65535, MaxZahl};
@@ -63,7 +67,12 @@ std::uint8_t BaseOf(NumberSystem system, std::uint8_t basis) noexcept {
 
 namespace {
 
+// The levels of the numbers' ranges, 1 .. 5.
 int clampLevel(int level) { return std::clamp(level, MinLevel, MaxLevel); }
+// Every level, the signed ones too.
+int clampAnyLevel(int level) { return std::clamp(level, MinLevel, MaxSignedLevel); }
+
+SignedWidth widthOf(const Task &task) { return static_cast<SignedWidth>(task.width); }
 
 BaseSet validBases(BaseSet bases) {
     const BaseSet valid = bases & AllBases;
@@ -90,10 +99,10 @@ std::uint8_t Task::fromBase() const noexcept { return BaseOf(from, basis); }
 std::uint8_t Task::toBase() const noexcept { return BaseOf(to, basis); }
 
 NumberSystem GivenSystem(TaskKind kind) noexcept {
-    return Systems[std::min(static_cast<std::size_t>(kind), TaskKindCount - 1)].given;
+    return Systems[std::min(static_cast<std::size_t>(kind), Systems.size() - 1)].given;
 }
 NumberSystem AskedSystem(TaskKind kind) noexcept {
-    return Systems[std::min(static_cast<std::size_t>(kind), TaskKindCount - 1)].asked;
+    return Systems[std::min(static_cast<std::size_t>(kind), Systems.size() - 1)].asked;
 }
 
 std::int32_t LevelHighest(int level) noexcept {
@@ -124,12 +133,26 @@ bool KindAvailable(TaskKind kind, BaseSet bases) noexcept {
 }
 
 TaskGenerator::TaskGenerator(std::uint64_t seed, int level, BaseSet bases) noexcept
-    : random_(seed), level_(clampLevel(level)), bases_(validBases(bases)) {}
+    : random_(seed), level_(clampAnyLevel(level)), bases_(validBases(bases)) {}
 
-void TaskGenerator::setLevel(int level) noexcept { level_ = clampLevel(level); }
+void TaskGenerator::setLevel(int level) noexcept { level_ = clampAnyLevel(level); }
 void TaskGenerator::setBases(BaseSet bases) noexcept { bases_ = validBases(bases); }
 
 Task TaskGenerator::next() noexcept {
+    if (IsSignedLevel(level_)) {
+        // A value -m of the level's width, above the range of the level below.
+        Task task;
+        task.kind =
+            random_.between(0, 1) == 0 ? TaskKind::SignedToBinary : TaskKind::BinaryToSigned;
+        task.from = GivenSystem(task.kind);
+        task.to = AskedSystem(task.kind);
+        task.width = static_cast<std::uint8_t>(LevelWidth(level_));
+        const std::uint64_t lowest = task.width == 8 ? 1 : 129;
+        const std::uint64_t highest = std::uint64_t{1} << (task.width - 1);
+        const auto m = static_cast<std::int32_t>(random_.between(lowest, highest));
+        task.zahl = SignedPattern(-m, widthOf(task));
+        return task;
+    }
     std::array<TaskKind, TaskKindCount> kinds{};
     std::size_t count = 0;
     for (std::size_t k = 0; k < TaskKindCount; ++k) {
@@ -159,9 +182,11 @@ Task TaskGenerator::next() noexcept {
     return task;
 }
 
-AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept {
+namespace {
+
+// The digits of a typed answer against the digits of `zahl` in `base`.
+AnswerJudgement judgeDigits(std::string_view utf8, std::int32_t zahl, std::uint8_t base) noexcept {
     AnswerJudgement judgement;
-    const std::uint8_t base = task.toBase();
     judgement.parse = ParseNumber(utf8, base);
     if (!judgement.parse.ok() && judgement.parse.error != ParseError::TooLarge) {
         judgement.verdict = AnswerVerdict::Unreadable;
@@ -174,7 +199,7 @@ AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept {
     // The text is a number of the asked system: its digits are the bytes with a value below
     // the base. A mark's letters ('x', 'b' in binary, the suffix 'h') and the separators have
     // none, and the '0' of a mark counts as a leading zero.
-    const ShortText<24> expected = NumberDigits(task.zahl, base);
+    const ShortText<24> expected = NumberDigits(zahl, base);
     std::size_t lastDigit = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         if (digitValue(utf8[i]) < base) {
@@ -226,9 +251,52 @@ AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept {
     return judgement;
 }
 
-ShortText<24> Solution(const Task &task) noexcept { return NumberDigits(task.zahl, task.toBase()); }
+// A signed decimal answer: a minus (as an entry takes it), then the digits of the value's
+// magnitude. Positions are those in the whole text.
+AnswerJudgement judgeSigned(std::string_view utf8, std::int32_t value) noexcept {
+    const std::size_t after = AfterLeadingMinus(utf8);
+    AnswerJudgement judgement = judgeDigits(utf8.substr(after), value < 0 ? -value : value, 10);
+    judgement.position += after;
+    judgement.parse.position += after;
+    if (judgement.verdict == AnswerVerdict::Unreadable &&
+        judgement.parse.error == ParseError::Empty && after != 0) {
+        // A minus alone: read as the entry reads it, the minus lacks its digits.
+        judgement.parse = ParseEntry(utf8, 10).number;
+    }
+    if (judgement.verdict == AnswerVerdict::Right && (after != 0) != (value < 0)) {
+        judgement.verdict = AnswerVerdict::WrongSign;
+    }
+    return judgement;
+}
+
+} // namespace
+
+AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept {
+    if (task.kind == TaskKind::BinaryToSigned) {
+        return judgeSigned(utf8, SignedValueOf(task));
+    }
+    return judgeDigits(utf8, task.zahl, task.toBase());
+}
+
+ShortText<24> Solution(const Task &task) noexcept {
+    if (task.kind == TaskKind::BinaryToSigned) {
+        return SignedDigits(task.zahl, widthOf(task));
+    }
+    return NumberDigits(task.zahl, task.toBase());
+}
+
+int LevelWidth(int level) noexcept {
+    return level == SignedLevel8 ? 8 : level == SignedLevel16 ? 16 : 0;
+}
+
+std::int32_t SignedValueOf(const Task &task) noexcept {
+    return SignedValue(task.zahl, widthOf(task));
+}
 
 TaskWay WayOf(const Task &task) noexcept {
+    if (IsSignedKind(task.kind)) {
+        return {TaskMethod::TwosComplement, NumberSystem::Binary};
+    }
     if (task.from == NumberSystem::Decimal) {
         return {TaskMethod::Division, task.to};
     }
@@ -243,6 +311,23 @@ FirstStep FirstStepOf(const Task &task) noexcept {
     FirstStep step;
     step.method = way.method;
     switch (way.method) {
+    case TaskMethod::TwosComplement: {
+        // Towards the pattern: m in W bits, which is then inverted. Back from it: the sign
+        // bit says negative, and the pattern inverted, which still wants one added.
+        step.width = task.width;
+        if (task.kind == TaskKind::SignedToBinary) {
+            // The lowest number's m has the answer's bits: it gets the next step instead.
+            const ComplementSteps steps = ComplementOf(SignedValueOf(task), widthOf(task));
+            step.kind = steps.magnitude == steps.pattern ? FirstStepKind::Inverted
+                                                         : FirstStepKind::Magnitude;
+            step.magnitude = steps.magnitude;
+            step.inverted = steps.inverted;
+        } else {
+            step.kind = FirstStepKind::SignBit;
+            step.inverted = ReadBackSigned(task.zahl, widthOf(task)).inverted;
+        }
+        return step;
+    }
     case TaskMethod::Division: {
         const Division division = DivideWithRemainders(task.zahl, task.toBase());
         step.base = division.base;
@@ -288,8 +373,11 @@ FirstStep FirstStepOf(const Task &task) noexcept {
 }
 
 int LevelAfterRound(int level, int firstTriesInRound) noexcept {
-    const int clamped = clampLevel(level);
-    return firstTriesInRound >= FirstTriesToRise ? clampLevel(clamped + 1) : clamped;
+    const int clamped = clampAnyLevel(level);
+    if (firstTriesInRound < FirstTriesToRise) {
+        return clamped;
+    }
+    return IsSignedLevel(clamped) ? clampAnyLevel(clamped + 1) : clampLevel(clamped + 1);
 }
 
 } // namespace engine

@@ -39,7 +39,12 @@ enum class TaskKind : std::uint8_t {
     HexadecimalToBinary,
     BaseNToBinary, // N = 4 or 8
     BinaryToBaseN, // N = 4 or 8
+    // Two's complement, at the signed levels only (see below): a negative decimal number to
+    // its pattern of `width` bits, and such a pattern back to its signed decimal number.
+    SignedToBinary,
+    BinaryToSigned,
 };
+// The kinds of levels 1 .. 5, which come first in TaskKind.
 inline constexpr std::size_t TaskKindCount = 10;
 
 struct Task {
@@ -48,6 +53,7 @@ struct Task {
     std::uint8_t basis = 0; // the base of the base-N row where it takes part, else 0
     NumberSystem from = NumberSystem::Decimal;
     NumberSystem to = NumberSystem::Binary;
+    std::uint8_t width = 0; // two's complement: 8 or 16 bits, and zahl is the pattern; else 0
 
     std::uint8_t fromBase() const noexcept;
     std::uint8_t toBase() const noexcept;
@@ -110,6 +116,7 @@ bool KindAvailable(TaskKind kind, BaseSet bases) noexcept;
 enum class AnswerVerdict : std::uint8_t {
     Right,
     WrongDigit,    // a digit differs: `digit` and `position` name the first from the left
+    WrongSign,     // every digit is right, but the minus is missing or too much
     MissingDigits, // every digit typed is right, but digits are missing at the end
     ExtraDigits,   // every digit of the answer is typed right, but more digits follow
     OtherSystem,   // a number written with the mark of another system ("0b…" for decimal)
@@ -142,7 +149,7 @@ ShortText<24> Solution(const Task &task) noexcept;
 // remainders for decimal into another system (on the asked row), the Horner scheme back to
 // decimal (on the given row), grouping between binary and the bases that are its powers (on
 // the row that is not binary).
-enum class TaskMethod : std::uint8_t { Division, Horner, Grouping };
+enum class TaskMethod : std::uint8_t { Division, Horner, Grouping, TwosComplement };
 struct TaskWay {
     TaskMethod method;
     NumberSystem row;
@@ -163,6 +170,9 @@ enum class FirstStepKind : std::uint8_t {
     Group,        // `group`: one digit of `large` and the `width` digits of `small` that make it
     OneDigit,     // the task's number is a single digit in `base` (the asked or given one)
     GroupWidth,   // `width` digits of `small` make one digit of `large`, counted from the right
+    Magnitude,    // two's complement: `magnitude` m of the value -m, in `width` bits
+    Inverted,     // the same for m = 2^(W-1), whose W bits are the answer: m's bits `inverted`
+    SignBit,      // two's complement: the sign bit is 1, and the pattern inverted is `inverted`
 };
 struct FirstStep {
     FirstStepKind kind = FirstStepKind::OneDigit;
@@ -174,7 +184,9 @@ struct FirstStep {
     DigitGroup group{};
     std::uint8_t small = 0; // Group, GroupWidth
     std::uint8_t large = 0;
-    std::uint8_t width = 0;
+    std::uint8_t width = 0;     // GroupWidth, Group; the bits for Magnitude and SignBit
+    std::int32_t magnitude = 0; // Magnitude, Inverted
+    std::int32_t inverted = 0;  // Inverted, SignBit
 };
 FirstStep FirstStepOf(const Task &task) noexcept;
 
@@ -183,5 +195,20 @@ FirstStep FirstStepOf(const Task &task) noexcept;
 inline constexpr int TasksPerRound = 10;
 inline constexpr int FirstTriesToRise = 8;
 int LevelAfterRound(int level, int firstTriesInRound) noexcept;
+
+// Two's complement is practised at levels of its own, which the levels 1 .. 5 do not rise into:
+// level 6 at 8 bits (the values -1 .. -128), level 7 at 16 bits (-129 .. -32'768), each task
+// one of the two signed kinds. Level 6 rises to 7 as the others rise.
+inline constexpr int SignedLevel8 = 6;
+inline constexpr int SignedLevel16 = 7;
+inline constexpr int MaxSignedLevel = SignedLevel16;
+constexpr bool IsSignedLevel(int level) noexcept { return level >= SignedLevel8; }
+constexpr bool IsSignedKind(TaskKind kind) noexcept {
+    return kind == TaskKind::SignedToBinary || kind == TaskKind::BinaryToSigned;
+}
+// The bits of a signed level, 8 or 16; 0 for the others.
+int LevelWidth(int level) noexcept;
+// A signed task's value: -37 for the pattern 1101'1011 in 8 bits.
+std::int32_t SignedValueOf(const Task &task) noexcept;
 
 } // namespace engine

@@ -49,6 +49,7 @@ AnswerOutcome PracticeSitting::answer(std::string_view utf8) noexcept {
         outcome.finish = finish();
         break;
     case AnswerVerdict::WrongDigit:
+    case AnswerVerdict::WrongSign:
     case AnswerVerdict::MissingDigits:
     case AnswerVerdict::ExtraDigits:
         outcome.countedAsTry = true;

@@ -17,3 +17,11 @@ QString groupedDecimal(qint64 value) {
     }
     return text;
 }
+
+QString signedDecimal(qint64 value) {
+    QString text = groupedDecimal(value);
+    if (text.startsWith(u'-')) {
+        text[0] = QChar(0x2212);
+    }
+    return text;
+}

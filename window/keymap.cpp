@@ -85,6 +85,7 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::Click,       "Reset", Qt::Key_R),
     command(KeyCommand::Click,       "Ende",  Qt::Key_Q),
     command(KeyCommand::CopyDecimal, nullptr, Qt::Key_C),
+    command(KeyCommand::CopySigned,  nullptr, Ctrl | Shift, Qt::Key_C),
     command(KeyCommand::CopyRow,     "Hex",   Ctrl | Shift, Qt::Key_X),
     command(KeyCommand::CopyRow,     "Bin",   Ctrl | Shift, Qt::Key_B),
     command(KeyCommand::CopyRow,     "BaseN", Ctrl | Shift, Qt::Key_N),

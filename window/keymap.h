@@ -28,7 +28,8 @@ enum class KeyCommand {
     Hold,
     Click,
     CopyDecimal,
-    CopyRow, // the row named by `control`
+    CopyRow,    // the row named by `control`
+    CopySigned, // the decimal row as a signed number, where its top bit makes it negative
     Paste,
     EnterNumber,
     PlaceValues,

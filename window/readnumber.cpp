@@ -4,6 +4,8 @@
 #include "window/readnumber.h"
 
 #include "engine/parse_number.h"
+#include "engine/signed_numbers.h"
+#include "window/digittexts.h"
 #include "window/language.h"
 
 #include <QCoreApplication>
@@ -78,6 +80,10 @@ QString parseReason(const engine::ParseResult &result, std::string_view utf8) {
             QT_TRANSLATE_NOOP("ReadNumber", "Ein ungültiges Zeichen ist hier nicht erlaubt."));
     case ParseReason::TooLarge:
         return say(QT_TRANSLATE_NOOP("ReadNumber", "Zu groß: höchstens 16'777'215 (#FFFFFF)."));
+    case ParseReason::BelowMinimum:
+        return say(QT_TRANSLATE_NOOP("ReadNumber",
+                                     "Zu klein: mindestens %1 (Zweierkomplement mit 24 Bit)."))
+            .arg(signedDecimal(engine::MinSigned(engine::SignedWidth::Bits24)));
     }
     return {};
 }
@@ -88,7 +94,32 @@ ReadNumber readNumber(const QString &text, std::optional<std::uint8_t> base) {
     const engine::ParseResult result =
         base ? engine::ParseNumber(view, *base) : engine::ParseNumber(view);
     if (!result.ok()) {
-        return {std::nullopt, parseReason(result, view)};
+        return {std::nullopt, parseReason(result, view), {}};
     }
-    return {result.value, {}};
+    return {result.value, {}, {}};
+}
+
+ReadNumber readEntry(const QString &text, std::optional<std::uint8_t> base) {
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const engine::EntryResult result =
+        base ? engine::ParseEntry(view, *base) : engine::ParseEntry(view);
+    if (!result.ok()) {
+        // A sign where a minus may stand: the plus, a second minus, a dash that is none.
+        if (engine::DescribeFault(result.number, view).reason == engine::ParseReason::Sign) {
+            return {std::nullopt,
+                    say(QT_TRANSLATE_NOOP("ReadNumber",
+                                          "Als Vorzeichen gilt nur ein Minus vor der Zahl.")),
+                    {}};
+        }
+        return {std::nullopt, parseReason(result.number, view), {}};
+    }
+    if (!result.negative()) {
+        return {result.number.value, {}, {}};
+    }
+    return {result.number.value,
+            {},
+            say(QT_TRANSLATE_NOOP("ReadNumber", "%1 im Zweierkomplement mit %2 Bit"))
+                .arg(signedDecimal(result.typed))
+                .arg(engine::BitCount(result.width))};
 }

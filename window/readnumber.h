@@ -19,9 +19,13 @@ struct ParseResult;
 struct ReadNumber {
     std::optional<int> value;
     QString reason; // empty when value holds a number
+    QString note;   // for a negative number, what it became: "−5 im Zweierkomplement mit 8 Bit"
 };
 
 ReadNumber readNumber(const QString &text, std::optional<std::uint8_t> base = std::nullopt);
+// The same for a number the user gives the window (typed, pasted, on the command line), where
+// a leading minus makes it the two's complement in the smallest width that holds it.
+ReadNumber readEntry(const QString &text, std::optional<std::uint8_t> base = std::nullopt);
 
 // The reason in words for a failed parse of the UTF-8 text `utf8`, e.g. „9“ ist keine Ziffer
 // zur Basis 8.; empty for a successful one. The offending character is quoted whole, however

@@ -45,7 +45,8 @@ QString helpText() {
          QT_TRANSLATE_NOOP(
              "StartOptions",
              "Mit der Zahl <N> beginnen: dezimal (1000000 oder 1'000'000), hexadezimal (#ABCDEF, "
-             "0xABCDEF, ABCDEFh) oder binär (0b1010).")},
+             "0xABCDEF, ABCDEFh) oder binär (0b1010); negativ mit Minus (-5) als "
+             "Zweierkomplement in 8, 16 oder 24 Bit.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--basis B, --base B"),
          QT_TRANSLATE_NOOP("StartOptions", "Mit der Basis <B> beginnen, 3 bis 9 (sonst 7).")},
         {"--zoom F",
@@ -57,7 +58,7 @@ QString helpText() {
         {QT_TRANSLATE_NOOP("StartOptions", "--stufe S, --level S"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "Üben auf Stufe <S>, 1 bis 5: Zahlen bis 15, 255, 4'095, 65'535 oder "
-                           "16'777'215 (sonst 1).")},
+                           "16'777'215; 6 und 7: Zweierkomplement mit 8 und 16 Bit (sonst 1).")},
         {QT_TRANSLATE_NOOP("StartOptions", "--seed Z"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "Die Aufgaben aus der Zahl <Z> (0 bis 18'446'744'073'709'551'615) "
@@ -155,7 +156,7 @@ StartOptions readStartOptions(const QStringList &arguments) {
     }
     if (parser.isSet(zahl)) {
         const QString given = parser.value(zahl);
-        const ReadNumber read = readNumber(given);
+        const ReadNumber read = readEntry(given);
         if (!read.value) {
             return failed(
                 say(QT_TRANSLATE_NOOP("StartOptions", "--zahl %1: %2")).arg(given, read.reason));
@@ -193,10 +194,10 @@ StartOptions readStartOptions(const QStringList &arguments) {
     }
     if (parser.isSet(level)) {
         const QString given = parser.value(level);
-        static const QRegularExpression digit(QStringLiteral("^\\s*[1-5]\\s*$"));
+        static const QRegularExpression digit(QStringLiteral("^\\s*[1-7]\\s*$"));
         if (!digit.match(given).hasMatch()) {
             return failed(
-                say(QT_TRANSLATE_NOOP("StartOptions", "--stufe %1: Die Stufe muss 1 bis 5 sein."))
+                say(QT_TRANSLATE_NOOP("StartOptions", "--stufe %1: Die Stufe muss 1 bis 7 sein."))
                     .arg(given));
         }
         options.level = given.trimmed().toInt();

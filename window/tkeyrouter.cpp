@@ -128,6 +128,9 @@ bool TKeyRouter::run(const KeyBinding &binding) {
     case KeyCommand::CopyDecimal:
         actions->copyRow(actions->decimalRow());
         break;
+    case KeyCommand::CopySigned:
+        actions->copySigned();
+        break;
     case KeyCommand::CopyRow:
         actions->copyRow(static_cast<const TLabel *>(controls_.named(binding.control)));
         break;

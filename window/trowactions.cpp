@@ -6,6 +6,7 @@
 #include "controls/tlabel.h"
 #include "controls/ttrackbar.h"
 #include "engine/parse_number.h"
+#include "engine/signed_numbers.h"
 #include "window/keymap.h"
 #include "window/latin1.h"
 #include "window/methods/tworkedsteps.h"
@@ -24,6 +25,18 @@
 
 using ui::bindingFor;
 using ui::KeyCommand;
+
+namespace {
+
+// The smallest of 8, 16 and 24 bits that holds z: the width whose signed reading of z a
+// negative entry gives back.
+engine::SignedWidth holdingWidth(std::int32_t z) {
+    return z <= 0xFF     ? engine::SignedWidth::Bits8
+           : z <= 0xFFFF ? engine::SignedWidth::Bits16
+                         : engine::SignedWidth::Bits24;
+}
+
+} // namespace
 
 TRowActions::TRowActions(QWidget *window, const NumberRows &rows, const engine::CounterState &state,
                          TTrackBar *track, TWorkedSteps *steps, TRowCover *cover,
@@ -84,6 +97,14 @@ void TRowActions::fillRowMenu(QMenu *menu, TLabel *row) {
         menu->addAction(tr("Kopieren als %1").arg(latin1(prefixed)), this,
                         [this, row] { copyRow(row, true); });
     }
+    const engine::SignedWidth width = holdingWidth(state_.Zahl);
+    if (!covered && row == decimalRow() && engine::SignedValue(state_.Zahl, width) < 0) {
+        ui::setMenuKey(menu->addAction(tr("Mit Vorzeichen kopieren (%1 Bit): %2")
+                                           .arg(engine::BitCount(width))
+                                           .arg(latin1(engine::SignedDigits(state_.Zahl, width))),
+                                       this, &TRowActions::copySigned),
+                       *bindingFor(KeyCommand::CopySigned));
+    }
     menu->addSeparator();
     QAction *pasteHere = menu->addAction(tr("Einfügen"), this, [this, row] { paste(row); });
     if (row == decimalRow()) {
@@ -110,6 +131,14 @@ void TRowActions::copyRow(const TLabel *row, bool prefixed) {
     QGuiApplication::clipboard()->setText(prefixed
                                               ? latin1(engine::PrefixedDigits(state_.Zahl, base))
                                               : latin1(engine::NumberDigits(state_.Zahl, base)));
+}
+
+void TRowActions::copySigned() {
+    if (decimalRow()->isCovered()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(
+        latin1(engine::SignedDigits(state_.Zahl, holdingWidth(state_.Zahl))));
 }
 
 bool TRowActions::paste(TLabel *row) {
@@ -145,13 +174,16 @@ void TRowActions::show(const QString &message, TLabel *row, bool result) {
 }
 
 bool TRowActions::pasteText(const QString &text, TLabel *row) {
-    const ReadNumber read = readNumber(
+    const ReadNumber read = readEntry(
         text, row ? std::optional<std::uint8_t>(rows_.baseOf(row, state_.Basis)) : std::nullopt);
     if (!read.value) {
         showMessage(tr("Nicht eingefügt: %1").arg(read.reason), row);
         return false;
     }
     track_->setPosition(*read.value);
+    if (!read.note.isEmpty()) {
+        showMessage(read.note, row);
+    }
     return true;
 }
 
@@ -159,8 +191,12 @@ void TRowActions::openEntry() {
     // Made on first use: its line edit lays out text, which would delay the window's start.
     if (!entry_) {
         entry_ = new TZahlEntry(window_);
-        connect(entry_, &TZahlEntry::entered, this,
-                [this](int zahl) { track_->setPosition(zahl); });
+        connect(entry_, &TZahlEntry::entered, this, [this](int zahl, const QString &note) {
+            track_->setPosition(zahl);
+            if (!note.isEmpty()) {
+                showMessage(note);
+            }
+        });
     }
     entry_->setScale(zoom_->factor());
     const TLabel *dez = decimalRow();

@@ -33,6 +33,10 @@ public:
     // the row's base without leading zeros and group marks, with the prefix of source code
     // ("0xD5", "0b1101") when asked; changes nothing else.
     void copyRow(const TLabel *row, bool prefixed = false);
+    // Puts the number on the clipboard as a signed decimal ("-5" for 251), read in the smallest
+    // of 8, 16 and 24 bits that holds it: the width a negative entry of it takes. A number
+    // whose top bit there is 0 is copied as it is. Nothing while the decimal row is covered.
+    void copySigned();
     // Reads a number from a text, in a row's base or (without a row) in the base the text
     // names, and moves the slider to it. A text that is no number of the window changes
     // nothing and shows the reason near the row for a few seconds; returns false then.

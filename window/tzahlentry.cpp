@@ -3,6 +3,7 @@
 
 #include "window/tzahlentry.h"
 
+#include "window/digittexts.h"
 #include "window/palette.h"
 #include "window/placement.h"
 #include "window/readnumber.h"
@@ -47,7 +48,9 @@ TZahlEntry::TZahlEntry(QWidget *parent)
     title_->setBuddy(line_);
     line_->setObjectName(QStringLiteral("Zahl"));
     line_->setAccessibleName(tr("Zahl eingeben"));
-    line_->setToolTip(tr("Dezimal, #FF, 0xFF, FFh oder 0b1010; Enter übernimmt, Esc bricht ab"));
+    line_->setToolTip(
+        tr("Dezimal, #FF, 0xFF, FFh oder 0b1010, negativ mit Minus; Enter übernimmt, Esc bricht "
+           "ab"));
     status_->setObjectName(QStringLiteral("Grund"));
     status_->setWordWrap(true);
     // The message wraps within the line's width instead of widening the box, and the box
@@ -118,13 +121,16 @@ void TZahlEntry::resizeEvent(QResizeEvent *event) {
 QString TZahlEntry::reason() const { return typed_ ? QString() : status_->text(); }
 
 void TZahlEntry::check() {
-    const ReadNumber read = readNumber(line_->text());
+    const ReadNumber read = readEntry(line_->text());
     typed_ = read.value;
+    note_ = read.note;
     const bool valid = typed_.has_value();
     QPalette colours = status_->palette();
     colours.setColor(QPalette::WindowText, valid ? QColor(Qt::black) : QColor::fromRgb(Bad));
     status_->setPalette(colours);
-    status_->setText(valid ? tr("0 bis 16'777'215 (#FFFFFF)") : read.reason);
+    status_->setText(!valid                ? read.reason
+                     : read.note.isEmpty() ? tr("0 bis 16'777'215 (#FFFFFF)")
+                                           : tr("%1: %2").arg(read.note, groupedDecimal(*typed_)));
     // A style sheet takes its unset colours from the desktop, not from this box: the red mark
     // names the line's own colours too, so that a dark desktop theme cannot darken it.
     line_->setStyleSheet(valid ? QString()
@@ -140,5 +146,5 @@ void TZahlEntry::accept() {
         return; // the reason stands under the line already
     }
     close();
-    emit entered(*typed_);
+    emit entered(*typed_, note_);
 }

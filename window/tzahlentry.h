@@ -12,7 +12,8 @@ class QLineEdit;
 
 // A small box to type a number in: a line prefilled with the current number, checked while
 // typing by the same parser that reads a paste, with the reason beside a red mark when the
-// text is no number of the window. Enter hands the number on (entered) and closes the box;
+// text is no number of the window. A negative number is read as its two's complement, and the
+// line's status says in which width. Enter hands the number on (entered) and closes the box;
 // Escape, or a click elsewhere, closes it and changes nothing. The focus then goes back where
 // it was.
 class TZahlEntry : public QFrame {
@@ -31,7 +32,8 @@ public:
     QString reason() const;
 
 signals:
-    void entered(int zahl);
+    // note: what became of a negative number ("−5 im Zweierkomplement mit 8 Bit"), else empty.
+    void entered(int zahl, const QString &note);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -45,4 +47,5 @@ private:
     QLineEdit *line_;
     QLabel *status_;
     std::optional<int> typed_; // the number in the line, while it holds one
+    QString note_;             // what became of it, where it was negative
 };

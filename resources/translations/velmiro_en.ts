@@ -357,6 +357,38 @@
         <source>Üben beendet: %1.</source>
         <translation>Practice ended: %1.</translation>
     </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 als %3-Bit-Zweierkomplement (binär)</source>
+        <translation>Task %1: write %2 as %3-bit two&apos;s complement (binary)</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 (%3 Bit, Zweierkomplement) als Dezimalzahl</source>
+        <translation>Task %1: convert %2 (%3 bits, two&apos;s complement) to decimal</translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 Bit: %4</source>
+        <translation>%1: %2 in %3 bits: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 Bit, jedes Bit umgekehrt: %4</source>
+        <translation>%1: %2 in %3 bits, every bit inverted: %4</translation>
+    </message>
+    <message>
+        <source>%1: Vorzeichenbit 1, also negativ. Jedes Bit umgekehrt: %2</source>
+        <translation>%1: sign bit 1, so negative. Every bit inverted: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: Die Ziffern stimmen, das Vorzeichen nicht. Hilfe: %1</source>
+        <translation>Not quite: the digits are right, the sign is not. Help: %1</translation>
+    </message>
+    <message>
+        <source>Stufe %1 erreicht: Zweierkomplement mit %2 Bit.</source>
+        <translation>Level %1 reached: two&apos;s complement in %2 bits.</translation>
+    </message>
 </context>
 <context>
     <name>ReadNumber</name>
@@ -420,16 +452,24 @@
         <source>„%1“ ist keine Ziffer zur Basis %2 – als Hexadezimalzahl: %3</source>
         <translation>“%1” is not a digit in base %2 – read as hexadecimal: %3</translation>
     </message>
+    <message>
+        <source>Zu klein: mindestens %1 (Zweierkomplement mit 24 Bit).</source>
+        <translation>Too small: at least %1 (two&apos;s complement in 24 bits).</translation>
+    </message>
+    <message>
+        <source>Als Vorzeichen gilt nur ein Minus vor der Zahl.</source>
+        <translation>The only sign allowed is a minus before the number.</translation>
+    </message>
+    <message>
+        <source>%1 im Zweierkomplement mit %2 Bit</source>
+        <translation>%1 in two&apos;s complement with %2 bits</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
     <message>
         <source>Keine Anzeige gefunden: Das Fenster braucht eine grafische Oberfläche (X11 oder Wayland).</source>
         <translation>No display found: the window needs a graphical desktop (X11 or Wayland).</translation>
-    </message>
-    <message>
-        <source>Mit der Zahl &lt;N&gt; beginnen: dezimal (1000000 oder 1&apos;000&apos;000), hexadezimal (#ABCDEF, 0xABCDEF, ABCDEFh) oder binär (0b1010).</source>
-        <translation>Start with the number &lt;N&gt;: decimal (1000000 or 1&apos;000&apos;000), hexadecimal (#ABCDEF, 0xABCDEF, ABCDEFh) or binary (0b1010).</translation>
     </message>
     <message>
         <source>Mit der Basis &lt;B&gt; beginnen, 3 bis 9 (sonst 7).</source>
@@ -500,10 +540,6 @@
         <translation>--level S, --stufe S</translation>
     </message>
     <message>
-        <source>Üben auf Stufe &lt;S&gt;, 1 bis 5: Zahlen bis 15, 255, 4&apos;095, 65&apos;535 oder 16&apos;777&apos;215 (sonst 1).</source>
-        <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4&apos;095, 65&apos;535 or 16&apos;777&apos;215 (default 1).</translation>
-    </message>
-    <message>
         <source>--seed Z</source>
         <translation>--seed Z</translation>
     </message>
@@ -514,10 +550,6 @@
     <message>
         <source>--stufe und --seed gelten nur mit --ueben.</source>
         <translation>--level and --seed apply only with --practice.</translation>
-    </message>
-    <message>
-        <source>--stufe %1: Die Stufe muss 1 bis 5 sein.</source>
-        <translation>--level %1: The level must be 1 to 5.</translation>
     </message>
     <message>
         <source>--seed %1: Der Startwert muss eine ganze Zahl von 0 bis 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615 sein.</source>
@@ -534,6 +566,18 @@
     <message>
         <source>--zoom %1: Der Faktor muss eine Zahl von 0,5 bis 5 sein.</source>
         <translation>--zoom %1: The factor must be a number from 0.5 to 5.</translation>
+    </message>
+    <message>
+        <source>Mit der Zahl &lt;N&gt; beginnen: dezimal (1000000 oder 1&apos;000&apos;000), hexadezimal (#ABCDEF, 0xABCDEF, ABCDEFh) oder binär (0b1010); negativ mit Minus (-5) als Zweierkomplement in 8, 16 oder 24 Bit.</source>
+        <translation>Start with the number &lt;N&gt;: decimal (1000000 or 1&apos;000&apos;000), hexadecimal (#ABCDEF, 0xABCDEF, ABCDEFh) or binary (0b1010); negative with a minus (-5) as two&apos;s complement in 8, 16 or 24 bits.</translation>
+    </message>
+    <message>
+        <source>Üben auf Stufe &lt;S&gt;, 1 bis 5: Zahlen bis 15, 255, 4&apos;095, 65&apos;535 oder 16&apos;777&apos;215; 6 und 7: Zweierkomplement mit 8 und 16 Bit (sonst 1).</source>
+        <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4&apos;095, 65&apos;535 or 16&apos;777&apos;215; 6 and 7: two&apos;s complement in 8 and 16 bits (default 1).</translation>
+    </message>
+    <message>
+        <source>--stufe %1: Die Stufe muss 1 bis 7 sein.</source>
+        <translation>--level %1: The level must be 1 to 7.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +663,10 @@
         <source>Üben beenden</source>
         <translation>Stop practising</translation>
     </message>
+    <message>
+        <source>Zweierkomplement (Stufen 6 und 7)</source>
+        <translation>Two&apos;s complement (levels 6 and 7)</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeBox</name>
@@ -664,6 +712,10 @@
     <message>
         <source>Üben</source>
         <translation>Practise</translation>
+    </message>
+    <message>
+        <source>Mit Vorzeichen kopieren (%1 Bit): %2</source>
+        <translation>Copy with sign (%1 bits): %2</translation>
     </message>
 </context>
 <context>
@@ -717,12 +769,16 @@
         <translation>Enter a number</translation>
     </message>
     <message>
-        <source>Dezimal, #FF, 0xFF, FFh oder 0b1010; Enter übernimmt, Esc bricht ab</source>
-        <translation>Decimal, #FF, 0xFF, FFh or 0b1010; Enter accepts, Esc cancels</translation>
-    </message>
-    <message>
         <source>0 bis 16&apos;777&apos;215 (#FFFFFF)</source>
         <translation>0 to 16&apos;777&apos;215 (#FFFFFF)</translation>
+    </message>
+    <message>
+        <source>Dezimal, #FF, 0xFF, FFh oder 0b1010, negativ mit Minus; Enter übernimmt, Esc bricht ab</source>
+        <translation>Decimal, #FF, 0xFF, FFh or 0b1010, negative with a minus; Enter accepts, Esc cancels</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

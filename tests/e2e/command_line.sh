@@ -34,7 +34,14 @@ expect 0 "--basis B, --base B" -h
 expect 0 "velmiro 1.0.0" --version
 expect 0 "velmiro 1.0.0" -v
 expect 2 "velmiro: --zahl 16777216: Zu groß" --zahl 16777216
-expect 2 "velmiro: --zahl -5:" --zahl=-5
+# A negative number is taken, as a separate value or after "=", not as an option; below the
+# lowest number of 24 bits it ends the start with the reason.
+expect 1 "velmiro: Keine Anzeige gefunden" --zahl=-5
+expect 1 "velmiro: Keine Anzeige gefunden" --zahl -5
+expect 1 "velmiro: Keine Anzeige gefunden" --number "− 8'388'608"
+expect 2 "velmiro: --zahl -8388609: Zu klein: mindestens −8'388'608" --zahl -8388609
+expect 2 "velmiro: --zahl −8388609: Zu klein: mindestens −8'388'608" --zahl=−8388609
+expect 2 "velmiro: --zahl +5: Als Vorzeichen gilt nur ein Minus" --zahl +5
 expect 2 "velmiro: --basis 2: Die Basis muss 3 bis 9 sein." --basis 2
 expect 2 "velmiro: --zoom 0: Der Faktor muss eine Zahl von 0,5 bis 5 sein." --zoom 0
 expect 2 "velmiro: --zoom groß: Der Faktor" --zoom groß
@@ -52,6 +59,7 @@ language=(LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 LANGUAGE=en:de)
 expect 0 "Usage: velmiro [--number N] [--base B]" --help
 expect 2 "velmiro: --number 16777216: Too large: at most 16'777'215 (#FFFFFF)." --zahl 16777216
 expect 2 "velmiro: --number 1,5: Whole numbers only: digits after a decimal point are not read." --zahl 1,5
+expect 2 "velmiro: --number -8388609: Too small: at least −8'388'608" --zahl -8388609
 expect 2 "velmiro: --base 2: The base must be 3 to 9." --basis 2
 expect 2 "velmiro: --zoom 9: The factor must be a number from 0.5 to 5." --zoom 9
 expect 2 "velmiro: Unknown option “--farbe”." --farbe

@@ -5,11 +5,13 @@
 
 #include "engine/number_texts.h"
 #include "engine/parse_number.h"
+#include "engine/signed_numbers.h"
 #include "tests/engine/sampled.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -19,8 +21,9 @@ namespace engine {
 
 // Names for the test output.
 inline void PrintTo(ParseError error, std::ostream *os) {
-    constexpr const char *names[] = {"None",         "Empty",    "Sign",     "NoDigits", "BadDigit",
-                                     "BadCharacter", "TooLarge", "Grouping", "Fraction"};
+    constexpr const char *names[] = {"None",     "Empty",        "Sign",     "NoDigits",
+                                     "BadDigit", "BadCharacter", "TooLarge", "Grouping",
+                                     "Fraction", "BelowMinimum"};
     const auto i = static_cast<std::size_t>(error);
     *os << (i < std::size(names) ? names[i] : "?");
 }
@@ -40,7 +43,8 @@ inline void PrintTo(ParseReason reason, std::ostream *os) {
                                      "TooLarge",
                                      "SeveralNumbers",
                                      "Fraction",
-                                     "CombiningCharacter"};
+                                     "CombiningCharacter",
+                                     "BelowMinimum"};
     const auto i = static_cast<std::size_t>(reason);
     *os << (i < std::size(names) ? names[i] : "?");
 }
@@ -617,6 +621,181 @@ TEST(ParseNumber, FaultOfAResultThatDoesNotFitTheText) {
     f = DescribeFault(r, "9");
     EXPECT_EQ(f.reason, R::None);
     EXPECT_EQ(f.length, 0u);
+}
+
+// An entry with a minus: the pattern of the smallest width that holds it. Texts without a minus
+// read as ParseNumber reads them.
+struct EntryCase {
+    std::string_view text;
+    int base;
+    std::int32_t typed;
+    std::int32_t shown; // the pattern the window shows
+    SignedWidth width;
+};
+
+TEST(ParseEntry, NegativeNumbers) {
+    using enum SignedWidth;
+    const EntryCase cases[] = {
+        {"-1", Auto, -1, 0xFF, Bits8},
+        {"-5", Auto, -5, 251, Bits8},
+        {"-128", Auto, -128, 128, Bits8},
+        {"-129", Auto, -129, 0xFF7F, Bits16},
+        {"-200", Auto, -200, 65336, Bits16},
+        {"-32768", Auto, -32768, 0x8000, Bits16},
+        {"-32'769", Auto, -32769, 0xFF7FFF, Bits24},
+        {"-8'388'608", Auto, -8388608, 8388608, Bits24},
+        {"-8.388.608", Auto, -8388608, 8388608, Bits24},
+        // The minus sign and the en dash of word processors, blanks after and around it.
+        {"\xE2\x88\x92"
+         "5",
+         Auto, -5, 251, Bits8},
+        {"\xE2\x80\x93"
+         "5",
+         Auto, -5, 251, Bits8},
+        {"- 5", Auto, -5, 251, Bits8},
+        {" \xE2\x88\x92\xC2\xA0"
+         "5\n",
+         Auto, -5, 251, Bits8},
+        {"-\t37 ", Auto, -37, 219, Bits8},
+        // Minus zero is zero, in any form.
+        {"-0", Auto, 0, 0, Bits8},
+        {"\xE2\x88\x92"
+         "000",
+         Auto, 0, 0, Bits8},
+        // The digits after the minus are read as without it: by their mark or in the base.
+        {"-0x80", Auto, -128, 128, Bits8},
+        {"-#FF", Auto, -255, 0xFF01, Bits16},
+        {"-0b101", Auto, -5, 251, Bits8},
+        {"-101", 2, -5, 251, Bits8},
+        {"-7F", 16, -127, 129, Bits8},
+        {"-80 0000", 16, -0x800000, 0x800000, Bits24},
+        // Without a minus: unchanged.
+        {"251", Auto, 251, 251, Bits8},
+        {"16'777'215", Auto, MaxZahl, MaxZahl, Bits8},
+        {"0", Auto, 0, 0, Bits8},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(describe(c.text, c.base));
+        const EntryResult r = c.base == Auto
+                                  ? ParseEntry(c.text)
+                                  : ParseEntry(c.text, static_cast<std::uint8_t>(c.base));
+        ASSERT_TRUE(r.ok()) << testing::PrintToString(r.number.error);
+        EXPECT_EQ(r.typed, c.typed);
+        EXPECT_EQ(r.number.value, c.shown);
+        EXPECT_EQ(r.negative(), c.typed < 0);
+        if (c.typed < 0) {
+            EXPECT_EQ(r.width, c.width);
+            EXPECT_EQ(SignedValue(r.number.value, r.width), c.typed);
+        }
+    }
+}
+
+struct EntryFault {
+    std::string_view text;
+    ParseReason reason;
+    std::size_t position;
+    std::size_t length;
+};
+
+TEST(ParseEntry, RefusedNumbers) {
+    const EntryFault cases[] = {
+        // Below the lowest number of 24 bits, however far; the minus is named.
+        {"-8'388'609", ParseReason::BelowMinimum, 0, 1},
+        {"  -16777215", ParseReason::BelowMinimum, 2, 1},
+        {"-99999999999999999999", ParseReason::BelowMinimum, 0, 1},
+        {"\xE2\x88\x92"
+         "8388609",
+         ParseReason::BelowMinimum, 0, 3},
+        {"-#800001", ParseReason::BelowMinimum, 0, 1},
+        // A minus without digits, two signs, a plus, faults after the minus at their place.
+        {"-", ParseReason::PrefixWithoutDigits, 0, 1},
+        {" \xE2\x88\x92 ", ParseReason::PrefixWithoutDigits, 1, 3},
+        {"--5", ParseReason::Sign, 1, 1},
+        {"- -5", ParseReason::Sign, 2, 1},
+        {"+5", ParseReason::Sign, 0, 1},
+        {"\xE2\x80\x92"
+         "5",
+         ParseReason::Sign, 0, 3}, // the figure dash is no minus
+        {"5-", ParseReason::BadCharacter, 1, 1},
+        {"-1,5", ParseReason::Fraction, 2, 1},
+        {"-12 34", ParseReason::SeveralNumbers, 3, 1},
+        {"-9x", ParseReason::BadDigit, 2, 1},
+        {"-0x", ParseReason::PrefixWithoutDigits, 1, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(describe(c.text, Auto));
+        const EntryResult r = ParseEntry(c.text);
+        EXPECT_FALSE(r.ok());
+        EXPECT_FALSE(r.negative());
+        const ParseFault fault = DescribeFault(r.number, c.text);
+        EXPECT_EQ(fault.reason, c.reason);
+        EXPECT_EQ(fault.position, c.position);
+        EXPECT_EQ(fault.length, c.length);
+    }
+    // In a row's base: "8" is no binary digit, at its place after the minus.
+    const EntryResult binary = ParseEntry("- 18", 2);
+    EXPECT_EQ(DescribeFault(binary.number, "- 18").reason, ParseReason::BadDigit);
+    EXPECT_EQ(binary.number.position, 3u);
+}
+
+// Every negative number of 24 bits reads back as its two's complement, and no number below.
+TEST(ParseEntry, EveryNegativeNumber) {
+    constexpr std::int32_t Stride = Sampled ? 97 : 1;
+    const std::int32_t lowest = MinSigned(SignedWidth::Bits24);
+    int failures = 0;
+    for (std::int32_t m = 1; m <= -lowest + 1 && failures < 10; m += Stride) {
+        char written[16];
+        const std::string_view text(written, static_cast<std::size_t>(std::snprintf(
+                                                 written, sizeof written, "-%d", int{m})));
+        SCOPED_TRACE(std::string(text));
+        const EntryResult r = ParseEntry(text);
+        if (-m < lowest) {
+            EXPECT_EQ(DescribeFault(r.number, text).reason, ParseReason::BelowMinimum);
+            break;
+        }
+        const SignedWidth smaller = r.width == SignedWidth::Bits24   ? SignedWidth::Bits16
+                                    : r.width == SignedWidth::Bits16 ? SignedWidth::Bits8
+                                                                     : r.width;
+        const bool right = r.ok() && SignedValue(r.number.value, r.width) == -m &&
+                           (smaller == r.width || -m < MinSigned(smaller));
+        EXPECT_TRUE(right) << "pattern " << r.number.value << " in " << static_cast<int>(r.width)
+                           << " bits";
+        failures += right ? 0 : 1;
+        if (m + Stride > -lowest + 1 && m < -lowest + 1) {
+            m = -lowest + 1 - Stride; // end on the first number below the range
+        }
+    }
+}
+
+TEST(CopyTexts, SignedDigits) {
+    using enum SignedWidth;
+    const struct {
+        std::int32_t z;
+        SignedWidth width;
+        std::string_view text;
+    } cases[] = {
+        {0, Bits8, "0"},
+        {127, Bits8, "127"},
+        {128, Bits8, "-128"},
+        {219, Bits8, "-37"},
+        {255, Bits8, "-1"},
+        {256, Bits8, "0"}, // the low 8 bits only
+        {255, Bits16, "255"},
+        {32768, Bits16, "-32768"},
+        {65535, Bits16, "-1"},
+        {8388607, Bits24, "8388607"},
+        {8388608, Bits24, "-8388608"},
+        {MaxZahl, Bits24, "-1"},
+        {MaxZahl, Bits8, "-1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.z << " in " << static_cast<int>(c.width) << " bits");
+        EXPECT_EQ(SignedDigits(c.z, c.width).view(), c.text);
+        // What is copied reads back as the same pattern.
+        const EntryResult back = ParseEntry(SignedDigits(c.z, c.width).view());
+        ASSERT_TRUE(back.ok());
+        EXPECT_EQ(back.typed, SignedValue(c.z, c.width));
+    }
 }
 
 struct DigitsCase {

@@ -379,7 +379,7 @@ TEST(PracticeSitting, ReplaysExactlyFromItsSeed) {
 
 TEST(PracticeSitting, ArgumentsAreBroughtIntoRange) {
     const PracticeSitting high(1, 9, 0);
-    EXPECT_EQ(high.level(), MaxLevel);
+    EXPECT_EQ(high.level(), MaxSignedLevel);
     EXPECT_EQ(high.bases(), OnlyBase(StartBasis));
     EXPECT_EQ(high.seed(), 1u);
     const PracticeSitting low(1, -2, AllBases);

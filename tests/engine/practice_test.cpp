@@ -8,6 +8,7 @@
 
 #include "engine/number_texts.h"
 #include "engine/practice.h"
+#include "engine/signed_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -120,17 +121,218 @@ TEST(Practice, Levels) {
     EXPECT_EQ(LevelHighest(0), 15);
     EXPECT_EQ(LevelHighest(99), MaxZahl);
     EXPECT_EQ(TaskGenerator(1, -3, AllBases).level(), 1);
-    EXPECT_EQ(TaskGenerator(1, 6, AllBases).level(), 5);
+    EXPECT_EQ(TaskGenerator(1, 6, AllBases).level(), SignedLevel8);
+    EXPECT_EQ(TaskGenerator(1, 99, AllBases).level(), MaxSignedLevel);
 
     struct Round {
         int level;
         int firstTries;
         int after;
     };
-    for (const Round r : {Round{1, 8, 2}, Round{1, 10, 2}, Round{1, 7, 1}, Round{4, 9, 5},
-                          Round{5, 10, 5}, Round{3, 0, 3}}) {
+    // The levels of the ranges rise no further than 5; the signed levels from 6 to 7.
+    for (const Round r :
+         {Round{1, 8, 2}, Round{1, 10, 2}, Round{1, 7, 1}, Round{4, 9, 5}, Round{5, 10, 5},
+          Round{3, 0, 3}, Round{6, 8, 7}, Round{6, 7, 6}, Round{7, 10, 7}}) {
         SCOPED_TRACE(std::to_string(r.level) + " with " + std::to_string(r.firstTries));
         EXPECT_EQ(LevelAfterRound(r.level, r.firstTries), r.after);
+    }
+}
+
+// Tasks of levels 1 .. 5 as a seed posed them before the signed levels came: old seeds replay.
+TEST(Practice, EarlierSeedsPoseTheirTasksUnchanged) {
+    struct Known {
+        int kind;
+        std::int32_t zahl;
+        int basis;
+    };
+    const struct {
+        int level;
+        Known tasks[6];
+    } cases[] = {
+        {1, {{1, 3, 0}, {4, 2, 0}, {2, 1, 0}, {3, 12, 7}, {2, 14, 0}, {6, 6, 0}}},
+        {2, {{1, 168, 0}, {4, 197, 0}, {2, 16, 0}, {3, 87, 7}, {2, 119, 0}, {6, 231, 0}}},
+        {3, {{1, 2568, 0}, {4, 917, 0}, {2, 2416, 0}, {3, 3927, 7}, {2, 1319, 0}, {6, 951, 0}}},
+        {4,
+         {{1, 10248, 0},
+          {4, 39317, 0},
+          {2, 60016, 0},
+          {3, 30807, 7},
+          {2, 20519, 0},
+          {6, 23991, 0}}},
+        {5,
+         {{1, 13649928, 0},
+          {4, 7965077, 0},
+          {2, 4483696, 0},
+          {3, 460887, 7},
+          {2, 11325479, 0},
+          {6, 5983671, 0}}},
+    };
+    for (const auto &c : cases) {
+        TaskGenerator generator(20261215, c.level, AllBases);
+        for (const Known &known : c.tasks) {
+            SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << known.zahl);
+            const Task t = generator.next();
+            EXPECT_EQ(static_cast<int>(t.kind), known.kind);
+            EXPECT_EQ(t.zahl, known.zahl);
+            EXPECT_EQ(t.basis, known.basis);
+            EXPECT_EQ(t.width, 0);
+        }
+    }
+}
+
+// The signed levels: both kinds, negative values of the level's width above the level below,
+// the pattern as the number, replayed from the seed.
+TEST(Practice, SignedLevelsPoseTwosComplementTasks) {
+    for (const int level : {SignedLevel8, SignedLevel16}) {
+        SCOPED_TRACE(level);
+        const int bits = level == SignedLevel8 ? 8 : 16;
+        const std::int32_t lowestValue = level == SignedLevel8 ? -128 : -32768;
+        const std::int32_t highestValue = level == SignedLevel8 ? -1 : -129;
+        std::set<TaskKind> kinds;
+        std::int32_t lowest = 0;
+        std::int32_t highest = lowestValue;
+        const std::vector<Task> tasks = sitting(99, level, OnlyBase(7), 2000);
+        const std::vector<Task> again = sitting(99, level, AllBases, 2000);
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            const Task &t = tasks[i];
+            ASSERT_TRUE(IsSignedKind(t.kind));
+            ASSERT_EQ(t.width, bits);
+            ASSERT_EQ(t.basis, 0);
+            ASSERT_EQ(t.from, GivenSystem(t.kind));
+            ASSERT_EQ(t.to, AskedSystem(t.kind));
+            ASSERT_GE(t.zahl, 0);
+            ASSERT_LT(t.zahl, 1 << bits);
+            const std::int32_t value = SignedValueOf(t);
+            ASSERT_GE(value, lowestValue);
+            ASSERT_LE(value, highestValue);
+            ASSERT_EQ(SignedPattern(value, static_cast<SignedWidth>(bits)), t.zahl);
+            ASSERT_TRUE(same(t, again[i]) && t.width == again[i].width) << "task " << i;
+            kinds.insert(t.kind);
+            lowest = std::min(lowest, value);
+            highest = std::max(highest, value);
+        }
+        EXPECT_EQ(kinds.size(), 2u);
+        EXPECT_LE(lowest - lowestValue, (highestValue - lowestValue) / 100);
+        EXPECT_LE(highestValue - highest, (highestValue - lowestValue) / 100);
+    }
+    EXPECT_EQ(LevelWidth(SignedLevel8), 8);
+    EXPECT_EQ(LevelWidth(SignedLevel16), 16);
+    EXPECT_EQ(LevelWidth(MaxLevel), 0);
+}
+
+Task signedTask(TaskKind kind, std::int32_t value, int bits) {
+    Task t;
+    t.kind = kind;
+    t.from = GivenSystem(kind);
+    t.to = AskedSystem(kind);
+    t.width = static_cast<std::uint8_t>(bits);
+    t.zahl = SignedPattern(value, static_cast<SignedWidth>(bits));
+    return t;
+}
+
+struct SignedAnswer {
+    TaskKind kind;
+    std::int32_t value;
+    int bits;
+    std::string_view typed;
+    AnswerVerdict verdict;
+    int digit; // WrongDigit, MissingDigits, ExtraDigits: the place named
+};
+
+TEST(Practice, SignedAnswers) {
+    using enum TaskKind;
+    using enum AnswerVerdict;
+    const SignedAnswer cases[] = {
+        // The signed decimal: every minus an entry takes, blanks, group marks.
+        {BinaryToSigned, -37, 8, "-37", Right, 0},
+        {BinaryToSigned, -37, 8,
+         "\xE2\x88\x92"
+         "37",
+         Right, 0},
+        {BinaryToSigned, -37, 8, "- 37", Right, 0},
+        {BinaryToSigned, -37, 8, " \xE2\x80\x93 37 ", Right, 0},
+        {BinaryToSigned, -32768, 16, "-32'768", Right, 0},
+        {BinaryToSigned, -32768, 16, "-32.768", Right, 0},
+        {BinaryToSigned, -1, 8, "-01", Right, 0},
+        // The sign wrong with the digits right; wrong digits are named first.
+        {BinaryToSigned, -37, 8, "37", WrongSign, 0},
+        {BinaryToSigned, -37, 8, "-38", WrongDigit, 2},
+        {BinaryToSigned, -37, 8, "38", WrongDigit, 2},
+        {BinaryToSigned, -37, 8, "-219", WrongDigit, 1},
+        {BinaryToSigned, -37, 8, "219", WrongDigit, 1},
+        {BinaryToSigned, -37, 8, "-3", MissingDigits, 2},
+        {BinaryToSigned, -37, 8, "-370", ExtraDigits, 3},
+        // No number, or one of another system.
+        {BinaryToSigned, -37, 8, "-", Unreadable, 0},
+        {BinaryToSigned, -37, 8, "--37", Unreadable, 0},
+        {BinaryToSigned, -37, 8, "+37", Unreadable, 0},
+        {BinaryToSigned, -37, 8, "-0x25", OtherSystem, 0},
+        // The pattern: all W bits, as the row writes them or not.
+        {SignedToBinary, -37, 8, "11011011", Right, 0},
+        {SignedToBinary, -37, 8, "1101'1011", Right, 0},
+        {SignedToBinary, -37, 8, "0b1101 1011", Right, 0},
+        {SignedToBinary, -128, 8, "10000000", Right, 0},
+        {SignedToBinary, -129, 16, "1111'1111'0111'1111", Right, 0},
+        {SignedToBinary, -37, 8, "11011010", WrongDigit, 8}, // one not added
+        {SignedToBinary, -37, 8, "00100101", WrongDigit, 2}, // 37 itself
+        {SignedToBinary, -37, 8, "1011011", WrongDigit, 2},  // the sign bit dropped
+        {SignedToBinary, -37, 8, "1101101", MissingDigits, 8},
+        {SignedToBinary, -37, 8, "1111111111011011", WrongDigit, 3}, // 16 bits for 8
+        {SignedToBinary, -37, 8, "-100101", Unreadable, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.value << " in " << c.bits << " bits: \"" << c.typed << "\"");
+        const Task t = signedTask(c.kind, c.value, c.bits);
+        const AnswerJudgement j = JudgeAnswer(c.typed, t);
+        EXPECT_EQ(j.verdict, c.verdict);
+        if (c.verdict == WrongDigit || c.verdict == MissingDigits || c.verdict == ExtraDigits) {
+            EXPECT_EQ(j.digit, c.digit);
+        }
+        if (c.verdict == Unreadable) {
+            EXPECT_FALSE(j.parse.ok());
+            EXPECT_LE(j.parse.position, c.typed.size());
+        }
+        // The solution is right, and reads back as the task's value.
+        EXPECT_EQ(JudgeAnswer(Solution(t).view(), t).verdict, Right);
+    }
+    EXPECT_EQ(Solution(signedTask(BinaryToSigned, -37, 8)).view(), "-37");
+    EXPECT_EQ(Solution(signedTask(SignedToBinary, -37, 8)).view(), "11011011");
+    EXPECT_EQ(Solution(signedTask(SignedToBinary, -129, 16)).view(), "1111111101111111");
+}
+
+TEST(Practice, SignedFirstSteps) {
+    using enum TaskKind;
+    const struct {
+        TaskKind kind;
+        std::int32_t value;
+        int bits;
+        FirstStepKind step;
+        std::int32_t shown; // the magnitude, or the pattern inverted
+    } cases[] = {
+        {SignedToBinary, -37, 8, FirstStepKind::Magnitude, 37},
+        {SignedToBinary, -127, 8, FirstStepKind::Magnitude, 127},
+        {SignedToBinary, -128, 8, FirstStepKind::Inverted, 0b0111'1111},
+        {SignedToBinary, -32768, 16, FirstStepKind::Inverted, 0x7FFF},
+        {SignedToBinary, -300, 16, FirstStepKind::Magnitude, 300},
+        {BinaryToSigned, -37, 8, FirstStepKind::SignBit, 0b0010'0100},
+        {BinaryToSigned, -1, 8, FirstStepKind::SignBit, 0},
+        {BinaryToSigned, -32768, 16, FirstStepKind::SignBit, 0x7FFF},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " in " << c.bits << " bits");
+        const Task t = signedTask(c.kind, c.value, c.bits);
+        const TaskWay way = WayOf(t);
+        EXPECT_EQ(way.method, TaskMethod::TwosComplement);
+        EXPECT_EQ(way.row, NumberSystem::Binary);
+        const FirstStep step = FirstStepOf(t);
+        EXPECT_EQ(step.kind, c.step);
+        EXPECT_EQ(step.method, TaskMethod::TwosComplement);
+        EXPECT_EQ(step.width, c.bits);
+        EXPECT_EQ(c.step == FirstStepKind::Magnitude ? step.magnitude : step.inverted, c.shown);
+        if (c.kind == SignedToBinary) {
+            EXPECT_EQ(step.magnitude, -c.value);
+        }
     }
 }
 
@@ -385,6 +587,10 @@ TEST(Practice, FirstStepOfEachMethod) {
         ASSERT_EQ(step.kind, c.kind);
         EXPECT_EQ(step.method, WayOf(c.task).method);
         switch (c.kind) {
+        case FirstStepKind::Magnitude:
+        case FirstStepKind::Inverted:
+        case FirstStepKind::SignBit:
+            break; // in SignedFirstSteps
         case FirstStepKind::DivisionLine:
             EXPECT_EQ(step.base, c.base);
             EXPECT_EQ(step.division.dividend, c.a);
@@ -470,6 +676,25 @@ std::string givesAway(const Task &t) {
         }
         break;
     }
+    case FirstStepKind::Magnitude:
+        // m itself, never its pattern.
+        if (t.kind != TaskKind::SignedToBinary || step.magnitude != -SignedValueOf(t) ||
+            step.magnitude == t.zahl) {
+            why << "the magnitude " << step.magnitude;
+        }
+        break;
+    case FirstStepKind::Inverted:
+        // m's bits inverted, one short of the pattern.
+        if (t.kind != TaskKind::SignedToBinary || step.inverted + 1 != t.zahl) {
+            why << "m inverted " << step.inverted;
+        }
+        break;
+    case FirstStepKind::SignBit:
+        // The pattern inverted, one short of m.
+        if (t.kind != TaskKind::BinaryToSigned || step.inverted + 1 != -SignedValueOf(t)) {
+            why << "the inverted pattern " << step.inverted;
+        }
+        break;
     }
     return why.str();
 }
@@ -506,6 +731,23 @@ TEST(Practice, FirstStepNeverGivesTheTaskAway) {
                 const std::string why = givesAway(t);
                 ASSERT_TRUE(why.empty()) << "level " << level << ", seed " << seed << ", kind "
                                          << int(t.kind) << ", " << t.zahl << ": " << why;
+            }
+        }
+    }
+}
+
+TEST(Practice, SignedFirstStepNeverGivesTheTaskAway) {
+    for (const int bits : {8, 16}) {
+        for (std::int32_t m = 1; m <= 1 << (bits - 1); ++m) {
+            for (const TaskKind kind : {TaskKind::SignedToBinary, TaskKind::BinaryToSigned}) {
+                Task t;
+                t.kind = kind;
+                t.from = GivenSystem(kind);
+                t.to = AskedSystem(kind);
+                t.width = static_cast<std::uint8_t>(bits);
+                t.zahl = SignedPattern(-m, static_cast<SignedWidth>(bits));
+                const std::string why = givesAway(t);
+                ASSERT_TRUE(why.empty()) << -m << " in " << bits << " bits: " << why;
             }
         }
     }

@@ -9,6 +9,7 @@
 
 #include "engine/number_texts.h"
 #include "engine/parse_number.h"
+#include "engine/signed_numbers.h"
 #include "fuzz_check.h"
 
 #include <algorithm>
@@ -224,6 +225,32 @@ void checkRoundTrip(std::int32_t z, std::uint8_t b) {
     }
 }
 
+// An entry: without a minus the parser's result itself; with one, the reference's number after
+// the minus, negated and held in its two's complement, or refused below 24 bits.
+void checkEntry(std::string_view text, unsigned given) {
+    const EntryResult entry =
+        given == 0 ? ParseEntry(text) : ParseEntry(text, static_cast<std::uint8_t>(given));
+    const ParseFault fault = DescribeFault(entry.number, text);
+    FUZZ_CHECK(fault.position + fault.length <= text.size());
+    const std::size_t after = AfterLeadingMinus(text);
+    if (after == 0) {
+        const ParseResult plain =
+            given == 0 ? ParseNumber(text) : ParseNumber(text, static_cast<std::uint8_t>(given));
+        FUZZ_CHECK(entry.number.error == plain.error && entry.number.value == plain.value &&
+                   entry.number.position == plain.position && entry.typed == plain.value);
+        return;
+    }
+    const std::optional<Read> magnitude = referenceRead(text.substr(after), given);
+    if (!entry.ok()) {
+        FUZZ_CHECK(!magnitude || magnitude->value > 8388608);
+        return;
+    }
+    FUZZ_CHECK(magnitude && magnitude->value <= 8388608);
+    FUZZ_CHECK(entry.typed == -magnitude->value);
+    FUZZ_CHECK(SignedValue(entry.number.value, entry.width) == entry.typed);
+    FUZZ_CHECK(entry.number.value >= 0 && entry.number.value < 1 << BitCount(entry.width));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -235,6 +262,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
     checkAgainstReference(text, given);
     checkAgainstReference(text, 0);
+    checkEntry(text, given);
+    checkEntry(text, 0);
 
     // A number from the input: the value read, or the first bytes taken as one.
     std::uint32_t z = 0;

@@ -6,12 +6,14 @@
 // user reads or hears (captions, tooltips, menus, the entry box, messages, the place values,
 // the screen reader's tree, the command line) and Qt's own texts must be in the run's language.
 
+#include "engine/practice.h"
 #include "test_main.h"
 #include "window/keymap.h"
 #include "window/language.h"
 #include "window/methods/methodtexts.h"
 #include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
+#include "window/practice/practicetexts.h"
 #include "window/startoptions.h"
 #include "window/tmessagetip.h"
 #include "window/trowactions.h"
@@ -20,6 +22,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -33,7 +36,8 @@ const QRegularExpression GermanText(
                    "anzeigen|ausblenden|zeigen|Schritt|höher|tiefer|Taste|Leertaste|Strg|"
                    "Umschalt|mit|und|oder|von|mal|hoch|gleich|Stellenwerte|Nicht|Dezimal\\w*|"
                    "Binär\\w*|Hexadezimal\\w*|Ende|beenden|Anfang|Bitte|Ziffer\\w*|erlaubt|groß|"
-                   "Vorzeichen|fehlen|Aufruf|Optionen|Hilfe|Feedback-Adresse)\\b"),
+                   "Vorzeichen\\w*|fehlen|Aufruf|Optionen|Hilfe|Feedback-Adresse|"
+                   "Zweierkomplement|Aufgabe|klein|umgekehrt|Stufe)\\b"),
     QRegularExpression::UseUnicodePropertiesOption);
 
 bool english() { return programLanguage() == Language::English; }
@@ -179,9 +183,34 @@ private Q_SLOTS:
         for (const QWidget *widget : entry->findChildren<QWidget *>()) {
             collectWidget(widget, texts);
         }
+        // A negative number, as the box says it is taken, and one below the range.
         entry->line()->setText(QStringLiteral("-5"));
+        texts << entry->findChild<QLabel *>(QStringLiteral("Grund"))->text();
+        entry->line()->setText(QStringLiteral("-8388609"));
         texts << entry->reason();
         entry->close();
+        QVERIFY(window_->rowActions()->pasteText(QStringLiteral("\u2212 200")));
+        texts << window_->rowActions()->message()->text();
+        QVERIFY(!window_->rowActions()->pasteText(QStringLiteral("+5")));
+        texts << window_->rowActions()->message()->text();
+        // Two's complement practice: a task of each kind, its first step and a wrong sign.
+        for (const engine::TaskKind kind :
+             {engine::TaskKind::SignedToBinary, engine::TaskKind::BinaryToSigned}) {
+            engine::Task task;
+            task.kind = kind;
+            task.from = engine::GivenSystem(kind);
+            task.to = engine::AskedSystem(kind);
+            task.width = 8;
+            task.zahl = 219;
+            texts << PracticeTexts::task(task, 1, PracticeTexts::Form::Shown)
+                  << PracticeTexts::task(task, 1, PracticeTexts::Form::Spoken)
+                  << PracticeTexts::firstStep(task, PracticeTexts::Form::Spoken)
+                  << PracticeTexts::solutionGiven(task, PracticeTexts::Form::Spoken);
+        }
+        engine::AnswerJudgement wrongSign;
+        wrongSign.verdict = engine::AnswerVerdict::WrongSign;
+        texts << PracticeTexts::verdict(wrongSign, engine::Task{}, "37", QStringLiteral("F1"))
+              << PracticeTexts::levelReached(engine::SignedLevel16);
 
         for (const QStringList &arguments :
              {QStringList{"velmiro", "--help"}, QStringList{"velmiro", "--basis", "12"},

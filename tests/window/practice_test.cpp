@@ -7,6 +7,7 @@
 // as before once practice ends.
 
 #include "engine/number_texts.h"
+#include "engine/practice.h"
 #include "test_main.h"
 #include "window/keymap.h"
 #include "window/methods/tworkedmethodsview.h"
@@ -22,8 +23,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -186,6 +189,146 @@ private Q_SLOTS:
         // A message after it is a plain note again.
         window_->rowActions()->pasteText(QStringLiteral("xyz"));
         QVERIFY(!summary->font().bold());
+    }
+
+    // Two's complement at levels 6 and 7: one task of each kind, through a wrong sign or digit,
+    // the three stages of help, and a right answer typed with the typographic minus.
+    void twosComplementSitting_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("level 6") << engine::SignedLevel8 << 8;
+        QTest::newRow("level 7") << engine::SignedLevel16 << 16;
+    }
+
+    void twosComplementSitting() {
+        QFETCH(int, level);
+        QFETCH(int, bits);
+        track()->setPosition(4321);
+        TPractice *practice = window_->practice();
+        QSignalSpy heard(practice, &TPractice::announced);
+        practice->start(level, 11);
+        bool helped[2] = {false, false};
+        bool answered[2] = {false, false};
+        for (int n = 1; n <= 12 && !(helped[0] && helped[1] && answered[0] && answered[1]); ++n) {
+            const engine::Task task = practice->task();
+            const bool toBinary = task.kind == engine::TaskKind::SignedToBinary;
+            QVERIFY(toBinary || task.kind == engine::TaskKind::BinaryToSigned);
+            QCOMPARE(task.width, bits);
+            QCOMPARE(window_->state().Zahl, task.zahl);
+            const std::int32_t value = engine::SignedValueOf(task);
+            const QString magnitude = QString::number(-value);
+            const QString pattern = QString::number(task.zahl, 2);
+            const QString shownTask = practice->box()->taskLabel()->text();
+            // The given number stands in the task; no row tells the answer.
+            if (toBinary) {
+                QCOMPARE(shownTask, QStringLiteral("Aufgabe %1: −%2 als %3-Bit-Zweierkomplement "
+                                                   "(binär)")
+                                        .arg(n)
+                                        .arg(magnitude)
+                                        .arg(bits));
+                QVERIFY(
+                    heard.last().first().toString().contains(QStringLiteral("minus ") + magnitude));
+            } else {
+                QVERIFY2(shownTask.startsWith(
+                             QStringLiteral("Aufgabe %1: %2").arg(n).arg(pattern.left(4))) &&
+                             shownTask.endsWith(
+                                 QStringLiteral(" (%1 Bit, Zweierkomplement) als Dezimalzahl")
+                                     .arg(bits)),
+                         qPrintable(shownTask));
+                QCOMPARE(QString(shownTask).remove(u'\'').count(pattern), 1);
+                QVERIFY(!label(QStringLiteral("Bin"))->isCovered());
+            }
+            for (const char *name : {"BaseN", "Hex", "Dez", toBinary ? "Bin" : "Dez"}) {
+                QVERIFY2(label(QString::fromLatin1(name))->isCovered(), name);
+            }
+            const int kind = toBinary ? 0 : 1;
+            if (!helped[kind]) {
+                // A near miss first: the sign alone, or the pattern without its one added.
+                const QString nearMiss = toBinary ? QString::number(task.zahl - 1, 2) : magnitude;
+                QTest::keyClicks(practice->answer(), nearMiss);
+                QTest::keyClick(practice->answer(), Qt::Key_Return);
+                QVERIFY(!practice->taskDone());
+                const QString said = heard.last().first().toString();
+                QVERIFY2(said.contains(toBinary ? QStringLiteral("Ziffer von links stimmt nicht")
+                                                : QStringLiteral("das Vorzeichen nicht")),
+                         qPrintable(said));
+                // Help 1: the first step, which is not the answer.
+                QTest::keyClick(practice->answer(), Qt::Key_F1);
+                const QString step = practice->box()->hintLabel()->text();
+                QVERIFY2(step.startsWith(QStringLiteral("Zweierkomplement: ")) &&
+                             (toBinary ? step.contains(QStringLiteral(" in %1 Bit").arg(bits))
+                                       : step.contains(QStringLiteral("Vorzeichenbit 1"))),
+                         qPrintable(step));
+                QVERIFY(!QString(step).remove(u'\'').contains(toBinary ? pattern : magnitude) ||
+                        (!toBinary && magnitude.size() == 1));
+                // Help 2: the method in the view, on the binary row, at the task's width.
+                QTest::keyClick(practice->answer(), Qt::Key_F1);
+                const TWorkedMethodsView *view = window_->workedSteps()->view();
+                QVERIFY(view && view->row() == label(QStringLiteral("Bin")));
+                QCOMPARE(view->method(), WorkedMethod::TwosComplement);
+                QCOMPARE(window_->workedSteps()->signedWidth(), bits);
+                QCOMPARE(QApplication::focusWidget(), practice->answer());
+                // Help 3: the solution, in the line and in words.
+                QTest::keyClick(practice->answer(), Qt::Key_F1);
+                QVERIFY(practice->taskDone());
+                QCOMPARE(practice->answer()->text(),
+                         toBinary ? pattern : QStringLiteral("-") + magnitude);
+                const QString solution = heard.last().first().toString();
+                QVERIFY2(solution.startsWith(QStringLiteral("Lösung: ")) &&
+                             (toBinary || solution.contains(QStringLiteral("minus ") + magnitude)),
+                         qPrintable(solution));
+                helped[kind] = true;
+            } else {
+                // Right, with the typographic minus and a blank, or the pattern grouped.
+                QInputMethodEvent commit;
+                commit.setCommitString(toBinary ? QStringLiteral("0b") + pattern
+                                                : QStringLiteral("− ") + magnitude);
+                QApplication::sendEvent(practice->answer(), &commit);
+                QTest::keyClick(practice->answer(), Qt::Key_Return);
+                QVERIFY2(practice->taskDone(), qPrintable(practice->answer()->text()));
+                QVERIFY(heard.last().first().toString().contains(QStringLiteral("Richtig")));
+                answered[kind] = true;
+            }
+            QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+        }
+        QVERIFY(helped[0] && helped[1] && answered[0] && answered[1]);
+        QCOMPARE(practice->sitting()->score().revealed, 2);
+        QCOMPARE(practice->sitting()->score().firstTry, 2);
+        QVERIFY(practice->box()->scoreLabel()->text().startsWith(
+            QStringLiteral("Stufe %1 · ").arg(level)));
+        QTest::keyClick(practice->answer(), Qt::Key_U);
+        QVERIFY(!practice->active());
+        QCOMPARE(window_->state().Zahl, 4321);
+    }
+
+    // The practice menu switches to two's complement and back: a new sitting of that kind.
+    void menuSwitchesToTwosComplement() {
+        TPractice *practice = window_->practice();
+        practice->start(3, 5);
+        QMenu menu;
+        practice->fillMenu(&menu);
+        QAction *signedLevels = nullptr;
+        for (QAction *action : menu.actions()) {
+            if (action->text() == u"Zweierkomplement (Stufen 6 und 7)") {
+                signedLevels = action;
+            }
+        }
+        QVERIFY(signedLevels && signedLevels->isCheckable() && !signedLevels->isChecked());
+        signedLevels->trigger();
+        QCOMPARE(practice->sitting()->level(), engine::SignedLevel8);
+        QVERIFY(engine::IsSignedKind(practice->task().kind));
+        QCOMPARE(window_->state().Zahl, practice->task().zahl);
+        QCOMPARE(practice->box()->taskLabel()->text().left(11), QStringLiteral("Aufgabe 1: "));
+        QMenu again;
+        practice->fillMenu(&again);
+        for (QAction *action : again.actions()) {
+            if (action->text() == u"Zweierkomplement (Stufen 6 und 7)") {
+                QVERIFY(action->isChecked());
+                action->trigger();
+            }
+        }
+        QCOMPARE(practice->sitting()->level(), engine::MinLevel);
+        QVERIFY(!engine::IsSignedKind(practice->task().kind));
     }
 
     // While a task stands, F6 opens no worked method (it would show the answer), but the one

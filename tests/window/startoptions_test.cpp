@@ -42,7 +42,23 @@ private Q_SLOTS:
         row("help names the zoom", {"--help"}, Action::Help, -1, -1, "--zoom F");
         row("version", {"-v"}, Action::Version, -1, -1, "velmiro 1.0.0");
         row("too large", {"--zahl", "16777216"}, Action::Error, -1, -1, "Zu groß");
-        row("negative", {"--zahl=-1"}, Action::Error, -1, -1, "--zahl -1: ");
+        // A negative number, as a value of its own or after "=", is no option: it starts the
+        // window at its two's complement.
+        row("-1", {"--zahl=-1"}, Action::Run, 255, -1, "");
+        row("-5 apart", {"--zahl", "-5"}, Action::Run, 251, -1, "");
+        row("-0", {"--zahl", "-0"}, Action::Run, 0, -1, "");
+        row("-128", {"--number", "-128"}, Action::Run, 128, -1, "");
+        row("-129", {"--zahl=-129"}, Action::Run, 65407, -1, "");
+        row("-32'768", {"--zahl", "-32'768"}, Action::Run, 32768, -1, "");
+        row("-32'769", {"--zahl", "-32769"}, Action::Run, 0xFF7FFF, -1, "");
+        row("-8'388'608", {"--zahl", "-8388608"}, Action::Run, 8388608, -1, "");
+        row("U+2212 and a blank", {"--zahl", "\u2212 5"}, Action::Run, 251, -1, "");
+        row("-8'388'609", {"--zahl", "-8388609"}, Action::Error, -1, -1,
+            "--zahl -8388609: Zu klein: mindestens −8'388'608 (Zweierkomplement mit 24 Bit).");
+        row("-8'388'609 after =", {"--zahl=-8'388'609"}, Action::Error, -1, -1,
+            "--zahl -8'388'609: Zu klein");
+        row("plus", {"--zahl", "+5"}, Action::Error, -1, -1, "nur ein Minus");
+        row("minus alone", {"--zahl", "-"}, Action::Error, -1, -1, "Nach „-“ fehlen die Ziffern.");
         row("not a number", {"--zahl", "zwölf"}, Action::Error, -1, -1, "--zahl zwölf: ");
         row("base too small", {"--basis", "2"}, Action::Error, -1, -1,
             "--basis 2: Die Basis muss 3 bis 9 sein.");
@@ -61,9 +77,10 @@ private Q_SLOTS:
         row("practice with a number and base", {"--zahl", "9", "--basis", "4", "--ueben"},
             Action::Run, 9, 4, "", -1);
         row("level 0", {"--ueben", "--stufe", "0"}, Action::Error, -1, -1,
-            "--stufe 0: Die Stufe muss 1 bis 5 sein.");
-        row("level 6", {"--ueben", "--stufe", "6"}, Action::Error, -1, -1, "1 bis 5");
-        row("level in words", {"--ueben", "--stufe", "drei"}, Action::Error, -1, -1, "1 bis 5");
+            "--stufe 0: Die Stufe muss 1 bis 7 sein.");
+        row("level 7: two's complement", {"--ueben", "--stufe", "7"}, Action::Run, -1, -1, "", 7);
+        row("level 8", {"--ueben", "--stufe", "8"}, Action::Error, -1, -1, "1 bis 7");
+        row("level in words", {"--ueben", "--stufe", "drei"}, Action::Error, -1, -1, "1 bis 7");
         row("seed negative", {"--ueben", "--seed", "-1"}, Action::Error, -1, -1,
             "--seed -1: Der Startwert muss");
         row("seed too large", {"--ueben", "--seed", "18446744073709551616"}, Action::Error, -1, -1,

@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -82,14 +83,29 @@ private Q_SLOTS:
                                   << (QStringList{"Kopieren\tStrg+Umschalt+X", "Kopieren als 0x0"} +
                                       tail)
                                   << QStringList{"0", "0x0"};
-        QTest::newRow("Dez at the top") << 16777215 << "Dez" << QStringList{"Kopieren\tStrg+C",
-                                                                            "Einfügen\tStrg+V",
-                                                                            tail[1],
-                                                                            tail[2],
-                                                                            tail[3],
-                                                                            tail[4],
-                                                                            tail[5]}
-                                        << QStringList{"16777215"};
+        // The decimal row copies the signed reading where the top bit of the smallest width
+        // that holds the number is 1: the number a negative entry of it was.
+        const auto signedRow = [&](const char *name, int zahl, const QString &signedEntry,
+                                   const QStringList &copies) {
+            QStringList menu{"Kopieren\tStrg+C"};
+            if (!signedEntry.isEmpty()) {
+                menu << signedEntry + QStringLiteral("\tStrg+Umschalt+C");
+            }
+            menu << QStringList{"Einfügen\tStrg+V", tail[1], tail[2], tail[3], tail[4], tail[5]};
+            QTest::newRow(name) << zahl << "Dez" << menu << copies;
+        };
+        signedRow("Dez at the top", 16777215, "Mit Vorzeichen kopieren (24 Bit): -1",
+                  {"16777215", "-1"});
+        signedRow("Dez at 127", 127, "", {"127"});
+        signedRow("Dez at 128", 128, "Mit Vorzeichen kopieren (8 Bit): -128", {"128", "-128"});
+        signedRow("Dez at 219", 219, "Mit Vorzeichen kopieren (8 Bit): -37", {"219", "-37"});
+        signedRow("Dez at 256", 256, "", {"256"});
+        signedRow("Dez at 32'768", 32768, "Mit Vorzeichen kopieren (16 Bit): -32768",
+                  {"32768", "-32768"});
+        signedRow("Dez at 65'535", 65535, "Mit Vorzeichen kopieren (16 Bit): -1", {"65535", "-1"});
+        signedRow("Dez at 8'388'607", 8388607, "", {"8388607"});
+        signedRow("Dez at 8'388'608", 8388608, "Mit Vorzeichen kopieren (24 Bit): -8388608",
+                  {"8388608", "-8388608"});
     }
 
     void copiesHaveNoPadding() {
@@ -144,6 +160,7 @@ private Q_SLOTS:
         QTest::newRow("Strg+Umschalt+X: hexadecimal") << int(Qt::Key_X) << ctrlShift << "D5";
         QTest::newRow("Strg+Umschalt+B: binary") << int(Qt::Key_B) << ctrlShift << "11010101";
         QTest::newRow("Strg+Umschalt+N: base 7") << int(Qt::Key_N) << ctrlShift << "423";
+        QTest::newRow("Strg+Umschalt+C: signed") << int(Qt::Key_C) << ctrlShift << "-43";
     }
     void copyKeysCopyTheirRows() {
         QFETCH(int, key);
@@ -175,7 +192,8 @@ private Q_SLOTS:
         QTest::newRow("top") << "16777215" << 16777215 << "";
         QTest::newRow("one too many") << "16777216" << -1 << "Zu groß";
         QTest::newRow("hex text without its prefix") << "00'00'D2  " << -1 << "„D“";
-        QTest::newRow("sign") << "-5" << -1 << "Nicht eingefügt: ";
+        QTest::newRow("minus") << "-5" << 251 << "";
+        QTest::newRow("plus") << "+5" << -1 << "Nicht eingefügt: Als Vorzeichen gilt nur ein Minus";
         QTest::newRow("empty") << "" << -1 << "Nicht eingefügt: ";
         QTest::newRow("words") << "Hallo" << -1 << "Nicht eingefügt: ";
     }
@@ -198,7 +216,7 @@ private Q_SLOTS:
             QCOMPARE(window_->state().Zahl, zahl);
             QCOMPARE(change.count(), 1);
             expectRowsShowTheState();
-            QVERIFY(shownMessage().isEmpty());
+            QCOMPARE(shownMessage().isEmpty(), !clipboard.startsWith(u'-'));
         } else {
             QCOMPARE(window_->state().Zahl, 77);
             QCOMPARE(change.count(), 0);
@@ -421,6 +439,113 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(pastes, 4 + 2 * 4); // each row's own copy, and the two marked ones everywhere
+    }
+
+    // A negative number, typed in the entry box, pasted by key or into the decimal row, becomes
+    // its two's complement in the smallest width that holds it, and the message, seen and
+    // heard, says which. Below the lowest number of 24 bits it is refused and names that number.
+    void negativeNumbers_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("zahl"); // -1: refused
+        QTest::addColumn<QString>("message");
+        const QString minus(QChar(0x2212));
+        const struct {
+            const char *name;
+            QString text;
+            int zahl;
+            QString message;
+        } cases[] = {
+            {"-1", "-1", 255, "−1 im Zweierkomplement mit 8 Bit"},
+            {"-128", "-128", 128, "−128 im Zweierkomplement mit 8 Bit"},
+            {"-129", "-129", 65407, "−129 im Zweierkomplement mit 16 Bit"},
+            {"-32'768", "-32'768", 32768, "−32'768 im Zweierkomplement mit 16 Bit"},
+            {"-32'769", "-32769", 0xFF7FFF, "−32'769 im Zweierkomplement mit 24 Bit"},
+            {"-8'388'608", "-8'388'608", 8388608, "−8'388'608 im Zweierkomplement mit 24 Bit"},
+            {"-8'388'609", "-8388609", -1, "Zu klein: mindestens −8'388'608"},
+            {"-0", "-0", 0, ""},
+            {"U+2212", minus + QLatin1Char('5'), 251, "−5 im Zweierkomplement mit 8 Bit"},
+            {"blank after the minus", "- 5", 251, "−5 im Zweierkomplement mit 8 Bit"},
+            {"en dash", QString(QChar(0x2013)) + QStringLiteral("200"), 65336,
+             "−200 im Zweierkomplement mit 16 Bit"},
+        };
+        for (const char *way : {"entry", "Strg+V", "decimal row"}) {
+            for (const auto &c : cases) {
+                QTest::addRow("%s: %s", way, c.name)
+                    << QString::fromLatin1(way) << c.text << c.zahl << c.message;
+            }
+        }
+    }
+
+    void negativeNumbers() {
+        QFETCH(QString, way);
+        QFETCH(QString, text);
+        QFETCH(int, zahl);
+        QFETCH(QString, message);
+        track()->setPosition(77);
+        const QStringList shown = rows();
+        QSignalSpy change(track(), &TTrackBar::change);
+        QSignalSpy announced(window_->rowActions(), &TRowActions::announced);
+
+        if (way == u"entry") {
+            QTest::keyClick(window_->windowHandle(), Qt::Key_G, Qt::ControlModifier);
+            TZahlEntry *entry = window_->rowActions()->entry();
+            QTRY_VERIFY(entry->isVisible());
+            QTRY_COMPARE(QApplication::focusWidget(), entry->line());
+            // Keys for what a keyboard has; the rest as an input method commits it (a compose
+            // key, a character picker).
+            QString typed = text;
+            while (!typed.isEmpty() && typed.back().unicode() < 0x80) {
+                typed.chop(1);
+            }
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QApplication::sendEvent(entry->line(), &commit);
+            QTest::keyClicks(entry->line(), text.mid(typed.size()));
+            QCOMPARE(entry->line()->text(), text);
+            const QLabel *status = entry->findChild<QLabel *>(QStringLiteral("Grund"));
+            // The line's status says it before Enter, also to a screen reader on the line.
+            QVERIFY2(status->text().contains(message), qPrintable(status->text()));
+            QCOMPARE(entry->line()->accessibleDescription(), status->text());
+            QTest::keyClick(entry->line(), Qt::Key_Return);
+            QCOMPARE(entry->isVisible(), zahl < 0);
+            if (zahl < 0) {
+                QCOMPARE(entry->reason(), status->text());
+                QTest::keyClick(entry->line(), Qt::Key_Escape);
+                QTRY_VERIFY(!entry->isVisible());
+            }
+        } else if (way == u"Strg+V") {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(window_->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QCOMPARE(window_->rowActions()->pasteText(text, label("Dez")), zahl >= 0);
+        }
+
+        if (zahl < 0) {
+            QCOMPARE(window_->state().Zahl, 77);
+            QCOMPARE(change.count(), 0);
+            QCOMPARE(rows(), shown);
+            if (way != u"entry") {
+                QVERIFY2(shownMessage().contains(message), qPrintable(shownMessage()));
+                QCOMPARE(announced.count(), 1);
+            }
+            return;
+        }
+        QCOMPARE(window_->state().Zahl, zahl);
+        QCOMPARE(change.count(), 1);
+        expectRowsShowTheState();
+        if (message.isEmpty()) {
+            QVERIFY(shownMessage().isEmpty());
+            QCOMPARE(announced.count(), 0);
+            return;
+        }
+        QCOMPARE(shownMessage(), message);
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(announced.last().at(0).toString(), message);
+        // What the screen reader is handed: the announcer's name, shown anew.
+        const QWidget *announcer = window_->findChild<QWidget *>(QStringLiteral("Ansage"));
+        QVERIFY(announcer);
+        QCOMPARE(announcer->accessibleName(), message);
     }
 
     // The entry box: prefilled, checked while typing, Enter takes a number and nothing else,

@@ -25,7 +25,9 @@
 #include "window/methods/tworkedsteps.h"
 #include "window/practice/tpractice.h"
 #include "window/touch/tdigittouch.h"
+#include "window/trowactions.h"
 #include "window/trowcover.h"
+#include "window/tzahlentry.h"
 #include "window/zaehlen1.h"
 #include "window/zoom/tcontentscale.h"
 
@@ -210,6 +212,7 @@ private Q_SLOTS:
         practising_ = false;
         random_.seed(seed);
         history_.clear();
+        copyFault_.clear();
 
         for (int i = 0; i < actions; ++i) {
             const QString action = act();
@@ -308,8 +311,12 @@ private:
             return workedMethodKey();
         }
         if (kind < 98) {
-            // The menus of practice hold no paste.
-            return practising_ ? QStringLiteral("no paste while practising") : rowMenuPaste();
+            // The menus of practice hold no paste, nor is a number typed or copied.
+            if (practising_) {
+                return QStringLiteral("no paste while practising");
+            }
+            const int which = pick(6);
+            return which < 4 ? rowMenuPaste() : which == 4 ? typeNegative() : copySigned();
         }
         if (kind < 99) {
             return resetThenStep();
@@ -745,9 +752,20 @@ private:
         const int index = pick(int(order.size()));
         const int row = order[index];
         const int base = row == 0 ? 10 : row == 1 ? 16 : row == 2 ? 2 : model_.basis;
-        const bool valid = pick(4) != 0;
-        const int value = pick(Max + 1);
-        const QString text = valid ? QString::number(value, base) : QStringLiteral("12x");
+        // A number, no number, or a negative number (in or below the range of 24 bits).
+        const int variant = pick(6);
+        int value = -1;
+        QString text = QStringLiteral("12x");
+        if (variant < 4) {
+            value = pick(Max + 1);
+            text = QString::number(value, base);
+        } else if (variant == 5) {
+            const int m = negativeMagnitude();
+            value = complementOf(m);
+            text = (pick(2) == 0 ? QStringLiteral("-") : QStringLiteral("\u2212 ")) +
+                   QString::number(m, base);
+        }
+        const bool valid = value >= 0;
         QGuiApplication::clipboard()->setText(text);
         for (int i = 0; i <= index; ++i) {
             QTest::keyClick(menu, Qt::Key_Down);
@@ -770,6 +788,72 @@ private:
             model_.setZahl(value);
         }
         return QStringLiteral("Menu key, %1, Einfügen \"%2\"").arg(RowNames[row], text);
+    }
+
+    // The m of a negative entry -m: mostly in the range of 8, 16 or 24 bits, at times below.
+    int negativeMagnitude() {
+        if (pick(5) == 0) {
+            return 8388609 + pick(Max - 8388609);
+        }
+        return pick((1 << (8 * (1 + pick(3)) - 1)) + 1);
+    }
+
+    // What the window must show for -m: 2^W - m in the smallest W of 8, 16 and 24 whose signed
+    // range reaches down to -m; -1 where none does.
+    static int complementOf(int m) {
+        for (const int bits : {8, 16, 24}) {
+            if (m <= 1 << (bits - 1)) {
+                return m == 0 ? 0 : (1 << bits) - m;
+            }
+        }
+        return -1;
+    }
+
+    // A negative number typed in the entry box: taken by Enter, or refused, and Esc closes the
+    // box then.
+    QString typeNegative() {
+        const int m = negativeMagnitude();
+        QTest::keyClick(window_->windowHandle(), Qt::Key_G, Qt::ControlModifier);
+        TZahlEntry *entry = window_->rowActions()->entry();
+        if (!entry || !QTest::qWaitFor([entry] { return entry->isVisible(); })) {
+            return QStringLiteral("Strg+G: no entry box");
+        }
+        entry->line()->selectAll();
+        QTest::keyClicks(entry->line(), u'-' + QString::number(m));
+        QTest::keyClick(entry->line(), Qt::Key_Return);
+        const int value = complementOf(m);
+        if (value < 0) {
+            QTest::keyClick(entry->line(), Qt::Key_Escape);
+        } else {
+            model_.setZahl(value);
+        }
+        if (!QTest::qWaitFor([entry] { return !entry->isVisible(); })) {
+            return QStringLiteral("entry box of -%1 did not close").arg(m);
+        }
+        // At times the signed copy follows, which gives back what was typed.
+        const QString copied = pick(2) == 0 ? QStringLiteral(", ") + copySigned() : QString();
+        return QStringLiteral("Strg+G, -%1, Enter").arg(m) + copied;
+    }
+
+    // Strg+Umschalt+C copies the signed reading of the number in the smallest width that holds
+    // it, unless the decimal row is covered; the number stays.
+    QString copySigned() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QString expected = QStringLiteral("x");
+        if (!model_.covered[0]) {
+            const int bits = model_.zahl < 1 << 8 ? 8 : model_.zahl < 1 << 16 ? 16 : 24;
+            expected = model_.zahl >> (bits - 1) != 0 ? QString::number(model_.zahl - (1 << bits))
+                                                      : QString::number(model_.zahl);
+        }
+        const QString copied = QGuiApplication::clipboard()->text();
+        if (copied != expected) {
+            copyFault_ = QStringLiteral("Strg+Umschalt+C at %1 copied \"%2\", expected \"%3\"")
+                             .arg(model_.zahl)
+                             .arg(copied, expected);
+        }
+        return QStringLiteral("Strg+Umschalt+C at %1").arg(model_.zahl);
     }
 
     // The index of the character that shows place k of a row's text, from the right.
@@ -976,6 +1060,9 @@ private:
 
     QString compare() const {
         QStringList out;
+        if (!copyFault_.isEmpty()) {
+            out << copyFault_;
+        }
         auto check = [&out](const QString &what, const QString &shown, const QString &expected) {
             if (shown != expected) {
                 out << QStringLiteral("%1 shows \"%2\", expected \"%3\"")
@@ -1124,6 +1211,7 @@ private:
     Model model_;
     std::mt19937 random_;
     QStringList history_;
+    QString copyFault_; // what the last signed copy got wrong, if anything
 };
 
 VELMIRO_TEST_MAIN(ZaehlenModelTest)

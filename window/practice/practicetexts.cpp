@@ -38,6 +38,30 @@ QString digitsOf(std::int32_t zahl, std::uint8_t base, NumberSystem system,
                : digits;
 }
 
+// A two's complement pattern with all its bits, grouped by four as the binary row groups them
+// ("1101'1011"); spoken, bit by bit.
+QString bitsOf(std::int32_t pattern, int bits, PracticeTexts::Form form) {
+    QString digits = QString::number(pattern, 2).rightJustified(bits, u'0');
+    if (form == PracticeTexts::Form::Spoken) {
+        return spokenDigits(digits);
+    }
+    for (qsizetype at = digits.size() - 4; at > 0; at -= 4) {
+        digits.insert(at, u'\'');
+    }
+    return digits;
+}
+
+// A signed value as written ("−37", digits plain as the tasks write them) or, for a screen
+// reader, said ("minus 37").
+QString signedOf(std::int32_t value, PracticeTexts::Form form) {
+    const QString digits = QString::number(value < 0 ? -qint64{value} : qint64{value});
+    if (value >= 0) {
+        return digits;
+    }
+    return form == PracticeTexts::Form::Spoken ? PracticeTexts::tr("minus %1").arg(digits)
+                                               : QChar(0x2212) + digits;
+}
+
 QString methodName(const engine::Task &task) {
     return WorkedMethodTexts::name(workedMethodFor(task));
 }
@@ -60,6 +84,8 @@ WorkedMethod workedMethodFor(const engine::Task &task) {
         return WorkedMethod::Division;
     case engine::TaskMethod::Horner:
         return WorkedMethod::Horner;
+    case engine::TaskMethod::TwosComplement:
+        return WorkedMethod::TwosComplement;
     case engine::TaskMethod::Grouping:
         break;
     }
@@ -84,6 +110,18 @@ QString PracticeTexts::systemName(NumberSystem system, int basis) {
 }
 
 QString PracticeTexts::task(const engine::Task &task, int number, Form form) {
+    if (task.kind == engine::TaskKind::SignedToBinary) {
+        return tr("Aufgabe %1: %2 als %3-Bit-Zweierkomplement (binär)")
+            .arg(number)
+            .arg(signedOf(engine::SignedValueOf(task), form))
+            .arg(task.width);
+    }
+    if (task.kind == engine::TaskKind::BinaryToSigned) {
+        return tr("Aufgabe %1: %2 (%3 Bit, Zweierkomplement) als Dezimalzahl")
+            .arg(number)
+            .arg(bitsOf(task.zahl, task.width, form))
+            .arg(task.width);
+    }
     return tr("Aufgabe %1: %2 (%3) als %4")
         .arg(number)
         .arg(digitsOf(task.zahl, task.fromBase(), task.from, form),
@@ -144,6 +182,21 @@ QString PracticeTexts::firstStep(const engine::Task &task, Form form) {
                 .arg(step.base);
         }
         return tr("%1: Eine einzige Ziffer: Ihr Wert ist schon die Dezimalzahl.").arg(name);
+    case FirstStepKind::Magnitude:
+        return tr("%1: %2 in %3 Bit: %4")
+            .arg(name)
+            .arg(step.magnitude)
+            .arg(step.width)
+            .arg(bitsOf(step.magnitude, step.width, form));
+    case FirstStepKind::Inverted:
+        return tr("%1: %2 in %3 Bit, jedes Bit umgekehrt: %4")
+            .arg(name)
+            .arg(step.magnitude)
+            .arg(step.width)
+            .arg(bitsOf(step.inverted, step.width, form));
+    case FirstStepKind::SignBit:
+        return tr("%1: Vorzeichenbit 1, also negativ. Jedes Bit umgekehrt: %2")
+            .arg(name, bitsOf(step.inverted, step.width, form));
     case FirstStepKind::GroupWidth:
         break;
     }
@@ -176,6 +229,8 @@ QString PracticeTexts::verdict(const engine::AnswerJudgement &judgement, const e
         return tr("Falsch: Die %1. Ziffer von links stimmt nicht. Hilfe: %2")
             .arg(judgement.digit)
             .arg(hintKey);
+    case AnswerVerdict::WrongSign:
+        return tr("Falsch: Die Ziffern stimmen, das Vorzeichen nicht. Hilfe: %1").arg(hintKey);
     case AnswerVerdict::MissingDigits:
         return tr("Falsch: Ab der %1. Ziffer fehlen Ziffern. Hilfe: %2")
             .arg(judgement.digit)
@@ -207,11 +262,18 @@ QString PracticeTexts::solutionGiven(const engine::Task &task, Form form) {
     if (form == Form::Shown) {
         return tr("Lösung in der Zeile. Die Aufgabe zählt als gezeigt. Weiter mit Enter.");
     }
-    return tr("Lösung: %1. Die Aufgabe zählt als gezeigt. Weiter mit Enter.")
-        .arg(digitsOf(task.zahl, task.toBase(), task.to, form));
+    const QString solution = task.kind == engine::TaskKind::BinaryToSigned
+                                 ? signedOf(engine::SignedValueOf(task), form)
+                                 : digitsOf(task.zahl, task.toBase(), task.to, form);
+    return tr("Lösung: %1. Die Aufgabe zählt als gezeigt. Weiter mit Enter.").arg(solution);
 }
 
 QString PracticeTexts::levelReached(int level) {
+    if (engine::IsSignedLevel(level)) {
+        return tr("Stufe %1 erreicht: Zweierkomplement mit %2 Bit.")
+            .arg(level)
+            .arg(engine::LevelWidth(level));
+    }
     return tr("Stufe %1 erreicht: Zahlen bis %2.")
         .arg(level)
         .arg(groupedDecimal(engine::LevelHighest(level)));

@@ -33,7 +33,7 @@ constexpr int PanelHeight = 88;
 // Characters that may stand in a written number; any other key of the key map typed in the
 // answer line goes to the window.
 bool writesNumber(const QString &text) {
-    static const QString Allowed = QStringLiteral("0123456789abcdefABCDEFxXhHbB#'_ .");
+    static const QString Allowed = QStringLiteral("0123456789abcdefABCDEFxXhHbB#'_ .-");
     return text.size() == 1 && (Allowed.contains(text.front()) || text.front().isSpace());
 }
 
@@ -95,7 +95,7 @@ void TPractice::start(std::optional<int> level, std::optional<quint64> seed) {
     steps_->close();
     emit holdWanted(true);
 
-    level_ = std::clamp(level.value_or(level_), engine::MinLevel, engine::MaxLevel);
+    level_ = std::clamp(level.value_or(level_), engine::MinLevel, engine::MaxSignedLevel);
     const engine::BaseSet bases =
         allBases_ ? engine::AllBases : engine::OnlyBase(static_cast<unsigned>(startBasis_));
     sitting_ = std::make_unique<engine::PracticeSitting>(
@@ -132,8 +132,10 @@ void TPractice::showTask() {
     // Every row but the given one is covered: the asked one to the eye, the hidden ones also
     // to a screen reader's look at hidden objects, as each tells the answer's number.
     panelRow_ = nullptr;
+    // A negative number is given only in the task's words: the decimal row holds its pattern.
+    const bool givenInWords = task.kind == engine::TaskKind::SignedToBinary;
     for (const NumberRow &shown : rows_) {
-        cover_->setCovered(shown.number, shown.system != task.from);
+        cover_->setCovered(shown.number, shown.system != task.from || givenInWords);
         // The panel stands over the first row that takes no part.
         if (!panelRow_ && shown.system != task.from && shown.system != task.to) {
             panelRow_ = shown.number;
@@ -238,6 +240,7 @@ void TPractice::enter() {
         answer_->setCursorPosition(at);
         break;
     case AnswerVerdict::Right:
+    case AnswerVerdict::WrongSign:
     case AnswerVerdict::OtherSystem:
     case AnswerVerdict::Unreadable:
         break;
@@ -265,6 +268,9 @@ void TPractice::hint() {
     case HelpStage::WholeMethod: {
         // The whole method, on the row whose method it is.
         const engine::TaskWay way = sitting_->way();
+        if (task.width != 0) {
+            steps_->setSignedWidth(task.width);
+        }
         steps_->openMethod(row(way.row), workedMethodFor(task));
         // It ends with the answer: the learner is told at once how the task now counts.
         const QString message = PracticeTexts::wholeMethodGiven(task);
@@ -310,6 +316,16 @@ void TPractice::setAllBases(bool all) {
     }
 }
 
+void TPractice::setTwosComplement(bool on) {
+    if (!active_ || engine::IsSignedLevel(sitting_->level()) == on) {
+        return;
+    }
+    level_ = on ? engine::SignedLevel8 : engine::MinLevel;
+    sitting_ = std::make_unique<engine::PracticeSitting>(QRandomGenerator::global()->generate64(),
+                                                         level_, sitting_->bases());
+    showTask();
+}
+
 void TPractice::fillMenu(QMenu *menu) {
     using ui::bindingFor;
     using ui::KeyCommand;
@@ -321,6 +337,10 @@ void TPractice::fillMenu(QMenu *menu) {
         menu->addAction(tr("Alle Basen 3..9"), this, [this](bool on) { setAllBases(on); });
     all->setCheckable(true);
     all->setChecked(allBases_);
+    QAction *signedLevels = menu->addAction(tr("Zweierkomplement (Stufen 6 und 7)"), this,
+                                            [this](bool on) { setTwosComplement(on); });
+    signedLevels->setCheckable(true);
+    signedLevels->setChecked(engine::IsSignedLevel(sitting_->level()));
     menu->addSeparator();
     setMenuKey(menu->addAction(tr("Üben beenden"), this, &TPractice::stop),
                *bindingFor(KeyCommand::Practice));

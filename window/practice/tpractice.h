@@ -47,6 +47,9 @@ public:
     // The bases that take part: all of 3 .. 9, or the base-N row's N at the start.
     void setAllBases(bool all);
     bool allBases() const { return allBases_; }
+    // Two's complement (levels 6 and 7) or the conversions from level 1: a new sitting at once,
+    // with a new score, where the kind of practice changes.
+    void setTwosComplement(bool on);
     // The row menu while practising.
     void fillMenu(QMenu *menu);
 
