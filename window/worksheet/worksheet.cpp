@@ -29,16 +29,16 @@ namespace {
 
 // clang-format off
 const SheetKind SheetKinds[] = {
-    {TaskKind::DecimalToBinary,      QT_TRANSLATE_NOOP("Worksheet", "Dezimal → binär")},
-    {TaskKind::DecimalToHexadecimal, QT_TRANSLATE_NOOP("Worksheet", "Dezimal → hexadezimal")},
-    {TaskKind::DecimalToBaseN,       QT_TRANSLATE_NOOP("Worksheet", "Dezimal → Basis N")},
-    {TaskKind::BinaryToDecimal,      QT_TRANSLATE_NOOP("Worksheet", "Binär → dezimal")},
-    {TaskKind::HexadecimalToDecimal, QT_TRANSLATE_NOOP("Worksheet", "Hexadezimal → dezimal")},
-    {TaskKind::BaseNToDecimal,       QT_TRANSLATE_NOOP("Worksheet", "Basis N → dezimal")},
-    {TaskKind::BinaryToHexadecimal,  QT_TRANSLATE_NOOP("Worksheet", "Binär → hexadezimal")},
-    {TaskKind::HexadecimalToBinary,  QT_TRANSLATE_NOOP("Worksheet", "Hexadezimal → binär")},
-    {TaskKind::BinaryToBaseN,        QT_TRANSLATE_NOOP("Worksheet", "Binär → Basis 4 oder 8")},
-    {TaskKind::BaseNToBinary,        QT_TRANSLATE_NOOP("Worksheet", "Basis 4 oder 8 → binär")},
+    {TaskKind::DecimalToBinary,      QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → binär")},
+    {TaskKind::DecimalToHexadecimal, QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → hexadezimal")},
+    {TaskKind::DecimalToBaseN,       QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → Basis N")},
+    {TaskKind::BinaryToDecimal,      QT_TRANSLATE_NOOP("WorksheetTexts", "Binär → dezimal")},
+    {TaskKind::HexadecimalToDecimal, QT_TRANSLATE_NOOP("WorksheetTexts", "Hexadezimal → dezimal")},
+    {TaskKind::BaseNToDecimal,       QT_TRANSLATE_NOOP("WorksheetTexts", "Basis N → dezimal")},
+    {TaskKind::BinaryToHexadecimal,  QT_TRANSLATE_NOOP("WorksheetTexts", "Binär → hexadezimal")},
+    {TaskKind::HexadecimalToBinary,  QT_TRANSLATE_NOOP("WorksheetTexts", "Hexadezimal → binär")},
+    {TaskKind::BinaryToBaseN,        QT_TRANSLATE_NOOP("WorksheetTexts", "Binär → Basis 4 oder 8")},
+    {TaskKind::BaseNToBinary,        QT_TRANSLATE_NOOP("WorksheetTexts", "Basis 4 oder 8 → binär")},
 };
 // clang-format on
 
@@ -269,8 +269,8 @@ int answerBoxes(const engine::Task &task) {
 }
 
 QPageSize::PageSizeId localePaper() {
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                              : QPageSize::A4;
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                      : QPageSize::A4;
 }
 
 bool paintWorksheet(QPagedPaintDevice &device, const WorksheetSettings &settings) {

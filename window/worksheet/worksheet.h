@@ -26,7 +26,7 @@ class QPagedPaintDevice;
 
 struct SheetKind {
     engine::TaskKind kind;
-    const char *name; // for tr() in the context "Worksheet"
+    const char *name; // for tr() in the context "WorksheetTexts"
 };
 std::span<const SheetKind> sheetKinds();
 // The kind's name in the program's language, or an empty text for a kind without a row.
@@ -56,7 +56,8 @@ bool worksheetPossible(const WorksheetSettings &settings);
 // of boxes does not give the answer's length away.
 int answerBoxes(const engine::Task &task);
 
-// The paper of the user's locale: Letter where the US measures, A4 elsewhere.
+// The paper of the default locale (the user's, unless set): Letter where the US measures, A4
+// elsewhere.
 QPageSize::PageSizeId localePaper();
 
 // Draws the sheet and, if asked, the solution sheet onto a printer or a PDF writer, whose page
@@ -74,7 +75,7 @@ WriteResult writeWorksheetPdf(const QString &path, const WorksheetSettings &sett
 bool isOwnPdf(const QString &path);
 
 class WorksheetTexts {
-    Q_DECLARE_TR_FUNCTIONS(Worksheet)
+    Q_DECLARE_TR_FUNCTIONS(WorksheetTexts)
 
 public:
     static QString title();
