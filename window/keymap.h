@@ -37,6 +37,7 @@ enum class KeyCommand {
     WorkedMethodNext,
     ReadWorkedMethod, // the focus into the worked method's steps and back
     Practice,         // practice on and off
+    Worksheet,        // the dialog of worksheets to print
     Hint,             // the next stage of help in practice
     CoverNext,        // the cover moves to the next shown row
     UncoverAll,       // every row uncovered

@@ -768,6 +768,120 @@
     </message>
 </context>
 <context>
+    <name>TWorksheetDialog</name>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Aufgabenarten</source>
+        <translation>Kinds of task</translation>
+    </message>
+    <message>
+        <source>Basen für N</source>
+        <translation>Bases for N</translation>
+    </message>
+    <message>
+        <source>Basis %1</source>
+        <translation>Base %1</translation>
+    </message>
+    <message>
+        <source>&amp;Stufe (1 bis 5):</source>
+        <translation>&amp;Level (1 to 5):</translation>
+    </message>
+    <message>
+        <source>&amp;Anzahl der Aufgaben:</source>
+        <translation>&amp;Number of tasks:</translation>
+    </message>
+    <message>
+        <source>&amp;Neu ziehen</source>
+        <translation>&amp;Draw anew</translation>
+    </message>
+    <message>
+        <source>Einen neuen Startwert ziehen: andere Aufgaben</source>
+        <translation>Draw a new seed: other tasks</translation>
+    </message>
+    <message>
+        <source>S&amp;tartwert:</source>
+        <translation>S&amp;eed:</translation>
+    </message>
+    <message>
+        <source>&amp;Lösungsblatt anhängen</source>
+        <translation>Add a &amp;solution sheet</translation>
+    </message>
+    <message>
+        <source>Auf dem Lösungsblatt den &amp;Rechenweg jeder Aufgabe</source>
+        <translation>The worked &amp;method of each task on the solution sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Vorschau …</source>
+        <translation>Pre&amp;view …</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>P&amp;rint …</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern …</source>
+        <translation>Save as &amp;PDF …</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Der Startwert muss eine ganze Zahl von 0 bis 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615 sein.</source>
+        <translation>The seed must be a whole number from 0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615.</translation>
+    </message>
+    <message>
+        <source>Keine der gewählten Aufgabenarten geht mit den gewählten Basen: eine Art oder eine Basis mehr wählen.</source>
+        <translation>None of the chosen kinds of task works with the chosen bases: choose one more kind or base.</translation>
+    </message>
+    <message>
+        <source>Vorschau: %1</source>
+        <translation>Preview: %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Print worksheet</translation>
+    </message>
+    <message>
+        <source>Gedruckt.</source>
+        <translation>Printed.</translation>
+    </message>
+    <message>
+        <source>Nicht gedruckt: Der Drucker nimmt das Blatt nicht an.</source>
+        <translation>Not printed: the printer does not accept the sheet.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF speichern</source>
+        <translation>Save worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>arbeitsblatt.pdf</source>
+        <translation>worksheet.pdf</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert: %1 kann nicht geschrieben werden.</source>
+        <translation>Not saved: %1 cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheets</name>
+    <message>
+        <source>Arbeitsblatt …</source>
+        <translation>Worksheet …</translation>
+    </message>
+</context>
+<context>
     <name>TZaehlen</name>
     <message>
         <source>d = %1</source>
