@@ -198,7 +198,7 @@ void TWorksheetDialog::setUpPrinter(QPrinter &printer) const {
                                       QMarginsF(PrintMargin, PrintMargin, PrintMargin, PrintMargin),
                                       QPageLayout::Millimeter));
     printer.setDocName(WorksheetTexts::title());
-    printer.setCreator(QStringLiteral("Velmiro"));
+    printer.setCreator(worksheetCreator()); // a printed file is ours to replace as well
 }
 
 void TWorksheetDialog::showPreview() {

@@ -42,8 +42,6 @@ const SheetKind SheetKinds[] = {
 };
 // clang-format on
 
-// The PDF's creator names the program; a file is ours where its information says so.
-const QString Creator = QStringLiteral("Velmiro " VELMIRO_VERSION);
 // Qt writes the information's texts in UTF-16 with a byte order mark.
 QByteArray creatorMark() {
     QByteArray mark = QByteArrayLiteral("/Creator (\xfe\xff");
@@ -294,6 +292,8 @@ bool paintWorksheet(QPagedPaintDevice &device, const WorksheetSettings &settings
     return painter.end() && ok;
 }
 
+QString worksheetCreator() { return QStringLiteral("Velmiro " VELMIRO_VERSION); }
+
 bool isOwnPdf(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -324,7 +324,7 @@ WriteResult writeWorksheetPdf(const QString &path, const WorksheetSettings &sett
     }
     {
         QPdfWriter writer(&file);
-        writer.setCreator(Creator);
+        writer.setCreator(worksheetCreator());
         writer.setTitle(WorksheetTexts::title());
         writer.setPageLayout(QPageLayout(QPageSize(localePaper()), QPageLayout::Portrait,
                                          QMarginsF(Margin, Margin, Margin, Margin),

@@ -71,8 +71,9 @@ enum class WriteResult { Written, NotOurs, Failed };
 // only where this program wrote it or `overwrite` says so; else NotOurs.
 WriteResult writeWorksheetPdf(const QString &path, const WorksheetSettings &settings,
                               bool overwrite);
-// Whether the file is a PDF that this program wrote.
+// Whether the file is a PDF that this program wrote: its information names this creator.
 bool isOwnPdf(const QString &path);
+QString worksheetCreator();
 
 class WorksheetTexts {
     Q_DECLARE_TR_FUNCTIONS(WorksheetTexts)
