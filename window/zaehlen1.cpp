@@ -160,6 +160,7 @@ void TZaehlen::wireFeatures() {
     connect(practice_, &TPractice::announced, this, &TZaehlen::announce);
     connect(rowActions_, &TRowActions::announced, this, &TZaehlen::announce);
     connect(workedSteps_, &TWorkedSteps::announced, this, &TZaehlen::announce);
+    connect(worksheets_, &TWorksheets::announced, this, &TZaehlen::announce);
 }
 
 void TZaehlen::announce(const QString &spoken) {

@@ -880,6 +880,10 @@
         <source>Arbeitsblatt …</source>
         <translation>Worksheet …</translation>
     </message>
+    <message>
+        <source>Das Arbeitsblatt fehlt in dieser Installation: velmiro_print.so wurde nicht gefunden.</source>
+        <translation>Worksheets are missing from this installation: velmiro_print.so was not found.</translation>
+    </message>
 </context>
 <context>
     <name>TZaehlen</name>

@@ -62,7 +62,7 @@ private:
     // gives a new dialog and the offscreen platform gives once asked again.
     TWorksheetDialog *openByKey() {
         QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
-        TWorksheetDialog *dialog = window_->worksheets()->dialog();
+        auto *dialog = qobject_cast<TWorksheetDialog *>(window_->worksheets()->dialog());
         if (!dialog || !QTest::qWaitForWindowExposed(dialog)) {
             return nullptr;
         }
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(entry->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_P));
         entry->trigger();
         QTRY_VERIFY(dialog->isVisible());
-        QCOMPARE(window_->worksheets()->dialog(), dialog); // the same dialog, its fields kept
+        QCOMPARE(window_->worksheets()->dialog(), static_cast<QDialog *>(dialog)); // fields kept
     }
 
     // Tab reaches every field and button, each with a name a screen reader says.

@@ -6,12 +6,13 @@
 #include <QObject>
 #include <QPointer>
 
+class QDialog;
 class QMenu;
 class QWidget;
-class TWorksheetDialog;
 
-// Worksheets to print: the row menus' entry and the key open the dialog, which is made on first
-// use, so that nothing of printing is built while the window starts.
+// Worksheets to print: the row menus' entry and the key open the dialog. The dialog and all of
+// printing live in a module of their own (velmiro_print), loaded when the dialog is first
+// asked for, so that the program starts without Qt Print Support.
 class TWorksheets : public QObject {
     Q_OBJECT
 
@@ -21,10 +22,14 @@ public:
     void open();
     // Adds the entry "Arbeitsblatt …" with its key.
     void addTo(QMenu *menu);
-    // The dialog, once it was opened.
-    TWorksheetDialog *dialog() const;
+    // The dialog (a TWorksheetDialog), once it was opened.
+    QDialog *dialog() const;
+
+Q_SIGNALS:
+    // Something for a screen reader to say: the module could not be loaded.
+    void announced(const QString &spoken);
 
 private:
     QWidget *window_;
-    QPointer<TWorksheetDialog> dialog_;
+    QPointer<QDialog> dialog_;
 };
