@@ -11,10 +11,12 @@
 #include "window/practice/tpractice.h"
 #include "window/startoptions.h"
 #include "window/startup.h"
+#include "window/worksheet/worksheet.h"
 #include "window/zaehlen1.h"
 #include "window/zoom/tcontentscale.h"
 
 #include <QApplication>
+#include <QRandomGenerator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +63,42 @@ StartOptions readArguments(int argc, char *argv[]) {
     return readStartOptions(arguments);
 }
 
+// Writes the worksheet the command line asks for, on Qt's offscreen platform: no display is
+// needed, and none is opened where one exists.
+int writeWorksheet(int argc, char *argv[], const StartOptions &options) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    registerFontSubstitutions();
+    installTranslations(application);
+    WorksheetSettings settings;
+    settings.seed = options.seed ? *options.seed : QRandomGenerator::system()->generate64();
+    settings.level = options.level.value_or(engine::MinLevel);
+    settings.bases =
+        options.basis ? engine::OnlyBase(static_cast<unsigned>(*options.basis)) : engine::AllBases;
+    settings.tasks = options.tasks.value_or(settings.tasks);
+    settings.solutions = options.solutions;
+    settings.methods = options.methods;
+    const auto say = [&](const char *text) {
+        const QString line = QStringLiteral("velmiro: %1\n")
+                                 .arg(translated("StartOptions", text).arg(options.worksheet));
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+    };
+    switch (writeWorksheetPdf(options.worksheet, settings, options.overwrite)) {
+    case WriteResult::Written:
+        return EXIT_SUCCESS;
+    case WriteResult::NotOurs:
+        say(QT_TRANSLATE_NOOP("StartOptions",
+                              "--arbeitsblatt %1: Die Datei gibt es schon, und sie ist kein PDF "
+                              "von Velmiro; --ueberschreiben ersetzt sie."));
+        return BadArgumentsStatus;
+    case WriteResult::Failed:
+        break;
+    }
+    say(QT_TRANSLATE_NOOP("StartOptions",
+                          "--arbeitsblatt %1: Die Datei kann nicht geschrieben werden."));
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -75,6 +113,9 @@ int main(int argc, char *argv[]) {
         return BadArgumentsStatus;
     case StartOptions::Action::Run:
         break;
+    }
+    if (!options.worksheet.isEmpty()) {
+        return writeWorksheet(argc, argv, options);
     }
 
     noDisplayMessage =

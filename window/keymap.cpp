@@ -100,6 +100,7 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::SignedWidth, nullptr, None,  Qt::Key_K),
     command(KeyCommand::Practice,    nullptr, None,  Qt::Key_U),
     command(KeyCommand::Hint,        nullptr, None,  Qt::Key_F1),
+    command(KeyCommand::Worksheet,   nullptr, Qt::Key_P),
     command(KeyCommand::CoverNext,   nullptr, None,  Qt::Key_A),
     command(KeyCommand::UncoverAll,  nullptr, Ctrl | Shift, Qt::Key_U),
     command(KeyCommand::DigitCursor, nullptr, Qt::Key_D),

@@ -39,6 +39,7 @@ enum class KeyCommand {
     ReadWorkedMethod, // the focus into the worked method's steps and back
     SignedWidth,      // the next width of the two's complement and the readings
     Practice,         // practice on and off
+    Worksheet,        // the dialog of worksheets to print
     Hint,             // the next stage of help in practice
     CoverNext,        // the cover moves to the next shown row
     UncoverAll,       // every row uncovered

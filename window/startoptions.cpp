@@ -7,6 +7,7 @@
 #include "engine/zahl.h"
 #include "window/language.h"
 #include "window/readnumber.h"
+#include "window/worksheet/worksheet.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -31,6 +32,11 @@ QString helpText() {
         say(QT_TRANSLATE_NOOP("StartOptions",
                               "Aufruf: velmiro [--zahl N] [--basis B] [--zoom F] [--ueben "
                               "[--stufe S] [--seed Z]]")) +
+        QStringLiteral("\n") +
+        say(QT_TRANSLATE_NOOP("StartOptions",
+                              "       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] "
+                              "[--basis B] [--aufgaben N] [--loesungen [--rechenwege]] "
+                              "[--ueberschreiben]")) +
         QStringLiteral("\n\n") +
         say(QT_TRANSLATE_NOOP(
             "StartOptions", "Zeigt eine Zahl von 0 bis 16'777'215 zugleich zur Basis N (3 bis 9), "
@@ -63,6 +69,26 @@ QString helpText() {
          QT_TRANSLATE_NOOP("StartOptions",
                            "Die Aufgaben aus der Zahl <Z> (0 bis 18'446'744'073'709'551'615) "
                            "ziehen: dieselbe Zahl gibt dieselben Aufgaben.")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--arbeitsblatt DATEI, --worksheet DATEI"),
+         QT_TRANSLATE_NOOP(
+             "StartOptions",
+             "Ein Arbeitsblatt mit Aufgaben zum Umwandeln als PDF in <DATEI> schreiben und "
+             "beenden, ohne Fenster. Papier nach dem Gebietsschema: Letter in den USA, sonst "
+             "A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den "
+             "das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein PDF von "
+             "Velmiro ist, sonst nur mit --ueberschreiben.")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--aufgaben N, --tasks N"),
+         QT_TRANSLATE_NOOP("StartOptions",
+                           "<N> Aufgaben auf dem Arbeitsblatt, 1 bis 60 (sonst 12).")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--loesungen, --solutions"),
+         QT_TRANSLATE_NOOP("StartOptions", "Ein Lösungsblatt anhängen.")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--rechenwege, --methods"),
+         QT_TRANSLATE_NOOP("StartOptions",
+                           "Auf dem Lösungsblatt den Rechenweg jeder Aufgabe zeigen.")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--ueberschreiben, --overwrite"),
+         QT_TRANSLATE_NOOP("StartOptions",
+                           "Eine vorhandene Datei ersetzen, auch wenn sie kein PDF von Velmiro "
+                           "ist.")},
         {"-h, --help", QT_TRANSLATE_NOOP("StartOptions", "Diese Hilfe zeigen und beenden.")},
         {"-v, --version", QT_TRANSLATE_NOOP("StartOptions", "Die Version zeigen und beenden.")},
     };
@@ -116,7 +142,19 @@ StartOptions readStartOptions(const QStringList &arguments) {
     const QCommandLineOption level({QStringLiteral("stufe"), QStringLiteral("level")}, QString(),
                                    QStringLiteral("S"));
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("Z"));
-    parser.addOptions({help, version, zahl, basis, zoom, practice, level, seed});
+    const QCommandLineOption worksheet(
+        {QStringLiteral("arbeitsblatt"), QStringLiteral("worksheet")}, QString(),
+        QStringLiteral("FILE"));
+    const QCommandLineOption tasks({QStringLiteral("aufgaben"), QStringLiteral("tasks")}, QString(),
+                                   QStringLiteral("N"));
+    const QCommandLineOption solutions(
+        QStringList{QStringLiteral("loesungen"), QStringLiteral("solutions")});
+    const QCommandLineOption methods(
+        QStringList{QStringLiteral("rechenwege"), QStringLiteral("methods")});
+    const QCommandLineOption overwrite(
+        QStringList{QStringLiteral("ueberschreiben"), QStringLiteral("overwrite")});
+    parser.addOptions({help, version, zahl, basis, zoom, practice, level, seed, worksheet, tasks,
+                       solutions, methods, overwrite});
     for (const char *name : QtOptionsWithValue) {
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
@@ -188,9 +226,47 @@ StartOptions readStartOptions(const QStringList &arguments) {
         options.zoom = factor;
     }
     options.practice = parser.isSet(practice);
-    if ((parser.isSet(level) || parser.isSet(seed)) && !options.practice) {
+    if (parser.isSet(worksheet)) {
+        options.worksheet = parser.value(worksheet);
+        if (options.worksheet.trimmed().isEmpty()) {
+            return failed(say(
+                QT_TRANSLATE_NOOP("StartOptions", "--arbeitsblatt: Der Name der Datei fehlt.")));
+        }
+        if (options.practice) {
+            return failed(say(QT_TRANSLATE_NOOP(
+                "StartOptions", "--arbeitsblatt und --ueben gehen nicht zusammen.")));
+        }
+    }
+    const bool sheet = !options.worksheet.isEmpty();
+    if ((parser.isSet(level) || parser.isSet(seed)) && !options.practice && !sheet) {
+        return failed(say(QT_TRANSLATE_NOOP(
+            "StartOptions", "--stufe und --seed gelten nur mit --ueben oder --arbeitsblatt.")));
+    }
+    if ((parser.isSet(tasks) || parser.isSet(solutions) || parser.isSet(methods) ||
+         parser.isSet(overwrite)) &&
+        !sheet) {
+        return failed(say(QT_TRANSLATE_NOOP("StartOptions",
+                                            "--aufgaben, --loesungen, --rechenwege und "
+                                            "--ueberschreiben gelten nur mit --arbeitsblatt.")));
+    }
+    if (parser.isSet(methods) && !parser.isSet(solutions)) {
         return failed(
-            say(QT_TRANSLATE_NOOP("StartOptions", "--stufe und --seed gelten nur mit --ueben.")));
+            say(QT_TRANSLATE_NOOP("StartOptions", "--rechenwege gilt nur mit --loesungen.")));
+    }
+    options.solutions = parser.isSet(solutions);
+    options.methods = parser.isSet(methods);
+    options.overwrite = parser.isSet(overwrite);
+    if (parser.isSet(tasks)) {
+        const QString given = parser.value(tasks);
+        static const QRegularExpression decimal(QStringLiteral("^\\s*[0-9]{1,3}\\s*$"));
+        const int count = given.trimmed().toInt();
+        if (!decimal.match(given).hasMatch() || count < MinSheetTasks || count > MaxSheetTasks) {
+            return failed(
+                say(QT_TRANSLATE_NOOP("StartOptions",
+                                      "--aufgaben %1: Die Zahl der Aufgaben muss 1 bis 60 sein."))
+                    .arg(given));
+        }
+        options.tasks = count;
     }
     if (parser.isSet(level)) {
         const QString given = parser.value(level);

@@ -10,10 +10,12 @@
 
 // The command line: `velmiro [--zahl N] [--basis B] [--zoom F] [--ueben [--stufe S]
 // [--seed Z]]`, with --number, --base, --practice and --level as English aliases, -h/--help and
-// -v/--version. N is read by the same parser as a pasted number, B is 3 .. 9, F a zoom factor
-// from ZoomRange (a decimal point or comma, "1.5" or "1,5"). Qt's own options (-platform,
-// -style, -display ...) are left to Qt. Reading the command line needs no display, so help,
-// version and errors come without a window.
+// -v/--version; or `velmiro --arbeitsblatt FILE.pdf [--stufe S] [--seed Z] [--basis B]
+// [--aufgaben N] [--loesungen [--rechenwege]] [--ueberschreiben]` (--worksheet, --tasks,
+// --solutions, --methods, --overwrite), which writes a worksheet without a window. N is read by the
+// same parser as a pasted number, B is 3 .. 9, F a zoom factor from ZoomRange (a decimal point or
+// comma, "1.5" or "1,5"). Qt's own options (-platform, -style, -display ...) are left to Qt.
+// Reading the command line needs no display, so help, version and errors come without a window.
 struct StartOptions {
     enum class Action { Run, Help, Version, Error };
 
@@ -24,7 +26,12 @@ struct StartOptions {
     bool practice = false;
     std::optional<int> level;    // 1 .. 5
     std::optional<quint64> seed; // any 64-bit number
-    QString text;                // the help, the version or the error, for the terminal
+    QString worksheet;           // the PDF to write instead of opening the window
+    std::optional<int> tasks;    // the worksheet's number of tasks
+    bool solutions = false;
+    bool methods = false;
+    bool overwrite = false;
+    QString text; // the help, the version or the error, for the terminal
 };
 
 StartOptions readStartOptions(const QStringList &arguments);

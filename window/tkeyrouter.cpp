@@ -13,6 +13,7 @@
 #include "window/trowactions.h"
 #include "window/trowcover.h"
 #include "window/windowcontrols.h"
+#include "window/worksheet/tworksheets.h"
 #include "window/zoom/tcontentscale.h"
 
 #include <QKeyEvent>
@@ -163,6 +164,9 @@ bool TKeyRouter::run(const KeyBinding &binding) {
         break;
     case KeyCommand::Practice:
         peers_.practice->toggle();
+        break;
+    case KeyCommand::Worksheet:
+        peers_.worksheets->open();
         break;
     case KeyCommand::Hint:
         peers_.practice->hint(); // help is there only in practice

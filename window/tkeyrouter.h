@@ -16,6 +16,7 @@ class TRowActions;
 class TRowCover;
 class TSpinButton;
 class TWorkedSteps;
+class TWorksheets;
 struct WindowControls;
 
 // The window's keys (keymap.h). Whatever control has the focus, a key that the control does
@@ -36,6 +37,7 @@ public:
         TPractice *practice;
         TDigitTouch *touch;
         TContentScale *zoom;
+        TWorksheets *worksheets;
     };
 
     TKeyRouter(QWidget *window, const WindowControls &controls, const Peers &peers);

@@ -21,6 +21,7 @@
 #include "window/touch/tdigittouch.h"
 #include "window/trowactions.h"
 #include "window/trowcover.h"
+#include "window/worksheet/tworksheets.h"
 #include "window/zoom/tcontentscale.h"
 
 #include <QApplication>
@@ -129,8 +130,10 @@ void TZaehlen::wireFeatures() {
     rowActions_ = new TRowActions(this, rows, state_, TrackZahl, workedSteps_, rowCover_, practice_,
                                   contentScale_);
     digitTouch_ = new TDigitTouch(this, rows, state_, TrackZahl);
-    new TKeyRouter(this, *this,
-                   {rowActions_, workedSteps_, rowCover_, practice_, digitTouch_, contentScale_});
+    worksheets_ = new TWorksheets(this);
+    new TKeyRouter(
+        this, *this,
+        {rowActions_, workedSteps_, rowCover_, practice_, digitTouch_, contentScale_, worksheets_});
 
     // The worked steps and the touched digits follow once the handlers have written the rows.
     // Reset sets the base without a click, and leaves a number of 0 where it is.
@@ -144,6 +147,7 @@ void TZaehlen::wireFeatures() {
     connect(rowCover_, &TRowCover::changed, workedSteps_, &TWorkedSteps::setWithheld);
     connect(rowCover_, &TRowCover::changed, digitTouch_, &TDigitTouch::coversChanged);
     connect(rowActions_, &TRowActions::fillingRowMenu, digitTouch_, &TDigitTouch::addTo);
+    connect(rowActions_, &TRowActions::fillingRowMenu, worksheets_, &TWorksheets::addTo);
     connect(digitTouch_, &TDigitTouch::fullFormsWanted, this, &TZaehlen::TrackZahlChange);
     workedSteps_->setTipDetail(
         [touch = digitTouch_](const TLabel *row, QPoint at) { return touch->bitLine(row, at); });
@@ -156,6 +160,7 @@ void TZaehlen::wireFeatures() {
     connect(practice_, &TPractice::announced, this, &TZaehlen::announce);
     connect(rowActions_, &TRowActions::announced, this, &TZaehlen::announce);
     connect(workedSteps_, &TWorkedSteps::announced, this, &TZaehlen::announce);
+    connect(worksheets_, &TWorksheets::announced, this, &TZaehlen::announce);
 }
 
 void TZaehlen::announce(const QString &spoken) {

@@ -25,6 +25,7 @@
 //   touch/TDigitTouch          a bit's click, a digit's wheel, the digit cursor, the marks
 //   practice/TPractice         practice: tasks, the answer, help and score
 //   zoom/TContentScale         the zoom: the controls laid out at the window's size
+//   worksheet/TWorksheets      the dialog of worksheets to print, made on first use
 
 #include "engine/counter_state.h"
 #include "engine/practice.h"
@@ -43,6 +44,7 @@ class TContentScale;
 class TRowActions;
 class TRowCover;
 class TWorkedSteps;
+class TWorksheets;
 
 class TZaehlen : public QWidget, private WindowControls {
     Q_OBJECT
@@ -87,6 +89,7 @@ public:
     TRowCover *rowCover() const { return rowCover_; }
     TPractice *practice() const { return practice_; }
     TDigitTouch *digitTouch() const { return digitTouch_; }
+    TWorksheets *worksheets() const { return worksheets_; }
 
 private:
     // What practice changes, to be put back exactly when it ends.
@@ -124,6 +127,7 @@ private:
     TPractice *practice_;
     TDigitTouch *digitTouch_;
     TContentScale *contentScale_;
+    TWorksheets *worksheets_;
     Held held_;
     TAnnouncer *announcer_ = nullptr;
 };

@@ -550,6 +550,8 @@
     <message>
         <source>--stufe und --seed gelten nur mit --ueben.</source>
         <translation>--level and --seed apply only with --practice.</translation>
+        <source>--stufe %1: Die Stufe muss 1 bis 5 sein.</source>
+        <translation>--level %1: The level must be 1 to 5.</translation>
     </message>
     <message>
         <source>--seed %1: Der Startwert muss eine ganze Zahl von 0 bis 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615 sein.</source>
@@ -578,6 +580,80 @@
     <message>
         <source>--stufe %1: Die Stufe muss 1 bis 7 sein.</source>
         <translation>--level %1: The level must be 1 to 7.</translation>
+        <source>       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] [--basis B] [--aufgaben N] [--loesungen [--rechenwege]] [--ueberschreiben]</source>
+        <translation>       velmiro --worksheet FILE.pdf [--level S] [--seed Z] [--base B] [--tasks N] [--solutions [--methods]] [--overwrite]</translation>
+    </message>
+    <message>
+        <source>--arbeitsblatt DATEI, --worksheet DATEI</source>
+        <translation>--worksheet FILE, --arbeitsblatt FILE</translation>
+    </message>
+    <message>
+        <source>Ein Arbeitsblatt mit Aufgaben zum Umwandeln als PDF in &lt;DATEI&gt; schreiben und beenden, ohne Fenster. Papier nach dem Gebietsschema: Letter in den USA, sonst A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein PDF von Velmiro ist, sonst nur mit --ueberschreiben.</source>
+        <translation>Write a worksheet of conversion tasks as a PDF to &lt;FILE&gt; and exit, without a window. Paper by the locale: Letter in the US, A4 elsewhere. Level, seed and base as in practice; without --seed a random one, which the sheet names. An existing file is replaced only if it is a PDF written by Velmiro, otherwise only with --overwrite.</translation>
+    </message>
+    <message>
+        <source>--aufgaben N, --tasks N</source>
+        <translation>--tasks N, --aufgaben N</translation>
+    </message>
+    <message>
+        <source>&lt;N&gt; Aufgaben auf dem Arbeitsblatt, 1 bis 60 (sonst 12).</source>
+        <translation>&lt;N&gt; tasks on the worksheet, 1 to 60 (default 12).</translation>
+    </message>
+    <message>
+        <source>--loesungen, --solutions</source>
+        <translation>--solutions, --loesungen</translation>
+    </message>
+    <message>
+        <source>Ein Lösungsblatt anhängen.</source>
+        <translation>Add a solution sheet.</translation>
+    </message>
+    <message>
+        <source>--rechenwege, --methods</source>
+        <translation>--methods, --rechenwege</translation>
+    </message>
+    <message>
+        <source>Auf dem Lösungsblatt den Rechenweg jeder Aufgabe zeigen.</source>
+        <translation>Show the worked method of each task on the solution sheet.</translation>
+    </message>
+    <message>
+        <source>--ueberschreiben, --overwrite</source>
+        <translation>--overwrite, --ueberschreiben</translation>
+    </message>
+    <message>
+        <source>Eine vorhandene Datei ersetzen, auch wenn sie kein PDF von Velmiro ist.</source>
+        <translation>Replace an existing file even if it is not a PDF written by Velmiro.</translation>
+    </message>
+    <message>
+        <source>--arbeitsblatt: Der Name der Datei fehlt.</source>
+        <translation>--worksheet: The file name is missing.</translation>
+    </message>
+    <message>
+        <source>--arbeitsblatt und --ueben gehen nicht zusammen.</source>
+        <translation>--worksheet and --practice cannot be used together.</translation>
+    </message>
+    <message>
+        <source>--stufe und --seed gelten nur mit --ueben oder --arbeitsblatt.</source>
+        <translation>--level and --seed apply only with --practice or --worksheet.</translation>
+    </message>
+    <message>
+        <source>--aufgaben, --loesungen, --rechenwege und --ueberschreiben gelten nur mit --arbeitsblatt.</source>
+        <translation>--tasks, --solutions, --methods and --overwrite apply only with --worksheet.</translation>
+    </message>
+    <message>
+        <source>--rechenwege gilt nur mit --loesungen.</source>
+        <translation>--methods applies only with --solutions.</translation>
+    </message>
+    <message>
+        <source>--aufgaben %1: Die Zahl der Aufgaben muss 1 bis 60 sein.</source>
+        <translation>--tasks %1: The number of tasks must be 1 to 60.</translation>
+    </message>
+    <message>
+        <source>--arbeitsblatt %1: Die Datei gibt es schon, und sie ist kein PDF von Velmiro; --ueberschreiben ersetzt sie.</source>
+        <translation>--worksheet %1: The file exists and is no PDF of Velmiro; --overwrite replaces it.</translation>
+    </message>
+    <message>
+        <source>--arbeitsblatt %1: Die Datei kann nicht geschrieben werden.</source>
+        <translation>--worksheet %1: The file cannot be written.</translation>
     </message>
 </context>
 <context>
@@ -753,6 +829,124 @@
     <message>
         <source>Breite für Zweierkomplement und Deutungen: %1 Bit</source>
         <translation>Width for two&apos;s complement and readings: %1 bits</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheetDialog</name>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Aufgabenarten</source>
+        <translation>Kinds of task</translation>
+    </message>
+    <message>
+        <source>Basen für N</source>
+        <translation>Bases for N</translation>
+    </message>
+    <message>
+        <source>Basis %1</source>
+        <translation>Base %1</translation>
+    </message>
+    <message>
+        <source>&amp;Stufe (1 bis 5):</source>
+        <translation>&amp;Level (1 to 5):</translation>
+    </message>
+    <message>
+        <source>&amp;Anzahl der Aufgaben:</source>
+        <translation>&amp;Number of tasks:</translation>
+    </message>
+    <message>
+        <source>&amp;Neu ziehen</source>
+        <translation>&amp;Draw anew</translation>
+    </message>
+    <message>
+        <source>Einen neuen Startwert ziehen: andere Aufgaben</source>
+        <translation>Draw a new seed: other tasks</translation>
+    </message>
+    <message>
+        <source>S&amp;tartwert:</source>
+        <translation>S&amp;eed:</translation>
+    </message>
+    <message>
+        <source>&amp;Lösungsblatt anhängen</source>
+        <translation>Add a &amp;solution sheet</translation>
+    </message>
+    <message>
+        <source>Auf dem Lösungsblatt den &amp;Rechenweg jeder Aufgabe</source>
+        <translation>The worked &amp;method of each task on the solution sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Vorschau …</source>
+        <translation>Pre&amp;view …</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>P&amp;rint …</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern …</source>
+        <translation>Save as &amp;PDF …</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Der Startwert muss eine ganze Zahl von 0 bis 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615 sein.</source>
+        <translation>The seed must be a whole number from 0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615.</translation>
+    </message>
+    <message>
+        <source>Keine der gewählten Aufgabenarten geht mit den gewählten Basen: eine Art oder eine Basis mehr wählen.</source>
+        <translation>None of the chosen kinds of task works with the chosen bases: choose one more kind or base.</translation>
+    </message>
+    <message>
+        <source>Vorschau: %1</source>
+        <translation>Preview: %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Print worksheet</translation>
+    </message>
+    <message>
+        <source>Gedruckt.</source>
+        <translation>Printed.</translation>
+    </message>
+    <message>
+        <source>Nicht gedruckt: Der Drucker nimmt das Blatt nicht an.</source>
+        <translation>Not printed: the printer does not accept the sheet.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF speichern</source>
+        <translation>Save worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>arbeitsblatt.pdf</source>
+        <translation>worksheet.pdf</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert: %1 kann nicht geschrieben werden.</source>
+        <translation>Not saved: %1 cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheets</name>
+    <message>
+        <source>Arbeitsblatt …</source>
+        <translation>Worksheet …</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt fehlt in dieser Installation: velmiro_print.so wurde nicht gefunden.</source>
+        <translation>Worksheets are missing from this installation: velmiro_print.so was not found.</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1268,73 @@
     <message>
         <source>minus %1</source>
         <translation>minus %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetTexts</name>
+    <message>
+        <source>Dezimal → binär</source>
+        <translation>Decimal → binary</translation>
+    </message>
+    <message>
+        <source>Dezimal → hexadezimal</source>
+        <translation>Decimal → hexadecimal</translation>
+    </message>
+    <message>
+        <source>Dezimal → Basis N</source>
+        <translation>Decimal → base N</translation>
+    </message>
+    <message>
+        <source>Binär → dezimal</source>
+        <translation>Binary → decimal</translation>
+    </message>
+    <message>
+        <source>Hexadezimal → dezimal</source>
+        <translation>Hexadecimal → decimal</translation>
+    </message>
+    <message>
+        <source>Basis N → dezimal</source>
+        <translation>Base N → decimal</translation>
+    </message>
+    <message>
+        <source>Binär → hexadezimal</source>
+        <translation>Binary → hexadecimal</translation>
+    </message>
+    <message>
+        <source>Hexadezimal → binär</source>
+        <translation>Hexadecimal → binary</translation>
+    </message>
+    <message>
+        <source>Binär → Basis 4 oder 8</source>
+        <translation>Binary → base 4 or 8</translation>
+    </message>
+    <message>
+        <source>Basis 4 oder 8 → binär</source>
+        <translation>Base 4 or 8 → binary</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt: Zahlen umwandeln</source>
+        <translation>Worksheet: converting numbers</translation>
+    </message>
+    <message>
+        <source>Lösungsblatt: Zahlen umwandeln</source>
+        <translation>Solution sheet: converting numbers</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Klasse: ________   Datum: ____________</source>
+        <translation>Name: ____________________   Class: ________   Date: ____________</translation>
+    </message>
+    <message>
+        <source>Stufe %1 (Zahlen bis %2) · Basen %3 · Startwert %4 · %5</source>
+        <translation>Level %1 (numbers up to %2) · bases %3 · seed %4 · %5</translation>
+    </message>
+    <message>
+        <source>alle Arten</source>
+        <translation>all kinds</translation>
+    </message>
+    <message>
+        <source>Lösung: %1</source>
+        <translation>Solution: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 # The real program's command line where no display exists: help and version print and end
 # with status 0, a value it cannot take ends with status 2 and one message, and a start
 # without a display says so in one line and ends with status 1 instead of aborting.
+# A worksheet is written without a display, in the locale's paper, and replaces only a PDF the
+# program wrote itself unless told to.
 # Usage: command_line.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -73,4 +75,50 @@ if [ "$lines" -ne 1 ]; then
     echo "FAIL: without a display the program printed $lines lines"
     failed=1
 fi
+# paper FILE SIZE: pdfinfo names the page size SIZE ("A4", "letter").
+paper() {
+    if ! pdfinfo "$1" | grep -q "^Page size:.*($2)"; then
+        echo "FAIL: $1 is not on $2 paper:"
+        pdfinfo "$1"
+        failed=1
+    fi
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+language=(LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8 LANGUAGE=de)
+expect 0 "" --arbeitsblatt "$work/blatt.pdf" --seed 5 --loesungen
+paper "$work/blatt.pdf" A4
+before=$(pdftotext "$work/blatt.pdf" -)
+expect 0 "" --arbeitsblatt "$work/blatt.pdf" --seed 6 # the program's own sheet is replaced
+if [ "$before" = "$(pdftotext "$work/blatt.pdf" -)" ]; then
+    echo "FAIL: the sheet of seed 5 was not replaced by that of seed 6"
+    failed=1
+fi
+for other in "notiz: kein PDF" "%PDF-1.4 of another program"; do
+    echo "$other" >"$work/fremd.pdf"
+    expect 2 "velmiro: --arbeitsblatt $work/fremd.pdf: Die Datei gibt es schon, und sie ist kein PDF von Velmiro; --ueberschreiben ersetzt sie." \
+        --arbeitsblatt "$work/fremd.pdf"
+    if [ "$(cat "$work/fremd.pdf")" != "$other" ]; then
+        echo "FAIL: a file the program did not write was changed"
+        failed=1
+    fi
+done
+expect 0 "" --arbeitsblatt "$work/fremd.pdf" --ueberschreiben
+paper "$work/fremd.pdf" A4
+expect 1 "velmiro: --arbeitsblatt $work/fehlt/blatt.pdf: Die Datei kann nicht geschrieben werden." \
+    --arbeitsblatt "$work/fehlt/blatt.pdf"
+expect 2 "velmiro: --aufgaben 0: Die Zahl der Aufgaben muss 1 bis 60 sein." \
+    --arbeitsblatt "$work/x.pdf" --aufgaben 0
+language=(LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 LANGUAGE=en)
+expect 0 "" --worksheet "$work/sheet.pdf" --seed 5 --solutions --methods
+paper "$work/sheet.pdf" letter
+if ! pdftotext "$work/sheet.pdf" - | grep -q "Solution sheet"; then
+    echo "FAIL: the English sheet has no solution sheet in English"
+    failed=1
+fi
+expect 2 "velmiro: --tasks 61: The number of tasks must be 1 to 60." --worksheet "$work/x.pdf" --tasks 61
+echo "text" >"$work/fremd.pdf"
+expect 2 "velmiro: --worksheet $work/fremd.pdf: The file exists and is no PDF of Velmiro; --overwrite replaces it." \
+    --worksheet "$work/fremd.pdf"
+
 exit "$failed"

@@ -40,6 +40,8 @@ private Q_SLOTS:
         row("help", {"--help"}, Action::Help, -1, -1, "Aufruf: velmiro");
         row("help wins", {"-h", "--zahl", "x"}, Action::Help, -1, -1, "--basis B, --base B");
         row("help names the zoom", {"--help"}, Action::Help, -1, -1, "--zoom F");
+        row("help names the overwrite rule", {"--help"}, Action::Help, -1, -1,
+            "nur mit --ueberschreiben");
         row("version", {"-v"}, Action::Version, -1, -1, "velmiro 1.0.0");
         row("too large", {"--zahl", "16777216"}, Action::Error, -1, -1, "Zu groß");
         // A negative number, as a value of its own or after "=", is no option: it starts the
@@ -87,7 +89,7 @@ private Q_SLOTS:
             "Der Startwert muss");
         row("seed in hex", {"--ueben", "--seed", "0x7"}, Action::Error, -1, -1, "Startwert");
         row("level without practice", {"--stufe", "2"}, Action::Error, -1, -1,
-            "--stufe und --seed gelten nur mit --ueben.");
+            "--stufe und --seed gelten nur mit --ueben oder --arbeitsblatt.");
         row("seed without practice", {"--seed", "2"}, Action::Error, -1, -1, "nur mit --ueben");
         row("seed without value", {"--ueben", "--seed"}, Action::Error, -1, -1,
             "Nach „--seed“ fehlt der Wert.");
@@ -119,6 +121,64 @@ private Q_SLOTS:
             QVERIFY(options.text.startsWith(QStringLiteral("velmiro: ")));
             QVERIFY(options.text.endsWith(QStringLiteral("Mehr mit --help.\n")));
         }
+    }
+
+    // --arbeitsblatt writes a sheet instead of opening the window: it takes the practice's level
+    // and seed, and its own options count only with it.
+    void worksheetLines_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("says");  // empty: the line is taken
+        QTest::addColumn<QString>("sheet"); // the file, where taken
+        QTest::addColumn<int>("tasks");     // -1: not given
+        QTest::addColumn<int>("flags");     // 1 solutions, 2 methods, 4 overwrite
+        const auto row = [](const char *name, QStringList arguments, const char *says,
+                            const char *sheet = "", int tasks = -1, int flags = 0) {
+            arguments.prepend(QStringLiteral("velmiro"));
+            QTest::newRow(name) << arguments << QString::fromUtf8(says) << QString::fromUtf8(sheet)
+                                << tasks << flags;
+        };
+        row("sheet alone", {"--arbeitsblatt", "a.pdf"}, "", "a.pdf");
+        row("everything",
+            {"--arbeitsblatt", "a.pdf", "--stufe", "4", "--seed", "9", "--basis", "5", "--aufgaben",
+             "60", "--loesungen", "--rechenwege", "--ueberschreiben"},
+            "", "a.pdf", 60, 7);
+        row("English aliases",
+            {"--worksheet=b.pdf", "--tasks=1", "--solutions", "--methods", "--overwrite"}, "",
+            "b.pdf", 1, 7);
+        row("no tasks", {"--arbeitsblatt", "a.pdf", "--aufgaben", "0"},
+            "--aufgaben 0: Die Zahl der Aufgaben muss 1 bis 60 sein.");
+        row("too many tasks", {"--arbeitsblatt", "a.pdf", "--aufgaben", "61"}, "1 bis 60");
+        row("tasks in words", {"--arbeitsblatt", "a.pdf", "--aufgaben", "zehn"}, "1 bis 60");
+        row("a huge count", {"--arbeitsblatt", "a.pdf", "--aufgaben", "4294967308"}, "1 bis 60");
+        row("empty file name", {"--arbeitsblatt", ""}, "Der Name der Datei fehlt.");
+        row("with practice", {"--arbeitsblatt", "a.pdf", "--ueben"}, "gehen nicht zusammen");
+        row("tasks without a sheet", {"--aufgaben", "3"}, "gelten nur mit --arbeitsblatt");
+        row("solutions without a sheet", {"--loesungen"}, "gelten nur mit --arbeitsblatt");
+        row("overwrite without a sheet", {"--overwrite"}, "gelten nur mit --arbeitsblatt");
+        row("methods without solutions", {"--arbeitsblatt", "a.pdf", "--rechenwege"},
+            "--rechenwege gilt nur mit --loesungen.");
+        row("bad level on a sheet", {"--arbeitsblatt", "a.pdf", "--stufe", "9"}, "1 bis 5");
+    }
+
+    void worksheetLines() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        QFETCH(QString, sheet);
+        QFETCH(int, tasks);
+        QFETCH(int, flags);
+        const StartOptions options = readStartOptions(arguments);
+        if (!says.isEmpty()) {
+            QCOMPARE(int(options.action), int(Action::Error));
+            QVERIFY2(options.text.contains(says), qPrintable(options.text));
+            return;
+        }
+        QCOMPARE(int(options.action), int(Action::Run));
+        QCOMPARE(options.worksheet, sheet);
+        QCOMPARE(options.tasks.value_or(-1), tasks);
+        QCOMPARE(options.solutions, bool(flags & 1));
+        QCOMPARE(options.methods, bool(flags & 2));
+        QCOMPARE(options.overwrite, bool(flags & 4));
+        QVERIFY(!options.practice);
     }
 
     // --zoom takes a factor from 0.5 to 5, written with a point or a comma; anything else ends

@@ -1,0 +1,420 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The written worksheet, read back as a reader of PDF files sees it (poppler's pdftotext,
+// pdfinfo, pdffonts and pdftoppm): its tasks and solutions against the engine's, the same
+// text from the same seed, the locale's paper, embedded fonts, and on the rendered pages no
+// ink outside the margins and no answer box over a word.
+
+#include "test_main.h"
+
+#include "engine/practice.h"
+#include "window/latin1.h"
+#include "window/practice/practicetexts.h"
+#include "window/worksheet/worksheet.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <optional>
+
+using engine::TaskKind;
+
+namespace {
+
+constexpr double PointsPerMm = 72.0 / 25.4;
+constexpr double MarginPoints = 20.0 * PointsPerMm;
+
+// Runs a poppler tool; its standard output, or nothing where it failed.
+std::optional<QString> tool(const QString &name, const QStringList &arguments) {
+    QProcess process;
+    process.start(name, arguments);
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning() << name << arguments << process.readAllStandardError();
+        return std::nullopt;
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+QString run(const QString &name, const QStringList &arguments) {
+    return tool(name, arguments).value_or(QString());
+}
+
+struct Word {
+    QRectF box; // in points, from the page's top left corner
+    QString text;
+};
+struct Page {
+    QSizeF size; // in points
+    QList<Word> words;
+};
+
+// The pages and words as pdftotext -bbox lists them.
+QList<Page> wordsOf(const QString &pdf) {
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression pageTag(
+        QStringLiteral(R"x(<page width="([0-9.]+)" height="([0-9.]+)">)x"));
+    static const QRegularExpression wordTag(QStringLiteral(
+        R"x(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)x"));
+    QList<Page> pages;
+    for (const QString &part : html.split(QStringLiteral("</page>"))) {
+        const QRegularExpressionMatch page = pageTag.match(part);
+        if (!page.hasMatch()) {
+            continue;
+        }
+        Page read{QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble()), {}};
+        for (auto it = wordTag.globalMatch(part); it.hasNext();) {
+            const QRegularExpressionMatch word = it.next();
+            read.words.append(
+                {QRectF(QPointF(word.captured(1).toDouble(), word.captured(2).toDouble()),
+                        QPointF(word.captured(3).toDouble(), word.captured(4).toDouble())),
+                 word.captured(5)});
+        }
+        pages.append(read);
+    }
+    return pages;
+}
+
+WorksheetSettings settingsOf(quint64 seed, int level, engine::BaseSet bases, QList<TaskKind> kinds,
+                             int tasks, bool methods) {
+    WorksheetSettings settings;
+    settings.seed = seed;
+    settings.level = level;
+    settings.bases = bases;
+    settings.kinds = std::move(kinds);
+    settings.tasks = tasks;
+    settings.solutions = true;
+    settings.methods = methods;
+    return settings;
+}
+
+// The box ink (dark blue) as pdftoppm renders it, also where it is smoothed into white; the
+// text's black and its smoothed greys have red, green and blue alike.
+bool boxInk(QRgb pixel) { return qBlue(pixel) - qRed(pixel) > 40; }
+
+} // namespace
+
+class WorksheetTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+
+    QString write(const WorksheetSettings &settings, const QString &name) {
+        const QString path = dir_.filePath(name);
+        if (writeWorksheetPdf(path, settings, true) != WriteResult::Written) {
+            return {};
+        }
+        return path;
+    }
+
+    static void addSheets() {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("bases");
+        QTest::addColumn<QList<TaskKind>>("kinds");
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<bool>("methods");
+        QTest::newRow("level 1, every kind")
+            << quint64(1) << 1 << int(engine::AllBases) << QList<TaskKind>{} << 12 << false;
+        QTest::newRow("level 3, with methods")
+            << quint64(42) << 3 << int(engine::AllBases) << QList<TaskKind>{} << 20 << true;
+        // The longest answers (24 binary digits, 25 boxes) and the widest methods.
+        QTest::newRow("level 5, binary, with methods")
+            << quint64(7) << 5 << int(engine::AllBases)
+            << QList<TaskKind>{TaskKind::DecimalToBinary, TaskKind::HexadecimalToBinary,
+                               TaskKind::BaseNToBinary}
+            << 30 << true;
+        QTest::newRow("level 5, sixty tasks")
+            << quint64(18446744073709551615ULL) << 5 << int(engine::AllBases) << QList<TaskKind>{}
+            << MaxSheetTasks << true;
+        QTest::newRow("base 3 only, to and from base N")
+            << quint64(99) << 4 << int(engine::OnlyBase(3))
+            << QList<TaskKind>{TaskKind::DecimalToBaseN, TaskKind::BaseNToDecimal} << 15 << false;
+        QTest::newRow("grouping with base 8")
+            << quint64(5) << 2 << int(engine::OnlyBase(8))
+            << QList<TaskKind>{TaskKind::BinaryToBaseN, TaskKind::BaseNToBinary} << 10 << true;
+        // Signed answers ("-37") and full patterns, with the two's complement as the method.
+        QTest::newRow("level 6, two's complement in 8 bits, with methods")
+            << quint64(6) << 6 << int(engine::AllBases) << QList<TaskKind>{} << 12 << true;
+        QTest::newRow("level 7, two's complement in 16 bits")
+            << quint64(77) << 7 << int(engine::AllBases)
+            << QList<TaskKind>{TaskKind::SignedToBinary, TaskKind::BinaryToSigned} << 12 << false;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    // The text layer holds every task as practice words it, in the engine's order, and the
+    // solution sheet an answer to each that the practice's checker takes as right.
+    void tasksAndSolutionsReadBack_data() { addSheets(); }
+    void tasksAndSolutionsReadBack() {
+        QFETCH(quint64, seed);
+        QFETCH(int, level);
+        QFETCH(int, bases);
+        QFETCH(QList<TaskKind>, kinds);
+        QFETCH(int, tasks);
+        QFETCH(bool, methods);
+        const WorksheetSettings settings =
+            settingsOf(seed, level, engine::BaseSet(bases), kinds, tasks, methods);
+        const std::vector<engine::Task> expected = worksheetTasks(settings);
+        QCOMPARE(int(expected.size()), tasks);
+        const QString pdf = write(settings, QStringLiteral("readback.pdf"));
+        QVERIFY(!pdf.isEmpty());
+        const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.contains(QStringLiteral("Startwert %1").arg(seed)));
+        QVERIFY(text.contains(QStringLiteral("Stufe %1").arg(level)));
+
+        QStringList taskLines;
+        QStringList solutions;
+        // pdftotext starts each page after the first with a form feed.
+        for (QString line : text.split(u'\n')) {
+            line.remove(u'\f');
+            if (line.startsWith(QStringLiteral("Aufgabe "))) {
+                taskLines << line.trimmed();
+            } else if (line.trimmed().startsWith(QStringLiteral("Lösung: "))) {
+                solutions << line.trimmed().mid(8);
+            }
+        }
+        // Each task on the sheet, then again on the solution sheet.
+        QCOMPARE(taskLines.size(), 2 * tasks);
+        QCOMPARE(solutions.size(), tasks);
+        for (int i = 0; i < tasks; ++i) {
+            const engine::Task &task = expected[std::size_t(i)];
+            QVERIFY(kinds.isEmpty() || kinds.contains(task.kind));
+            QVERIFY(task.basis == 0 || (bases & engine::OnlyBase(task.basis)));
+            const QString worded = PracticeTexts::task(task, i + 1, PracticeTexts::Form::Shown);
+            QCOMPARE(taskLines[i], worded);
+            QCOMPARE(taskLines[tasks + i], worded);
+            const QByteArray answer = solutions[i].toLatin1();
+            const engine::AnswerJudgement judged =
+                engine::JudgeAnswer(std::string_view(answer.constData(), answer.size()), task);
+            QVERIFY2(judged.verdict == engine::AnswerVerdict::Right,
+                     qPrintable(worded + QStringLiteral(" → ") + solutions[i]));
+            QCOMPARE(solutions[i], latin1(engine::Solution(task)));
+        }
+        QCOMPARE(text.contains(QStringLiteral("Die Reste von unten nach oben gelesen")) ||
+                     text.contains(QStringLiteral("Ziffern von links")) ||
+                     text.contains(QStringLiteral("Gruppe")) ||
+                     text.contains(QStringLiteral("invertiert")),
+                 methods);
+    }
+
+    // The same settings give the same text; another seed gives other tasks.
+    void sameSeedSameSheet() {
+        const WorksheetSettings settings = settingsOf(12345, 3, engine::AllBases, {}, 15, true);
+        const QString first = run(QStringLiteral("pdftotext"),
+                                  {write(settings, QStringLiteral("a.pdf")), QStringLiteral("-")});
+        const QString second = run(QStringLiteral("pdftotext"),
+                                   {write(settings, QStringLiteral("b.pdf")), QStringLiteral("-")});
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(second, first);
+        WorksheetSettings other = settings;
+        other.seed = 12346;
+        const QString third = run(QStringLiteral("pdftotext"),
+                                  {write(other, QStringLiteral("c.pdf")), QStringLiteral("-")});
+        QVERIFY(third != first);
+    }
+
+    // The paper follows the locale's measures: Letter in the US only.
+    void paperOfTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("paper");
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
+                               << QStringLiteral("(A4)");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << QStringLiteral("(letter)");
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                               << QStringLiteral("(A4)");
+        QTest::newRow("de_AT") << QLocale(QLocale::German, QLocale::Austria)
+                               << QStringLiteral("(A4)");
+    }
+    void paperOfTheLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, paper);
+        QLocale::setDefault(locale);
+        const QString pdf =
+            write(settingsOf(3, 2, engine::AllBases, {}, 40, true), QStringLiteral("paper.pdf"));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        static const QRegularExpression sizeLine(QStringLiteral("Page size:[^\\n]*"));
+        const QString size = sizeLine.match(info).captured();
+        QVERIFY2(size.contains(paper), qPrintable(size));
+        // Every page of it, not only the first.
+        const QList<Page> pages = wordsOf(pdf);
+        QVERIFY(pages.size() >= 2);
+        for (const Page &page : pages) {
+            QCOMPARE(page.size, pages.constFirst().size);
+        }
+    }
+
+    // Every font is embedded, so that the sheet prints the same everywhere.
+    void fontsEmbedded() {
+        const QString pdf =
+            write(settingsOf(8, 5, engine::AllBases, {}, 20, true), QStringLiteral("fonts.pdf"));
+        const QStringList lines = run(QStringLiteral("pdffonts"), {pdf}).split(u'\n');
+        // A heading, a rule, then one line a font: its "emb" column says yes.
+        QVERIFY(lines.size() > 3);
+        const int emb = int(lines[0].indexOf(QStringLiteral("emb")));
+        QVERIFY(emb > 0);
+        int fonts = 0;
+        for (const QString &line : lines.mid(2)) {
+            if (line.trimmed().isEmpty()) {
+                continue;
+            }
+            ++fonts;
+            QVERIFY2(line.mid(emb, 3) == QStringLiteral("yes"), qPrintable(line));
+        }
+        QVERIFY(fonts >= 2);
+    }
+
+    // On each rendered page no ink lies outside the margins, and no answer box touches a
+    // word; the words themselves stand inside the margins too. At 72 dpi a pixel is a point.
+    void renderedPages_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<TaskKind>>("kinds");
+        QTest::addColumn<int>("tasks");
+        for (const QLocale &locale : {QLocale(QLocale::German, QLocale::Germany),
+                                      QLocale(QLocale::English, QLocale::UnitedStates)}) {
+            const QByteArray paper = locale.name().toLatin1();
+            QTest::newRow(paper + ", level 5, binary answers")
+                << locale << quint64(7) << 5
+                << QList<TaskKind>{TaskKind::DecimalToBinary, TaskKind::HexadecimalToBinary} << 40;
+            QTest::newRow(paper + ", level 2, every kind")
+                << locale << quint64(2) << 2 << QList<TaskKind>{} << 25;
+        }
+    }
+    void renderedPages() {
+        QFETCH(QLocale, locale);
+        QFETCH(quint64, seed);
+        QFETCH(int, level);
+        QFETCH(QList<TaskKind>, kinds);
+        QFETCH(int, tasks);
+        QLocale::setDefault(locale);
+        const QString pdf = write(settingsOf(seed, level, engine::AllBases, kinds, tasks, true),
+                                  QStringLiteral("render.pdf"));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(!pdf.isEmpty());
+        const QList<Page> pages = wordsOf(pdf);
+        QVERIFY(pages.size() >= 2);
+        const QString prefix = dir_.filePath(QStringLiteral("page"));
+        QVERIFY(tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"),
+                                                  QStringLiteral("-png"), pdf, prefix}));
+        int boxedPages = 0;
+        for (int p = 0; p < pages.size(); ++p) {
+            const Page &page = pages[p];
+            const QRectF inside(MarginPoints, MarginPoints, page.size.width() - 2 * MarginPoints,
+                                page.size.height() - 2 * MarginPoints);
+            for (const Word &word : page.words) {
+                QVERIFY2(inside.adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.box),
+                         qPrintable(QStringLiteral("page %1: „%2“ outside the margins")
+                                        .arg(p + 1)
+                                        .arg(word.text)));
+            }
+            // pdftoppm numbers the pages with as many digits as the last one needs.
+            const int digits = int(QString::number(pages.size()).size());
+            const QImage image(
+                QStringLiteral("%1-%2.png").arg(prefix).arg(p + 1, digits, 10, QLatin1Char('0')));
+            QVERIFY2(!image.isNull(), "pdftoppm wrote no page");
+            QCOMPARE(image.size(), page.size.toSize());
+            // One pixel of smoothing either side of the margin's line.
+            const QRect ink = inside.toAlignedRect().adjusted(-1, -1, 1, 1);
+            int boxPixels = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb pixel = image.pixel(x, y);
+                    if (!ink.contains(x, y)) {
+                        QVERIFY2(pixel == qRgb(255, 255, 255),
+                                 qPrintable(QStringLiteral("page %1: ink at %2,%3 outside the "
+                                                           "margins")
+                                                .arg(p + 1)
+                                                .arg(x)
+                                                .arg(y)));
+                    }
+                    if (!boxInk(pixel)) {
+                        continue;
+                    }
+                    ++boxPixels;
+                    for (const Word &word : page.words) {
+                        QVERIFY2(!word.box.contains(QPointF(x + 0.5, y + 0.5)),
+                                 qPrintable(QStringLiteral("page %1: a box at %2,%3 over „%4“")
+                                                .arg(p + 1)
+                                                .arg(x)
+                                                .arg(y)
+                                                .arg(word.text)));
+                    }
+                }
+            }
+            boxedPages += boxPixels > 0 ? 1 : 0;
+        }
+        // The boxes are there to be checked: on the task pages, not on the solution pages.
+        QVERIFY(boxedPages >= 1);
+        QVERIFY(boxedPages < pages.size());
+    }
+
+    // Every kind the practice poses has a row in the sheet's table, with a name, once.
+    void everyKindHasARow() {
+        for (std::size_t k = 0; k < engine::TaskKindCount; ++k) {
+            const auto kind = static_cast<TaskKind>(k);
+            QVERIFY2(!sheetKindName(kind).isEmpty(), qPrintable(QString::number(k)));
+            QCOMPARE(std::count_if(sheetKinds().begin(), sheetKinds().end(),
+                                   [&](const SheetKind &row) { return row.kind == kind; }),
+                     1);
+        }
+    }
+
+    // Kinds the bases cannot pose give no tasks, and the sheet is refused before it is drawn.
+    void kindsTheBasesCannotPose() {
+        WorksheetSettings settings =
+            settingsOf(1, 1, engine::OnlyBase(3), {TaskKind::BinaryToBaseN}, 10, false);
+        QVERIFY(!worksheetPossible(settings));
+        QVERIFY(worksheetTasks(settings).empty());
+        settings.kinds.append(TaskKind::DecimalToBinary);
+        QVERIFY(worksheetPossible(settings));
+        const std::vector<engine::Task> tasks = worksheetTasks(settings);
+        QCOMPARE(int(tasks.size()), 10);
+        QVERIFY(std::all_of(tasks.begin(), tasks.end(), [](const engine::Task &task) {
+            return task.kind == TaskKind::DecimalToBinary;
+        }));
+    }
+
+    // A file that is not a PDF of this program stays as it was unless the overwrite is asked.
+    void onlyOwnFilesReplaced() {
+        const WorksheetSettings settings = settingsOf(1, 1, engine::AllBases, {}, 3, false);
+        const QString path = dir_.filePath(QStringLiteral("other.pdf"));
+        // Notes; a PDF that only names the program; one whose producer, not creator, it is.
+        static const char producer[] = "%PDF-1.4\n/Producer (\xfe\xff\0V\0e\0l\0m\0i\0r\0o\0 )\n";
+        for (const QByteArray &content :
+             {QByteArray("notes"), QByteArray("%PDF-1.7\n(Made with Velmiro)\n"),
+              QByteArray(producer, sizeof producer - 1)}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+            file.close();
+            QVERIFY(!isOwnPdf(path));
+            QCOMPARE(writeWorksheetPdf(path, settings, false), WriteResult::NotOurs);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), content);
+        }
+        QCOMPARE(writeWorksheetPdf(path, settings, true), WriteResult::Written);
+        QVERIFY(isOwnPdf(path));
+        QCOMPARE(writeWorksheetPdf(path, settings, false), WriteResult::Written);
+        QCOMPARE(
+            writeWorksheetPdf(dir_.filePath(QStringLiteral("no/such/dir.pdf")), settings, false),
+            WriteResult::Failed);
+    }
+};
+
+VELMIRO_TEST_MAIN(WorksheetTest)
+
+#include "worksheet_test.moc"

@@ -1,0 +1,268 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The worksheet dialog in the real window, by keyboard alone: made on first use by its key or
+// the rows' menu, every field reached by Tab and named for a screen reader, the mnemonics, the
+// seed drawn anew or typed, the fields that describe no sheet, the preview and the saving as
+// PDF through the file dialog; in the program's language.
+
+#include "test_main.h"
+#include "window/keymap.h"
+#include "window/language.h"
+#include "window/trowactions.h"
+#include "window/worksheet/tworksheetdialog.h"
+#include "window/worksheet/tworksheets.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+QString accessibleName(QWidget *widget) {
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+bool english() { return programLanguage() == Language::English; }
+
+// Runs `act` on the modal dialog of type T once it is open: a modal dialog's exec() returns
+// only when it is closed, so the test acts on it from the event loop that exec() runs.
+template <typename T> void whenModal(std::function<void(T *)> act) {
+    auto *poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start();
+}
+
+} // namespace
+
+class WorksheetDialogTest : public QObject, public WindowFixture {
+    Q_OBJECT
+
+private:
+    // Opens the dialog with its key and waits until it has the focus, which a window manager
+    // gives a new dialog and the offscreen platform gives once asked again.
+    TWorksheetDialog *openByKey() {
+        QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
+        auto *dialog = qobject_cast<TWorksheetDialog *>(window_->worksheets()->dialog());
+        if (!dialog || !QTest::qWaitForWindowExposed(dialog)) {
+            return nullptr;
+        }
+        dialog->activateWindow();
+        if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
+            return nullptr;
+        }
+        return dialog;
+    }
+
+private Q_SLOTS:
+    void init() { QVERIFY(openActiveWindow()); }
+    void cleanup() { closeWindow(); }
+
+    // Nothing of the dialog exists until it is asked for; Ctrl+P and the rows' menu open it,
+    // and it is in the program's language.
+    void madeOnFirstUse() {
+        QVERIFY(!window_->worksheets()->dialog());
+        QVERIFY(!window_->findChild<TWorksheetDialog *>());
+        TWorksheetDialog *dialog = openByKey();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(),
+                 english() ? QStringLiteral("Worksheet") : QStringLiteral("Arbeitsblatt"));
+        QCOMPARE(dialog->saveButton()->text(), english() ? QStringLiteral("Save as &PDF …")
+                                                         : QStringLiteral("Als &PDF speichern …"));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->isVisible());
+
+        QMenu menu;
+        window_->rowActions()->fillRowMenu(&menu, label(QStringLiteral("Dez")));
+        const QString name =
+            english() ? QStringLiteral("Worksheet …") : QStringLiteral("Arbeitsblatt …");
+        QAction *entry = nullptr;
+        for (QAction *action : menu.actions()) {
+            if (action->text() == name) {
+                entry = action;
+            }
+        }
+        QVERIFY2(entry, "no worksheet entry in the row menu");
+        QCOMPARE(entry->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_P));
+        entry->trigger();
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(window_->worksheets()->dialog(), static_cast<QDialog *>(dialog)); // fields kept
+    }
+
+    // Tab reaches every field and button, each with a name a screen reader says.
+    void everyFieldByTab() {
+        TWorksheetDialog *dialog = openByKey();
+        QVERIFY(dialog);
+        QList<QWidget *> expected = {
+            dialog->levelField(),    dialog->tasksField(),     dialog->seedField(),
+            dialog->drawButton(),    dialog->solutionsField(), dialog->methodsField(),
+            dialog->previewButton(), dialog->printButton(),    dialog->saveButton()};
+        for (QCheckBox *box : dialog->kindFields() + dialog->baseFields()) {
+            expected << box;
+        }
+        dialog->methodsField()->setEnabled(true); // reached only with a solution sheet
+        dialog->solutionsField()->setChecked(true);
+        QSet<QWidget *> reached;
+        QWidget *first = QApplication::focusWidget();
+        QVERIFY(first);
+        for (int i = 0; i < 60; ++i) {
+            QWidget *focused = QApplication::focusWidget();
+            reached.insert(focused);
+            QTest::keyClick(focused, Qt::Key_Tab);
+            if (QApplication::focusWidget() == first) {
+                break;
+            }
+        }
+        for (QWidget *field : expected) {
+            QVERIFY2(reached.contains(field), qPrintable(accessibleName(field)));
+            QVERIFY2(!accessibleName(field).isEmpty(), field->metaObject()->className());
+            QVERIFY(!accessibleName(field).contains(u'&'));
+        }
+        QCOMPARE(dialog->kindFields().size(), qsizetype(engine::TaskKindCount));
+    }
+
+    // The mnemonics reach the fields; the seed is drawn anew or typed, and a sheet follows it.
+    void seedAndLevelByKeys() {
+        TWorksheetDialog *dialog = openByKey();
+        QVERIFY(dialog);
+        QTest::keyClick(dialog, english() ? Qt::Key_L : Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog->levelField());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(dialog->levelField()->value(), 3);
+
+        const QString drawn = dialog->seedField()->text();
+        QVERIFY(!drawn.isEmpty());
+        QTest::keyClick(dialog, english() ? Qt::Key_D : Qt::Key_N, Qt::AltModifier);
+        // A mnemonic clicks its button as a click by mouse looks, a moment later.
+        QTRY_VERIFY(dialog->seedField()->text() != drawn);
+
+        QTest::keyClick(dialog, english() ? Qt::Key_E : Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog->seedField());
+        dialog->seedField()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("18446744073709551615"));
+        std::optional<WorksheetSettings> settings = dialog->settings();
+        QVERIFY(settings);
+        QCOMPARE(settings->seed, Q_UINT64_C(18446744073709551615));
+        QCOMPARE(settings->level, 3);
+        QVERIFY(settings->kinds.isEmpty()); // all kinds: drawn as practice draws
+        QCOMPARE(settings->bases, engine::AllBases);
+        QVERIFY(settings->solutions);
+
+        // One more is above the largest seed: nothing to print, and the dialog says why.
+        dialog->seedField()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("18446744073709551616"));
+        QVERIFY(!dialog->settings());
+        QVERIFY(!dialog->saveButton()->isEnabled());
+        QVERIFY(dialog->status().contains(english() ? QStringLiteral("seed")
+                                                    : QStringLiteral("Startwert")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QVERIFY(dialog->saveButton()->isEnabled());
+        QVERIFY(dialog->status().isEmpty());
+    }
+
+    // Kinds that the chosen bases cannot pose describe no sheet; one kind more does.
+    void kindsAndBases() {
+        TWorksheetDialog *dialog = openByKey();
+        QVERIFY(dialog);
+        for (QCheckBox *kind : dialog->kindFields()) {
+            kind->setFocus();
+            QTest::keyClick(kind, Qt::Key_Space);
+        }
+        QVERIFY(!dialog->settings());
+        QVERIFY(!dialog->previewButton()->isEnabled());
+        // Binary to base 4 or 8, with only the bases 3 and 5.
+        for (QCheckBox *base : dialog->baseFields()) {
+            const int b = base->property("base").toInt();
+            base->setChecked(b == 3 || b == 5);
+        }
+        QCheckBox *grouping = nullptr;
+        QCheckBox *decimal = nullptr;
+        for (QCheckBox *kind : dialog->kindFields()) {
+            const auto which = engine::TaskKind(kind->property("kind").toInt());
+            if (which == engine::TaskKind::BinaryToBaseN) {
+                grouping = kind;
+            } else if (which == engine::TaskKind::DecimalToBaseN) {
+                decimal = kind;
+            }
+        }
+        QVERIFY(grouping && decimal);
+        grouping->setChecked(true);
+        QVERIFY(!dialog->settings());
+        QVERIFY(!dialog->status().isEmpty());
+        decimal->setChecked(true);
+        const std::optional<WorksheetSettings> settings = dialog->settings();
+        QVERIFY(settings);
+        for (const engine::Task &task : worksheetTasks(*settings)) {
+            QCOMPARE(task.kind, engine::TaskKind::DecimalToBaseN);
+            QVERIFY(task.basis == 3 || task.basis == 5);
+        }
+    }
+
+    // The preview shows the sheet's pages; saving goes through the file dialog and writes the
+    // sheet the fields describe.
+    void previewAndSave() {
+        TWorksheetDialog *dialog = openByKey();
+        QVERIFY(dialog);
+        dialog->seedField()->setText(QStringLiteral("4711"));
+        dialog->tasksField()->setValue(30);
+
+        int pages = 0;
+        whenModal<QPrintPreviewDialog>([&pages](QPrintPreviewDialog *preview) {
+            auto *view = preview->findChild<QPrintPreviewWidget *>();
+            pages = view ? view->pageCount() : -1;
+            preview->reject();
+        });
+        QTest::keyClick(dialog, Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(pages != 0);
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages))); // 30 tasks and solutions
+        // Back in the dialog, as a window manager puts the focus back where it was.
+        dialog->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("klasse7b.pdf"));
+        whenModal<QFileDialog>([&path](QFileDialog *files) {
+            files->selectFile(path);
+            static_cast<QDialog *>(files)->accept(); // as its Save button does
+        });
+        QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(QFile::exists(path));
+        QVERIFY(isOwnPdf(path));
+        QVERIFY(dialog->status().contains(path));
+        QVERIFY(dialog->isVisible()); // open for the next sheet
+
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60'000));
+        const QString read = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY(read.contains(english() ? QStringLiteral("seed 4711")
+                                        : QStringLiteral("Startwert 4711")));
+        QVERIFY(
+            read.contains(english() ? QStringLiteral("Task 30:") : QStringLiteral("Aufgabe 30:")));
+    }
+};
+
+VELMIRO_TEST_MAIN(WorksheetDialogTest)
+
+#include "worksheetdialog_test.moc"

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "window/worksheet/worksheet.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QSpinBox;
+
+// The dialog "Arbeitsblatt …": the kinds of task (one check box per row of the sheet kinds'
+// table), the level, the bases, the number of tasks and the seed, which is shown, can be typed
+// and can be drawn anew; a solution sheet and on it the worked methods; and preview, print and
+// save as PDF. Every field has a label with a mnemonic, which is also its name for a screen
+// reader, and the dialog keeps its settings from one opening to the next.
+class TWorksheetDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TWorksheetDialog(QWidget *parent = nullptr);
+
+    // The sheet the fields describe; nothing where they describe none (no kind, no base, no
+    // seed, or kinds that the bases cannot pose).
+    std::optional<WorksheetSettings> settings() const;
+    // Writes the sheet as a PDF to the path, replacing what is there (the file dialog asked).
+    bool saveTo(const QString &path);
+
+    // The buttons and fields, for the tests.
+    QPushButton *previewButton() const { return preview_; }
+    QPushButton *printButton() const { return print_; }
+    QPushButton *saveButton() const { return save_; }
+    QPushButton *drawButton() const { return draw_; }
+    QLineEdit *seedField() const { return seed_; }
+    QSpinBox *levelField() const { return level_; }
+    QSpinBox *tasksField() const { return tasks_; }
+    QCheckBox *solutionsField() const { return solutions_; }
+    QCheckBox *methodsField() const { return methods_; }
+    const QList<QCheckBox *> &kindFields() const { return kinds_; }
+    const QList<QCheckBox *> &baseFields() const { return bases_; }
+    // What the dialog says of the fields or the last saving.
+    QString status() const;
+
+public Q_SLOTS:
+    void drawSeed();
+    void showPreview();
+    void printSheet();
+    void saveAsPdf();
+
+private:
+    void fieldsChanged();
+    void setUpPrinter(QPrinter &printer) const;
+    void say(const QString &text);
+
+    QList<QCheckBox *> kinds_;
+    QList<QCheckBox *> bases_;
+    QSpinBox *level_;
+    QSpinBox *tasks_;
+    QLineEdit *seed_;
+    QPushButton *draw_;
+    QCheckBox *solutions_;
+    QCheckBox *methods_;
+    QLabel *status_;
+    QPushButton *preview_;
+    QPushButton *print_;
+    QPushButton *save_;
+};

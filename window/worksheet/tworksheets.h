@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QDialog;
+class QMenu;
+class QWidget;
+
+// Worksheets to print: the row menus' entry and the key open the dialog. The dialog and all of
+// printing live in a module of their own (velmiro_print), loaded when the dialog is first
+// asked for, so that the program starts without Qt Print Support.
+class TWorksheets : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TWorksheets(QWidget *window);
+
+    void open();
+    // Adds the entry "Arbeitsblatt …" with its key.
+    void addTo(QMenu *menu);
+    // The dialog (a TWorksheetDialog), once it was opened.
+    QDialog *dialog() const;
+
+Q_SIGNALS:
+    // Something for a screen reader to say: the module could not be loaded.
+    void announced(const QString &spoken);
+
+private:
+    QWidget *window_;
+    QPointer<QDialog> dialog_;
+};

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "engine/practice.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPageSize>
+#include <QString>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class QPagedPaintDevice;
+
+// A worksheet of practice tasks to print: a header for the pupil's name, class and date, the
+// numbered tasks with one box per digit of room for each answer, and on pages of its own the
+// solution sheet, optionally with the worked method of each task. The tasks come from the
+// practice's generator, so the same seed, level, bases and kinds give the same sheet.
+//
+// Every kind the practice poses prints from the table of sheet kinds (sheetKinds()): a kind
+// needs a row there, with its name for the dialog, and nothing else.
+
+struct SheetKind {
+    engine::TaskKind kind;
+    const char *name; // for tr() in the context "WorksheetTexts"
+};
+std::span<const SheetKind> sheetKinds();
+// The kind's name in the program's language, or an empty text for a kind without a row.
+QString sheetKindName(engine::TaskKind kind);
+
+struct WorksheetSettings {
+    std::uint64_t seed = 0;
+    int level = engine::MinLevel;
+    engine::BaseSet bases = engine::AllBases;
+    // The kinds that may be posed; empty: every kind the bases allow.
+    QList<engine::TaskKind> kinds;
+    int tasks = 12;
+    bool solutions = false;
+    bool methods = false; // the worked method of each task on the solution sheet
+};
+
+inline constexpr int MinSheetTasks = 1;
+inline constexpr int MaxSheetTasks = 60;
+
+// The settings' tasks, drawn as practice draws them and keeping the kinds asked for. Empty
+// where none of the kinds can be posed with the bases.
+std::vector<engine::Task> worksheetTasks(const WorksheetSettings &settings);
+// Whether at least one of the settings' kinds can be posed with its bases.
+bool worksheetPossible(const WorksheetSettings &settings);
+
+// The answer boxes of a task: one per digit of its solution and one more, so that the count
+// of boxes does not give the answer's length away.
+int answerBoxes(const engine::Task &task);
+
+// The paper of the default locale (the user's, unless set): Letter where the US measures, A4
+// elsewhere.
+QPageSize::PageSizeId localePaper();
+
+// Draws the sheet and, if asked, the solution sheet onto a printer or a PDF writer, whose page
+// size and margins it keeps. False where the device could not begin painting or could not
+// start a new page.
+bool paintWorksheet(QPagedPaintDevice &device, const WorksheetSettings &settings);
+
+// What happened to a worksheet that was to be written to a file.
+enum class WriteResult { Written, NotOurs, Failed };
+// Writes the sheet as a PDF, in the locale's paper. A file already at the path is replaced
+// only where this program wrote it or `overwrite` says so; else NotOurs.
+WriteResult writeWorksheetPdf(const QString &path, const WorksheetSettings &settings,
+                              bool overwrite);
+// Whether the file is a PDF that this program wrote: its information names this creator.
+bool isOwnPdf(const QString &path);
+QString worksheetCreator();
+
+class WorksheetTexts {
+    Q_DECLARE_TR_FUNCTIONS(WorksheetTexts)
+
+public:
+    static QString title();
+    static QString solutionTitle();
+    // "Name: ____ Klasse: ____ Datum: ____"
+    static QString pupilLine();
+    // The small print: level, bases and seed, to print the same sheet again.
+    static QString smallPrint(const WorksheetSettings &settings);
+    static QString solution(const QString &digits);
+};
