@@ -548,12 +548,6 @@
         <translation>Generate the tasks from the seed &lt;Z&gt; (0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615): the same seed gives the same tasks.</translation>
     </message>
     <message>
-        <source>--stufe und --seed gelten nur mit --ueben.</source>
-        <translation>--level and --seed apply only with --practice.</translation>
-        <source>--stufe %1: Die Stufe muss 1 bis 5 sein.</source>
-        <translation>--level %1: The level must be 1 to 5.</translation>
-    </message>
-    <message>
         <source>--seed %1: Der Startwert muss eine ganze Zahl von 0 bis 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615 sein.</source>
         <translation>--seed %1: The seed must be a whole number from 0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615.</translation>
     </message>
@@ -578,8 +572,6 @@
         <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4&apos;095, 65&apos;535 or 16&apos;777&apos;215; 6 and 7: two&apos;s complement in 8 and 16 bits (default 1).</translation>
     </message>
     <message>
-        <source>--stufe %1: Die Stufe muss 1 bis 7 sein.</source>
-        <translation>--level %1: The level must be 1 to 7.</translation>
         <source>       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] [--basis B] [--aufgaben N] [--loesungen [--rechenwege]] [--ueberschreiben]</source>
         <translation>       velmiro --worksheet FILE.pdf [--level S] [--seed Z] [--base B] [--tasks N] [--solutions [--methods]] [--overwrite]</translation>
     </message>
@@ -654,6 +646,10 @@
     <message>
         <source>--arbeitsblatt %1: Die Datei kann nicht geschrieben werden.</source>
         <translation>--worksheet %1: The file cannot be written.</translation>
+    </message>
+    <message>
+        <source>--stufe %1: Die Stufe muss 1 bis 7 sein.</source>
+        <translation>--level %1: The level must be 1 to 7.</translation>
     </message>
 </context>
 <context>
@@ -850,10 +846,6 @@
         <translation>Base %1</translation>
     </message>
     <message>
-        <source>&amp;Stufe (1 bis 5):</source>
-        <translation>&amp;Level (1 to 5):</translation>
-    </message>
-    <message>
         <source>&amp;Anzahl der Aufgaben:</source>
         <translation>&amp;Number of tasks:</translation>
     </message>
@@ -936,6 +928,10 @@
     <message>
         <source>Nicht gespeichert: %1 kann nicht geschrieben werden.</source>
         <translation>Not saved: %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>&amp;Stufe (1 bis 7):</source>
+        <translation>&amp;Level (1 to 7):</translation>
     </message>
 </context>
 <context>
@@ -1325,16 +1321,32 @@
         <translation>Name: ____________________   Class: ________   Date: ____________</translation>
     </message>
     <message>
-        <source>Stufe %1 (Zahlen bis %2) · Basen %3 · Startwert %4 · %5</source>
-        <translation>Level %1 (numbers up to %2) · bases %3 · seed %4 · %5</translation>
-    </message>
-    <message>
         <source>alle Arten</source>
         <translation>all kinds</translation>
     </message>
     <message>
         <source>Lösung: %1</source>
         <translation>Solution: %1</translation>
+    </message>
+    <message>
+        <source>Negativ → Zweierkomplement</source>
+        <translation>Negative → two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Zweierkomplement → dezimal</source>
+        <translation>Two&apos;s complement → decimal</translation>
+    </message>
+    <message>
+        <source>Zweierkomplement mit %1 Bit</source>
+        <translation>Two&apos;s complement in %1 bits</translation>
+    </message>
+    <message>
+        <source>Zahlen bis %1</source>
+        <translation>numbers up to %1</translation>
+    </message>
+    <message>
+        <source>Stufe %1 (%2) · Basen %3 · Startwert %4 · %5</source>
+        <translation>Level %1 (%2) · bases %3 · seed %4 · %5</translation>
     </message>
 </context>
 </TS>
