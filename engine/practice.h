@@ -46,6 +46,9 @@ enum class TaskKind : std::uint8_t {
 };
 // The kinds of levels 1 .. 5, which come first in TaskKind.
 inline constexpr std::size_t TaskKindCount = 10;
+// Every kind, those of the levels of their own included.
+inline constexpr std::size_t AllTaskKindCount =
+    static_cast<std::size_t>(TaskKind::BinaryToSigned) + 1;
 
 struct Task {
     TaskKind kind = TaskKind::DecimalToBinary;

@@ -157,7 +157,7 @@ private Q_SLOTS:
         row("overwrite without a sheet", {"--overwrite"}, "gelten nur mit --arbeitsblatt");
         row("methods without solutions", {"--arbeitsblatt", "a.pdf", "--rechenwege"},
             "--rechenwege gilt nur mit --loesungen.");
-        row("bad level on a sheet", {"--arbeitsblatt", "a.pdf", "--stufe", "9"}, "1 bis 5");
+        row("bad level on a sheet", {"--arbeitsblatt", "a.pdf", "--stufe", "9"}, "1 bis 7");
     }
 
     void worksheetLines() {

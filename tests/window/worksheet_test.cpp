@@ -364,7 +364,7 @@ private Q_SLOTS:
 
     // Every kind the practice poses has a row in the sheet's table, with a name, once.
     void everyKindHasARow() {
-        for (std::size_t k = 0; k < engine::TaskKindCount; ++k) {
+        for (std::size_t k = 0; k < engine::AllTaskKindCount; ++k) {
             const auto kind = static_cast<TaskKind>(k);
             QVERIFY2(!sheetKindName(kind).isEmpty(), qPrintable(QString::number(k)));
             QCOMPARE(std::count_if(sheetKinds().begin(), sheetKinds().end(),
@@ -386,6 +386,13 @@ private Q_SLOTS:
         QVERIFY(std::all_of(tasks.begin(), tasks.end(), [](const engine::Task &task) {
             return task.kind == TaskKind::DecimalToBinary;
         }));
+        // The signed kinds belong to the signed levels, and the others do not reach them.
+        QVERIFY(!worksheetPossible(
+            settingsOf(1, 3, engine::AllBases, {TaskKind::SignedToBinary}, 5, false)));
+        QVERIFY(!worksheetPossible(
+            settingsOf(1, 6, engine::AllBases, {TaskKind::DecimalToBinary}, 5, false)));
+        QVERIFY(worksheetPossible(
+            settingsOf(1, 7, engine::AllBases, {TaskKind::BinaryToSigned}, 5, false)));
     }
 
     // A file that is not a PDF of this program stays as it was unless the overwrite is asked.

@@ -137,7 +137,7 @@ private Q_SLOTS:
             QVERIFY2(!accessibleName(field).isEmpty(), field->metaObject()->className());
             QVERIFY(!accessibleName(field).contains(u'&'));
         }
-        QCOMPARE(dialog->kindFields().size(), qsizetype(engine::TaskKindCount));
+        QCOMPARE(dialog->kindFields().size(), qsizetype(engine::AllTaskKindCount));
     }
 
     // The mnemonics reach the fields; the seed is drawn anew or typed, and a sheet follows it.

@@ -93,7 +93,8 @@ private Q_SLOTS:
             if (!signedEntry.isEmpty()) {
                 menu << signedEntry + QStringLiteral("\tStrg+Umschalt+C");
             }
-            menu << QStringList{"Einfügen\tStrg+V", tail[1], tail[2], tail[3], tail[4], tail[5], tail[6]};
+            menu << QStringList{
+                "Einfügen\tStrg+V", tail[1], tail[2], tail[3], tail[4], tail[5], tail[6]};
             QTest::newRow(name) << zahl << "Dez" << menu << copies;
         };
         signedRow("Dez at the top", 16777215, "Mit Vorzeichen kopieren (24 Bit): -1",

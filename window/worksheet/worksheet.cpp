@@ -243,8 +243,11 @@ bool worksheetPossible(const WorksheetSettings &settings) {
         return true; // the generator always finds a kind: it falls back to the start base
     }
     const engine::BaseSet bases = settings.bases ? settings.bases : engine::AllBases;
-    return std::any_of(settings.kinds.cbegin(), settings.kinds.cend(),
-                       [&](TaskKind kind) { return engine::KindAvailable(kind, bases); });
+    // The signed kinds are posed at the signed levels only, and only they are posed there.
+    const bool signedLevel = engine::IsSignedLevel(settings.level);
+    return std::any_of(settings.kinds.cbegin(), settings.kinds.cend(), [&](TaskKind kind) {
+        return engine::IsSignedKind(kind) == signedLevel && engine::KindAvailable(kind, bases);
+    });
 }
 
 std::vector<engine::Task> worksheetTasks(const WorksheetSettings &settings) {
@@ -360,9 +363,10 @@ QString WorksheetTexts::smallPrint(const WorksheetSettings &settings) {
     for (const TaskKind kind : settings.kinds) {
         kinds << sheetKindName(kind);
     }
-    const QString range = engine::IsSignedLevel(level)
-                              ? tr("Zweierkomplement mit %1 Bit").arg(engine::LevelWidth(level))
-                              : tr("Zahlen bis %1").arg(groupedDecimal(engine::LevelHighest(level)));
+    const QString range =
+        engine::IsSignedLevel(level)
+            ? tr("Zweierkomplement mit %1 Bit").arg(engine::LevelWidth(level))
+            : tr("Zahlen bis %1").arg(groupedDecimal(engine::LevelHighest(level)));
     return tr("Stufe %1 (%2) · Basen %3 · Startwert %4 · %5")
         .arg(level)
         .arg(range)
