@@ -26,19 +26,29 @@ std::uint8_t digitAt(std::int64_t z, std::uint8_t base, int place) noexcept {
     return static_cast<std::uint8_t>(z % base);
 }
 
+// Whether a number writes a digit in a column: its own digits and the row's leading zeros.
+void markWritten(WrittenColumns &w, std::int32_t a, std::int32_t b) noexcept {
+    const std::uint8_t lengthA = std::max(w.leading, digitCount(a, w.base));
+    const std::uint8_t lengthB = std::max(w.leading, digitCount(b, w.base));
+    for (std::uint8_t i = 0; i < w.count; ++i) {
+        w.columns[i].hasA = i < lengthA;
+        w.columns[i].hasB = i < lengthB;
+    }
+}
+
 void addColumns(WrittenColumns &w, std::int32_t a, std::int32_t b, std::uint8_t width) noexcept {
     std::uint8_t carry = 0;
     for (std::uint8_t i = 0; i < width; ++i) {
         WrittenColumn &c = w.columns[i];
         c.a = digitAt(a, w.base, i);
         c.b = digitAt(b, w.base, i);
-        c.hasA = c.hasB = true;
         c.carryIn = carry;
         const unsigned sum = c.a + c.b + carry;
         c.digit = static_cast<std::uint8_t>(sum % w.base);
         c.carryOut = carry = static_cast<std::uint8_t>(sum / w.base);
     }
     w.count = width;
+    markWritten(w, a, b);
 }
 
 void markRange(WrittenColumns &w) noexcept {
@@ -74,6 +84,7 @@ WrittenColumns WriteColumns(std::int32_t a, std::int32_t b, WrittenOp op, std::u
     w.b = std::clamp(b, 0, MaxZahl);
     w.base = IsBitOp(op) ? std::uint8_t{2} : std::clamp<std::uint8_t>(base, 2, 16);
     leading = std::min<std::uint8_t>(leading, Bits);
+    w.leading = leading;
     const std::uint8_t width =
         std::max({leading, digitCount(w.a, w.base),
                   HasSecondRow(op) ? digitCount(w.b, w.base) : std::uint8_t{1}});
@@ -97,7 +108,6 @@ WrittenColumns WriteColumns(std::int32_t a, std::int32_t b, WrittenOp op, std::u
             WrittenColumn &c = w.columns[i];
             c.a = digitAt(w.a, w.base, i);
             c.b = digitAt(w.b, w.base, i);
-            c.hasA = c.hasB = true;
             c.carryIn = borrow;
             const int difference = int{c.a} - c.b - borrow;
             borrow = difference < 0 ? 1 : 0;
@@ -105,6 +115,7 @@ WrittenColumns WriteColumns(std::int32_t a, std::int32_t b, WrittenOp op, std::u
             c.carryOut = borrow;
         }
         w.count = width;
+        markWritten(w, w.a, w.b);
         break;
     }
     case WrittenOp::ComplementSubtract: {
@@ -125,6 +136,10 @@ WrittenColumns WriteColumns(std::int32_t a, std::int32_t b, WrittenOp op, std::u
         }
         w.complement.sum = (w.complement.addend + 1) & mask;
         addColumns(w, w.a, w.complement.sum, static_cast<std::uint8_t>(bits));
+        for (int i = 0; i < bits; ++i) {
+            w.columns[static_cast<std::size_t>(i)].hasA = true; // both in all W bits
+            w.columns[static_cast<std::size_t>(i)].hasB = true;
+        }
         // B = 0 inverts to all ones, and the one added carries out of the W bits already.
         w.droppedCarry = static_cast<std::uint8_t>(w.columns[bits - 1].carryOut |
                                                    ((w.complement.carries >> bits) & 1u));
@@ -140,8 +155,8 @@ WrittenColumns WriteColumns(std::int32_t a, std::int32_t b, WrittenOp op, std::u
             WrittenColumn &c = w.columns[i];
             c.a = static_cast<std::uint8_t>(bitOf(w.a, i));
             c.b = static_cast<std::uint8_t>(op == WrittenOp::Not ? 0 : bitOf(w.b, i));
-            c.hasA = true;
-            c.hasB = op != WrittenOp::Not;
+            c.hasA = op == WrittenOp::Not || i < std::max(leading, digitCount(w.a, 2));
+            c.hasB = op != WrittenOp::Not && i < std::max(leading, digitCount(w.b, 2));
             c.digit = static_cast<std::uint8_t>(op == WrittenOp::And   ? (c.a & c.b)
                                                 : op == WrittenOp::Or  ? (c.a | c.b)
                                                 : op == WrittenOp::Xor ? (c.a ^ c.b)

@@ -58,8 +58,9 @@ enum class WrittenOutcome : std::uint8_t {
 };
 
 // One column; column 0 is the units. hasA and hasB say whether that number writes a digit
-// there (its own digits, or the leading zeros the row writes); an addition's last carry stands
-// in a column of its own, where neither does.
+// there (its own digits, or the leading zeros the row writes); where the other number is
+// longer, or in an addition's last carry's column of its own, it writes none, and its digit
+// there counts as 0.
 struct WrittenColumn {
     std::uint8_t a = 0;
     std::uint8_t b = 0;
@@ -78,6 +79,7 @@ struct WrittenColumns {
     std::int32_t a = 0;
     std::int32_t b = 0; // for a shift: the number of places
     std::uint8_t count = 0;
+    std::uint8_t leading = 0; // the least number of columns, as asked
     std::array<WrittenColumn, MaxWrittenColumns> columns{};
     std::int64_t exact = 0; // the true result, also outside 0 .. MaxZahl
     WrittenOutcome outcome = WrittenOutcome::Fits;

@@ -10,6 +10,7 @@
 #include "controls/tupdown.h"
 #include "engine/number_texts.h"
 #include "window/appicon.h"
+#include "window/columns/tcolumns.h"
 #include "window/controltable.h"
 #include "window/latin1.h"
 #include "window/methods/tworkedsteps.h"
@@ -129,8 +130,10 @@ void TZaehlen::wireFeatures() {
     rowActions_ = new TRowActions(this, rows, state_, TrackZahl, workedSteps_, rowCover_, practice_,
                                   contentScale_);
     digitTouch_ = new TDigitTouch(this, rows, state_, TrackZahl);
-    new TKeyRouter(this, *this,
-                   {rowActions_, workedSteps_, rowCover_, practice_, digitTouch_, contentScale_});
+    columns_ = new TColumns(this, rows, state_);
+    new TKeyRouter(
+        this, *this,
+        {rowActions_, workedSteps_, rowCover_, practice_, digitTouch_, contentScale_, columns_});
 
     // The worked steps and the touched digits follow once the handlers have written the rows.
     // Reset sets the base without a click, and leaves a number of 0 where it is.
@@ -140,6 +143,16 @@ void TZaehlen::wireFeatures() {
     connect(TrackZahl, &TTrackBar::change, digitTouch_, &TDigitTouch::follow);
     connect(UpDownN, &TUpDown::click, digitTouch_, &TDigitTouch::follow);
     connect(Reset, &QPushButton::clicked, digitTouch_, &TDigitTouch::follow);
+    connect(TrackZahl, &TTrackBar::change, columns_, &TColumns::follow);
+    connect(UpDownN, &TUpDown::click, columns_, &TColumns::follow);
+    connect(Reset, &QPushButton::clicked, columns_, &TColumns::follow);
+    // An adopted result moves the slider, as every change of the number does.
+    connect(columns_, &TColumns::adopted, TrackZahl, &TTrackBar::setPosition);
+    connect(contentScale_, &TContentScale::factorChanged, columns_, &TColumns::setScale);
+    connect(rowCover_, &TRowCover::changed, columns_, &TColumns::setCovered);
+    connect(practice_, &TPractice::holdWanted, columns_, &TColumns::setHeld);
+    connect(rowActions_, &TRowActions::fillingRowMenu, columns_,
+            [columns = columns_](QMenu *menu, TLabel *row) { columns->addTo(menu, row); });
 
     connect(rowCover_, &TRowCover::changed, workedSteps_, &TWorkedSteps::setWithheld);
     connect(rowCover_, &TRowCover::changed, digitTouch_, &TDigitTouch::coversChanged);
@@ -156,6 +169,7 @@ void TZaehlen::wireFeatures() {
     connect(practice_, &TPractice::announced, this, &TZaehlen::announce);
     connect(rowActions_, &TRowActions::announced, this, &TZaehlen::announce);
     connect(workedSteps_, &TWorkedSteps::announced, this, &TZaehlen::announce);
+    connect(columns_, &TColumns::announced, this, &TZaehlen::announce);
 }
 
 void TZaehlen::announce(const QString &spoken) {

@@ -25,6 +25,7 @@
 //   touch/TDigitTouch          a bit's click, a digit's wheel, the digit cursor, the marks
 //   practice/TPractice         practice: tasks, the answer, help and score
 //   zoom/TContentScale         the zoom: the controls laid out at the window's size
+//   columns/TColumns           written arithmetic with the number in columns
 
 #include "engine/counter_state.h"
 #include "engine/practice.h"
@@ -37,6 +38,7 @@
 #include <optional>
 
 class TAnnouncer;
+class TColumns;
 class TPractice;
 class TDigitTouch;
 class TContentScale;
@@ -87,6 +89,7 @@ public:
     TRowCover *rowCover() const { return rowCover_; }
     TPractice *practice() const { return practice_; }
     TDigitTouch *digitTouch() const { return digitTouch_; }
+    TColumns *columns() const { return columns_; }
 
 private:
     // What practice changes, to be put back exactly when it ends.
@@ -124,6 +127,7 @@ private:
     TPractice *practice_;
     TDigitTouch *digitTouch_;
     TContentScale *contentScale_;
+    TColumns *columns_;
     Held held_;
     TAnnouncer *announcer_ = nullptr;
 };

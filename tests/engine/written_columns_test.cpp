@@ -98,7 +98,13 @@ TEST(WrittenColumns, OverflowCarryStandsAlone) {
     ASSERT_EQ(w.count, 7);
     EXPECT_FALSE(w.columns[6].hasA);
     EXPECT_FALSE(w.columns[6].hasB);
-    EXPECT_TRUE(w.columns[5].hasA);
+    EXPECT_TRUE(w.columns[5].hasA) << "the row's leading zeros are written";
+    // Without leading zeros, the shorter number writes no digit where the longer goes on.
+    const WrittenColumns base3 = WriteColumns(34, 16, WrittenOp::Add, 3, 0);
+    ASSERT_EQ(base3.count, 4);
+    EXPECT_TRUE(base3.columns[3].hasA);
+    EXPECT_FALSE(base3.columns[3].hasB);
+    EXPECT_TRUE(base3.columns[2].hasB);
     // A negative difference keeps its last borrow as the top column's outgoing carry.
     const WrittenColumns d = WriteColumns(5, 70, WrittenOp::Subtract, 10, 0);
     ASSERT_EQ(d.count, 2);
