@@ -123,7 +123,7 @@ bool TKeyRouter::pressInView(const QKeyEvent &event) {
 
 // The written arithmetic's view takes the keys its fields and lists use; of the window's keys,
 // the one that opened it closes it, its own keys choose the operation and adopt the result, and
-// Escape closes what stands nearest, as in the window.
+// Escape closes it: with the focus in it, it is what stands nearest.
 bool TKeyRouter::pressInColumns(const QKeyEvent &event) {
     const KeyBinding *binding = bindingFor(event);
     if (!binding || event.isAutoRepeat()) {
@@ -132,6 +132,7 @@ bool TKeyRouter::pressInColumns(const QKeyEvent &event) {
     auto *view = static_cast<TColumnsView *>(columns_.data());
     switch (binding->command) {
     case KeyCommand::Columns:
+    case KeyCommand::Close:
         return peers_.columns->close();
     case KeyCommand::ColumnsNextOp:
         view->nextOperation();
@@ -139,8 +140,6 @@ bool TKeyRouter::pressInColumns(const QKeyEvent &event) {
     case KeyCommand::ColumnsAdopt:
         view->adopt();
         return true;
-    case KeyCommand::Close:
-        return run(*binding);
     default:
         return false;
     }
