@@ -3,6 +3,8 @@
 
 #include "engine/practice.h"
 
+#include "engine/column_tasks.h"
+
 #include <algorithm>
 #include <array>
 
@@ -160,6 +162,9 @@ Task TaskGenerator::next() noexcept {
 }
 
 AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept {
+    if (IsColumnTask(task.kind)) {
+        return JudgeColumnAnswer(utf8, task);
+    }
     AnswerJudgement judgement;
     const std::uint8_t base = task.toBase();
     judgement.parse = ParseNumber(utf8, base);
@@ -226,9 +231,14 @@ AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept {
     return judgement;
 }
 
-ShortText<24> Solution(const Task &task) noexcept { return NumberDigits(task.zahl, task.toBase()); }
+ShortText<24> Solution(const Task &task) noexcept {
+    return NumberDigits(IsColumnTask(task.kind) ? ColumnResult(task) : task.zahl, task.toBase());
+}
 
 TaskWay WayOf(const Task &task) noexcept {
+    if (IsColumnTask(task.kind)) {
+        return {TaskMethod::Columns, task.to};
+    }
     if (task.from == NumberSystem::Decimal) {
         return {TaskMethod::Division, task.to};
     }
@@ -243,6 +253,12 @@ FirstStep FirstStepOf(const Task &task) noexcept {
     FirstStep step;
     step.method = way.method;
     switch (way.method) {
+    case TaskMethod::Columns:
+        // A one-digit result is its units column: that column would be the answer.
+        step.kind =
+            Solution(task).size() < 2 ? FirstStepKind::OneDigit : FirstStepKind::FirstColumn;
+        step.base = task.toBase();
+        return step;
     case TaskMethod::Division: {
         const Division division = DivideWithRemainders(task.zahl, task.toBase());
         step.base = division.base;

@@ -39,8 +39,15 @@ enum class TaskKind : std::uint8_t {
     HexadecimalToBinary,
     BaseNToBinary, // N = 4 or 8
     BinaryToBaseN, // N = 4 or 8
+    // Written addition and subtraction of zahl and second in one system (column_tasks.h); posed
+    // by ColumnTaskGenerator, not by TaskGenerator, whose conversions TaskKindCount counts.
+    ColumnAddition,
+    ColumnSubtraction,
 };
 inline constexpr std::size_t TaskKindCount = 10;
+constexpr bool IsColumnTask(TaskKind kind) noexcept {
+    return kind == TaskKind::ColumnAddition || kind == TaskKind::ColumnSubtraction;
+}
 
 struct Task {
     TaskKind kind = TaskKind::DecimalToBinary;
@@ -48,6 +55,7 @@ struct Task {
     std::uint8_t basis = 0; // the base of the base-N row where it takes part, else 0
     NumberSystem from = NumberSystem::Decimal;
     NumberSystem to = NumberSystem::Binary;
+    std::int32_t second = 0; // a column task's second number
 
     std::uint8_t fromBase() const noexcept;
     std::uint8_t toBase() const noexcept;
@@ -130,7 +138,9 @@ struct AnswerJudgement {
     ParseResult parse; // as read in the asked system
 };
 
-// Judges a typed answer to a task. Every form a row writes or the parser reads is taken:
+// Judges a typed answer to a task. A column task's digits are compared from the right, as
+// written arithmetic goes, and `digit` counts from the right there. Every form a row writes or
+// the parser reads is taken:
 // leading zeros, apostrophes, underscores and group marks, small or capital letters, the
 // asked system's own mark ("#D5", "0xd5", "D5h", "0b1101").
 AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept;
@@ -142,7 +152,7 @@ ShortText<24> Solution(const Task &task) noexcept;
 // remainders for decimal into another system (on the asked row), the Horner scheme back to
 // decimal (on the given row), grouping between binary and the bases that are its powers (on
 // the row that is not binary).
-enum class TaskMethod : std::uint8_t { Division, Horner, Grouping };
+enum class TaskMethod : std::uint8_t { Division, Horner, Grouping, Columns };
 struct TaskWay {
     TaskMethod method;
     NumberSystem row;
@@ -163,6 +173,8 @@ enum class FirstStepKind : std::uint8_t {
     Group,        // `group`: one digit of `large` and the `width` digits of `small` that make it
     OneDigit,     // the task's number is a single digit in `base` (the asked or given one)
     GroupWidth,   // `width` digits of `small` make one digit of `large`, counted from the right
+    FirstColumn,  // a column task's units column (ColumnsOfTask(task).columns[0]), where the
+                  // result has more digits; one of a single digit gets OneDigit
 };
 struct FirstStep {
     FirstStepKind kind = FirstStepKind::OneDigit;

@@ -481,6 +481,50 @@
         <source>Üben beendet: %1.</source>
         <translation>Practice ended: %1.</translation>
     </message>
+    <message>
+        <source>Schriftliche Addition</source>
+        <translation>Written addition</translation>
+    </message>
+    <message>
+        <source>Schriftliche Subtraktion</source>
+        <translation>Written subtraction</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 %3 %4</source>
+        <translation>Task %1: %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 plus %3, als %4</source>
+        <translation>Task %1: %2 plus %3, as a %4</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 minus %3, als %4</source>
+        <translation>Task %1: %2 minus %3, as a %4</translation>
+    </message>
+    <message>
+        <source>%1: Das Ergebnis hat eine einzige Ziffer zur Basis %2.</source>
+        <translation>%1: The result is a single digit in base %2.</translation>
+    </message>
+    <message>
+        <source>Falsch: Die %1. Ziffer von rechts stimmt nicht. Hilfe: %2</source>
+        <translation>Not quite: digit %1 from the right is wrong. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: Links fehlen Ziffern, ab der %1. von rechts. Hilfe: %2</source>
+        <translation>Not quite: digits are missing on the left, from digit %1 from the right. Help: %2</translation>
+    </message>
+    <message>
+        <source>Übertrag %1 in die %2</source>
+        <translation>carry %1 into the %2</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: Es gibt keine Überträge.</source>
+        <translation>Help 2 of 3: there are no carries.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: %1.</source>
+        <translation>Help 2 of 3: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ReadNumber</name>
