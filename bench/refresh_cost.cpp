@@ -6,14 +6,20 @@
 // the upper half of SpinButton1 (press and release, the handler, the slider, the refresh).
 // Only the measured loop is instrumented. Run it through refresh_cost.sh. With "placevalues",
 // the binary row's place values are open beside the window and follow every change; with
-// "division", the binary row's division with remainders (the longest method: up to 24 steps). With
-// "zoom=F" the window is first resized to the zoom factor F.
+// "division", the binary row's division with remainders (the longest method: up to 24 steps); with
+// "columns", written arithmetic in the binary row (an addition of 24 columns, one line of words
+// each). With "zoom=F" the window is first resized to the zoom factor F. With "settle", the
+// events posted by each change (work a view puts off to the next turn of the event loop) are
+// delivered after it, as the event loop does between two changes a user makes; painting still
+// does not run.
 //
-// Usage: refresh_cost slider|click N [placevalues|division] [zoom=F]
+// Usage: refresh_cost slider|click N [placevalues|division|columns] [zoom=F] [settle]
 
 #include "controls/tlabel.h"
 #include "controls/tspinbutton.h"
 #include "controls/ttrackbar.h"
+#include "window/columns/tcolumns.h"
+#include "window/columns/tcolumnsview.h"
 #include "window/methods/methodtexts.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/startup.h"
@@ -21,6 +27,7 @@
 #include "window/zoom/tcontentscale.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include <valgrind/callgrind.h>
@@ -44,6 +51,11 @@ void clickUpperHalf(TSpinButton *spin) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    bool settle = false;
+    if (argc > 3 && std::strcmp(argv[argc - 1], "settle") == 0) {
+        settle = true;
+        --argc;
+    }
     double zoom = 1.0;
     if (argc > 3 && std::strncmp(argv[argc - 1], "zoom=", 5) == 0) {
         zoom = std::atof(argv[argc - 1] + 5);
@@ -53,9 +65,10 @@ int main(int argc, char *argv[]) {
         zoom > TContentScale::MaxFactor ||
         (std::strcmp(argv[1], "slider") != 0 && std::strcmp(argv[1], "click") != 0) ||
         (argc == 4 && std::strcmp(argv[3], "placevalues") != 0 &&
-         std::strcmp(argv[3], "division") != 0)) {
+         std::strcmp(argv[3], "division") != 0 && std::strcmp(argv[3], "columns") != 0)) {
         std::fprintf(stderr,
-                     "usage: refresh_cost slider|click N [placevalues|division] [zoom=F]\n");
+                     "usage: refresh_cost slider|click N [placevalues|division|columns] [zoom=F] "
+                     "[settle]\n");
         return 2;
     }
     const bool slider = std::strcmp(argv[1], "slider") == 0;
@@ -71,7 +84,12 @@ int main(int argc, char *argv[]) {
     auto *track = window.findChild<TTrackBar *>("TrackZahl");
     auto *spin = window.findChild<TSpinButton *>("SpinButton1");
     const bool division = argc == 4 && std::strcmp(argv[3], "division") == 0;
-    if (division) {
+    const bool columns = argc == 4 && std::strcmp(argv[3], "columns") == 0;
+    if (columns) {
+        window.columns()->toggle();
+        window.columns()->view()->setRow(2); // binary: the most columns
+        window.columns()->view()->field()->setText(QStringLiteral("0x5A5A5A"));
+    } else if (division) {
         window.workedSteps()->toggleMethod(window.findChild<TLabel *>("Bin"),
                                            WorkedMethod::Division);
     } else if (argc == 4) {
@@ -84,6 +102,7 @@ int main(int argc, char *argv[]) {
         clickUpperHalf(spin);
     }
     track->setPosition(0);
+    QCoreApplication::sendPostedEvents();
 
     CALLGRIND_START_INSTRUMENTATION;
     for (int i = 1; i <= count; ++i) {
@@ -92,10 +111,15 @@ int main(int argc, char *argv[]) {
         } else {
             clickUpperHalf(spin);
         }
+        if (settle) {
+            QCoreApplication::sendPostedEvents();
+        }
     }
     CALLGRIND_STOP_INSTRUMENTATION;
     std::printf("%s%s at zoom %g: %d done, number now %d\n", argv[1],
-                division ? " with division" : (argc == 4 ? " with place values" : ""),
+                division  ? " with division"
+                : columns ? " with written arithmetic"
+                          : (argc == 4 ? " with place values" : ""),
                 window.contentScale()->factor(), count, window.state().Zahl);
     return 0;
 }

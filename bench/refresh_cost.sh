@@ -4,18 +4,20 @@
 
 # Instructions per slider change and per click on the upper half of SpinButton1, counted by
 # callgrind (deterministic, whatever else the machine is doing), without and with the binary
-# row's place values open, and with its division with remainders open.
+# row's place values open, with its division with remainders open, and with written arithmetic
+# open in the binary row.
 # Usage: refresh_cost.sh PATH/TO/refresh_cost [N]
 set -euo pipefail
 program=$1
 count=${2:-1000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for method in "" placevalues division; do
+for method in "" placevalues division columns; do
     for mode in slider click; do
         case $method in
             placevalues) with=" with the place values open" ;;
             division) with=" with the division open" ;;
+            columns) with=" with written arithmetic open" ;;
             *) with="" ;;
         esac
         line="$mode$with:"
@@ -27,5 +29,17 @@ for method in "" placevalues division; do
             line+=" $((total / count)) at zoom $zoom,"
         done
         echo "${line%,} instructions each ($count measured)"
+    done
+done
+# The two views side by side with the work each puts off to the next turn of the event loop
+# done after every change, as between two changes a user makes.
+for method in division columns; do
+    for mode in slider click; do
+        name=$mode-$method-settled
+        valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/$name.out" \
+            "$program" "$mode" "$count" $method zoom=1 settle >/dev/null 2>"$work/$name.log"
+        total=$(awk '/^totals:/ {print $2}' "$work/$name.out")
+        echo "$mode with the $method open, settled after each change: $((total / count))" \
+            "instructions each at zoom 1 ($count measured)"
     done
 done

@@ -113,16 +113,20 @@
         <translation>Result: %1 (decimal %2)</translation>
     </message>
     <message>
-        <source>Zweierkomplement von %1 in %2 Bit: invertiert %3, plus 1 gleich %4</source>
-        <translation>Two&apos;s complement of %1 in %2 bits: inverted %3, plus 1 equals %4</translation>
-    </message>
-    <message>
         <source>Der Übertrag 1 aus %1 Bit fällt weg</source>
         <translation>The carry 1 out of %1 bits is dropped</translation>
     </message>
     <message>
         <source>Kein Übertrag aus %1 Bit: das Ergebnis ist negativ</source>
         <translation>No carry out of %1 bits: the result is negative</translation>
+    </message>
+    <message>
+        <source>Zweierkomplement von %1 in %2 Bit:</source>
+        <translation>Two&apos;s complement of %1 in %2 bits:</translation>
+    </message>
+    <message>
+        <source>invertiert %1, plus 1 gleich %2</source>
+        <translation>inverted %1, plus 1 equals %2</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "controls/tannouncer.h"
 #include "controls/tupdown.h"
 #include "test_main.h"
+#include "window/columns/columntexts.h"
 #include "window/columns/tcolumnboard.h"
 #include "window/columns/tcolumns.h"
 #include "window/columns/tcolumnsview.h"
@@ -72,11 +73,11 @@ private Q_SLOTS:
         QTest::newRow("binary 1010 − 0111 by the complement")
             << 10 << 7 << int{BinRow} << int(WrittenOp::ComplementSubtract)
             << QStringLiteral("0111")
-            << QStringList{"Zweierkomplement von 0000'0111 in 8 Bit: invertiert 1111'1000, plus 1 "
-                           "gleich 1111'1001",
+            << QStringList{"Zweierkomplement von 0000'0111 in 8 Bit:",
+                           "invertiert 1111'1000, plus 1 gleich 1111'1001",
                            "Einerstelle: 0 plus 1 gleich 1"}
-            << QStringList{"Two's complement of 0000'0111 in 8 bits: inverted 1111'1000, plus 1 "
-                           "equals 1111'1001",
+            << QStringList{"Two's complement of 0000'0111 in 8 bits:",
+                           "inverted 1111'1000, plus 1 equals 1111'1001",
                            "Ones place: 0 plus 1 equals 1"};
         QTest::newRow("0 − 1 below zero")
             << 0 << 7 << int{DecRow} << int(WrittenOp::Subtract) << QStringLiteral("1")
@@ -102,6 +103,7 @@ private Q_SLOTS:
         view->setRow(row);
         view->setOperation(static_cast<WrittenOp>(op));
         typeB(b);
+        QTRY_VERIFY(!view->textPending());
         const QStringList lines = view->spoken()->toPlainText().split(u'\n');
         const QStringList expected = ::english() ? english : german;
         QVERIFY2(lines.size() >= expected.size(), qPrintable(lines.join(u'|')));
@@ -205,6 +207,19 @@ private Q_SLOTS:
         view->setRow(BinRow);
         QCOMPARE(view->field()->text(), QStringLiteral("111"));
         QCOMPARE(view->b(), 7);
+        // The words follow line by line through longer and shorter texts, and end up as a text
+        // written whole would be.
+        for (const auto &[row, op] :
+             {std::pair{BinRow, WrittenOp::Xor}, std::pair{BaseNRow, WrittenOp::Add},
+              std::pair{HexRow, WrittenOp::ComplementSubtract},
+              std::pair{DecRow, WrittenOp::Subtract}}) {
+            view->setRow(row);
+            view->setOperation(op);
+            track()->setPosition(track()->position() * 7 + 3);
+            QTRY_VERIFY(!view->textPending());
+            QCOMPARE(view->spoken()->toPlainText(),
+                     ColumnTexts::spokenLines(view->columns()).join(u'\n'));
+        }
     }
 
     // Closed while a row is covered, and not opened by its key then.

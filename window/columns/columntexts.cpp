@@ -174,9 +174,10 @@ QStringList ColumnTexts::spokenLines(const WrittenColumns &w) {
     QStringList lines;
     const int bits = engine::BitCount(w.width);
     if (w.op == WrittenOp::ComplementSubtract) {
-        lines << tr("Zweierkomplement von %1 in %2 Bit: invertiert %3, plus 1 gleich %4")
-                     .arg(rowDigits(w.b, 2, bits), QString::number(bits),
-                          rowDigits(w.complement.addend, 2, bits),
+        lines << tr("Zweierkomplement von %1 in %2 Bit:")
+                     .arg(rowDigits(w.b, 2, bits), QString::number(bits));
+        lines << tr("invertiert %1, plus 1 gleich %2")
+                     .arg(rowDigits(w.complement.addend, 2, bits),
                           rowDigits(w.complement.sum, 2, bits));
     }
     for (int i = 0; i < w.count; ++i) {

@@ -106,7 +106,7 @@ void TColumnBoard::paintEvent(QPaintEvent *) {
         painter.drawText(QPoint(columnX(column), baseline), QString(digit));
     };
     auto drawMark = [&](int column, int baseline) {
-        // The mark stands left of the column that opens a group.
+        // The mark stands left of the column that closes a group of the lower places.
         painter.drawText(QPoint(columnX(column) - markWidth(), baseline), QStringLiteral("'"));
     };
 
@@ -119,13 +119,13 @@ void TColumnBoard::paintEvent(QPaintEvent *) {
         if (c.hasA) {
             drawDigit(i, aBase, ColumnTexts::digit(c.a));
             if (mark && columns_.columns[static_cast<std::size_t>(i + 1)].hasA) {
-                drawMark(i + 1, aBase);
+                drawMark(i, aBase);
             }
         }
         if (c.hasB && engine::HasSecondRow(columns_.op)) {
             drawDigit(i, bBase, ColumnTexts::digit(c.b));
             if (mark && columns_.columns[static_cast<std::size_t>(i + 1)].hasB) {
-                drawMark(i + 1, bBase);
+                drawMark(i, bBase);
             }
         }
     }
@@ -147,7 +147,7 @@ void TColumnBoard::paintEvent(QPaintEvent *) {
         drawDigit(i, resultBase,
                   ColumnTexts::digit(columns_.columns[static_cast<std::size_t>(i)].digit));
         if (group != 0 && i + 1 < written && (i + 1) % group == 0) {
-            drawMark(i + 1, resultBase);
+            drawMark(i, resultBase);
         }
     }
 

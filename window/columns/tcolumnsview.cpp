@@ -12,6 +12,7 @@
 #include "window/readnumber.h"
 
 #include <QComboBox>
+
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,8 +20,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QtMath>
+
+#include <algorithm>
 
 using engine::WrittenOp;
 
@@ -80,6 +86,7 @@ TColumnsView::TColumnsView(QWidget *window)
     spoken_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     spoken_->setLineWrapMode(QPlainTextEdit::NoWrap);
     spoken_->setTabChangesFocus(true);
+    spoken_->setUndoRedoEnabled(false); // written by the view alone, line by line
     spoken_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     spoken_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -181,10 +188,12 @@ void TColumnsView::recompute() {
     const WrittenOp op = operation();
     columns_ = engine::WriteColumns(a_, b_, op, rowBase(), leadingFor(op, rowBase()));
     board_->setColumns(columns_);
-    const QString text = ColumnTexts::spokenLines(columns_).join(QLatin1Char('\n'));
-    if (text != spoken_->toPlainText()) {
-        spoken_->setPlainText(text);
-        fitText();
+    // Laying out the text costs many times what the rest of a change does, and changes come
+    // faster than the screen is drawn while the slider is dragged: the text is written once,
+    // on the way to the next paint.
+    if (!textPending_) {
+        textPending_ = true;
+        QMetaObject::invokeMethod(this, &TColumnsView::writeText, Qt::QueuedConnection);
     }
     const QString summary = ColumnTexts::summary(columns_);
     board_->setAccessibleName(summary);
@@ -192,15 +201,62 @@ void TColumnsView::recompute() {
     adopt_->setEnabled(columns_.fits());
 }
 
+// Only the lines that changed are written, in one edit: a step of the number changes a few
+// columns, and each line written is laid out anew.
+void TColumnsView::writeText() {
+    textPending_ = false;
+    const QStringList lines = ColumnTexts::spokenLines(columns_);
+    QTextDocument *document = spoken_->document();
+    QTextCursor cursor(document);
+    bool changed = false;
+    cursor.beginEditBlock();
+    QTextBlock block = document->begin();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!block.isValid()) {
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(QStringLiteral("\n") + lines[i]);
+            changed = true;
+            continue;
+        }
+        if (block.text() != lines[i]) {
+            cursor.setPosition(block.position());
+            cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+            cursor.insertText(lines[i]);
+            changed = true;
+        }
+        block = block.next();
+    }
+    if (block.isValid()) {
+        // Fewer lines than before: the rest goes, with the line break before it.
+        cursor.setPosition(block.position() - 1);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        changed = true;
+    }
+    cursor.endEditBlock();
+    if (changed) {
+        fitText();
+        // A longer text makes the view grow to the right: it takes its place again where it
+        // reaches past the screen's available area.
+        const QScreen *at = window_ ? window_->screen() : nullptr;
+        if (isVisible() && at) {
+            layout()->activate();
+            if (!at->availableGeometry().contains(QRect(pos(), size()))) {
+                placeBeside();
+            }
+        }
+    }
+}
+
 // The text is as large as its lines, so that nothing of a column is cut off or scrolled away;
-// the view's layout makes it grow with it.
+// the view's layout makes it grow with it. In the fixed-pitch font the line of the most
+// characters is the widest.
 void TColumnsView::fitText() {
     const QFontMetrics metrics(spoken_->font());
-    int width = 0;
     const QStringList lines = spoken_->toPlainText().split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        width = std::max(width, metrics.horizontalAdvance(line));
-    }
+    const QString longest =
+        *std::ranges::max_element(lines, {}, [](const QString &line) { return line.size(); });
+    const int width = metrics.horizontalAdvance(longest);
     const int margins =
         2 * qCeil(spoken_->document()->documentMargin()) + 2 * spoken_->frameWidth();
     spoken_->setMinimumSize(width + margins + spoken_->cursorWidth(),
@@ -232,6 +288,7 @@ void TColumnsView::setScale(qreal factor) {
 void TColumnsView::open() {
     if (!isVisible()) {
         recompute();
+        writeText();
         adjustSize();
         placeBeside();
         show();

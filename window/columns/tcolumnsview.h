@@ -22,8 +22,9 @@ class TColumnBoard;
 // Written arithmetic in a small window of its own beside the main window, covering none of its
 // digits. The window's number is A, live; B is typed in the chosen row's system (or in any form
 // the reader takes, "0x…", "0b…"); the operation and the row are chosen from lists. The board
-// shows the columns; a read-only text with a caret holds the same columns in words, one line
-// each from the units to the left, for a screen reader to read line by line. A text that is no
+// shows the columns at once; a read-only text with a caret holds the same columns in words, one
+// line each from the units to the left, for a screen reader to read line by line, written once
+// per turn of the event loop. A text that is no
 // number leaves B as it was and says why beside the field.
 class TColumnsView : public QWidget {
     Q_OBJECT
@@ -58,6 +59,8 @@ public:
     QComboBox *rowChooser() const { return rows_; }
     QPushButton *adoptButton() const { return adopt_; }
     QPlainTextEdit *spoken() const { return spoken_; }
+    // Whether the text waits for the next turn of the event loop to follow the columns.
+    bool textPending() const { return textPending_; }
     QLabel *message() const { return message_; }
     TColumnBoard *board() const { return board_; }
     // What a screen reader hears when the view opens or its operation changes by key.
@@ -79,6 +82,7 @@ protected:
 private:
     void readB();
     void recompute();
+    void writeText();
     void fitText();
     void placeBeside();
     QRect digitsBox() const;
@@ -105,4 +109,5 @@ private:
     std::int32_t a_ = 0;
     std::int32_t b_ = 1;
     qreal factor_ = 1.0;
+    bool textPending_ = false;
 };
