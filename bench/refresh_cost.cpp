@@ -9,9 +9,9 @@
 // "division", the binary row's division with remainders (the longest method: up to 24 steps); with
 // "columns", written arithmetic in the binary row (an addition of 24 columns, one line of words
 // each). With "zoom=F" the window is first resized to the zoom factor F. With "settle", the
-// events posted by each change (work a view puts off to the next turn of the event loop) are
-// delivered after it, as the event loop does between two changes a user makes; painting still
-// does not run.
+// events posted by each change are delivered after it, as the event loop does between two
+// changes a user makes: the work a view puts off to the next turn, and the painting of the
+// window and of the view.
 //
 // Usage: refresh_cost slider|click N [placevalues|division|columns] [zoom=F] [settle]
 

@@ -31,15 +31,16 @@ for method in "" placevalues division columns; do
         echo "${line%,} instructions each ($count measured)"
     done
 done
-# The two views side by side with the work each puts off to the next turn of the event loop
-# done after every change, as between two changes a user makes.
-for method in division columns; do
+# The two views side by side with the events each change posts delivered after it, as between
+# two changes a user makes: the work put off to the next turn of the event loop and the
+# painting; the window alone for comparison.
+for method in "" division columns; do
     for mode in slider click; do
-        name=$mode-$method-settled
+        name=$mode-${method:-alone}-settled
         valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/$name.out" \
             "$program" "$mode" "$count" $method zoom=1 settle >/dev/null 2>"$work/$name.log"
         total=$(awk '/^totals:/ {print $2}' "$work/$name.out")
-        echo "$mode with the $method open, settled after each change: $((total / count))" \
-            "instructions each at zoom 1 ($count measured)"
+        echo "$mode${method:+ with the $method open}, painted after each change:" \
+            "$((total / count)) instructions each at zoom 1 ($count measured)"
     done
 done

@@ -151,12 +151,12 @@ void TZaehlen::wireFeatures() {
     connect(contentScale_, &TContentScale::factorChanged, columns_, &TColumns::setScale);
     connect(rowCover_, &TRowCover::changed, columns_, &TColumns::setCovered);
     connect(practice_, &TPractice::holdWanted, columns_, &TColumns::setHeld);
-    connect(rowActions_, &TRowActions::fillingRowMenu, columns_,
-            [columns = columns_](QMenu *menu, TLabel *row) { columns->addTo(menu, row); });
 
     connect(rowCover_, &TRowCover::changed, workedSteps_, &TWorkedSteps::setWithheld);
     connect(rowCover_, &TRowCover::changed, digitTouch_, &TDigitTouch::coversChanged);
     connect(rowActions_, &TRowActions::fillingRowMenu, digitTouch_, &TDigitTouch::addTo);
+    connect(rowActions_, &TRowActions::fillingRowMenu, columns_,
+            [columns = columns_](QMenu *menu, TLabel *row) { columns->addTo(menu, row); });
     connect(digitTouch_, &TDigitTouch::fullFormsWanted, this, &TZaehlen::TrackZahlChange);
     workedSteps_->setTipDetail(
         [touch = digitTouch_](const TLabel *row, QPoint at) { return touch->bitLine(row, at); });

@@ -57,15 +57,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QStringList>("menu");
         QTest::addColumn<QStringList>("copies"); // each copying entry of the menu, in order
-        const QStringList tail = {"Einfügen", "Zahl eingeben …\tStrg+G", "Abdecken",
-                                  "Üben\tU",  "Änderungen markieren",    "Rechenweg"};
+        const QStringList tail = {
+            "Einfügen", "Zahl eingeben …\tStrg+G", "Abdecken",
+            "Üben\tU",  "Änderungen markieren",    "Schriftlich rechnen …\tF7",
+            "Rechenweg"};
         QTest::newRow("Dez") << 1234 << "Dez" << QStringList{"Kopieren\tStrg+C",
                                                              "Einfügen\tStrg+V",
                                                              tail[1],
                                                              tail[2],
                                                              tail[3],
                                                              tail[4],
-                                                             tail[5]}
+                                                             tail[5],
+                                                             tail[6]}
                              << QStringList{"1234"};
         QTest::newRow("Hex") << 1234 << "Hex"
                              << (QStringList{"Kopieren\tStrg+Umschalt+X", "Kopieren als 0x4D2"} +
@@ -88,7 +91,8 @@ private Q_SLOTS:
                                                                             tail[2],
                                                                             tail[3],
                                                                             tail[4],
-                                                                            tail[5]}
+                                                                            tail[5],
+                                                                            tail[6]}
                                         << QStringList{"16777215"};
     }
 

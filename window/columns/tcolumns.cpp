@@ -5,6 +5,7 @@
 
 #include "controls/tlabel.h"
 #include "window/columns/tcolumnsview.h"
+#include "window/keymap.h"
 
 #include <QMenu>
 
@@ -74,7 +75,10 @@ void TColumns::addTo(QMenu *menu, const TLabel *row) {
     if (withheld()) {
         return;
     }
-    menu->addAction(tr("Schriftlich rechnen …"), this, [this, row] { openFor(row); });
+    QAction *action = menu->addAction(tr("Schriftlich rechnen …"), this, [this, row] { openFor(row); });
+    if (const ui::KeyBinding *key = ui::bindingFor(ui::KeyCommand::Columns)) {
+        ui::setMenuKey(action, *key);
+    }
 }
 
 void TColumns::follow() {
