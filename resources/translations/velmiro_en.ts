@@ -101,10 +101,6 @@
         <translation>%1: %2 from the %3</translation>
     </message>
     <message>
-        <source>Überlauf: %1 ist größer als %2, das Ergebnis passt nicht in 24 Bit</source>
-        <translation>Overflow: %1 is greater than %2, the result does not fit in 24 bits</translation>
-    </message>
-    <message>
         <source>Negativ: %1 ist kleiner als 0</source>
         <translation>Negative: %1 is less than 0</translation>
     </message>
@@ -127,6 +123,10 @@
     <message>
         <source>invertiert %1, plus 1 gleich %2</source>
         <translation>inverted %1, plus 1 equals %2</translation>
+    </message>
+    <message>
+        <source>Überlauf: %1 ist größer als %2</source>
+        <translation>Overflow: %1 is greater than %2</translation>
     </message>
 </context>
 <context>

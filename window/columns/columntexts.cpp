@@ -159,7 +159,7 @@ QString ColumnTexts::spokenColumn(const WrittenColumns &w, int column) {
 QString ColumnTexts::outcome(const WrittenColumns &w) {
     switch (w.outcome) {
     case WrittenOutcome::Overflow:
-        return tr("Überlauf: %1 ist größer als %2, das Ergebnis passt nicht in 24 Bit")
+        return tr("Überlauf: %1 ist größer als %2")
             .arg(groupedDecimal(w.exact), groupedDecimal(engine::MaxZahl));
     case WrittenOutcome::Negative:
         return tr("Negativ: %1 ist kleiner als 0").arg(groupedDecimal(w.exact));
