@@ -9,14 +9,20 @@
 // "division", the binary row's division with remainders (the longest method: up to 24 steps); with
 // "twoscomplement", the binary row's two's complement at 24 bits (the way back and there and the
 // longest weighted sum), which also marks the binary row; with "readings", the binary row's
-// readings (BCD, colour with its swatch, characters). With "zoom=F" the window is first resized to
-// the zoom factor F.
+// readings (BCD, colour with its swatch, characters); with "columns", written arithmetic in the
+// binary row (an addition of 24 columns, one line of words each). With "zoom=F" the window is
+// first resized to the zoom factor F. With "settle", the events posted by each change are
+// delivered after it, as the event loop does between two changes a user makes: the work a view
+// puts off to the next turn, and the painting of the window and of the view.
 //
-// Usage: refresh_cost slider|click N [placevalues|division|twoscomplement|readings] [zoom=F]
+// Usage: refresh_cost slider|click N [placevalues|division|twoscomplement|readings|columns]
+//        [zoom=F] [settle]
 
 #include "controls/tlabel.h"
 #include "controls/tspinbutton.h"
 #include "controls/ttrackbar.h"
+#include "window/columns/tcolumns.h"
+#include "window/columns/tcolumnsview.h"
 #include "window/methods/methodtexts.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/startup.h"
@@ -24,6 +30,7 @@
 #include "window/zoom/tcontentscale.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include <valgrind/callgrind.h>
@@ -69,6 +76,11 @@ void clickUpperHalf(TSpinButton *spin) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    bool settle = false;
+    if (argc > 3 && std::strcmp(argv[argc - 1], "settle") == 0) {
+        settle = true;
+        --argc;
+    }
     double zoom = 1.0;
     if (argc > 3 && std::strncmp(argv[argc - 1], "zoom=", 5) == 0) {
         zoom = std::atof(argv[argc - 1] + 5);
@@ -77,9 +89,10 @@ int main(int argc, char *argv[]) {
     if (argc < 3 || argc > 4 || zoom < TContentScale::MinFactor ||
         zoom > TContentScale::MaxFactor ||
         (std::strcmp(argv[1], "slider") != 0 && std::strcmp(argv[1], "click") != 0) ||
-        (argc == 4 && !methodNamed(argv[3]))) {
+        (argc == 4 && !methodNamed(argv[3]) && std::strcmp(argv[3], "columns") != 0)) {
         std::fprintf(stderr, "usage: refresh_cost slider|click N "
-                             "[placevalues|division|twoscomplement|readings] [zoom=F]\n");
+                             "[placevalues|division|twoscomplement|readings|columns] [zoom=F] "
+                             "[settle]\n");
         return 2;
     }
     const std::optional<Shown> shown = argc == 4 ? methodNamed(argv[3]) : std::nullopt;
@@ -95,7 +108,12 @@ int main(int argc, char *argv[]) {
 
     auto *track = window.findChild<TTrackBar *>("TrackZahl");
     auto *spin = window.findChild<TSpinButton *>("SpinButton1");
-    if (shown) {
+    const bool columns = argc == 4 && std::strcmp(argv[3], "columns") == 0;
+    if (columns) {
+        window.columns()->toggle();
+        window.columns()->view()->setRow(2); // binary: the most columns
+        window.columns()->view()->field()->setText(QStringLiteral("0x5A5A5A"));
+    } else if (shown) {
         window.workedSteps()->setSignedWidth(24);
         window.workedSteps()->toggleMethod(window.findChild<TLabel *>("Bin"), shown->method);
     }
@@ -105,6 +123,7 @@ int main(int argc, char *argv[]) {
         clickUpperHalf(spin);
     }
     track->setPosition(0);
+    QCoreApplication::sendPostedEvents();
 
     CALLGRIND_START_INSTRUMENTATION;
     for (int i = 1; i <= count; ++i) {
@@ -113,9 +132,15 @@ int main(int argc, char *argv[]) {
         } else {
             clickUpperHalf(spin);
         }
+        if (settle) {
+            QCoreApplication::sendPostedEvents();
+        }
     }
     CALLGRIND_STOP_INSTRUMENTATION;
-    std::printf("%s%s at zoom %g: %d done, number now %d\n", argv[1], shown ? shown->described : "",
+    std::printf("%s%s at zoom %g: %d done, number now %d\n", argv[1],
+                columns ? " with written arithmetic"
+                : shown ? shown->described
+                        : "",
                 window.contentScale()->factor(), count, window.state().Zahl);
     return 0;
 }

@@ -4,21 +4,22 @@
 
 # Instructions per slider change and per click on the upper half of SpinButton1, counted by
 # callgrind (deterministic, whatever else the machine is doing), without and with the binary
-# row's place values open, with its division with remainders, its two's complement (at 24 bits)
-# and its readings of the bits open, side by side in one run.
+# row's place values open, with its division with remainders, its two's complement (at 24 bits),
+# its readings of the bits and written arithmetic open, side by side in one run.
 # Usage: refresh_cost.sh PATH/TO/refresh_cost [N]
 set -euo pipefail
 program=$1
 count=${2:-1000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for method in "" placevalues division twoscomplement readings; do
+for method in "" placevalues division twoscomplement readings columns; do
     for mode in slider click; do
         case $method in
             placevalues) with=" with the place values open" ;;
             division) with=" with the division open" ;;
             twoscomplement) with=" with the two's complement open" ;;
             readings) with=" with the readings open" ;;
+            columns) with=" with written arithmetic open" ;;
             *) with="" ;;
         esac
         line="$mode$with:"
@@ -30,5 +31,18 @@ for method in "" placevalues division twoscomplement readings; do
             line+=" $((total / count)) at zoom $zoom,"
         done
         echo "${line%,} instructions each ($count measured)"
+    done
+done
+# The two views side by side with the events each change posts delivered after it, as between
+# two changes a user makes: the work put off to the next turn of the event loop and the
+# painting; the window alone for comparison.
+for method in "" placevalues division twoscomplement readings columns; do
+    for mode in slider click; do
+        name=$mode-${method:-alone}-settled
+        valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/$name.out" \
+            "$program" "$mode" "$count" $method zoom=1 settle >/dev/null 2>"$work/$name.log"
+        total=$(awk '/^totals:/ {print $2}' "$work/$name.out")
+        echo "$mode${method:+ with the $method open}, painted after each change:" \
+            "$((total / count)) instructions each at zoom 1 ($count measured)"
     done
 done

@@ -3,6 +3,7 @@
 
 #include "engine/practice.h"
 
+#include "engine/column_tasks.h"
 #include "engine/signed_numbers.h"
 
 #include <algorithm>
@@ -41,6 +42,9 @@ bool groupsWithBinary(TaskKind kind) {
 }
 
 bool usesBaseN(TaskKind kind) {
+    if (IsColumnTask(kind)) {
+        return false; // posed in hexadecimal and binary too, whatever the bases
+    }
     const KindSystems systems = Systems[static_cast<std::size_t>(kind)];
     return systems.given == NumberSystem::BaseN || systems.asked == NumberSystem::BaseN;
 }
@@ -272,6 +276,9 @@ AnswerJudgement judgeSigned(std::string_view utf8, std::int32_t value) noexcept 
 } // namespace
 
 AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept {
+    if (IsColumnTask(task.kind)) {
+        return JudgeColumnAnswer(utf8, task);
+    }
     if (task.kind == TaskKind::BinaryToSigned) {
         return judgeSigned(utf8, SignedValueOf(task));
     }
@@ -282,7 +289,7 @@ ShortText<24> Solution(const Task &task) noexcept {
     if (task.kind == TaskKind::BinaryToSigned) {
         return SignedDigits(task.zahl, widthOf(task));
     }
-    return NumberDigits(task.zahl, task.toBase());
+    return NumberDigits(IsColumnTask(task.kind) ? ColumnResult(task) : task.zahl, task.toBase());
 }
 
 int LevelWidth(int level) noexcept {
@@ -296,6 +303,9 @@ std::int32_t SignedValueOf(const Task &task) noexcept {
 TaskWay WayOf(const Task &task) noexcept {
     if (IsSignedKind(task.kind)) {
         return {TaskMethod::TwosComplement, NumberSystem::Binary};
+    }
+    if (IsColumnTask(task.kind)) {
+        return {TaskMethod::Columns, task.to};
     }
     if (task.from == NumberSystem::Decimal) {
         return {TaskMethod::Division, task.to};
@@ -328,6 +338,12 @@ FirstStep FirstStepOf(const Task &task) noexcept {
         }
         return step;
     }
+    case TaskMethod::Columns:
+        // A one-digit result is its units column: that column would be the answer.
+        step.kind =
+            Solution(task).size() < 2 ? FirstStepKind::OneDigit : FirstStepKind::FirstColumn;
+        step.base = task.toBase();
+        return step;
     case TaskMethod::Division: {
         const Division division = DivideWithRemainders(task.zahl, task.toBase());
         step.base = division.base;

@@ -43,12 +43,19 @@ enum class TaskKind : std::uint8_t {
     // its pattern of `width` bits, and such a pattern back to its signed decimal number.
     SignedToBinary,
     BinaryToSigned,
+    // Written addition and subtraction of zahl and second in one system (column_tasks.h); posed
+    // by ColumnTaskGenerator, not by TaskGenerator, whose conversions TaskKindCount counts.
+    ColumnAddition,
+    ColumnSubtraction,
 };
 // The kinds of levels 1 .. 5, which come first in TaskKind.
 inline constexpr std::size_t TaskKindCount = 10;
 // Every kind, those of the levels of their own included.
 inline constexpr std::size_t AllTaskKindCount =
-    static_cast<std::size_t>(TaskKind::BinaryToSigned) + 1;
+    static_cast<std::size_t>(TaskKind::ColumnSubtraction) + 1;
+constexpr bool IsColumnTask(TaskKind kind) noexcept {
+    return kind == TaskKind::ColumnAddition || kind == TaskKind::ColumnSubtraction;
+}
 
 struct Task {
     TaskKind kind = TaskKind::DecimalToBinary;
@@ -56,7 +63,8 @@ struct Task {
     std::uint8_t basis = 0; // the base of the base-N row where it takes part, else 0
     NumberSystem from = NumberSystem::Decimal;
     NumberSystem to = NumberSystem::Binary;
-    std::uint8_t width = 0; // two's complement: 8 or 16 bits, and zahl is the pattern; else 0
+    std::uint8_t width = 0;  // two's complement: 8 or 16 bits, and zahl is the pattern; else 0
+    std::int32_t second = 0; // a column task's second number
 
     std::uint8_t fromBase() const noexcept;
     std::uint8_t toBase() const noexcept;
@@ -140,7 +148,9 @@ struct AnswerJudgement {
     ParseResult parse; // as read in the asked system
 };
 
-// Judges a typed answer to a task. Every form a row writes or the parser reads is taken:
+// Judges a typed answer to a task. A column task's digits are compared from the right, as
+// written arithmetic goes, and `digit` counts from the right there. Every form a row writes or
+// the parser reads is taken:
 // leading zeros, apostrophes, underscores and group marks, small or capital letters, the
 // asked system's own mark ("#D5", "0xd5", "D5h", "0b1101").
 AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept;
@@ -152,7 +162,7 @@ ShortText<24> Solution(const Task &task) noexcept;
 // remainders for decimal into another system (on the asked row), the Horner scheme back to
 // decimal (on the given row), grouping between binary and the bases that are its powers (on
 // the row that is not binary).
-enum class TaskMethod : std::uint8_t { Division, Horner, Grouping, TwosComplement };
+enum class TaskMethod : std::uint8_t { Division, Horner, Grouping, TwosComplement, Columns };
 struct TaskWay {
     TaskMethod method;
     NumberSystem row;
@@ -176,6 +186,8 @@ enum class FirstStepKind : std::uint8_t {
     Magnitude,    // two's complement: `magnitude` m of the value -m, in `width` bits
     Inverted,     // the same for m = 2^(W-1), whose W bits are the answer: m's bits `inverted`
     SignBit,      // two's complement: the sign bit is 1, and the pattern inverted is `inverted`
+    FirstColumn,  // a column task's units column (ColumnsOfTask(task).columns[0]), where the
+                  // result has more digits; one of a single digit gets OneDigit
 };
 struct FirstStep {
     FirstStepKind kind = FirstStepKind::OneDigit;

@@ -112,6 +112,9 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::Close,       nullptr, None,  Qt::Key_Escape),
     command(KeyCommand::Next,        nullptr, None,  Qt::Key_Return),
     command(KeyCommand::Next,        nullptr, None,  Qt::Key_Enter),
+    command(KeyCommand::Columns,     nullptr, None,  Qt::Key_F7),
+    command(KeyCommand::ColumnsNextOp, nullptr, None, Qt::Key_F8),
+    command(KeyCommand::ColumnsAdopt,  nullptr, Qt::Key_Return),
 };
 // clang-format on
 

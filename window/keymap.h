@@ -48,8 +48,11 @@ enum class KeyCommand {
     ZoomOut,
     ZoomReset,
     FullScreen,
-    Close, // closes what stands over the window: the digit cursor, else the worked steps
-    Next,  // in practice: checks the answer, or poses the next task
+    Close,         // closes what stands over the window: the digit cursor, else the worked steps
+    Next,          // in practice: checks the answer, or poses the next task
+    Columns,       // written arithmetic with the number opened or closed
+    ColumnsNextOp, // in written arithmetic: the next operation
+    ColumnsAdopt,  // in written arithmetic: the result into the window
 };
 
 struct KeyBinding {

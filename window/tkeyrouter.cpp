@@ -5,6 +5,8 @@
 
 #include "controls/tlabel.h"
 #include "controls/tspinbutton.h"
+#include "window/columns/tcolumns.h"
+#include "window/columns/tcolumnsview.h"
 #include "window/keymap.h"
 #include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
@@ -26,6 +28,10 @@ TKeyRouter::TKeyRouter(QWidget *window, const WindowControls &controls, const Pe
     : QObject(window), window_(window), controls_(controls), peers_(peers) {
     tellKeys(controls);
     window->installEventFilter(this);
+    connect(peers.columns, &TColumns::viewMade, this, [this](QWidget *view) {
+        columns_ = view;
+        view->installEventFilter(this);
+    });
 }
 
 // Each spin half and base arrow names its key in its tooltip and to a screen reader; a push
@@ -56,6 +62,9 @@ void TKeyRouter::tellKeys(const WindowControls &controls) {
 bool TKeyRouter::eventFilter(QObject *watched, QEvent *event) {
     if (watched == window_ && event->type() == QEvent::KeyPress) {
         return press(static_cast<const QKeyEvent &>(*event));
+    }
+    if (watched == columns_ && event->type() == QEvent::KeyPress) {
+        return pressInColumns(static_cast<const QKeyEvent &>(*event));
     }
     if (watched == view_ && event->type() == QEvent::KeyPress) {
         return pressInView(static_cast<const QKeyEvent &>(*event));
@@ -108,6 +117,30 @@ bool TKeyRouter::pressInView(const QKeyEvent &event) {
         return peers_.steps->leaveView();
     case KeyCommand::Close:
         return run(*binding);
+    default:
+        return false;
+    }
+}
+
+// The written arithmetic's view takes the keys its fields and lists use; of the window's keys,
+// the one that opened it closes it, its own keys choose the operation and adopt the result, and
+// Escape closes it: with the focus in it, it is what stands nearest.
+bool TKeyRouter::pressInColumns(const QKeyEvent &event) {
+    const KeyBinding *binding = bindingFor(event);
+    if (!binding || event.isAutoRepeat()) {
+        return false;
+    }
+    auto *view = static_cast<TColumnsView *>(columns_.data());
+    switch (binding->command) {
+    case KeyCommand::Columns:
+    case KeyCommand::Close:
+        return peers_.columns->close();
+    case KeyCommand::ColumnsNextOp:
+        view->nextOperation();
+        return true;
+    case KeyCommand::ColumnsAdopt:
+        view->adopt();
+        return true;
     default:
         return false;
     }
@@ -194,7 +227,13 @@ bool TKeyRouter::run(const KeyBinding &binding) {
         break;
     case KeyCommand::Close:
         // The one chain of Escape: the nearest thing over the window closes first.
-        return peers_.touch->leave() || peers_.steps->close();
+        return peers_.touch->leave() || peers_.steps->close() || peers_.columns->close();
+    case KeyCommand::Columns:
+        peers_.columns->toggle();
+        break;
+    case KeyCommand::ColumnsNextOp:
+    case KeyCommand::ColumnsAdopt:
+        return false; // only in the view
     case KeyCommand::Next:
         if (!peers_.practice->active()) {
             return false;

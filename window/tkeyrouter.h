@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class QKeyEvent;
+class TColumns;
 class TContentScale;
 class TDigitTouch;
 class TPractice;
@@ -38,6 +39,7 @@ public:
         TDigitTouch *touch;
         TContentScale *zoom;
         TWorksheets *worksheets;
+        TColumns *columns;
     };
 
     TKeyRouter(QWidget *window, const WindowControls &controls, const Peers &peers);
@@ -49,11 +51,13 @@ private:
     void tellKeys(const WindowControls &controls);
     bool press(const QKeyEvent &event);
     bool pressInView(const QKeyEvent &event);
+    bool pressInColumns(const QKeyEvent &event);
     bool release(const QKeyEvent &event);
     bool run(const ui::KeyBinding &binding);
 
     QWidget *window_;
-    QPointer<QWidget> view_; // the worked steps' view, once the focus went into it
+    QPointer<QWidget> view_;    // the worked steps' view, once the focus went into it
+    QPointer<QWidget> columns_; // the written arithmetic's view, once made
     const WindowControls &controls_;
     Peers peers_;
     TSpinButton *heldByKey_ = nullptr; // the spin button a held key presses

@@ -118,7 +118,7 @@ void TRowActions::fillRowMenu(QMenu *menu, TLabel *row) {
     cover->setChecked(covered);
     ui::setMenuKey(menu->addAction(tr("Üben"), this, [this] { practice_->start(); }),
                    *bindingFor(KeyCommand::Practice));
-    emit fillingRowMenu(menu);
+    emit fillingRowMenu(menu, row);
     menu->addSeparator();
     steps_->addTo(menu, row);
 }

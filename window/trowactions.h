@@ -69,7 +69,7 @@ public:
 
 signals:
     // A row's menu is being filled: others add their entries here, before "Rechenweg".
-    void fillingRowMenu(QMenu *menu);
+    void fillingRowMenu(QMenu *menu, TLabel *row);
     // A message shown, for a screen reader to say.
     void announced(const QString &spoken);
 

@@ -10,6 +10,7 @@
 #include "controls/tupdown.h"
 #include "engine/number_texts.h"
 #include "window/appicon.h"
+#include "window/columns/tcolumns.h"
 #include "window/controltable.h"
 #include "window/latin1.h"
 #include "window/methods/tworkedsteps.h"
@@ -131,9 +132,10 @@ void TZaehlen::wireFeatures() {
                                   contentScale_);
     digitTouch_ = new TDigitTouch(this, rows, state_, TrackZahl);
     worksheets_ = new TWorksheets(this);
-    new TKeyRouter(
-        this, *this,
-        {rowActions_, workedSteps_, rowCover_, practice_, digitTouch_, contentScale_, worksheets_});
+    columns_ = new TColumns(this, rows, state_);
+    new TKeyRouter(this, *this,
+                   {rowActions_, workedSteps_, rowCover_, practice_, digitTouch_, contentScale_,
+                    worksheets_, columns_});
 
     // The worked steps and the touched digits follow once the handlers have written the rows.
     // Reset sets the base without a click, and leaves a number of 0 where it is.
@@ -143,11 +145,21 @@ void TZaehlen::wireFeatures() {
     connect(TrackZahl, &TTrackBar::change, digitTouch_, &TDigitTouch::follow);
     connect(UpDownN, &TUpDown::click, digitTouch_, &TDigitTouch::follow);
     connect(Reset, &QPushButton::clicked, digitTouch_, &TDigitTouch::follow);
+    connect(TrackZahl, &TTrackBar::change, columns_, &TColumns::follow);
+    connect(UpDownN, &TUpDown::click, columns_, &TColumns::follow);
+    connect(Reset, &QPushButton::clicked, columns_, &TColumns::follow);
+    // An adopted result moves the slider, as every change of the number does.
+    connect(columns_, &TColumns::adopted, TrackZahl, &TTrackBar::setPosition);
+    connect(contentScale_, &TContentScale::factorChanged, columns_, &TColumns::setScale);
+    connect(rowCover_, &TRowCover::changed, columns_, &TColumns::setCovered);
+    connect(practice_, &TPractice::holdWanted, columns_, &TColumns::setHeld);
 
     connect(rowCover_, &TRowCover::changed, workedSteps_, &TWorkedSteps::setWithheld);
     connect(rowCover_, &TRowCover::changed, digitTouch_, &TDigitTouch::coversChanged);
     connect(rowActions_, &TRowActions::fillingRowMenu, digitTouch_, &TDigitTouch::addTo);
     connect(rowActions_, &TRowActions::fillingRowMenu, worksheets_, &TWorksheets::addTo);
+    connect(rowActions_, &TRowActions::fillingRowMenu, columns_,
+            [columns = columns_](QMenu *menu, TLabel *row) { columns->addTo(menu, row); });
     connect(digitTouch_, &TDigitTouch::fullFormsWanted, this, &TZaehlen::TrackZahlChange);
     workedSteps_->setTipDetail(
         [touch = digitTouch_](const TLabel *row, QPoint at) { return touch->bitLine(row, at); });
@@ -161,6 +173,7 @@ void TZaehlen::wireFeatures() {
     connect(rowActions_, &TRowActions::announced, this, &TZaehlen::announce);
     connect(workedSteps_, &TWorkedSteps::announced, this, &TZaehlen::announce);
     connect(worksheets_, &TWorksheets::announced, this, &TZaehlen::announce);
+    connect(columns_, &TColumns::announced, this, &TZaehlen::announce);
 }
 
 void TZaehlen::announce(const QString &spoken) {

@@ -26,6 +26,7 @@
 //   practice/TPractice         practice: tasks, the answer, help and score
 //   zoom/TContentScale         the zoom: the controls laid out at the window's size
 //   worksheet/TWorksheets      the dialog of worksheets to print, made on first use
+//   columns/TColumns           written arithmetic with the number in columns
 
 #include "engine/counter_state.h"
 #include "engine/practice.h"
@@ -38,6 +39,7 @@
 #include <optional>
 
 class TAnnouncer;
+class TColumns;
 class TPractice;
 class TDigitTouch;
 class TContentScale;
@@ -90,6 +92,7 @@ public:
     TPractice *practice() const { return practice_; }
     TDigitTouch *digitTouch() const { return digitTouch_; }
     TWorksheets *worksheets() const { return worksheets_; }
+    TColumns *columns() const { return columns_; }
 
 private:
     // What practice changes, to be put back exactly when it ends.
@@ -128,6 +131,7 @@ private:
     TDigitTouch *digitTouch_;
     TContentScale *contentScale_;
     TWorksheets *worksheets_;
+    TColumns *columns_;
     Held held_;
     TAnnouncer *announcer_ = nullptr;
 };

@@ -2,6 +2,134 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>ColumnTexts</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraktion</source>
+        <translation>Subtraction</translation>
+    </message>
+    <message>
+        <source>Subtraktion mit Zweierkomplement</source>
+        <translation>Subtraction by two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>UND (AND)</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>ODER (OR)</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>Exklusiv-ODER (XOR)</source>
+        <translation>Exclusive OR (XOR)</translation>
+    </message>
+    <message>
+        <source>NICHT (NOT)</source>
+        <translation>NOT</translation>
+    </message>
+    <message>
+        <source>Verschieben nach links</source>
+        <translation>Shift left</translation>
+    </message>
+    <message>
+        <source>Verschieben nach rechts</source>
+        <translation>Shift right</translation>
+    </message>
+    <message>
+        <source>Einerstelle</source>
+        <translation>Ones place</translation>
+    </message>
+    <message>
+        <source>%1er-Stelle</source>
+        <translation>%1s place</translation>
+    </message>
+    <message>
+        <source>%1: Übertrag %2 gleich %3</source>
+        <translation>%1: carry %2 equals %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 plus %3 plus Übertrag %4 gleich %5</source>
+        <translation>%1: %2 plus %3 plus carry %4 equals %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 minus %3 minus Übertrag %4 gleich %5</source>
+        <translation>%1: %2 minus %3 minus borrow %4 equals %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 plus %3 gleich %4</source>
+        <translation>%1: %2 plus %3 equals %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 minus %3 gleich %4</source>
+        <translation>%1: %2 minus %3 equals %4</translation>
+    </message>
+    <message>
+        <source>, Übertrag %1</source>
+        <translation>, carry %1</translation>
+    </message>
+    <message>
+        <source>, Übertrag %1</source>
+        <comment>the borrow of a subtraction</comment>
+        <translation>, borrow %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 UND %3 gleich %4</source>
+        <translation>%1: %2 AND %3 equals %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 ODER %3 gleich %4</source>
+        <translation>%1: %2 OR %3 equals %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 Exklusiv-ODER %3 gleich %4</source>
+        <translation>%1: %2 exclusive OR %3 equals %4</translation>
+    </message>
+    <message>
+        <source>%1: NICHT %2 gleich %3</source>
+        <translation>%1: NOT %2 equals %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, nachgeschoben</source>
+        <translation>%1: %2, shifted in</translation>
+    </message>
+    <message>
+        <source>%1: %2 aus der %3</source>
+        <translation>%1: %2 from the %3</translation>
+    </message>
+    <message>
+        <source>Überlauf: %1 ist größer als %2</source>
+        <translation>Overflow: %1 is greater than %2</translation>
+    </message>
+    <message>
+        <source>Negativ: %1 ist kleiner als 0</source>
+        <translation>Negative: %1 is less than 0</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 (dezimal %2)</source>
+        <translation>Result: %1 (decimal %2)</translation>
+    </message>
+    <message>
+        <source>Zweierkomplement von %1 in %2 Bit:</source>
+        <translation>Two&apos;s complement of %1 in %2 bits:</translation>
+    </message>
+    <message>
+        <source>invertiert %1, plus 1 gleich %2</source>
+        <translation>inverted %1, plus 1 equals %2</translation>
+    </message>
+    <message>
+        <source>Der Übertrag 1 aus %1 Bit fällt weg</source>
+        <translation>The carry 1 out of %1 bits is dropped</translation>
+    </message>
+    <message>
+        <source>Kein Übertrag aus %1 Bit: das Ergebnis ist negativ</source>
+        <translation>No carry out of %1 bits: the result is negative</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>Dezimalzahl:</source>
@@ -389,6 +517,50 @@
         <source>Stufe %1 erreicht: Zweierkomplement mit %2 Bit.</source>
         <translation>Level %1 reached: two&apos;s complement in %2 bits.</translation>
     </message>
+    <message>
+        <source>Schriftliche Addition</source>
+        <translation>Written addition</translation>
+    </message>
+    <message>
+        <source>Schriftliche Subtraktion</source>
+        <translation>Written subtraction</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 %3 %4</source>
+        <translation>Task %1: %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 plus %3, als %4</source>
+        <translation>Task %1: %2 plus %3, as a %4</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 minus %3, als %4</source>
+        <translation>Task %1: %2 minus %3, as a %4</translation>
+    </message>
+    <message>
+        <source>%1: Das Ergebnis hat eine einzige Ziffer zur Basis %2.</source>
+        <translation>%1: The result is a single digit in base %2.</translation>
+    </message>
+    <message>
+        <source>Falsch: Die %1. Ziffer von rechts stimmt nicht. Hilfe: %2</source>
+        <translation>Not quite: digit %1 from the right is wrong. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: Links fehlen Ziffern, ab der %1. von rechts. Hilfe: %2</source>
+        <translation>Not quite: digits are missing on the left, from digit %1 from the right. Help: %2</translation>
+    </message>
+    <message>
+        <source>Übertrag %1 in die %2</source>
+        <translation>carry %1 into the %2</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: Es gibt keine Überträge.</source>
+        <translation>Help 2 of 3: there are no carries.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: %1.</source>
+        <translation>Help 2 of 3: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ReadNumber</name>
@@ -650,6 +822,60 @@
     <message>
         <source>--stufe %1: Die Stufe muss 1 bis 7 sein.</source>
         <translation>--level %1: The level must be 1 to 7.</translation>
+    </message>
+</context>
+<context>
+    <name>TColumns</name>
+    <message>
+        <source>Schriftlich rechnen …</source>
+        <translation>Written arithmetic …</translation>
+    </message>
+</context>
+<context>
+    <name>TColumnsView</name>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Adopt</translation>
+    </message>
+    <message>
+        <source>Schriftlich rechnen</source>
+        <translation>Written arithmetic</translation>
+    </message>
+    <message>
+        <source>Schriftlich rechnen mit der Zahl des Fensters als A</source>
+        <translation>Written arithmetic with the window&apos;s number as A</translation>
+    </message>
+    <message>
+        <source>Rechenart</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Geschrieben wie die Zeile</source>
+        <translation>Written as the row</translation>
+    </message>
+    <message>
+        <source>&amp;B:</source>
+        <translation>&amp;B:</translation>
+    </message>
+    <message>
+        <source>Zweite Zahl B</source>
+        <translation>Second number B</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis als Zahl des Fensters übernehmen (Taste: %1)</source>
+        <translation>Make the result the window&apos;s number (key: %1)</translation>
+    </message>
+    <message>
+        <source>Die Spalten von rechts nach links</source>
+        <translation>The columns from right to left</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Übernommen: %1</source>
+        <translation>Adopted: %1</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1573,14 @@
     <message>
         <source>Stufe %1 (%2) · Basen %3 · Startwert %4 · %5</source>
         <translation>Level %1 (%2) · bases %3 · seed %4 · %5</translation>
+    </message>
+    <message>
+        <source>Schriftliche Addition</source>
+        <translation>Written addition</translation>
+    </message>
+    <message>
+        <source>Schriftliche Subtraktion</source>
+        <translation>Written subtraction</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 // the right one, and near misses naming their first wrong digit or the digits too many), the
 // way each task is worked, its first step of help, and the rise of the level.
 
+#include "engine/column_tasks.h"
 #include "engine/number_texts.h"
 #include "engine/practice.h"
 #include "engine/signed_numbers.h"
@@ -617,6 +618,8 @@ TEST(Practice, FirstStepOfEachMethod) {
             EXPECT_EQ(step.large, c.c);
             EXPECT_EQ(step.width, c.line);
             break;
+        case FirstStepKind::FirstColumn:
+            break; // column tasks have tests of their own
         }
     }
 }
@@ -693,6 +696,12 @@ std::string givesAway(const Task &t) {
         // The pattern inverted, one short of m.
         if (t.kind != TaskKind::BinaryToSigned || step.inverted + 1 != -SignedValueOf(t)) {
             why << "the inverted pattern " << step.inverted;
+        }
+        break;
+    case FirstStepKind::FirstColumn:
+        // The units column is the whole answer where the result has one digit.
+        if (way.method != TaskMethod::Columns || Solution(t).size() < 2) {
+            why << "the first column is the answer " << Solution(t);
         }
         break;
     }

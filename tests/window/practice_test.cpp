@@ -6,12 +6,14 @@
 // answer to see or hear while a task stands, the number that stays put, and the window exactly
 // as before once practice ends.
 
+#include "engine/column_tasks.h"
 #include "engine/number_texts.h"
 #include "engine/practice.h"
 #include "test_main.h"
 #include "window/keymap.h"
 #include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
+#include "window/practice/practicetexts.h"
 #include "window/practice/tpractice.h"
 #include "window/practice/tpracticebox.h"
 #include "window/tmessagetip.h"
@@ -334,6 +336,38 @@ private Q_SLOTS:
     // While a task stands, F6 opens no worked method (it would show the answer), but the one
     // that help showed can be read by F6, and Esc there closes it with the focus back on the
     // answer line.
+    // A written addition's words through the same functions as every kind: the task with its
+    // bases, the three stages of help (the units column, the carries, the result), and a wrong
+    // digit named from the right.
+    void columnTaskWords() {
+        engine::Task task;
+        task.kind = engine::TaskKind::ColumnAddition;
+        task.from = task.to = engine::NumberSystem::BaseN;
+        task.basis = 3;
+        task.zahl = 34;   // 1021₃
+        task.second = 16; // 121₃
+        using Form = PracticeTexts::Form;
+        QCOMPARE(PracticeTexts::task(task, 2, Form::Shown),
+                 QStringLiteral("Aufgabe 2: 1021₃ + 121₃"));
+        QCOMPARE(PracticeTexts::task(task, 2, Form::Spoken),
+                 QStringLiteral("Aufgabe 2: 1 0 2 1 plus 1 2 1, als Zahl zur Basis 3"));
+        QCOMPARE(PracticeTexts::firstStep(task, Form::Shown),
+                 QStringLiteral("Schriftliche Addition: Einerstelle: 1 plus 1 gleich 2"));
+        QCOMPARE(PracticeTexts::wholeMethodGiven(task),
+                 QStringLiteral("Hilfe 2 von 3: Übertrag 1 in die 9er-Stelle."));
+        QCOMPARE(
+            PracticeTexts::solutionGiven(task, Form::Spoken),
+            QStringLiteral("Lösung: 1 2 1 2. Die Aufgabe zählt als gezeigt. Weiter mit Enter."));
+        QCOMPARE(engine::Solution(task).str(), std::string("1212"));
+        const engine::AnswerJudgement wrong = engine::JudgeAnswer("1202", task);
+        QCOMPARE(PracticeTexts::verdict(wrong, task, "1202", QStringLiteral("F1")),
+                 QStringLiteral("Falsch: Die 2. Ziffer von rechts stimmt nicht. Hilfe: F1"));
+        task.kind = engine::TaskKind::ColumnSubtraction;
+        task.second = 7; // 1021₃ − 21₃ = 1000₃
+        QCOMPARE(PracticeTexts::wholeMethodGiven(task),
+                 QStringLiteral("Hilfe 2 von 3: Es gibt keine Überträge."));
+    }
+
     void helpsMethodReadByF6() {
         TPractice *practice = window_->practice();
         practice->start(1, 7);

@@ -145,6 +145,13 @@ private:
         QTest::newRow("level 7, two's complement in 16 bits")
             << quint64(77) << 7 << int(engine::AllBases)
             << QList<TaskKind>{TaskKind::SignedToBinary, TaskKind::BinaryToSigned} << 12 << false;
+        // Written arithmetic alone, with its columns as the method, and mixed with conversions.
+        QTest::newRow("level 2, written arithmetic, with methods")
+            << quint64(28) << 2 << int(engine::AllBases)
+            << QList<TaskKind>{TaskKind::ColumnAddition, TaskKind::ColumnSubtraction} << 12 << true;
+        QTest::newRow("level 3, additions and conversions to binary")
+            << quint64(3) << 3 << int(engine::AllBases)
+            << QList<TaskKind>{TaskKind::ColumnAddition, TaskKind::DecimalToBinary} << 16 << false;
     }
 
 private Q_SLOTS:
@@ -204,7 +211,8 @@ private Q_SLOTS:
         QCOMPARE(text.contains(QStringLiteral("Die Reste von unten nach oben gelesen")) ||
                      text.contains(QStringLiteral("Ziffern von links")) ||
                      text.contains(QStringLiteral("Gruppe")) ||
-                     text.contains(QStringLiteral("invertiert")),
+                     text.contains(QStringLiteral("invertiert")) ||
+                     text.contains(QStringLiteral("-----")),
                  methods);
     }
 

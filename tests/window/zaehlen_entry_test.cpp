@@ -58,17 +58,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QStringList>("menu");
         QTest::addColumn<QStringList>("copies"); // each copying entry of the menu, in order
-        const QStringList tail = {"Einfügen", "Zahl eingeben …\tStrg+G", "Abdecken",
-                                  "Üben\tU",  "Änderungen markieren",    "Arbeitsblatt …\tStrg+P",
+        const QStringList tail = {"Einfügen",
+                                  "Zahl eingeben …\tStrg+G",
+                                  "Abdecken",
+                                  "Üben\tU",
+                                  "Änderungen markieren",
+                                  "Arbeitsblatt …\tStrg+P",
+                                  "Schriftlich rechnen …\tF7",
                                   "Rechenweg"};
-        QTest::newRow("Dez") << 1234 << "Dez" << QStringList{"Kopieren\tStrg+C",
-                                                             "Einfügen\tStrg+V",
-                                                             tail[1],
-                                                             tail[2],
-                                                             tail[3],
-                                                             tail[4],
-                                                             tail[5],
-                                                             tail[6]}
+        QTest::newRow("Dez") << 1234 << "Dez"
+                             << QStringList{"Kopieren\tStrg+C",
+                                            "Einfügen\tStrg+V",
+                                            tail[1],
+                                            tail[2],
+                                            tail[3],
+                                            tail[4],
+                                            tail[5],
+                                            tail[6],
+                                            tail[7]}
                              << QStringList{"1234"};
         QTest::newRow("Hex") << 1234 << "Hex"
                              << (QStringList{"Kopieren\tStrg+Umschalt+X", "Kopieren als 0x4D2"} +
@@ -94,7 +101,7 @@ private Q_SLOTS:
                 menu << signedEntry + QStringLiteral("\tStrg+Umschalt+C");
             }
             menu << QStringList{
-                "Einfügen\tStrg+V", tail[1], tail[2], tail[3], tail[4], tail[5], tail[6]};
+                "Einfügen\tStrg+V", tail[1], tail[2], tail[3], tail[4], tail[5], tail[6], tail[7]};
             QTest::newRow(name) << zahl << "Dez" << menu << copies;
         };
         signedRow("Dez at the top", 16777215, "Mit Vorzeichen kopieren (24 Bit): -1",

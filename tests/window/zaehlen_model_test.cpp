@@ -5,7 +5,8 @@
 // controls (clicks and holds on every spin button half, the base arrows, the slider by keys,
 // wheel, channel clicks and drags, check boxes by mouse and Space, Reset, Ende, Tab and other
 // keys wherever the focus is, resizes from tiny to huge, clicks on bits, the wheel on single
-// digits and the digit cursor by keys, the zoom by keys, wheel and full screen). After every
+// digits and the digit cursor by keys, the zoom by keys, wheel and full screen, written
+// arithmetic opened, B typed, the operation chosen and the result adopted). After every
 // action a reference model, written here without the engine, predicts what the window must
 // show, and every row, caption, digit, visibility and the slider position are compared with it;
 // the zoom's content stays within the window at no less than its minimum. The worked methods
@@ -21,6 +22,8 @@
 #include "controls/tupdown.h"
 #include "engine/practice.h"
 #include "test_main.h"
+#include "window/columns/tcolumns.h"
+#include "window/columns/tcolumnsview.h"
 #include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/practice/tpractice.h"
@@ -262,7 +265,10 @@ private:
     }
 
     QString rowMenuOrOther() {
-        const int kind = pick(112);
+        const int kind = pick(116);
+        if (kind >= 112) {
+            return columnsAction();
+        }
         if (kind >= 110) {
             return signedReading();
         }
@@ -478,6 +484,77 @@ private:
     // W and Shift+W open and switch the worked methods, F6 takes the focus into the method's
     // steps and F6 there gives it back: the state stays, and the method shown follows every
     // later change (checked in compare()).
+    // Written arithmetic: F7 opens and closes it; in it, B typed (also a text that is no number),
+    // the next operation, the result adopted, Escape. The model works the result out itself
+    // from its own number and the view's B and operation; only a result of 0 .. Max moves it.
+    QString columnsAction() {
+        TColumnsView *view = window_->columns()->view();
+        const bool open = view && view->isVisible();
+        const int what = open ? pick(6) : 0;
+        if (what == 0) {
+            QTest::keyClick(window_->windowHandle(), Qt::Key_F7);
+            return QStringLiteral("F7: written arithmetic");
+        }
+        QWidget *inside = QApplication::focusWidget();
+        if (!inside || inside->window() != view) {
+            view->activateWindow();
+            view->field()->setFocus();
+            inside = view->field();
+        }
+        switch (what) {
+        case 1:
+        case 2: {
+            const int b = pick(2) ? pick(300) : pick(Max + 1);
+            const QString text = pick(8) == 0 ? QStringLiteral("0xG%1").arg(b)
+                                              : QStringLiteral("0x%1").arg(b, 0, 16);
+            view->field()->selectAll();
+            QTest::keyClicks(view->field(), text);
+            return QStringLiteral("B typed: %1").arg(text);
+        }
+        case 3:
+            QTest::keyClick(inside, Qt::Key_F8);
+            return QStringLiteral("F8: operation %1").arg(int(view->operation()));
+        case 4: {
+            const qint64 result = columnsResult(model_.zahl, view->b(), view->operation());
+            QTest::keyClick(inside, Qt::Key_Return, Qt::ControlModifier);
+            if (result >= 0 && result <= Max) {
+                model_.setZahl(int(result));
+            }
+            return QStringLiteral("adopt %1 (op %2, B %3)")
+                .arg(result)
+                .arg(int(view->operation()))
+                .arg(view->b());
+        }
+        default:
+            QTest::keyClick(inside, Qt::Key_Escape);
+            return QStringLiteral("Escape in written arithmetic");
+        }
+    }
+
+    static qint64 columnsResult(qint64 a, qint64 b, engine::WrittenOp op) {
+        using engine::WrittenOp;
+        switch (op) {
+        case WrittenOp::Add:
+            return a + b;
+        case WrittenOp::Subtract:
+        case WrittenOp::ComplementSubtract:
+            return a - b;
+        case WrittenOp::And:
+            return a & b;
+        case WrittenOp::Or:
+            return a | b;
+        case WrittenOp::Xor:
+            return a ^ b;
+        case WrittenOp::Not:
+            return ~a & Max;
+        case WrittenOp::ShiftLeft:
+            return a << qMin<qint64>(b, 24);
+        case WrittenOp::ShiftRight:
+            return a >> qMin<qint64>(b, 24);
+        }
+        return -1;
+    }
+
     QString workedMethodKey() {
         switch (pick(3)) {
         case 0:
@@ -1087,6 +1164,19 @@ private:
                        .arg(content.y())
                        .arg(window_->width())
                        .arg(window_->height());
+        }
+        // Written arithmetic follows the number while open, and is closed while a row is
+        // covered or a task stands.
+        if (const TColumnsView *view = window_->columns()->view(); view && view->isVisible()) {
+            if (view->columns().a != model_.zahl) {
+                out << QStringLiteral("written arithmetic's A %1, expected %2")
+                           .arg(view->columns().a)
+                           .arg(model_.zahl);
+            }
+            if (practising_ || std::any_of(std::begin(model_.covered), std::end(model_.covered),
+                                           [](bool covered) { return covered; })) {
+                out << QStringLiteral("written arithmetic open while withheld");
+            }
         }
         if (window_->isVisible() != model_.windowOpen) {
             out << QStringLiteral("window visible %1, expected %2")

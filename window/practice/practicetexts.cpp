@@ -3,6 +3,8 @@
 
 #include "window/practice/practicetexts.h"
 
+#include "engine/column_tasks.h"
+#include "window/columns/columntexts.h"
 #include "window/digittexts.h"
 #include "window/latin1.h"
 #include "window/numberrows.h"
@@ -63,7 +65,27 @@ QString signedOf(std::int32_t value, PracticeTexts::Form form) {
 }
 
 QString methodName(const engine::Task &task) {
+    if (engine::IsColumnTask(task.kind)) {
+        return task.kind == engine::TaskKind::ColumnAddition
+                   ? PracticeTexts::tr("Schriftliche Addition")
+                   : PracticeTexts::tr("Schriftliche Subtraktion");
+    }
     return WorkedMethodTexts::name(workedMethodFor(task));
+}
+
+// A column task's number with its base below it, as a board writes it: 1021₃.
+QString withBase(std::int32_t zahl, std::uint8_t base) {
+    static const QChar lowered[10] = {u'₀', u'₁', u'₂', u'₃', u'₄', u'₅', u'₆', u'₇', u'₈', u'₉'};
+    QString index;
+    for (const QChar digit : QString::number(base)) {
+        index += lowered[digit.digitValue()];
+    }
+    return latin1(engine::NumberDigits(zahl, base)) + index;
+}
+
+// What a task's answer is: the number asked for, or a column task's result.
+std::int32_t answerOf(const engine::Task &task) {
+    return engine::IsColumnTask(task.kind) ? engine::ColumnResult(task) : task.zahl;
 }
 
 // The counts of the score's groups, "name: count" each, in the groups' order.
@@ -86,6 +108,10 @@ WorkedMethod workedMethodFor(const engine::Task &task) {
         return WorkedMethod::Horner;
     case engine::TaskMethod::TwosComplement:
         return WorkedMethod::TwosComplement;
+    case engine::TaskMethod::Columns:
+        // Written arithmetic has no method of a row: its help is its columns (firstStep and
+        // wholeMethodGiven); the place values are the nearest of the methods.
+        return WorkedMethod::PlaceValues;
     case engine::TaskMethod::Grouping:
         break;
     }
@@ -121,6 +147,20 @@ QString PracticeTexts::task(const engine::Task &task, int number, Form form) {
             .arg(number)
             .arg(bitsOf(task.zahl, task.width, form))
             .arg(task.width);
+    }
+    if (engine::IsColumnTask(task.kind)) {
+        const bool add = task.kind == engine::TaskKind::ColumnAddition;
+        const std::uint8_t base = task.fromBase();
+        if (form == Form::Shown) {
+            return tr("Aufgabe %1: %2 %3 %4")
+                .arg(number)
+                .arg(withBase(task.zahl, base), add ? QStringLiteral("+") : QStringLiteral("−"),
+                     withBase(task.second, base));
+        }
+        return (add ? tr("Aufgabe %1: %2 plus %3, als %4") : tr("Aufgabe %1: %2 minus %3, als %4"))
+            .arg(number)
+            .arg(digitsOf(task.zahl, base, task.from, form),
+                 digitsOf(task.second, base, task.from, form), systemName(task.to, task.basis));
     }
     return tr("Aufgabe %1: %2 (%3) als %4")
         .arg(number)
@@ -174,7 +214,14 @@ QString PracticeTexts::firstStep(const engine::Task &task, Form form) {
         return (spoken ? tr("%1: Ganz rechts wird %2 zu %3.") : tr("%1: ganz rechts %2 → %3"))
             .arg(name, fromSmall ? small : large, fromSmall ? large : small);
     }
+    case FirstStepKind::FirstColumn:
+        return tr("%1: %2").arg(name, ColumnTexts::spokenColumn(engine::ColumnsOfTask(task), 0));
     case FirstStepKind::OneDigit:
+        if (step.method == engine::TaskMethod::Columns) {
+            return tr("%1: Das Ergebnis hat eine einzige Ziffer zur Basis %2.")
+                .arg(name)
+                .arg(step.base);
+        }
         if (step.method == engine::TaskMethod::Division) {
             return tr("%1: %2 ist kleiner als %3, also eine einzige Ziffer zur Basis %3.")
                 .arg(name)
@@ -226,12 +273,22 @@ QString PracticeTexts::verdict(const engine::AnswerJudgement &judgement, const e
     case AnswerVerdict::Right:
         return right(ScoreGroup::FirstTry);
     case AnswerVerdict::WrongDigit:
+        if (engine::IsColumnTask(task.kind)) {
+            return tr("Falsch: Die %1. Ziffer von rechts stimmt nicht. Hilfe: %2")
+                .arg(judgement.digit)
+                .arg(hintKey);
+        }
         return tr("Falsch: Die %1. Ziffer von links stimmt nicht. Hilfe: %2")
             .arg(judgement.digit)
             .arg(hintKey);
     case AnswerVerdict::WrongSign:
         return tr("Falsch: Die Ziffern stimmen, das Vorzeichen nicht. Hilfe: %1").arg(hintKey);
     case AnswerVerdict::MissingDigits:
+        if (engine::IsColumnTask(task.kind)) {
+            return tr("Falsch: Links fehlen Ziffern, ab der %1. von rechts. Hilfe: %2")
+                .arg(judgement.digit)
+                .arg(hintKey);
+        }
         return tr("Falsch: Ab der %1. Ziffer fehlen Ziffern. Hilfe: %2")
             .arg(judgement.digit)
             .arg(hintKey);
@@ -252,6 +309,21 @@ QString PracticeTexts::verdict(const engine::AnswerJudgement &judgement, const e
 QString PracticeTexts::firstStepGiven() { return tr("Hilfe 1 von 3: erster Schritt."); }
 
 QString PracticeTexts::wholeMethodGiven(const engine::Task &task) {
+    if (engine::IsColumnTask(task.kind)) {
+        // The second stage of written arithmetic: the carries, column by column.
+        const engine::WrittenColumns columns = engine::ColumnsOfTask(task);
+        QStringList carries;
+        for (int i = 0; i < columns.count; ++i) {
+            const std::uint8_t carry = columns.columns[static_cast<std::size_t>(i)].carryIn;
+            if (carry != 0) {
+                carries << tr("Übertrag %1 in die %2")
+                               .arg(carry)
+                               .arg(ColumnTexts::placeName(columns, i));
+            }
+        }
+        return carries.isEmpty() ? tr("Hilfe 2 von 3: Es gibt keine Überträge.")
+                                 : tr("Hilfe 2 von 3: %1.").arg(carries.join(QStringLiteral(", ")));
+    }
     return tr("Hilfe 2 von 3: %1 ganz, im Fenster daneben.").arg(methodName(task));
 }
 
@@ -264,7 +336,7 @@ QString PracticeTexts::solutionGiven(const engine::Task &task, Form form) {
     }
     const QString solution = task.kind == engine::TaskKind::BinaryToSigned
                                  ? signedOf(engine::SignedValueOf(task), form)
-                                 : digitsOf(task.zahl, task.toBase(), task.to, form);
+                                 : digitsOf(answerOf(task), task.toBase(), task.to, form);
     return tr("Lösung: %1. Die Aufgabe zählt als gezeigt. Weiter mit Enter.").arg(solution);
 }
 

@@ -4,6 +4,8 @@
 #include "window/worksheet/worksheet.h"
 
 #include "build_settings.h"
+#include "engine/column_tasks.h"
+#include "window/columns/columntexts.h"
 #include "window/digittexts.h"
 #include "window/latin1.h"
 #include "window/methods/methodtexts.h"
@@ -41,6 +43,8 @@ const SheetKind SheetKinds[] = {
     {TaskKind::BaseNToBinary,        QT_TRANSLATE_NOOP("WorksheetTexts", "Basis 4 oder 8 → binär")},
     {TaskKind::SignedToBinary,       QT_TRANSLATE_NOOP("WorksheetTexts", "Negativ → Zweierkomplement")},
     {TaskKind::BinaryToSigned,       QT_TRANSLATE_NOOP("WorksheetTexts", "Zweierkomplement → dezimal")},
+    {TaskKind::ColumnAddition,       QT_TRANSLATE_NOOP("WorksheetTexts", "Schriftliche Addition")},
+    {TaskKind::ColumnSubtraction,    QT_TRANSLATE_NOOP("WorksheetTexts", "Schriftliche Subtraktion")},
 };
 // clang-format on
 
@@ -92,8 +96,41 @@ QString taskText(const engine::Task &task, int number) {
 
 QString solutionDigits(const engine::Task &task) { return latin1(engine::Solution(task)); }
 
-// The task's worked method, as the window shows it on the row whose method it is.
+// A column task as written on the board: the carries small above their columns, A, the
+// operator with B, a rule and the result, each digit under its place.
+QString columnsBoard(const engine::Task &task) {
+    const engine::WrittenColumns w = engine::ColumnsOfTask(task);
+    const int n = w.count;
+    QString carries(n + 2, u' ');
+    QString a(n + 2, u' ');
+    QString b(n + 2, u' ');
+    QString result(n + 2, u' ');
+    for (int i = 0; i < n; ++i) {
+        const engine::WrittenColumn &column = w.columns[static_cast<std::size_t>(i)];
+        const qsizetype at = n + 1 - i;
+        if (column.carryIn != 0) {
+            carries[at] = ColumnTexts::digit(column.carryIn);
+        }
+        if (column.hasA) {
+            a[at] = ColumnTexts::digit(column.a);
+        }
+        if (column.hasB) {
+            b[at] = ColumnTexts::digit(column.b);
+        }
+        result[at] = ColumnTexts::digit(column.digit);
+    }
+    b[0] = task.kind == TaskKind::ColumnAddition ? u'+' : u'−';
+    return QStringList{carries.trimmed().isEmpty() ? QString() : carries, a, b,
+                       QString(n + 2, u'-'), result}
+        .join(u'\n');
+}
+
+// The task's worked method, as the window shows it on the row whose method it is; for written
+// arithmetic, its columns.
 QString methodText(const engine::Task &task) {
+    if (engine::IsColumnTask(task.kind)) {
+        return columnsBoard(task);
+    }
     const engine::TaskWay way = engine::WayOf(task);
     const auto width = task.width == 16 ? engine::SignedWidth::Bits16 : engine::SignedWidth::Bits8;
     return WorkedMethodTexts::written(workedMethodFor(task), task.zahl,
@@ -250,6 +287,18 @@ bool worksheetPossible(const WorksheetSettings &settings) {
     });
 }
 
+namespace {
+
+// How many of the kinds asked for are written arithmetic, and how many are posed by the
+// conversions' generator.
+std::pair<int, int> columnAndOtherKinds(const WorksheetSettings &settings) {
+    const auto columns = static_cast<int>(
+        std::count_if(settings.kinds.cbegin(), settings.kinds.cend(), engine::IsColumnTask));
+    return {columns, static_cast<int>(settings.kinds.size()) - columns};
+}
+
+} // namespace
+
 std::vector<engine::Task> worksheetTasks(const WorksheetSettings &settings) {
     std::vector<engine::Task> tasks;
     if (!worksheetPossible(settings)) {
@@ -257,10 +306,27 @@ std::vector<engine::Task> worksheetTasks(const WorksheetSettings &settings) {
     }
     const int count = std::clamp(settings.tasks, MinSheetTasks, MaxSheetTasks);
     engine::TaskGenerator generator(settings.seed, settings.level, settings.bases);
+    // Written arithmetic has a generator of its own; where both sorts of kinds are asked for,
+    // a third draw from the seed picks each task's sort, in proportion to the kinds asked.
+    engine::ColumnTaskGenerator columnGenerator(settings.seed, settings.level, settings.bases);
+    engine::SplitMix64 sorts(settings.seed ^ 0x5EED5047u);
+    const auto [columnKinds, otherKinds] = columnAndOtherKinds(settings);
+    const bool signedLevel = engine::IsSignedLevel(settings.level);
+    const int columnShare = signedLevel ? 0 : columnKinds;
+    const int otherShare = otherKinds;
     tasks.reserve(static_cast<std::size_t>(count));
     for (int draws = 0; static_cast<int>(tasks.size()) < count && draws < count * DrawsPerTask;
          ++draws) {
-        const engine::Task task = generator.next();
+        const bool column =
+            columnShare > 0 &&
+            (otherShare == 0 ||
+             sorts.between(1, static_cast<std::uint64_t>(columnShare + otherShare)) <=
+                 static_cast<std::uint64_t>(columnShare));
+        engine::Task task = column ? columnGenerator.next() : generator.next();
+        while (column && !settings.kinds.contains(task.kind) && draws < count * DrawsPerTask) {
+            task = columnGenerator.next();
+            ++draws;
+        }
         if (settings.kinds.isEmpty() || settings.kinds.contains(task.kind)) {
             tasks.push_back(task);
         }

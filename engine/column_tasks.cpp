@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/column_tasks.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+namespace {
+
+unsigned digitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return static_cast<unsigned>(c - '0');
+    }
+    if (c >= 'A' && c <= 'Z') {
+        return static_cast<unsigned>(c - 'A' + 10);
+    }
+    if (c >= 'a' && c <= 'z') {
+        return static_cast<unsigned>(c - 'a' + 10);
+    }
+    return 255;
+}
+
+BaseSet validBases(BaseSet bases) {
+    const BaseSet valid = bases & AllBases;
+    return valid != 0 ? valid : OnlyBase(StartBasis);
+}
+
+ColumnSystems validSystems(ColumnSystems systems) {
+    const ColumnSystems valid = systems & AllColumnSystems;
+    return valid != 0 ? valid : AllColumnSystems;
+}
+
+} // namespace
+
+ColumnTaskGenerator::ColumnTaskGenerator(std::uint64_t seed, int level, BaseSet bases,
+                                         ColumnSystems systems) noexcept
+    : random_(seed), level_(std::clamp(level, MinLevel, MaxLevel)), bases_(validBases(bases)),
+      systems_(validSystems(systems)) {}
+
+void ColumnTaskGenerator::setLevel(int level) noexcept {
+    level_ = std::clamp(level, MinLevel, MaxLevel);
+}
+
+Task ColumnTaskGenerator::next() noexcept {
+    std::array<NumberSystem, 3> systems{};
+    std::size_t count = 0;
+    for (const NumberSystem system :
+         {NumberSystem::BaseN, NumberSystem::Hexadecimal, NumberSystem::Binary}) {
+        if (systems_ & OnlySystem(system)) {
+            systems[count++] = system;
+        }
+    }
+    Task task;
+    task.from = task.to = systems[random_.between(0, count - 1)];
+    task.kind = random_.between(0, 1) == 0 ? TaskKind::ColumnAddition : TaskKind::ColumnSubtraction;
+    if (task.from == NumberSystem::BaseN) {
+        std::array<std::uint8_t, MaxBasis + 1> choices{};
+        std::size_t n = 0;
+        for (unsigned b = MinBasis; b <= MaxBasis; ++b) {
+            if (bases_ & OnlyBase(b)) {
+                choices[n++] = static_cast<std::uint8_t>(b);
+            }
+        }
+        task.basis = choices[random_.between(0, n - 1)];
+    }
+    const auto lowest = static_cast<std::uint64_t>(LevelLowest(level_));
+    const auto highest = static_cast<std::uint64_t>(LevelHighest(level_));
+    auto a = static_cast<std::int32_t>(random_.between(lowest, highest));
+    auto b = static_cast<std::int32_t>(random_.between(lowest, highest));
+    if (task.kind == TaskKind::ColumnSubtraction) {
+        if (a < b) {
+            std::swap(a, b);
+        }
+    } else if (a > MaxZahl - b) {
+        // The sum stays a number of the window: the larger number comes down.
+        a = MaxZahl - b;
+    }
+    task.zahl = a;
+    task.second = b;
+    return task;
+}
+
+WrittenColumns ColumnsOfTask(const Task &task) noexcept {
+    return WriteColumns(task.zahl, task.second,
+                        task.kind == TaskKind::ColumnSubtraction ? WrittenOp::Subtract
+                                                                 : WrittenOp::Add,
+                        task.toBase(), 0);
+}
+
+std::int32_t ColumnResult(const Task &task) noexcept {
+    const WrittenColumns columns = ColumnsOfTask(task);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(columns.exact, 0, MaxZahl));
+}
+
+AnswerJudgement JudgeColumnAnswer(std::string_view utf8, const Task &task) noexcept {
+    AnswerJudgement judgement;
+    const std::uint8_t base = task.toBase();
+    judgement.parse = ParseNumber(utf8, base);
+    if (!judgement.parse.ok() && judgement.parse.error != ParseError::TooLarge) {
+        judgement.verdict = AnswerVerdict::Unreadable;
+        return judgement;
+    }
+    if (judgement.parse.base != base) {
+        judgement.verdict = AnswerVerdict::OtherSystem;
+        return judgement;
+    }
+    // The typed digits' offsets, after the leading zeros (zero itself keeps its last one). A
+    // mark's letters and the separators are no digits of the base.
+    std::array<std::size_t, 64> offsets{};
+    std::size_t typed = 0;
+    for (std::size_t i = 0; i < utf8.size() && typed < offsets.size(); ++i) {
+        const unsigned value = digitValue(utf8[i]);
+        if (value >= base || (typed == 0 && value == 0)) {
+            continue;
+        }
+        offsets[typed++] = i;
+    }
+    const ShortText<24> expected = NumberDigits(ColumnResult(task), base);
+    // Zero is the one number whose digit is a leading zero.
+    const std::size_t wanted = expected.view() == "0" ? 0 : expected.size();
+    const std::size_t compared = std::min(typed, wanted);
+    for (std::size_t place = 0; place < compared; ++place) {
+        const std::size_t at = offsets[typed - 1 - place];
+        if (digitValue(utf8[at]) != digitValue(expected.view()[wanted - 1 - place])) {
+            judgement.verdict = AnswerVerdict::WrongDigit;
+            judgement.digit = static_cast<std::uint8_t>(place + 1);
+            judgement.position = at;
+            return judgement;
+        }
+    }
+    if (typed > wanted) {
+        judgement.verdict = AnswerVerdict::ExtraDigits;
+        judgement.digit = static_cast<std::uint8_t>(wanted + 1);
+        judgement.extra = static_cast<std::uint8_t>(std::min<std::size_t>(typed - wanted, 255));
+        judgement.position = offsets[typed - wanted - 1];
+        return judgement;
+    }
+    if (typed < wanted) {
+        judgement.verdict = AnswerVerdict::MissingDigits;
+        judgement.digit = static_cast<std::uint8_t>(typed + 1);
+        judgement.position = typed == 0 ? 0 : offsets[0];
+        return judgement;
+    }
+    judgement.verdict = AnswerVerdict::Right;
+    return judgement;
+}
+
+} // namespace engine

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Practice in written arithmetic: an addition or subtraction of two numbers in base N,
+// hexadecimal or binary ("1021₃ + 121₃"), posed from a seed at a level, checked from the right
+// as the columns are worked, and helped in stages: the first column, then the carries, then the
+// solution.
+//
+// A task is a Task of kind ColumnAddition or ColumnSubtraction: zahl and second are the two
+// numbers, from and to the one system. Both numbers lie in the level's range of numbers
+// (LevelLowest .. LevelHighest, as for the conversions); a sum never passes MaxZahl and a
+// difference is never negative.
+
+#include "engine/practice.h"
+#include "engine/written_columns.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+// The systems a column task may be written in, one bit each.
+using ColumnSystems = std::uint8_t;
+constexpr ColumnSystems OnlySystem(NumberSystem system) noexcept {
+    return system == NumberSystem::Decimal
+               ? 0
+               : static_cast<ColumnSystems>(1u << static_cast<unsigned>(system));
+}
+inline constexpr ColumnSystems AllColumnSystems = OnlySystem(NumberSystem::BaseN) |
+                                                  OnlySystem(NumberSystem::Hexadecimal) |
+                                                  OnlySystem(NumberSystem::Binary);
+
+// Poses column tasks: a system of the set (base N with a base of `bases`), addition or
+// subtraction, then the two numbers. Arguments are brought into range as TaskGenerator does;
+// an empty set of systems counts as all.
+class ColumnTaskGenerator {
+public:
+    ColumnTaskGenerator(std::uint64_t seed, int level, BaseSet bases,
+                        ColumnSystems systems = AllColumnSystems) noexcept;
+    Task next() noexcept;
+    int level() const noexcept { return level_; }
+    void setLevel(int level) noexcept;
+
+private:
+    SplitMix64 random_;
+    int level_;
+    BaseSet bases_;
+    ColumnSystems systems_;
+};
+
+// The columns of a column task, without leading zeros, as written on the board.
+WrittenColumns ColumnsOfTask(const Task &task) noexcept;
+// Its result.
+std::int32_t ColumnResult(const Task &task) noexcept;
+// Judges a typed answer: the digits are compared from the right, and the first wrong one
+// (WrongDigit), the first missing one (MissingDigits) or the first too many (ExtraDigits) is
+// counted from the right in `digit`; position is its byte offset (for MissingDigits: the first
+// digit typed, to whose left the missing ones belong).
+AnswerJudgement JudgeColumnAnswer(std::string_view utf8, const Task &task) noexcept;
+
+} // namespace engine

@@ -1,0 +1,205 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/columns/columntexts.h"
+
+using engine::WrittenColumn;
+using engine::WrittenColumns;
+using engine::WrittenOp;
+using engine::WrittenOutcome;
+
+namespace {
+
+constexpr int Bits = 24;
+
+QString groupedDecimal(std::int64_t value) {
+    QString digits = QString::number(value < 0 ? -value : value);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
+        digits.insert(at, QLatin1Char('\''));
+    }
+    return value < 0 ? QStringLiteral("−") + digits : digits;
+}
+
+} // namespace
+
+QString ColumnTexts::name(WrittenOp op) {
+    switch (op) {
+    case WrittenOp::Add:
+        return tr("Addition");
+    case WrittenOp::Subtract:
+        return tr("Subtraktion");
+    case WrittenOp::ComplementSubtract:
+        return tr("Subtraktion mit Zweierkomplement");
+    case WrittenOp::And:
+        return tr("UND (AND)");
+    case WrittenOp::Or:
+        return tr("ODER (OR)");
+    case WrittenOp::Xor:
+        return tr("Exklusiv-ODER (XOR)");
+    case WrittenOp::Not:
+        return tr("NICHT (NOT)");
+    case WrittenOp::ShiftLeft:
+        return tr("Verschieben nach links");
+    case WrittenOp::ShiftRight:
+        return tr("Verschieben nach rechts");
+    }
+    return {};
+}
+
+QString ColumnTexts::sign(WrittenOp op) {
+    switch (op) {
+    case WrittenOp::Add:
+    case WrittenOp::ComplementSubtract:
+        return QStringLiteral("+");
+    case WrittenOp::Subtract:
+        return QStringLiteral("−");
+    case WrittenOp::And:
+        return QStringLiteral("AND");
+    case WrittenOp::Or:
+        return QStringLiteral("OR");
+    case WrittenOp::Xor:
+        return QStringLiteral("XOR");
+    case WrittenOp::Not:
+        return QStringLiteral("NOT");
+    case WrittenOp::ShiftLeft:
+        return QStringLiteral("<<");
+    case WrittenOp::ShiftRight:
+        return QStringLiteral(">>");
+    }
+    return {};
+}
+
+QChar ColumnTexts::digit(std::uint8_t value) { return QLatin1Char("0123456789ABCDEF"[value & 15]); }
+
+int ColumnTexts::groupWidth(std::uint8_t base) {
+    switch (base) {
+    case 2:
+        return 4;
+    case 16:
+        return 2;
+    case 10:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+QString ColumnTexts::rowDigits(std::int64_t value, std::uint8_t base, int columns) {
+    QString digits;
+    const int group = groupWidth(base);
+    for (int i = 0; i < columns || value > 0; ++i) {
+        if (group != 0 && i != 0 && i % group == 0) {
+            digits.prepend(QLatin1Char('\''));
+        }
+        digits.prepend(digit(static_cast<std::uint8_t>(value % base)));
+        value /= base;
+    }
+    return digits.isEmpty() ? QStringLiteral("0") : digits;
+}
+
+QString ColumnTexts::placeName(const WrittenColumns &w, int column) {
+    if (column == 0) {
+        return tr("Einerstelle");
+    }
+    std::int64_t value = 1;
+    for (int i = 0; i < column; ++i) {
+        value *= w.base;
+    }
+    return tr("%1er-Stelle").arg(groupedDecimal(value));
+}
+
+QString ColumnTexts::spokenColumn(const WrittenColumns &w, int column) {
+    const WrittenColumn &c = w.columns[static_cast<std::size_t>(column)];
+    const QString place = placeName(w, column);
+    const QString a = digit(c.a);
+    const QString b = digit(c.b);
+    const QString d = digit(c.digit);
+    QString line;
+    switch (w.op) {
+    case WrittenOp::Add:
+    case WrittenOp::ComplementSubtract:
+    case WrittenOp::Subtract: {
+        const bool add = w.op != WrittenOp::Subtract;
+        if (!c.hasA && !c.hasB) {
+            line = tr("%1: Übertrag %2 gleich %3").arg(place, digit(c.carryIn), d);
+        } else if (c.carryIn != 0) {
+            line = (add ? tr("%1: %2 plus %3 plus Übertrag %4 gleich %5")
+                        : tr("%1: %2 minus %3 minus Übertrag %4 gleich %5"))
+                       .arg(place, a, b, digit(c.carryIn), d);
+        } else {
+            line = (add ? tr("%1: %2 plus %3 gleich %4") : tr("%1: %2 minus %3 gleich %4"))
+                       .arg(place, a, b, d);
+        }
+        if (c.carryOut != 0) {
+            line += add ? tr(", Übertrag %1").arg(digit(c.carryOut))
+                        : tr(", Übertrag %1", "the borrow of a subtraction").arg(digit(c.carryOut));
+        }
+        return line;
+    }
+    case WrittenOp::And:
+        return tr("%1: %2 UND %3 gleich %4").arg(place, a, b, d);
+    case WrittenOp::Or:
+        return tr("%1: %2 ODER %3 gleich %4").arg(place, a, b, d);
+    case WrittenOp::Xor:
+        return tr("%1: %2 Exklusiv-ODER %3 gleich %4").arg(place, a, b, d);
+    case WrittenOp::Not:
+        return tr("%1: NICHT %2 gleich %3").arg(place, a, d);
+    case WrittenOp::ShiftLeft:
+    case WrittenOp::ShiftRight:
+        break;
+    }
+    // A shift: each place takes the digit from k places to its right (left), or a 0.
+    const int from = w.op == WrittenOp::ShiftLeft ? column - w.b : column + w.b;
+    if (from < 0 || from >= Bits) {
+        return tr("%1: %2, nachgeschoben").arg(place, d);
+    }
+    return tr("%1: %2 aus der %3").arg(place, d, placeName(w, from));
+}
+
+QString ColumnTexts::outcome(const WrittenColumns &w) {
+    switch (w.outcome) {
+    case WrittenOutcome::Overflow:
+        return tr("Überlauf: %1 ist größer als %2")
+            .arg(groupedDecimal(w.exact), groupedDecimal(engine::MaxZahl));
+    case WrittenOutcome::Negative:
+        return tr("Negativ: %1 ist kleiner als 0").arg(groupedDecimal(w.exact));
+    case WrittenOutcome::Fits:
+        break;
+    }
+    return tr("Ergebnis: %1 (dezimal %2)")
+        .arg(rowDigits(w.exact, w.base, 0), groupedDecimal(w.exact));
+}
+
+QStringList ColumnTexts::spokenLines(const WrittenColumns &w) {
+    QStringList lines;
+    const int bits = engine::BitCount(w.width);
+    if (w.op == WrittenOp::ComplementSubtract) {
+        lines << tr("Zweierkomplement von %1 in %2 Bit:")
+                     .arg(rowDigits(w.b, 2, bits), QString::number(bits));
+        lines << tr("invertiert %1, plus 1 gleich %2")
+                     .arg(rowDigits(w.complement.addend, 2, bits),
+                          rowDigits(w.complement.sum, 2, bits));
+    }
+    for (int i = 0; i < w.count; ++i) {
+        lines << spokenColumn(w, i);
+    }
+    if (w.op == WrittenOp::ComplementSubtract) {
+        lines << (w.droppedCarry != 0
+                      ? tr("Der Übertrag 1 aus %1 Bit fällt weg").arg(bits)
+                      : tr("Kein Übertrag aus %1 Bit: das Ergebnis ist negativ").arg(bits));
+    }
+    lines << outcome(w);
+    return lines;
+}
+
+QString ColumnTexts::summary(const WrittenColumns &w) {
+    const QString a = rowDigits(w.a, w.base, 0);
+    if (w.op == WrittenOp::Not) {
+        return QStringLiteral("NOT %1 = %2").arg(a, rowDigits(w.exact & engine::MaxZahl, 2, 0));
+    }
+    const QString b = engine::HasSecondRow(w.op) ? rowDigits(w.b, w.base, 0) : QString::number(w.b);
+    const QString sign =
+        w.op == WrittenOp::ComplementSubtract ? QStringLiteral("−") : ColumnTexts::sign(w.op);
+    const QString result = w.fits() ? rowDigits(w.exact, w.base, 0) : outcome(w);
+    return QStringLiteral("%1 %2 %3 = %4").arg(a, sign, b, result);
+}

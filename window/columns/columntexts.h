@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "engine/written_columns.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+// Written arithmetic (written_columns.h) as the window writes and speaks it: the operations'
+// names, the digits as a row writes them (its group marks and leading zeros), and each column
+// in words for a screen reader, from the units to the left.
+class ColumnTexts {
+    Q_DECLARE_TR_FUNCTIONS(ColumnTexts)
+
+public:
+    static constexpr std::array<engine::WrittenOp, engine::WrittenOpCount> Operations{
+        engine::WrittenOp::Add, engine::WrittenOp::Subtract,  engine::WrittenOp::ComplementSubtract,
+        engine::WrittenOp::And, engine::WrittenOp::Or,        engine::WrittenOp::Xor,
+        engine::WrittenOp::Not, engine::WrittenOp::ShiftLeft, engine::WrittenOp::ShiftRight};
+
+    // The operation's name, as the chooser lists it ("Addition").
+    static QString name(engine::WrittenOp op);
+    // Its sign on the board ("+", "−", "AND", "<<").
+    static QString sign(engine::WrittenOp op);
+    // The digit's character: 0-9, A-F.
+    static QChar digit(std::uint8_t value);
+    // After how many digits a row in this base writes a group mark (3 in decimal, 2 in
+    // hexadecimal, 4 in binary), 0 for none.
+    static int groupWidth(std::uint8_t base);
+    // A number's digits as the row in `base` writes them, with `columns` digits at least.
+    static QString rowDigits(std::int64_t value, std::uint8_t base, int columns);
+    // A column's place in words: "Einerstelle", "8er-Stelle".
+    static QString placeName(const engine::WrittenColumns &w, int column);
+    // One column for a screen reader: "Einerstelle: 1 plus 1 gleich 0, Übertrag 1".
+    static QString spokenColumn(const engine::WrittenColumns &w, int column);
+    // The result, or why it is none of the window's numbers.
+    static QString outcome(const engine::WrittenColumns &w);
+    // What a screen reader reads line by line: the two's complement's steps where they are
+    // taken, every column from the right, then the outcome.
+    static QStringList spokenLines(const engine::WrittenColumns &w);
+    // The task in one line: "1021 + 121 = 1212".
+    static QString summary(const engine::WrittenColumns &w);
+};

@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/columns/tcolumnboard.h"
+
+#include "window/columns/columntexts.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+
+using engine::WrittenColumn;
+using engine::WrittenOp;
+
+namespace {
+
+constexpr int Margin = 6;
+
+} // namespace
+
+TColumnBoard::TColumnBoard(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SpaltenTafel"));
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
+void TColumnBoard::setColumns(const engine::WrittenColumns &columns) {
+    const bool resized = columns.count != columns_.count || columns.op != columns_.op ||
+                         columns.base != columns_.base || columns.b != columns_.b;
+    columns_ = columns;
+    if (resized) {
+        updateGeometry();
+    }
+    update();
+}
+
+void TColumnBoard::setScale(qreal factor) {
+    factor_ = factor;
+    updateGeometry();
+    update();
+}
+
+QFont TColumnBoard::digitFont() const {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(std::max(1, qRound(FontPixels * factor_)));
+    return font;
+}
+
+QFont TColumnBoard::carryFont() const {
+    QFont font = digitFont();
+    font.setPixelSize(std::max(1, qRound(FontPixels * factor_ * 0.6)));
+    return font;
+}
+
+int TColumnBoard::cellWidth() const { return QFontMetrics(digitFont()).horizontalAdvance(u'0'); }
+int TColumnBoard::markWidth() const { return QFontMetrics(digitFont()).horizontalAdvance(u'\''); }
+
+QString TColumnBoard::signText() const {
+    const QString sign = ColumnTexts::sign(columns_.op);
+    if (columns_.op == WrittenOp::ShiftLeft || columns_.op == WrittenOp::ShiftRight) {
+        return QStringLiteral("%1 %2").arg(sign).arg(columns_.b);
+    }
+    return sign;
+}
+
+int TColumnBoard::signWidth() const {
+    const QFontMetrics metrics(digitFont());
+    return metrics.horizontalAdvance(signText()) + 2 * cellWidth();
+}
+
+int TColumnBoard::columnX(int column) const {
+    const int group = ColumnTexts::groupWidth(columns_.base);
+    int x = Margin + signWidth() + cellWidth(); // room for a dropped carry at the left
+    for (int i = columns_.count - 1; i > column; --i) {
+        x += cellWidth();
+        if (group != 0 && i % group == 0) {
+            x += markWidth();
+        }
+    }
+    return x;
+}
+
+QSize TColumnBoard::sizeHint() const {
+    const QFontMetrics digits(digitFont());
+    const QFontMetrics carries(carryFont());
+    const int width = columnX(0) + cellWidth() + Margin;
+    const int height = 2 * Margin + carries.height() + 3 * digits.height() + digits.height() / 2;
+    return {width, height};
+}
+
+void TColumnBoard::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const QFontMetrics digits(digitFont());
+    const QFontMetrics carries(carryFont());
+    const int group = ColumnTexts::groupWidth(columns_.base);
+    const int cell = cellWidth();
+    const QColor ink = palette().color(QPalette::WindowText);
+    const QColor warning(0xB0, 0x00, 0x20);
+
+    const int carryBase = Margin + carries.ascent();
+    const int aBase = Margin + carries.height() + digits.ascent();
+    const int bBase = aBase + digits.height();
+    const int rule = Margin + carries.height() + 2 * digits.height() + digits.height() / 4;
+    const int resultBase = rule + digits.height() / 4 + digits.ascent();
+
+    auto drawDigit = [&](int column, int baseline, QChar digit) {
+        painter.drawText(QPoint(columnX(column), baseline), QString(digit));
+    };
+    auto drawMark = [&](int column, int baseline) {
+        // The mark stands left of the column that closes a group of the lower places.
+        painter.drawText(QPoint(columnX(column) - markWidth(), baseline), QStringLiteral("'"));
+    };
+
+    painter.setPen(ink);
+    painter.setFont(digitFont());
+    painter.drawText(QPoint(Margin, bBase), signText());
+    for (int i = 0; i < columns_.count; ++i) {
+        const WrittenColumn &c = columns_.columns[static_cast<std::size_t>(i)];
+        const bool mark = group != 0 && i + 1 < columns_.count && (i + 1) % group == 0;
+        if (c.hasA) {
+            drawDigit(i, aBase, ColumnTexts::digit(c.a));
+            if (mark && columns_.columns[static_cast<std::size_t>(i + 1)].hasA) {
+                drawMark(i, aBase);
+            }
+        }
+        if (c.hasB && engine::HasSecondRow(columns_.op)) {
+            drawDigit(i, bBase, ColumnTexts::digit(c.b));
+            if (mark && columns_.columns[static_cast<std::size_t>(i + 1)].hasB) {
+                drawMark(i, bBase);
+            }
+        }
+    }
+    const int left = columnX(columns_.count - 1) - cell / 2;
+    painter.drawLine(QPoint(left, rule), QPoint(columnX(0) + cell + cell / 2, rule));
+
+    // The result without leading zeros beyond the row's; a result out of range, and the two's
+    // complement's pattern, with every digit the columns hold.
+    int written = columns_.count;
+    if (columns_.fits() && columns_.op != WrittenOp::ComplementSubtract) {
+        int digits = 1;
+        for (std::int64_t rest = columns_.exact; rest >= columns_.base; rest /= columns_.base) {
+            ++digits;
+        }
+        written = std::min<int>(columns_.count, std::max<int>(columns_.leading, digits));
+    }
+    painter.setPen(columns_.fits() ? ink : warning);
+    for (int i = 0; i < written; ++i) {
+        drawDigit(i, resultBase,
+                  ColumnTexts::digit(columns_.columns[static_cast<std::size_t>(i)].digit));
+        if (group != 0 && i + 1 < written && (i + 1) % group == 0) {
+            drawMark(i, resultBase);
+        }
+    }
+
+    // The carries, small, above the columns they go into.
+    painter.setFont(carryFont());
+    painter.setPen(ink);
+    for (int i = 0; i < columns_.count; ++i) {
+        const std::uint8_t carry = columns_.columns[static_cast<std::size_t>(i)].carryIn;
+        if (carry != 0) {
+            painter.drawText(QPoint(columnX(i) + cell / 2, carryBase),
+                             QString(ColumnTexts::digit(carry)));
+        }
+    }
+    // A subtraction's last borrow, and the carry the two's complement drops, stand left of the
+    // top column, struck through where dropped.
+    const WrittenColumn &top =
+        columns_.columns[static_cast<std::size_t>(std::max(0, columns_.count - 1))];
+    if (columns_.count > 0 && top.carryOut != 0) {
+        painter.setPen(columns_.op == WrittenOp::ComplementSubtract ? ink : warning);
+        const QPoint at(columnX(columns_.count - 1) - cell + cell / 2, carryBase);
+        painter.drawText(at, QStringLiteral("1"));
+        if (columns_.op == WrittenOp::ComplementSubtract) {
+            const int y = carryBase - carries.ascent() / 3;
+            painter.drawLine(at.x() - 2, y, at.x() + carries.horizontalAdvance(u'1') + 2, y);
+        }
+    }
+}

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "engine/written_columns.h"
+
+#include <QWidget>
+
+// The columns as on the board: A, the operator with B, the carries as small digits above the
+// columns they go into, a rule, the result. Digits stand under one another by place, with the
+// group marks and leading zeros of the row the numbers are written in. A result that is no
+// number of the window is drawn in the warning colour. Only drawn; a screen reader reads the
+// same columns from the view's text.
+class TColumnBoard : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int FontPixels = 22;
+
+    explicit TColumnBoard(QWidget *parent);
+
+    void setColumns(const engine::WrittenColumns &columns);
+    const engine::WrittenColumns &columns() const { return columns_; }
+    // The window's zoom: the digits that much larger.
+    void setScale(qreal factor);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QFont digitFont() const;
+    QFont carryFont() const;
+    // The x of each column's left edge, from the units (0) up; the sign's width before them.
+    int columnX(int column) const;
+    int signWidth() const;
+    int cellWidth() const;
+    int markWidth() const;
+    QString signText() const;
+
+    engine::WrittenColumns columns_;
+    qreal factor_ = 1.0;
+};

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "engine/counter_state.h"
+#include "window/numberrows.h"
+
+#include <QObject>
+
+class QMenu;
+class TColumnsView;
+class TLabel;
+
+// Written arithmetic with the window's number: the view (TColumnsView) is made when it is first
+// opened, follows the number and the base while open, and hands an adopted result back through
+// `adopted`, which the window puts on the slider. While a row is covered or a practice task
+// stands, it is closed and does not open: it would show the number.
+class TColumns : public QObject {
+    Q_OBJECT
+
+public:
+    TColumns(QWidget *window, const NumberRows &rows, const engine::CounterState &state);
+
+    // From the keyboard: opens the view (B written in the first shown row's system), or closes
+    // it.
+    void toggle();
+    // Opens the view with B written in this row's system.
+    void openFor(const TLabel *row);
+    // Closes the view; false when it was not open.
+    bool close();
+    bool isOpen() const;
+    // The row menu's entry.
+    void addTo(QMenu *menu, const TLabel *row);
+    // The number or the base changed.
+    void follow();
+    void setScale(qreal factor);
+    void setCovered(bool covered);
+    void setHeld(bool held);
+
+    TColumnsView *view() const { return view_; }
+
+signals:
+    void adopted(int result);
+    void announced(const QString &spoken);
+    // The view was made: the key router watches it for Escape.
+    void viewMade(QWidget *view);
+
+private:
+    void open(int row);
+    bool withheld() const { return covered_ || held_; }
+
+    QWidget *window_;
+    NumberRows rows_;
+    const engine::CounterState &state_;
+    TColumnsView *view_ = nullptr;
+    qreal scale_ = 1.0;
+    bool covered_ = false;
+    bool held_ = false;
+};

@@ -1,0 +1,366 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/columns/tcolumnsview.h"
+
+#include "engine/parse_number.h"
+#include "window/columns/columntexts.h"
+#include "window/columns/tcolumnboard.h"
+#include "window/keymap.h"
+#include "window/latin1.h"
+#include "window/placement.h"
+#include "window/readnumber.h"
+
+#include <QComboBox>
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <QtMath>
+
+#include <algorithm>
+
+using engine::WrittenOp;
+
+namespace {
+
+// Room between the main window's frame and the view's.
+constexpr int Gap = 8;
+
+std::uint8_t leadingFor(WrittenOp op, std::uint8_t rowBase) {
+    if (op == WrittenOp::ComplementSubtract) {
+        return 0; // the smallest of 8, 16 and 24 bits that holds both numbers
+    }
+    return engine::IsBitOp(op) ? engine::RowLeadingColumns(2) : engine::RowLeadingColumns(rowBase);
+}
+
+} // namespace
+
+TColumnsView::TColumnsView(QWidget *window)
+    : QWidget(window, Qt::Tool), window_(window), title_(new QLabel(this)),
+      operations_(new QComboBox(this)), rows_(new QComboBox(this)), fieldLabel_(new QLabel(this)),
+      field_(new QLineEdit(this)), message_(new QLabel(this)),
+      adopt_(new QPushButton(tr("Übernehmen"), this)), board_(new TColumnBoard(this)),
+      spoken_(new QPlainTextEdit(this)) {
+    setObjectName(QStringLiteral("Spalten"));
+    setWindowTitle(tr("Schriftlich rechnen"));
+    setAccessibleName(windowTitle());
+    setAutoFillBackground(true);
+
+    title_->setText(tr("Schriftlich rechnen mit der Zahl des Fensters als A"));
+    for (const WrittenOp op : ColumnTexts::Operations) {
+        operations_->addItem(ColumnTexts::name(op), static_cast<int>(op));
+    }
+    operations_->setObjectName(QStringLiteral("SpaltenRechenart"));
+    operations_->setAccessibleName(tr("Rechenart"));
+    rows_->setObjectName(QStringLiteral("SpaltenZeile"));
+    rows_->setAccessibleName(tr("Geschrieben wie die Zeile"));
+    fieldLabel_->setText(tr("&B:"));
+    fieldLabel_->setBuddy(field_);
+    field_->setObjectName(QStringLiteral("SpaltenB"));
+    field_->setAccessibleName(tr("Zweite Zahl B"));
+    field_->setText(QStringLiteral("1"));
+    message_->setObjectName(QStringLiteral("SpaltenMeldung"));
+    message_->setWordWrap(true);
+    QPalette warning = message_->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
+    message_->setPalette(warning);
+    message_->hide();
+    adopt_->setObjectName(QStringLiteral("SpaltenUebernehmen"));
+    if (const ui::KeyBinding *key = ui::bindingFor(ui::KeyCommand::ColumnsAdopt)) {
+        adopt_->setToolTip(
+            tr("Das Ergebnis als Zahl des Fensters übernehmen (Taste: %1)").arg(ui::keyText(*key)));
+    }
+    // Read line by line by a screen reader: one column a line, from the units to the left.
+    spoken_->setObjectName(QStringLiteral("SpaltenText"));
+    spoken_->setAccessibleName(tr("Die Spalten von rechts nach links"));
+    spoken_->setReadOnly(true);
+    spoken_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    spoken_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    spoken_->setTabChangesFocus(true);
+    spoken_->setUndoRedoEnabled(false); // written by the view alone, line by line
+    spoken_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    spoken_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto *choices = new QGridLayout;
+    choices->addWidget(operations_, 0, 0, 1, 3);
+    choices->addWidget(rows_, 1, 0, 1, 3);
+    choices->addWidget(fieldLabel_, 2, 0, Qt::AlignRight);
+    choices->addWidget(field_, 2, 1);
+    choices->addWidget(adopt_, 2, 2);
+    choices->addWidget(message_, 3, 0, 1, 3);
+    choices->setColumnStretch(1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 8, 10, 10);
+    layout->addWidget(title_);
+    layout->addLayout(choices);
+    layout->addWidget(board_);
+    layout->addWidget(spoken_, 1);
+    setTabOrder(field_, adopt_);
+    setTabOrder(adopt_, operations_);
+    setTabOrder(operations_, rows_);
+    setTabOrder(rows_, spoken_);
+    setScale(1.0);
+
+    connect(field_, &QLineEdit::textChanged, this, &TColumnsView::readB);
+    connect(adopt_, &QPushButton::clicked, this, &TColumnsView::adopt);
+    connect(operations_, &QComboBox::currentIndexChanged, this, &TColumnsView::recompute);
+    connect(rows_, &QComboBox::currentIndexChanged, this, [this] {
+        // B keeps its number and is written anew in the row's system.
+        const QSignalBlocker quiet(field_);
+        field_->setText(latin1(engine::NumberDigits(b_, rowBase())));
+        message_->hide();
+        recompute();
+    });
+}
+
+void TColumnsView::setRows(const QList<RowChoice> &rows) {
+    choices_ = rows;
+    const QSignalBlocker quiet(rows_);
+    const int at = rows_->currentIndex();
+    rows_->clear();
+    for (const RowChoice &row : rows) {
+        rows_->addItem(row.title);
+    }
+    rows_->setCurrentIndex(std::clamp(at, 0, static_cast<int>(rows.size()) - 1));
+}
+
+void TColumnsView::setRow(int index) { rows_->setCurrentIndex(index); }
+int TColumnsView::row() const { return rows_->currentIndex(); }
+
+std::uint8_t TColumnsView::rowBase() const {
+    const int at = rows_->currentIndex();
+    return at >= 0 && at < choices_.size() ? choices_[at].base : std::uint8_t{10};
+}
+
+void TColumnsView::setOperation(WrittenOp op) {
+    operations_->setCurrentIndex(operations_->findData(static_cast<int>(op)));
+}
+
+WrittenOp TColumnsView::operation() const {
+    return static_cast<WrittenOp>(operations_->currentData().toInt());
+}
+
+void TColumnsView::nextOperation() {
+    operations_->setCurrentIndex((operations_->currentIndex() + 1) % operations_->count());
+    emit announced(opening());
+}
+
+void TColumnsView::follow(std::int32_t a, const QList<RowChoice> &rows) {
+    const bool baseChanged =
+        rows.size() != choices_.size() || std::ranges::any_of(rows, [&](const RowChoice &row) {
+            const qsizetype i = &row - rows.data();
+            return row.base != choices_[i].base || row.title != choices_[i].title;
+        });
+    a_ = a;
+    if (baseChanged) {
+        setRows(rows);
+        readB(); // B's text is read in the row's new base
+        return;
+    }
+    recompute();
+}
+
+void TColumnsView::readB() {
+    const ReadNumber read = readNumber(field_->text(), rowBase());
+    if (!read.value) {
+        // Nothing changes: the board keeps the last B that was a number.
+        message_->setText(read.reason);
+        message_->show();
+        field_->setAccessibleDescription(read.reason);
+        emit announced(read.reason);
+        return;
+    }
+    message_->hide();
+    b_ = *read.value;
+    recompute();
+}
+
+void TColumnsView::recompute() {
+    const WrittenOp op = operation();
+    columns_ = engine::WriteColumns(a_, b_, op, rowBase(), leadingFor(op, rowBase()));
+    board_->setColumns(columns_);
+    // Laying out the text costs many times what the rest of a change does, and changes come
+    // faster than the screen is drawn while the slider is dragged: the text is written once,
+    // on the way to the next paint.
+    if (!textPending_) {
+        textPending_ = true;
+        QMetaObject::invokeMethod(this, &TColumnsView::writeText, Qt::QueuedConnection);
+    }
+    const QString summary = ColumnTexts::summary(columns_);
+    board_->setAccessibleName(summary);
+    field_->setAccessibleDescription(summary);
+    adopt_->setEnabled(columns_.fits());
+}
+
+// Only the lines that changed are written, in one edit: a step of the number changes a few
+// columns, and each line written is laid out anew.
+void TColumnsView::writeText() {
+    textPending_ = false;
+    const QStringList lines = ColumnTexts::spokenLines(columns_);
+    QTextDocument *document = spoken_->document();
+    QTextCursor cursor(document);
+    bool changed = false;
+    cursor.beginEditBlock();
+    QTextBlock block = document->begin();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!block.isValid()) {
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(QStringLiteral("\n") + lines[i]);
+            changed = true;
+            continue;
+        }
+        if (block.text() != lines[i]) {
+            cursor.setPosition(block.position());
+            cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+            cursor.insertText(lines[i]);
+            changed = true;
+        }
+        block = block.next();
+    }
+    if (block.isValid()) {
+        // Fewer lines than before: the rest goes, with the line break before it.
+        cursor.setPosition(block.position() - 1);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        changed = true;
+    }
+    cursor.endEditBlock();
+    if (changed) {
+        fitText();
+        // A longer text makes the view grow to the right: it takes its place again where it
+        // reaches past the screen's available area.
+        const QScreen *at = window_ ? window_->screen() : nullptr;
+        if (isVisible() && at) {
+            layout()->activate();
+            if (!at->availableGeometry().contains(QRect(pos(), size()))) {
+                placeBeside();
+            }
+        }
+    }
+}
+
+// The text is as large as its lines, so that nothing of a column is cut off or scrolled away;
+// the view's layout makes it grow with it. In the fixed-pitch font the line of the most
+// characters is the widest.
+void TColumnsView::fitText() {
+    const QFontMetrics metrics(spoken_->font());
+    const QStringList lines = spoken_->toPlainText().split(QLatin1Char('\n'));
+    const QString longest =
+        *std::ranges::max_element(lines, {}, [](const QString &line) { return line.size(); });
+    const int width = metrics.horizontalAdvance(longest);
+    const int margins =
+        2 * qCeil(spoken_->document()->documentMargin()) + 2 * spoken_->frameWidth();
+    spoken_->setMinimumSize(width + margins + spoken_->cursorWidth(),
+                            static_cast<int>(lines.size()) * metrics.lineSpacing() + margins);
+}
+
+QString TColumnsView::opening() const {
+    return tr("%1: %2").arg(ColumnTexts::name(operation()), ColumnTexts::summary(columns_));
+}
+
+void TColumnsView::setScale(qreal factor) {
+    factor_ = factor;
+    QFont text = font();
+    text.setPixelSize(std::max(1, qRound(FontPixels * factor)));
+    for (QWidget *widget : std::initializer_list<QWidget *>{title_, operations_, rows_, fieldLabel_,
+                                                            field_, message_, adopt_}) {
+        widget->setFont(text);
+    }
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPixelSize(text.pixelSize());
+    spoken_->setFont(fixed);
+    fitText();
+    board_->setScale(factor);
+    if (isVisible()) {
+        adjustSize();
+    }
+}
+
+void TColumnsView::open() {
+    if (!isVisible()) {
+        recompute();
+        writeText();
+        adjustSize();
+        placeBeside();
+        show();
+    }
+    raise();
+    activateWindow();
+    field_->setFocus(Qt::OtherFocusReason);
+    field_->selectAll();
+}
+
+void TColumnsView::adopt() {
+    if (!columns_.fits()) {
+        emit announced(ColumnTexts::outcome(columns_));
+        return;
+    }
+    const std::int32_t result = columns_.result();
+    emit adopted(result);
+    emit announced(tr("Übernommen: %1").arg(ColumnTexts::rowDigits(result, columns_.base, 0)));
+}
+
+void TColumnsView::placeBeside() {
+    if (!window_) {
+        return;
+    }
+    const QRect frame = window_->frameGeometry();
+    const QScreen *screen = window_->screen();
+    const QRect free = screen ? screen->availableGeometry() : frame;
+    const bool movable = !(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
+    const BesidePlacement placed =
+        ::placeBeside(free, frame, digitsBox(), size() + AssumedFrame, Gap, movable);
+    if (placed.window != frame.topLeft()) {
+        if (!windowMoved_) {
+            windowWasAt_ = window_->pos();
+        }
+        window_->move(placed.window);
+        windowMovedTo_ = placed.window;
+        windowMoved_ = true;
+    }
+    move(placed.view);
+}
+
+void TColumnsView::setDigitRows(const QList<QWidget *> &rows) {
+    digitRows_.clear();
+    for (QWidget *row : rows) {
+        digitRows_.append(row);
+    }
+}
+
+// The digits of the shown rows, in global coordinates; the main window where none is given.
+QRect TColumnsView::digitsBox() const {
+    QRect box;
+    for (const QPointer<QWidget> &row : digitRows_) {
+        if (row && row->isVisible()) {
+            box |= QRect(row->mapToGlobal(QPoint(0, 0)), row->size());
+        }
+    }
+    return box.isEmpty() && window_ ? window_->frameGeometry() : box;
+}
+
+void TColumnsView::setVisible(bool visible) {
+    const bool active = !visible && isVisible() && isActiveWindow();
+    QWidget::setVisible(visible);
+    // Closed while the user worked in it: the user goes on in the main window.
+    if (active && window_) {
+        window_->activateWindow();
+    }
+}
+
+void TColumnsView::hideEvent(QHideEvent *event) {
+    if (windowMoved_ && window_ && window_->pos() == windowMovedTo_) {
+        window_->move(windowWasAt_);
+    }
+    windowMoved_ = false;
+    QWidget::hideEvent(event);
+}

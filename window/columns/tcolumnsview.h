@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "engine/written_columns.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TColumnBoard;
+
+// Written arithmetic in a small window of its own beside the main window, covering none of its
+// digits. The window's number is A, live; B is typed in the chosen row's system (or in any form
+// the reader takes, "0x…", "0b…"); the operation and the row are chosen from lists. The board
+// shows the columns at once; a read-only text with a caret holds the same columns in words, one
+// line each from the units to the left, for a screen reader to read line by line, written once
+// per turn of the event loop. A text that is no
+// number leaves B as it was and says why beside the field.
+class TColumnsView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int FontPixels = 16;
+
+    // `rows` names the rows B may be written in, top to bottom, with their bases.
+    struct RowChoice {
+        QString title;
+        std::uint8_t base;
+    };
+    explicit TColumnsView(QWidget *window);
+
+    void setRows(const QList<RowChoice> &rows);
+    void setRow(int index);
+    int row() const;
+    void setOperation(engine::WrittenOp op);
+    engine::WrittenOp operation() const;
+    // The next operation in the list, after the last the first.
+    void nextOperation();
+    // A, as the window's number changed; also the rows' bases (the base-N row's).
+    void follow(std::int32_t a, const QList<RowChoice> &rows);
+    void setScale(qreal factor);
+    // The main window's number rows, whose digits the view keeps clear of.
+    void setDigitRows(const QList<QWidget *> &rows);
+
+    const engine::WrittenColumns &columns() const { return columns_; }
+    std::int32_t b() const { return b_; }
+    QLineEdit *field() const { return field_; }
+    QComboBox *operations() const { return operations_; }
+    QComboBox *rowChooser() const { return rows_; }
+    QPushButton *adoptButton() const { return adopt_; }
+    QPlainTextEdit *spoken() const { return spoken_; }
+    // Whether the text waits for the next turn of the event loop to follow the columns.
+    bool textPending() const { return textPending_; }
+    QLabel *message() const { return message_; }
+    TColumnBoard *board() const { return board_; }
+    // What a screen reader hears when the view opens or its operation changes by key.
+    QString opening() const;
+
+    // Shows the view beside the main window, activated, the focus in B's field.
+    void open();
+    // Puts the result into the window where it is one of its numbers.
+    void adopt();
+    void setVisible(bool visible) override;
+
+signals:
+    void adopted(int result);
+    void announced(const QString &spoken);
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void readB();
+    void recompute();
+    void writeText();
+    void fitText();
+    void placeBeside();
+    QRect digitsBox() const;
+    std::uint8_t rowBase() const;
+
+    QPointer<QWidget> window_;
+    QLabel *title_;
+    QComboBox *operations_;
+    QComboBox *rows_;
+    QLabel *fieldLabel_;
+    QLineEdit *field_;
+    QLabel *message_;
+    QPushButton *adopt_;
+    TColumnBoard *board_;
+    QPlainTextEdit *spoken_;
+    QList<RowChoice> choices_;
+    QList<QPointer<QWidget>> digitRows_;
+    // Where the main window stood before it made room for the view, and where it went; it goes
+    // back when the view closes unless the user has moved it since.
+    QPoint windowWasAt_;
+    QPoint windowMovedTo_;
+    bool windowMoved_ = false;
+    engine::WrittenColumns columns_;
+    std::int32_t a_ = 0;
+    std::int32_t b_ = 1;
+    qreal factor_ = 1.0;
+    bool textPending_ = false;
+};
