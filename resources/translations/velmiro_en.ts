@@ -1535,12 +1535,12 @@
         <translation>Base 4 or 8 → binary</translation>
     </message>
     <message>
-        <source>Arbeitsblatt: Zahlen umwandeln</source>
-        <translation>Worksheet: converting numbers</translation>
+        <source>Arbeitsblatt: Zahlensysteme</source>
+        <translation>Worksheet: number systems</translation>
     </message>
     <message>
-        <source>Lösungsblatt: Zahlen umwandeln</source>
-        <translation>Solution sheet: converting numbers</translation>
+        <source>Lösungsblatt: Zahlensysteme</source>
+        <translation>Solution sheet: number systems</translation>
     </message>
     <message>
         <source>Name: ____________________   Klasse: ________   Datum: ____________</source>

@@ -409,9 +409,9 @@ WriteResult writeWorksheetPdf(const QString &path, const WorksheetSettings &sett
     return file.commit() ? WriteResult::Written : WriteResult::Failed;
 }
 
-QString WorksheetTexts::title() { return tr("Arbeitsblatt: Zahlen umwandeln"); }
+QString WorksheetTexts::title() { return tr("Arbeitsblatt: Zahlensysteme"); }
 
-QString WorksheetTexts::solutionTitle() { return tr("Lösungsblatt: Zahlen umwandeln"); }
+QString WorksheetTexts::solutionTitle() { return tr("Lösungsblatt: Zahlensysteme"); }
 
 QString WorksheetTexts::pupilLine() {
     return tr("Name: ____________________   Klasse: ________   Datum: ____________");
