@@ -179,7 +179,8 @@ void checkPair(std::int32_t a, std::int32_t b, std::uint8_t base) {
     ASSERT_EQ(c.droppedCarry, a >= b ? 1 : 0);
     std::int64_t low = 0;
     for (int i = 0; i < bits; ++i) {
-        const WrittenColumn &col = c.columns[static_cast<std::size_t>(i)];
+        // at(): the optimiser cannot see that a width has at most 24 bits, and warns of [].
+        const WrittenColumn &col = c.columns.at(static_cast<std::size_t>(i));
         ASSERT_EQ(col.a + col.b + col.carryIn, col.digit + 2 * col.carryOut);
         low |= std::int64_t{col.digit} << i;
     }
