@@ -137,6 +137,7 @@ int main(int argc, char *argv[]) {
     Zaehlen.startWith(options.zahl, options.basis);
     Zaehlen.contentScale()->startAt(options.zoom);
     if (options.practice) {
+        Zaehlen.practice()->setColumns(options.written);
         Zaehlen.practice()->start(options.level, options.seed);
     }
     Zaehlen.show();

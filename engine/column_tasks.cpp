@@ -43,6 +43,8 @@ void ColumnTaskGenerator::setLevel(int level) noexcept {
     level_ = std::clamp(level, MinLevel, MaxLevel);
 }
 
+void ColumnTaskGenerator::setBases(BaseSet bases) noexcept { bases_ = validBases(bases); }
+
 Task ColumnTaskGenerator::next() noexcept {
     std::array<NumberSystem, 3> systems{};
     std::size_t count = 0;

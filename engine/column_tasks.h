@@ -42,6 +42,8 @@ public:
     Task next() noexcept;
     int level() const noexcept { return level_; }
     void setLevel(int level) noexcept;
+    // The bases for base-N tasks from the next one on; an empty set keeps StartBasis.
+    void setBases(BaseSet bases) noexcept;
 
 private:
     SplitMix64 random_;

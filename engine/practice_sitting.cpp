@@ -3,6 +3,8 @@
 
 #include "engine/practice_sitting.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::uint16_t SittingScore::of(ScoreGroup group) const noexcept {
@@ -19,17 +21,36 @@ std::uint16_t SittingScore::of(ScoreGroup group) const noexcept {
     return revealed;
 }
 
-PracticeSitting::PracticeSitting(std::uint64_t seed, int level, BaseSet bases) noexcept
-    : seed_(seed), generator_(seed, level, bases) {
-    task_ = generator_.next();
+PracticeSitting::PracticeSitting(std::uint64_t seed, int level, BaseSet bases,
+                                 SittingTasks tasks) noexcept
+    : seed_(seed), tasks_(tasks),
+      generator_(seed,
+                 tasks == SittingTasks::Columns ? std::clamp(level, MinLevel, MaxLevel) : level,
+                 bases),
+      columns_(seed, generator_.level(), generator_.bases()) {
+    task_ = draw();
     taskNumber_ = 1;
+}
+
+void PracticeSitting::setBases(BaseSet bases) noexcept {
+    generator_.setBases(bases);
+    columns_.setBases(generator_.bases());
+}
+
+// The column generator follows the level, which rises in the conversions' generator.
+Task PracticeSitting::draw() noexcept {
+    if (tasks_ == SittingTasks::Columns) {
+        columns_.setLevel(generator_.level());
+        return columns_.next();
+    }
+    return generator_.next();
 }
 
 bool PracticeSitting::next() noexcept {
     if (!done_) {
         return false;
     }
-    task_ = generator_.next();
+    task_ = draw();
     ++taskNumber_;
     stage_ = HelpStage::None;
     wrongTries_ = 0;

@@ -8,6 +8,7 @@
 // codes; the window words and shows them. The same seed, level, bases and actions give the
 // same sitting on every machine.
 
+#include "engine/column_tasks.h"
 #include "engine/practice.h"
 
 #include <cstdint>
@@ -73,11 +74,16 @@ struct HintOutcome {
     TaskFinish finish; // the last stage finishes the task
 };
 
+// What a sitting poses: conversions (and two's complement at its levels), or written
+// arithmetic (ColumnTaskGenerator) at the levels 1 .. 5.
+enum class SittingTasks : std::uint8_t { Conversions, Columns };
+
 class PracticeSitting {
 public:
     // Poses the first task at once. Arguments out of range are brought into range as
-    // TaskGenerator does.
-    PracticeSitting(std::uint64_t seed, int level, BaseSet bases) noexcept;
+    // TaskGenerator does; a sitting of written arithmetic stays at the levels 1 .. 5.
+    PracticeSitting(std::uint64_t seed, int level, BaseSet bases,
+                    SittingTasks tasks = SittingTasks::Conversions) noexcept;
 
     // Judges a typed answer to the current task.
     AnswerOutcome answer(std::string_view utf8) noexcept;
@@ -87,9 +93,10 @@ public:
     bool next() noexcept;
 
     // The bases for the tasks from the next one on.
-    void setBases(BaseSet bases) noexcept { generator_.setBases(bases); }
+    void setBases(BaseSet bases) noexcept;
 
     std::uint64_t seed() const noexcept { return seed_; }
+    SittingTasks tasks() const noexcept { return tasks_; }
     const Task &task() const noexcept { return task_; }
     int taskNumber() const noexcept { return taskNumber_; } // from 1
     int level() const noexcept { return generator_.level(); }
@@ -108,9 +115,13 @@ public:
 
 private:
     TaskFinish finish() noexcept;
+    Task draw() noexcept;
 
     std::uint64_t seed_;
+    SittingTasks tasks_;
+    // Keeps the level and the bases for both kinds of sitting; draws only the conversions.
     TaskGenerator generator_;
+    ColumnTaskGenerator columns_;
     Task task_;
     SittingScore score_;
     HelpStage stage_ = HelpStage::None;

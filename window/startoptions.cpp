@@ -4,6 +4,7 @@
 #include "window/startoptions.h"
 
 #include "build_settings.h"
+#include "engine/practice.h"
 #include "engine/zahl.h"
 #include "window/language.h"
 #include "window/readnumber.h"
@@ -31,7 +32,7 @@ QString helpText() {
     QString help =
         say(QT_TRANSLATE_NOOP("StartOptions",
                               "Aufruf: velmiro [--zahl N] [--basis B] [--zoom F] [--ueben "
-                              "[--stufe S] [--seed Z]]")) +
+                              "[--schriftlich] [--stufe S] [--seed Z]]")) +
         QStringLiteral("\n") +
         say(QT_TRANSLATE_NOOP("StartOptions",
                               "       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] "
@@ -61,6 +62,10 @@ QString helpText() {
                            "das Fenster sonst nicht auf den Bildschirm passt.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--ueben, --practice"),
          QT_TRANSLATE_NOOP("StartOptions", "Mit dem Üben beginnen: Aufgaben zum Umwandeln.")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--schriftlich, --written"),
+         QT_TRANSLATE_NOOP("StartOptions",
+                           "Beim Üben schriftlich rechnen: Addition und Subtraktion zur Basis N, "
+                           "hexadezimal und binär (Stufen 1 bis 5).")},
         {QT_TRANSLATE_NOOP("StartOptions", "--stufe S, --level S"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "Üben auf Stufe <S>, 1 bis 5: Zahlen bis 15, 255, 4'095, 65'535 oder "
@@ -139,6 +144,8 @@ StartOptions readStartOptions(const QStringList &arguments) {
     const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("F"));
     const QCommandLineOption practice(
         QStringList{QStringLiteral("ueben"), QStringLiteral("practice")});
+    const QCommandLineOption written(
+        QStringList{QStringLiteral("schriftlich"), QStringLiteral("written")});
     const QCommandLineOption level({QStringLiteral("stufe"), QStringLiteral("level")}, QString(),
                                    QStringLiteral("S"));
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("Z"));
@@ -153,8 +160,8 @@ StartOptions readStartOptions(const QStringList &arguments) {
         QStringList{QStringLiteral("rechenwege"), QStringLiteral("methods")});
     const QCommandLineOption overwrite(
         QStringList{QStringLiteral("ueberschreiben"), QStringLiteral("overwrite")});
-    parser.addOptions({help, version, zahl, basis, zoom, practice, level, seed, worksheet, tasks,
-                       solutions, methods, overwrite});
+    parser.addOptions({help, version, zahl, basis, zoom, practice, written, level, seed, worksheet,
+                       tasks, solutions, methods, overwrite});
     for (const char *name : QtOptionsWithValue) {
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
@@ -242,6 +249,11 @@ StartOptions readStartOptions(const QStringList &arguments) {
         return failed(say(QT_TRANSLATE_NOOP(
             "StartOptions", "--stufe und --seed gelten nur mit --ueben oder --arbeitsblatt.")));
     }
+    options.written = parser.isSet(written);
+    if (options.written && !options.practice) {
+        return failed(
+            say(QT_TRANSLATE_NOOP("StartOptions", "--schriftlich gilt nur mit --ueben.")));
+    }
     if ((parser.isSet(tasks) || parser.isSet(solutions) || parser.isSet(methods) ||
          parser.isSet(overwrite)) &&
         !sheet) {
@@ -277,6 +289,12 @@ StartOptions readStartOptions(const QStringList &arguments) {
                     .arg(given));
         }
         options.level = given.trimmed().toInt();
+        if (options.written && engine::IsSignedLevel(*options.level)) {
+            return failed(say(QT_TRANSLATE_NOOP("StartOptions",
+                                                "--stufe %1: Schriftlich rechnen geht auf den "
+                                                "Stufen 1 bis 5."))
+                              .arg(given));
+        }
     }
     if (parser.isSet(seed)) {
         const QString given = parser.value(seed);

@@ -8,9 +8,10 @@
 
 #include <optional>
 
-// The command line: `velmiro [--zahl N] [--basis B] [--zoom F] [--ueben [--stufe S]
-// [--seed Z]]`, with --number, --base, --practice and --level as English aliases, -h/--help and
-// -v/--version; or `velmiro --arbeitsblatt FILE.pdf [--stufe S] [--seed Z] [--basis B]
+// The command line: `velmiro [--zahl N] [--basis B] [--zoom F] [--ueben [--schriftlich]
+// [--stufe S] [--seed Z]]`, with --number, --base, --practice, --written and --level as English
+// aliases, -h/--help and -v/--version; or `velmiro --arbeitsblatt FILE.pdf [--stufe S] [--seed Z]
+// [--basis B]
 // [--aufgaben N] [--loesungen [--rechenwege]] [--ueberschreiben]` (--worksheet, --tasks,
 // --solutions, --methods, --overwrite), which writes a worksheet without a window. N is read by the
 // same parser as a pasted number, B is 3 .. 9, F a zoom factor from ZoomRange (a decimal point or
@@ -24,6 +25,7 @@ struct StartOptions {
     std::optional<int> basis;
     std::optional<double> zoom;
     bool practice = false;
+    bool written = false;        // practice written arithmetic
     std::optional<int> level;    // 1 .. 5
     std::optional<quint64> seed; // any 64-bit number
     QString worksheet;           // the PDF to write instead of opening the window

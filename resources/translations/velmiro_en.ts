@@ -724,10 +724,6 @@
         <translation>--seed %1: The seed must be a whole number from 0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615.</translation>
     </message>
     <message>
-        <source>Aufruf: velmiro [--zahl N] [--basis B] [--zoom F] [--ueben [--stufe S] [--seed Z]]</source>
-        <translation>Usage: velmiro [--number N] [--base B] [--zoom F] [--practice [--level S] [--seed Z]]</translation>
-    </message>
-    <message>
         <source>Mit dem Zoomfaktor &lt;F&gt; beginnen, 0,5 bis 5 (sonst 1); kleiner, wo das Fenster sonst nicht auf den Bildschirm passt.</source>
         <translation>Start with zoom factor &lt;F&gt;, 0.5 to 5 (default 1); smaller if the window would not fit on the screen.</translation>
     </message>
@@ -822,6 +818,26 @@
     <message>
         <source>--stufe %1: Die Stufe muss 1 bis 7 sein.</source>
         <translation>--level %1: The level must be 1 to 7.</translation>
+    </message>
+    <message>
+        <source>Aufruf: velmiro [--zahl N] [--basis B] [--zoom F] [--ueben [--schriftlich] [--stufe S] [--seed Z]]</source>
+        <translation>Usage: velmiro [--number N] [--base B] [--zoom F] [--practice [--written] [--level S] [--seed Z]]</translation>
+    </message>
+    <message>
+        <source>--schriftlich, --written</source>
+        <translation>--written, --schriftlich</translation>
+    </message>
+    <message>
+        <source>Beim Üben schriftlich rechnen: Addition und Subtraktion zur Basis N, hexadezimal und binär (Stufen 1 bis 5).</source>
+        <translation>Practise written arithmetic: addition and subtraction in base N, hexadecimal and binary (levels 1 to 5).</translation>
+    </message>
+    <message>
+        <source>--schriftlich gilt nur mit --ueben.</source>
+        <translation>--written applies only with --practice.</translation>
+    </message>
+    <message>
+        <source>--stufe %1: Schriftlich rechnen geht auf den Stufen 1 bis 5.</source>
+        <translation>--level %1: written arithmetic takes the levels 1 to 5.</translation>
     </message>
 </context>
 <context>
@@ -964,6 +980,10 @@
     <message>
         <source>Zweierkomplement (Stufen 6 und 7)</source>
         <translation>Two&apos;s complement (levels 6 and 7)</translation>
+    </message>
+    <message>
+        <source>Schriftlich rechnen</source>
+        <translation>Written arithmetic</translation>
     </message>
 </context>
 <context>

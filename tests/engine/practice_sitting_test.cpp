@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -386,6 +388,106 @@ TEST(PracticeSitting, ArgumentsAreBroughtIntoRange) {
     EXPECT_EQ(low.level(), MinLevel);
     EXPECT_GE(low.task().zahl, LevelLowest(MinLevel));
     EXPECT_LE(low.task().zahl, LevelHighest(MinLevel));
+}
+
+// A sitting poses the tasks its generator draws from the seed: conversions exactly as
+// TaskGenerator, written arithmetic exactly as ColumnTaskGenerator, both replayable.
+TEST(PracticeSitting, PosesTheTasksOfItsKindFromTheSeed) {
+    struct Case {
+        std::uint64_t seed;
+        int level;
+        BaseSet bases;
+        SittingTasks tasks;
+    };
+    const Case cases[] = {
+        {7, 1, OnlyBase(3), SittingTasks::Conversions},
+        {99, 4, AllBases, SittingTasks::Conversions},
+        {5, SignedLevel8, AllBases, SittingTasks::Conversions},
+        {7, 1, OnlyBase(3), SittingTasks::Columns},
+        {123456789, 3, AllBases, SittingTasks::Columns},
+        {42, MaxLevel, OnlyBase(9), SittingTasks::Columns},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed << " level " << c.level);
+        PracticeSitting sitting(c.seed, c.level, c.bases, c.tasks);
+        PracticeSitting again(c.seed, c.level, c.bases, c.tasks);
+        EXPECT_EQ(sitting.tasks(), c.tasks);
+        TaskGenerator conversions(c.seed, c.level, c.bases);
+        ColumnTaskGenerator columns(c.seed, c.level, c.bases);
+        bool systems[3] = {false, false, false};
+        bool kinds[2] = {false, false};
+        for (int i = 0; i < 9; ++i) { // below a round: the level stays
+            const Task &task = sitting.task();
+            const Task expected =
+                c.tasks == SittingTasks::Columns ? columns.next() : conversions.next();
+            EXPECT_EQ(task.kind, expected.kind);
+            EXPECT_EQ(task.zahl, expected.zahl);
+            EXPECT_EQ(task.second, expected.second);
+            EXPECT_EQ(task.basis, expected.basis);
+            EXPECT_EQ(task.from, expected.from);
+            EXPECT_EQ(task.to, expected.to);
+            EXPECT_EQ(again.task().zahl, task.zahl);
+            EXPECT_EQ(again.task().second, task.second);
+            EXPECT_EQ(IsColumnTask(task.kind), c.tasks == SittingTasks::Columns);
+            if (IsColumnTask(task.kind)) {
+                EXPECT_EQ(task.from, task.to);
+                EXPECT_GE(task.second, LevelLowest(c.level));
+                EXPECT_LE(task.zahl, LevelHighest(c.level));
+                systems[static_cast<int>(task.to) % 3] = true;
+                kinds[task.kind == TaskKind::ColumnAddition ? 0 : 1] = true;
+                if (task.to == NumberSystem::BaseN) {
+                    EXPECT_NE(c.bases & OnlyBase(task.basis), 0);
+                }
+            }
+            ASSERT_TRUE(sitting.answer(sitting.solution().view()).finish.finished);
+            again.answer(again.solution().view());
+            ASSERT_TRUE(sitting.next());
+            again.next();
+        }
+        if (c.tasks == SittingTasks::Columns) {
+            EXPECT_TRUE(kinds[0] && kinds[1]) << "both additions and subtractions";
+            EXPECT_GE(systems[0] + systems[1] + systems[2], 2) << "more than one system";
+        }
+    }
+}
+
+// Written arithmetic keeps to the levels 1 .. 5, rises after a good round and then poses the
+// next level's numbers, and takes new bases from the next task on.
+TEST(PracticeSitting, ColumnSittingLevelsAndBases) {
+    EXPECT_EQ(PracticeSitting(1, SignedLevel16, AllBases, SittingTasks::Columns).level(), MaxLevel);
+    EXPECT_EQ(PracticeSitting(1, -3, AllBases, SittingTasks::Columns).level(), MinLevel);
+
+    PracticeSitting sitting(31, 2, OnlyBase(3), SittingTasks::Columns);
+    sitting.setBases(OnlyBase(7));
+    bool sawBaseN = false;
+    for (int i = 0; i < TasksPerRound; ++i) {
+        if (sitting.task().to == NumberSystem::BaseN) {
+            EXPECT_EQ(sitting.task().basis, i == 0 ? 3 : 7) << i;
+        }
+        sawBaseN = sawBaseN || (i > 0 && sitting.task().to == NumberSystem::BaseN);
+        const AnswerOutcome outcome = sitting.answer(sitting.solution().view());
+        ASSERT_EQ(outcome.judgement.verdict, AnswerVerdict::Right);
+        EXPECT_EQ(outcome.finish.levelRose, i == TasksPerRound - 1);
+        sitting.next();
+    }
+    EXPECT_TRUE(sawBaseN);
+    EXPECT_EQ(sitting.level(), 3);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(IsColumnTask(sitting.task().kind));
+        EXPECT_GE(std::min(sitting.task().zahl, sitting.task().second), LevelLowest(3));
+        sitting.hint();
+        sitting.hint();
+        sitting.hint();
+        sitting.next();
+    }
+    // At the top level a round of first tries keeps it there.
+    PracticeSitting top(8, MaxLevel, AllBases, SittingTasks::Columns);
+    for (int i = 0; i < TasksPerRound; ++i) {
+        top.answer(top.solution().view());
+        top.next();
+    }
+    EXPECT_EQ(top.level(), MaxLevel);
+    EXPECT_TRUE(IsColumnTask(top.task().kind));
 }
 
 } // namespace

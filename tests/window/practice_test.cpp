@@ -333,6 +333,140 @@ private Q_SLOTS:
         QVERIFY(!engine::IsSignedKind(practice->task().kind));
     }
 
+    // A sitting of written arithmetic from the menu's entry: the window holds the first number,
+    // its one row under the answer line and covered, before and after the answer; a wrong digit
+    // is named from the right; the three stages of help are words in the panel.
+    void columnSitting() {
+        track()->setPosition(4321);
+        TPractice *practice = window_->practice();
+        QSignalSpy heard(practice, &TPractice::announced);
+        practice->start(2, 17);
+        QMenu menu;
+        practice->fillMenu(&menu);
+        QAction *written = nullptr;
+        for (QAction *action : menu.actions()) {
+            if (action->text() == u"Schriftlich rechnen") {
+                written = action;
+            }
+        }
+        QVERIFY(written && written->isCheckable() && !written->isChecked());
+        written->trigger();
+        QVERIFY(practice->columns());
+        QCOMPARE(practice->sitting()->level(), 2);
+        QCOMPARE(practice->sitting()->score().total(), 0);
+        practice->stop();
+        // The same seed poses the same written tasks.
+        practice->start(2, 17);
+        const engine::PracticeSitting replay(17, 2, practice->sitting()->bases(),
+                                             engine::SittingTasks::Columns);
+        QCOMPARE(practice->task().zahl, replay.task().zahl);
+        QCOMPARE(practice->task().second, replay.task().second);
+
+        auto expectColumnTaskStands = [&](int number) {
+            const engine::Task &task = practice->task();
+            QVERIFY(engine::IsColumnTask(task.kind));
+            QCOMPARE(window_->state().Zahl, task.zahl);
+            const QString shown = practice->box()->taskLabel()->text();
+            QVERIFY2(
+                shown == PracticeTexts::task(task, number, PracticeTexts::Form::Shown) &&
+                    shown.contains(task.kind == engine::TaskKind::ColumnAddition ? u'+' : u'−'),
+                qPrintable(shown));
+            QVERIFY(heard.last().first().toString().startsWith(
+                PracticeTexts::task(task, number, PracticeTexts::Form::Spoken)));
+            TLabel *own = practice->row(task.to);
+            QCOMPARE(practice->answer()->geometry(), own->geometry());
+            QCOMPARE(QApplication::focusWidget(), practice->answer());
+            for (TLabel *row : {label(QStringLiteral("BaseN")), label(QStringLiteral("Hex")),
+                                label(QStringLiteral("Bin")), label(QStringLiteral("Dez"))}) {
+                QCOMPARE(row->isVisible(), row == own);
+                QVERIFY(!hasDigit(row->text()));
+                QVERIFY(!hasDigit(accessible(row, QAccessible::Name)));
+            }
+            expectBoxFits(practice);
+        };
+
+        // Right at the first try, and the row stays covered under the result.
+        expectColumnTaskStands(1);
+        const QString right = solution(practice);
+        QTest::keyClicks(practice->answer(), right);
+        QTest::keyClick(practice->answer(), Qt::Key_Return);
+        QVERIFY(practice->taskDone());
+        QVERIFY(heard.last().first().toString().contains(QStringLiteral("Richtig")));
+        QCOMPARE(practice->answer()->text(), right);
+        QVERIFY(practice->row(practice->task().to)->isCovered());
+        QCOMPARE(practice->sitting()->score().firstTry, 1);
+
+        // A task whose result has three digits at least, to miss the second from the right.
+        int number = 1;
+        do {
+            if (practice->taskDone()) {
+                QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+                ++number;
+            } else {
+                QTest::keyClick(practice->answer(), Qt::Key_F1);
+                QTest::keyClick(practice->answer(), Qt::Key_F1);
+                QTest::keyClick(practice->answer(), Qt::Key_F1);
+            }
+        } while (practice->taskDone() || solution(practice).size() < 3);
+        expectColumnTaskStands(number);
+        QString wrong = solution(practice);
+        const int base = practice->task().toBase();
+        const int at = int(wrong.size()) - 2;
+        wrong[at] = QString::number((QString(wrong[at]).toInt(nullptr, base) + 1) % base, base)
+                        .toUpper()
+                        .front();
+        QTest::keyClicks(practice->answer(), wrong);
+        QTest::keyClick(practice->answer(), Qt::Key_Return);
+        QVERIFY(!practice->taskDone());
+        const QString said = heard.last().first().toString();
+        QVERIFY2(said.contains(QStringLiteral("Die 2. Ziffer von rechts stimmt nicht")),
+                 qPrintable(said));
+        QCOMPARE(practice->answer()->selectionStart(), int(wrong.size()) - 2);
+        QCOMPARE(practice->answer()->selectedText().size(), 1);
+
+        // Help 1: the first column.
+        const engine::Task task = practice->task();
+        QTest::keyClick(practice->answer(), Qt::Key_F1);
+        QCOMPARE(practice->box()->hintLabel()->text(),
+                 PracticeTexts::firstStep(task, PracticeTexts::Form::Shown));
+        QVERIFY(practice->box()->hintLabel()->text().contains(QStringLiteral("Einerstelle")));
+        QVERIFY(heard.last().first().toString().contains(QStringLiteral("Einerstelle")));
+        // Help 2: the carries, in the panel and heard; no worked method opens.
+        QTest::keyClick(practice->answer(), Qt::Key_F1);
+        QCOMPARE(practice->sitting()->stage(), engine::HelpStage::WholeMethod);
+        QCOMPARE(practice->box()->hintLabel()->text(), PracticeTexts::wholeMethodGiven(task));
+        QVERIFY(practice->box()->hintLabel()->text().startsWith(QStringLiteral("Hilfe 2 von 3: ")));
+        QVERIFY(heard.last().first().toString().startsWith(PracticeTexts::wholeMethodGiven(task)));
+        QVERIFY(heard.last().first().toString().contains(PracticeTexts::countsAsShown()));
+        QVERIFY(!window_->workedSteps()->view() || !window_->workedSteps()->view()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), practice->answer());
+        QVERIFY(!practice->taskDone());
+        expectBoxFits(practice);
+        // Help 3: the solution, in the line and in words.
+        QTest::keyClick(practice->answer(), Qt::Key_F1);
+        QVERIFY(practice->taskDone());
+        QCOMPARE(practice->answer()->text(), solution(practice));
+        QCOMPARE(heard.last().first().toString(),
+                 PracticeTexts::solutionGiven(task, PracticeTexts::Form::Spoken));
+        QVERIFY(practice->row(task.to)->isCovered());
+
+        // The entry again: conversions at the sitting's level.
+        QMenu again;
+        practice->fillMenu(&again);
+        for (QAction *action : again.actions()) {
+            if (action->text() == u"Schriftlich rechnen") {
+                QVERIFY(action->isChecked());
+                action->trigger();
+            }
+        }
+        QVERIFY(!practice->columns());
+        QVERIFY(!engine::IsColumnTask(practice->task().kind));
+        expectTaskStands(practice);
+        QTest::keyClick(practice->answer(), Qt::Key_U);
+        QVERIFY(!practice->active());
+        QCOMPARE(window_->state().Zahl, 4321);
+    }
+
     // While a task stands, F6 opens no worked method (it would show the answer), but the one
     // that help showed can be read by F6, and Esc there closes it with the focus back on the
     // answer line.

@@ -22,12 +22,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("says"); // a part of the text for the terminal
         QTest::addColumn<int>("level");    // -1: not given; 0: no practice
         QTest::addColumn<qint64>("seed");  // -1: not given
+        QTest::addColumn<bool>("written");
 
         const auto row = [](const char *name, QStringList arguments, Action action, int zahl,
-                            int basis, const char *says, int level = 0, qint64 seed = -1) {
+                            int basis, const char *says, int level = 0, qint64 seed = -1,
+                            bool written = false) {
             arguments.prepend(QStringLiteral("velmiro"));
             QTest::newRow(name) << arguments << int(action) << zahl << basis
-                                << QString::fromUtf8(says) << level << seed;
+                                << QString::fromUtf8(says) << level << seed << written;
         };
         row("nothing", {}, Action::Run, -1, -1, "");
         row("hex and base", {"--zahl", "#FF", "--basis", "8"}, Action::Run, 255, 8, "");
@@ -93,6 +95,16 @@ private Q_SLOTS:
         row("seed without practice", {"--seed", "2"}, Action::Error, -1, -1, "nur mit --ueben");
         row("seed without value", {"--ueben", "--seed"}, Action::Error, -1, -1,
             "Nach „--seed“ fehlt der Wert.");
+        row("written arithmetic", {"--ueben", "--schriftlich", "--stufe", "5", "--seed", "3"},
+            Action::Run, -1, -1, "", 5, 3, true);
+        row("written in English", {"--written", "--practice"}, Action::Run, -1, -1, "", -1, -1,
+            true);
+        row("help names written arithmetic", {"--help"}, Action::Help, -1, -1,
+            "--schriftlich, --written");
+        row("written without practice", {"--schriftlich"}, Action::Error, -1, -1,
+            "--schriftlich gilt nur mit --ueben.");
+        row("written at a two's complement level", {"--ueben", "--schriftlich", "--stufe", "6"},
+            Action::Error, -1, -1, "--stufe 6: Schriftlich rechnen geht auf den Stufen 1 bis 5.");
     }
 
     void commandLines() {
@@ -103,6 +115,7 @@ private Q_SLOTS:
         QFETCH(QString, says);
         QFETCH(int, level);
         QFETCH(qint64, seed);
+        QFETCH(bool, written);
         const StartOptions options = readStartOptions(arguments);
         QCOMPARE(int(options.action), action);
         QCOMPARE(options.zahl.value_or(-1), zahl);
@@ -110,6 +123,7 @@ private Q_SLOTS:
         QVERIFY2(options.text.contains(says), qPrintable(options.text));
         if (options.action == Action::Run) {
             QCOMPARE(options.practice, level != 0);
+            QCOMPARE(options.written, written);
             QCOMPARE(options.level.value_or(-1), level == 0 ? -1 : level);
             if (seed == -2) {
                 QCOMPARE(options.seed.value_or(0), Q_UINT64_C(18446744073709551615));

@@ -334,8 +334,8 @@ private:
     }
 
     // Practice: U starts a sitting, whose number must then stand while a task stands; in it,
-    // the right answer, a wrong one, Enter and the help key; U again ends it, and the window
-    // must be exactly as before.
+    // the right answer, Enter, the help key and the menu's entry for written arithmetic; U
+    // again ends it, and the window must be exactly as before.
     QString practiceAction() {
         if (!model_.windowOpen) {
             return QStringLiteral("no practice with the window closed");
@@ -350,7 +350,19 @@ private:
             return QStringLiteral("U: practice, task %1")
                 .arg(practice ? practice->task().zahl : -1);
         }
-        const int what = pick(5);
+        const int what = pick(6);
+        if (what == 5) {
+            QMenu menu;
+            practice->fillMenu(&menu);
+            for (QAction *action : menu.actions()) {
+                if (action->text() == u"Schriftlich rechnen") {
+                    action->trigger();
+                }
+            }
+            return QStringLiteral("written arithmetic %1, task %2")
+                .arg(practice->columns() ? QStringLiteral("on") : QStringLiteral("off"))
+                .arg(practice->task().zahl);
+        }
         if (what == 0) {
             QTest::keyClick(window_->windowHandle(), Qt::Key_U);
             practising_ = false;
@@ -1290,6 +1302,13 @@ private:
         if (!practice->taskDone() &&
             (!asked->isCovered() || asked->text().contains(QRegularExpression("[0-9]")))) {
             out << QStringLiteral("the asked row shows \"%1\"").arg(asked->text());
+        }
+        // Written arithmetic: the row holds the first number, never the result.
+        if (engine::IsColumnTask(practice->task().kind) != practice->columns() ||
+            (practice->columns() && !asked->isCovered())) {
+            out << QStringLiteral("written arithmetic %1, its row covered %2")
+                       .arg(practice->columns())
+                       .arg(asked->isCovered());
         }
         return out.join(u"; ");
     }

@@ -96,10 +96,14 @@ void TPractice::start(std::optional<int> level, std::optional<quint64> seed) {
     emit holdWanted(true);
 
     level_ = std::clamp(level.value_or(level_), engine::MinLevel, engine::MaxSignedLevel);
+    // A sitting at a two's complement level poses conversions.
+    if (engine::IsSignedLevel(level_)) {
+        columns_ = false;
+    }
     const engine::BaseSet bases =
         allBases_ ? engine::AllBases : engine::OnlyBase(static_cast<unsigned>(startBasis_));
     sitting_ = std::make_unique<engine::PracticeSitting>(
-        seed.value_or(QRandomGenerator::global()->generate64()), level_, bases);
+        seed.value_or(QRandomGenerator::global()->generate64()), level_, bases, sittingTasks());
     active_ = true;
     box_->show();
     box_->raise();
@@ -133,7 +137,10 @@ void TPractice::showTask() {
     // to a screen reader's look at hidden objects, as each tells the answer's number.
     panelRow_ = nullptr;
     // A negative number is given only in the task's words: the decimal row holds its pattern.
-    const bool givenInWords = task.kind == engine::TaskKind::SignedToBinary;
+    // Written arithmetic too: its rows hold the first number, and its answer line stands over
+    // the row of its system.
+    const bool givenInWords =
+        task.kind == engine::TaskKind::SignedToBinary || engine::IsColumnTask(task.kind);
     for (const NumberRow &shown : rows_) {
         cover_->setCovered(shown.number, shown.system != task.from || givenInWords);
         // The panel stands over the first row that takes no part.
@@ -266,6 +273,13 @@ void TPractice::hint() {
         say(PracticeTexts::firstStepGiven(), PracticeTexts::firstStep(task, Form::Spoken));
         return;
     case HelpStage::WholeMethod: {
+        if (engine::IsColumnTask(task.kind)) {
+            // The carries, as words in the panel: no worked method opens beside it.
+            const QString carries = PracticeTexts::wholeMethodGiven(task);
+            box_->setHint(carries);
+            say(PracticeTexts::countsAsShown(), carries + u' ' + PracticeTexts::countsAsShown());
+            return;
+        }
         // The whole method, on the row whose method it is.
         const engine::TaskWay way = sitting_->way();
         if (task.width != 0) {
@@ -294,7 +308,10 @@ void TPractice::hint() {
 // rise, and the learner is told.
 void TPractice::finishTask(const engine::TaskFinish &finish, const QString &shown,
                            const QString &spoken) {
-    cover_->uncoverAll();
+    // The rows of written arithmetic hold its first number, not the result: they stay covered.
+    if (!engine::IsColumnTask(sitting_->task().kind)) {
+        cover_->uncoverAll();
+    }
     answer_->deselect();
     answer_->setReadOnly(true);
     markAnswer(false);
@@ -321,9 +338,31 @@ void TPractice::setTwosComplement(bool on) {
         return;
     }
     level_ = on ? engine::SignedLevel8 : engine::MinLevel;
+    columns_ = false;
     sitting_ = std::make_unique<engine::PracticeSitting>(QRandomGenerator::global()->generate64(),
                                                          level_, sitting_->bases());
     showTask();
+}
+
+void TPractice::setColumns(bool on) {
+    if (columns_ == on) {
+        return;
+    }
+    columns_ = on;
+    if (!active_) {
+        return;
+    }
+    // The level carries over between written arithmetic and the conversions; two's complement
+    // gives way to level 1.
+    const int level = sitting_->level();
+    level_ = engine::IsSignedLevel(level) ? engine::MinLevel : level;
+    sitting_ = std::make_unique<engine::PracticeSitting>(QRandomGenerator::global()->generate64(),
+                                                         level_, sitting_->bases(), sittingTasks());
+    showTask();
+}
+
+engine::SittingTasks TPractice::sittingTasks() const {
+    return columns_ ? engine::SittingTasks::Columns : engine::SittingTasks::Conversions;
 }
 
 void TPractice::fillMenu(QMenu *menu) {
@@ -341,6 +380,10 @@ void TPractice::fillMenu(QMenu *menu) {
                                             [this](bool on) { setTwosComplement(on); });
     signedLevels->setCheckable(true);
     signedLevels->setChecked(engine::IsSignedLevel(sitting_->level()));
+    QAction *written =
+        menu->addAction(tr("Schriftlich rechnen"), this, [this](bool on) { setColumns(on); });
+    written->setCheckable(true);
+    written->setChecked(columns_);
     menu->addSeparator();
     setMenuKey(menu->addAction(tr("Üben beenden"), this, &TPractice::stop),
                *bindingFor(KeyCommand::Practice));

@@ -50,6 +50,11 @@ public:
     // Two's complement (levels 6 and 7) or the conversions from level 1: a new sitting at once,
     // with a new score, where the kind of practice changes.
     void setTwosComplement(bool on);
+    // Written arithmetic (addition and subtraction in columns) at the sitting's level 1 .. 5, or
+    // the conversions again: while practising, a new sitting at once with a new score; kept for
+    // the next sitting.
+    void setColumns(bool on);
+    bool columns() const { return columns_; }
     // The row menu while practising.
     void fillMenu(QMenu *menu);
 
@@ -89,6 +94,7 @@ private:
     // reader.
     void say(const QString &shown, const QString &spoken);
     QString hintKey() const;
+    engine::SittingTasks sittingTasks() const;
 
     QWidget *window_;
     NumberRows rows_;
@@ -105,4 +111,5 @@ private:
     int level_ = engine::MinLevel; // of the next sitting: where the last one ended
     bool active_ = false;
     bool allBases_ = false;
+    bool columns_ = false; // the next sitting poses written arithmetic
 };
