@@ -12,8 +12,9 @@ cmake --preset asan
 cmake --build --preset asan --parallel "$(nproc)"
 ctest --preset asan --parallel "$(nproc)"
 
-# Memcheck: CTest runs each test labelled window (but the printed sheets' test, which writes and
-# renders many pages and runs under the address sanitizer above) under valgrind with the test's own
+# Memcheck: CTest runs each test labelled window (but the printed sheets' tests, which run under
+# the address sanitizer above: the sheet's writes and renders many pages, the dialog's loads the
+# system's print plugins, whose reports come from code already unloaded) under valgrind with the test's own
 # environment, the memcheck preset's settings (a shorter randomized run, timing allowances for
 # valgrind's pace) and the options and suppressions that CMakeLists.txt gives.
 # valgrind's exit status fails a test with an error or a definite leak; and since CTest exits
