@@ -9,19 +9,6 @@
 namespace engine {
 namespace {
 
-unsigned digitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return static_cast<unsigned>(c - '0');
-    }
-    if (c >= 'A' && c <= 'Z') {
-        return static_cast<unsigned>(c - 'A' + 10);
-    }
-    if (c >= 'a' && c <= 'z') {
-        return static_cast<unsigned>(c - 'a' + 10);
-    }
-    return 255;
-}
-
 BaseSet validBases(BaseSet bases) {
     const BaseSet valid = bases & AllBases;
     return valid != 0 ? valid : OnlyBase(StartBasis);
@@ -113,7 +100,7 @@ AnswerJudgement JudgeColumnAnswer(std::string_view utf8, const Task &task) noexc
     std::array<std::size_t, 64> offsets{};
     std::size_t typed = 0;
     for (std::size_t i = 0; i < utf8.size() && typed < offsets.size(); ++i) {
-        const unsigned value = digitValue(utf8[i]);
+        const unsigned value = AsciiDigitValue(utf8[i]);
         if (value >= base || (typed == 0 && value == 0)) {
             continue;
         }
@@ -125,7 +112,7 @@ AnswerJudgement JudgeColumnAnswer(std::string_view utf8, const Task &task) noexc
     const std::size_t compared = std::min(typed, wanted);
     for (std::size_t place = 0; place < compared; ++place) {
         const std::size_t at = offsets[typed - 1 - place];
-        if (digitValue(utf8[at]) != digitValue(expected.view()[wanted - 1 - place])) {
+        if (AsciiDigitValue(utf8[at]) != AsciiDigitValue(expected.view()[wanted - 1 - place])) {
             judgement.verdict = AnswerVerdict::WrongDigit;
             judgement.digit = static_cast<std::uint8_t>(place + 1);
             judgement.position = at;

@@ -55,6 +55,19 @@ BaseSet basesFor(TaskKind kind, BaseSet bases) {
 
 } // namespace
 
+unsigned AsciiDigitValue(char c) noexcept {
+    if (c >= '0' && c <= '9') {
+        return static_cast<unsigned>(c - '0');
+    }
+    if (c >= 'A' && c <= 'Z') {
+        return static_cast<unsigned>(c - 'A' + 10);
+    }
+    if (c >= 'a' && c <= 'z') {
+        return static_cast<unsigned>(c - 'a' + 10);
+    }
+    return 255;
+}
+
 std::uint8_t BaseOf(NumberSystem system, std::uint8_t basis) noexcept {
     switch (system) {
     case NumberSystem::BaseN:
@@ -81,20 +94,6 @@ SignedWidth widthOf(const Task &task) { return static_cast<SignedWidth>(task.wid
 BaseSet validBases(BaseSet bases) {
     const BaseSet valid = bases & AllBases;
     return valid != 0 ? valid : OnlyBase(StartBasis);
-}
-
-// The value of an ASCII digit or letter, or 255.
-unsigned digitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return static_cast<unsigned>(c - '0');
-    }
-    if (c >= 'A' && c <= 'Z') {
-        return static_cast<unsigned>(c - 'A' + 10);
-    }
-    if (c >= 'a' && c <= 'z') {
-        return static_cast<unsigned>(c - 'a' + 10);
-    }
-    return 255;
 }
 
 } // namespace
@@ -206,7 +205,7 @@ AnswerJudgement judgeDigits(std::string_view utf8, std::int32_t zahl, std::uint8
     const ShortText<24> expected = NumberDigits(zahl, base);
     std::size_t lastDigit = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (digitValue(utf8[i]) < base) {
+        if (AsciiDigitValue(utf8[i]) < base) {
             lastDigit = i;
         }
     }
@@ -216,7 +215,7 @@ AnswerJudgement judgeDigits(std::string_view utf8, std::int32_t zahl, std::uint8
     std::size_t firstExtra = 0;
     bool leading = true;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const unsigned value = digitValue(utf8[i]);
+        const unsigned value = AsciiDigitValue(utf8[i]);
         if (value >= base) {
             continue;
         }
@@ -229,7 +228,7 @@ AnswerJudgement judgeDigits(std::string_view utf8, std::int32_t zahl, std::uint8
             ++extra;
             continue;
         }
-        if (digitValue(expected.view()[place]) != value) {
+        if (AsciiDigitValue(expected.view()[place]) != value) {
             judgement.verdict = AnswerVerdict::WrongDigit;
             judgement.digit = static_cast<std::uint8_t>(std::min<std::size_t>(place + 1, 255));
             judgement.position = i;

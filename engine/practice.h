@@ -148,6 +148,9 @@ struct AnswerJudgement {
     ParseResult parse; // as read in the asked system
 };
 
+// The value of an ASCII digit or letter (0-9, A-Z, a-z, any case), or 255 for any other byte.
+unsigned AsciiDigitValue(char c) noexcept;
+
 // Judges a typed answer to a task. A column task's digits are compared from the right, as
 // written arithmetic goes, and `digit` counts from the right there. Every form a row writes or
 // the parser reads is taken:
