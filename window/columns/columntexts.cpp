@@ -3,6 +3,8 @@
 
 #include "window/columns/columntexts.h"
 
+#include "window/digittexts.h"
+
 using engine::WrittenColumn;
 using engine::WrittenColumns;
 using engine::WrittenOp;
@@ -11,14 +13,6 @@ using engine::WrittenOutcome;
 namespace {
 
 constexpr int Bits = 24;
-
-QString groupedDecimal(std::int64_t value) {
-    QString digits = QString::number(value < 0 ? -value : value);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
-        digits.insert(at, QLatin1Char('\''));
-    }
-    return value < 0 ? QStringLiteral("−") + digits : digits;
-}
 
 } // namespace
 
@@ -69,8 +63,6 @@ QString ColumnTexts::sign(WrittenOp op) {
     return {};
 }
 
-QChar ColumnTexts::digit(std::uint8_t value) { return QLatin1Char("0123456789ABCDEF"[value & 15]); }
-
 int ColumnTexts::groupWidth(std::uint8_t base) {
     switch (base) {
     case 2:
@@ -91,7 +83,7 @@ QString ColumnTexts::rowDigits(std::int64_t value, std::uint8_t base, int column
         if (group != 0 && i != 0 && i % group == 0) {
             digits.prepend(QLatin1Char('\''));
         }
-        digits.prepend(digit(static_cast<std::uint8_t>(value % base)));
+        digits.prepend(digitChar(static_cast<std::uint8_t>(value % base)));
         value /= base;
     }
     return digits.isEmpty() ? QStringLiteral("0") : digits;
@@ -105,15 +97,15 @@ QString ColumnTexts::placeName(const WrittenColumns &w, int column) {
     for (int i = 0; i < column; ++i) {
         value *= w.base;
     }
-    return tr("%1er-Stelle").arg(groupedDecimal(value));
+    return tr("%1er-Stelle").arg(signedDecimal(value));
 }
 
 QString ColumnTexts::spokenColumn(const WrittenColumns &w, int column) {
     const WrittenColumn &c = w.columns[static_cast<std::size_t>(column)];
     const QString place = placeName(w, column);
-    const QString a = digit(c.a);
-    const QString b = digit(c.b);
-    const QString d = digit(c.digit);
+    const QString a = digitChar(c.a);
+    const QString b = digitChar(c.b);
+    const QString d = digitChar(c.digit);
     QString line;
     switch (w.op) {
     case WrittenOp::Add:
@@ -121,18 +113,19 @@ QString ColumnTexts::spokenColumn(const WrittenColumns &w, int column) {
     case WrittenOp::Subtract: {
         const bool add = w.op != WrittenOp::Subtract;
         if (!c.hasA && !c.hasB) {
-            line = tr("%1: Übertrag %2 gleich %3").arg(place, digit(c.carryIn), d);
+            line = tr("%1: Übertrag %2 gleich %3").arg(place, digitChar(c.carryIn), d);
         } else if (c.carryIn != 0) {
             line = (add ? tr("%1: %2 plus %3 plus Übertrag %4 gleich %5")
                         : tr("%1: %2 minus %3 minus Übertrag %4 gleich %5"))
-                       .arg(place, a, b, digit(c.carryIn), d);
+                       .arg(place, a, b, digitChar(c.carryIn), d);
         } else {
             line = (add ? tr("%1: %2 plus %3 gleich %4") : tr("%1: %2 minus %3 gleich %4"))
                        .arg(place, a, b, d);
         }
         if (c.carryOut != 0) {
-            line += add ? tr(", Übertrag %1").arg(digit(c.carryOut))
-                        : tr(", Übertrag %1", "the borrow of a subtraction").arg(digit(c.carryOut));
+            line +=
+                add ? tr(", Übertrag %1").arg(digitChar(c.carryOut))
+                    : tr(", Übertrag %1", "the borrow of a subtraction").arg(digitChar(c.carryOut));
         }
         return line;
     }
@@ -160,14 +153,14 @@ QString ColumnTexts::outcome(const WrittenColumns &w) {
     switch (w.outcome) {
     case WrittenOutcome::Overflow:
         return tr("Überlauf: %1 ist größer als %2")
-            .arg(groupedDecimal(w.exact), groupedDecimal(engine::MaxZahl));
+            .arg(signedDecimal(w.exact), signedDecimal(engine::MaxZahl));
     case WrittenOutcome::Negative:
-        return tr("Negativ: %1 ist kleiner als 0").arg(groupedDecimal(w.exact));
+        return tr("Negativ: %1 ist kleiner als 0").arg(signedDecimal(w.exact));
     case WrittenOutcome::Fits:
         break;
     }
     return tr("Ergebnis: %1 (dezimal %2)")
-        .arg(rowDigits(w.exact, w.base, 0), groupedDecimal(w.exact));
+        .arg(rowDigits(w.exact, w.base, 0), signedDecimal(w.exact));
 }
 
 QStringList ColumnTexts::spokenLines(const WrittenColumns &w) {

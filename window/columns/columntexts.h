@@ -28,8 +28,6 @@ public:
     static QString name(engine::WrittenOp op);
     // Its sign on the board ("+", "−", "AND", "<<").
     static QString sign(engine::WrittenOp op);
-    // The digit's character: 0-9, A-F.
-    static QChar digit(std::uint8_t value);
     // After how many digits a row in this base writes a group mark (3 in decimal, 2 in
     // hexadecimal, 4 in binary), 0 for none.
     static int groupWidth(std::uint8_t base);

@@ -4,6 +4,7 @@
 #include "window/columns/tcolumnboard.h"
 
 #include "window/columns/columntexts.h"
+#include "window/digittexts.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -117,13 +118,13 @@ void TColumnBoard::paintEvent(QPaintEvent *) {
         const WrittenColumn &c = columns_.columns[static_cast<std::size_t>(i)];
         const bool mark = group != 0 && i + 1 < columns_.count && (i + 1) % group == 0;
         if (c.hasA) {
-            drawDigit(i, aBase, ColumnTexts::digit(c.a));
+            drawDigit(i, aBase, digitChar(c.a));
             if (mark && columns_.columns[static_cast<std::size_t>(i + 1)].hasA) {
                 drawMark(i, aBase);
             }
         }
         if (c.hasB && engine::HasSecondRow(columns_.op)) {
-            drawDigit(i, bBase, ColumnTexts::digit(c.b));
+            drawDigit(i, bBase, digitChar(c.b));
             if (mark && columns_.columns[static_cast<std::size_t>(i + 1)].hasB) {
                 drawMark(i, bBase);
             }
@@ -144,8 +145,7 @@ void TColumnBoard::paintEvent(QPaintEvent *) {
     }
     painter.setPen(columns_.fits() ? ink : warning);
     for (int i = 0; i < written; ++i) {
-        drawDigit(i, resultBase,
-                  ColumnTexts::digit(columns_.columns[static_cast<std::size_t>(i)].digit));
+        drawDigit(i, resultBase, digitChar(columns_.columns[static_cast<std::size_t>(i)].digit));
         if (group != 0 && i + 1 < written && (i + 1) % group == 0) {
             drawMark(i, resultBase);
         }
@@ -157,8 +157,7 @@ void TColumnBoard::paintEvent(QPaintEvent *) {
     for (int i = 0; i < columns_.count; ++i) {
         const std::uint8_t carry = columns_.columns[static_cast<std::size_t>(i)].carryIn;
         if (carry != 0) {
-            painter.drawText(QPoint(columnX(i) + cell / 2, carryBase),
-                             QString(ColumnTexts::digit(carry)));
+            painter.drawText(QPoint(columnX(i) + cell / 2, carryBase), QString(digitChar(carry)));
         }
     }
     // A subtraction's last borrow, and the carry the two's complement drops, stand left of the

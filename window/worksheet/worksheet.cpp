@@ -5,7 +5,6 @@
 
 #include "build_settings.h"
 #include "engine/column_tasks.h"
-#include "window/columns/columntexts.h"
 #include "window/digittexts.h"
 #include "window/latin1.h"
 #include "window/methods/methodtexts.h"
@@ -109,15 +108,15 @@ QString columnsBoard(const engine::Task &task) {
         const engine::WrittenColumn &column = w.columns[static_cast<std::size_t>(i)];
         const qsizetype at = n + 1 - i;
         if (column.carryIn != 0) {
-            carries[at] = ColumnTexts::digit(column.carryIn);
+            carries[at] = digitChar(column.carryIn);
         }
         if (column.hasA) {
-            a[at] = ColumnTexts::digit(column.a);
+            a[at] = digitChar(column.a);
         }
         if (column.hasB) {
-            b[at] = ColumnTexts::digit(column.b);
+            b[at] = digitChar(column.b);
         }
-        result[at] = ColumnTexts::digit(column.digit);
+        result[at] = digitChar(column.digit);
     }
     b[0] = task.kind == TaskKind::ColumnAddition ? u'+' : u'−';
     return QStringList{carries.trimmed().isEmpty() ? QString() : carries, a, b,
