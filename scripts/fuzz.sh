@@ -15,8 +15,9 @@ seconds=${FUZZ_SECONDS:-60}
 build=build/fuzz
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVELMIRO_ENGINE_ONLY=ON -DVELMIRO_SANITIZE=ON -DVELMIRO_FUZZ=ON -DVELMIRO_WERROR=ON
-targets=(fuzz_parse_number fuzz_place_values fuzz_counter_state)
-cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
+# The targets are those that tests/fuzz/CMakeLists.txt lists.
+cmake --build "$build" --parallel "$(nproc)" --target fuzz_targets
+mapfile -t targets <"$build/tests/fuzz/fuzz_targets.txt"
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
