@@ -32,6 +32,7 @@ constexpr bool actsDuringTask(KeyCommand what) {
     case KeyCommand::Close:
     case KeyCommand::Next:
     case KeyCommand::ReadWorkedMethod: // enters only an open view while a task stands
+    case KeyCommand::LeaveWorkedMethod:
         return true;
     default:
         return false;
@@ -48,6 +49,13 @@ constexpr KeyBinding command(KeyCommand what, const char *control, Qt::Key key) 
 constexpr KeyBinding command(KeyCommand what, const char *control, Qt::KeyboardModifiers modifiers,
                              Qt::Key key) {
     return {what, control, NoHalf, QKeyCombination(modifiers, key), {}, actsDuringTask(what)};
+}
+
+// A key that acts only in its place, not in the window at large.
+constexpr KeyBinding in(KeyPlace place, KeyCommand what, Qt::KeyboardModifiers modifiers,
+                        Qt::Key key) {
+    return {what, nullptr, NoHalf, QKeyCombination(modifiers, key), {}, actsDuringTask(what),
+            place};
 }
 
 // A key whose printed form differs from what Qt reports for it.
@@ -113,8 +121,22 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::Next,        nullptr, None,  Qt::Key_Return),
     command(KeyCommand::Next,        nullptr, None,  Qt::Key_Enter),
     command(KeyCommand::Columns,     nullptr, None,  Qt::Key_F7),
-    command(KeyCommand::ColumnsNextOp, nullptr, None, Qt::Key_F8),
-    command(KeyCommand::ColumnsAdopt,  nullptr, Qt::Key_Return),
+    // The digit cursor's keys, while it is in a row; Shift does not count on them.
+    in(KeyPlace::DigitCursor, KeyCommand::DigitCursorLeft,  None, Qt::Key_Left),
+    in(KeyPlace::DigitCursor, KeyCommand::DigitCursorRight, None, Qt::Key_Right),
+    in(KeyPlace::DigitCursor, KeyCommand::DigitCursorUp,    None, Qt::Key_Up),
+    in(KeyPlace::DigitCursor, KeyCommand::DigitCursorDown,  None, Qt::Key_Down),
+    in(KeyPlace::DigitCursor, KeyCommand::DigitCursorBit,   None, Qt::Key_Space),
+    // In the worked methods' view the steps take the keys that move the caret and copy; the key
+    // that left the window for the view goes back, and Escape closes as in the window.
+    in(KeyPlace::MethodsView, KeyCommand::LeaveWorkedMethod, None, Qt::Key_F6),
+    in(KeyPlace::MethodsView, KeyCommand::Close,             None, Qt::Key_Escape),
+    // In written arithmetic's view its fields and lists take their keys; the key that opened it
+    // and Escape close it, which with the focus in it is what stands nearest.
+    in(KeyPlace::ColumnsView, KeyCommand::CloseColumns,  None, Qt::Key_F7),
+    in(KeyPlace::ColumnsView, KeyCommand::CloseColumns,  None, Qt::Key_Escape),
+    in(KeyPlace::ColumnsView, KeyCommand::ColumnsNextOp, None, Qt::Key_F8),
+    in(KeyPlace::ColumnsView, KeyCommand::ColumnsAdopt,  Ctrl, Qt::Key_Return),
 };
 // clang-format on
 
@@ -126,12 +148,12 @@ bool shiftCounts(int key) {
 
 std::span<const KeyBinding> keyMap() { return KeyMap; }
 
-const KeyBinding *bindingFor(const QKeyEvent &event) {
+const KeyBinding *bindingFor(const QKeyEvent &event, KeyPlace place) {
     constexpr Qt::KeyboardModifiers Counted =
         Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     for (const KeyBinding &binding : KeyMap) {
         const int key = binding.key.key();
-        if (event.key() != key) {
+        if (binding.place != place || event.key() != key) {
             continue;
         }
         Qt::KeyboardModifiers counted = Counted;

@@ -3,13 +3,15 @@
 
 #pragma once
 
-// The window's keys, in one table. Each key acts from anywhere in the window, whatever has the
-// focus, except where the focused control uses the key itself (arrows, Page Up/Down, Home and
-// End on the slider; Space on a check box or push button): none of those is in the table.
+// Every key of the program, in one table. A window's key acts from anywhere in the window,
+// whatever has the focus, except where the focused control uses the key itself (arrows, Page
+// Up/Down, Home and End on the slider; Space on a check box or push button): none of those is
+// a window's key. The other keys act only in their place: in a view beside the window while the
+// focus is there, or while the digit cursor is in a row (before the focused control).
 //
 // A key either holds a half of a spin button or of the base arrows (one click at once, then
 // the repeat of a held mouse button until the key is released), clicks a push button, or runs
-// a command of the window. The tooltips, the screen reader's key bindings and the README's
+// a command of one feature. The tooltips, the screen reader's key bindings and the README's
 // table show the same keys.
 
 #include "controls/tspinbutton.h"
@@ -17,6 +19,7 @@
 #include <QKeyCombination>
 #include <QString>
 
+#include <cstdint>
 #include <span>
 
 class QAction;
@@ -36,23 +39,40 @@ enum class KeyCommand {
     RowMenu, // the menu of every shown row
     WorkedMethodRow,
     WorkedMethodNext,
-    ReadWorkedMethod, // the focus into the worked method's steps and back
-    SignedWidth,      // the next width of the two's complement and the readings
-    Practice,         // practice on and off
-    Worksheet,        // the dialog of worksheets to print
-    Hint,             // the next stage of help in practice
-    CoverNext,        // the cover moves to the next shown row
-    UncoverAll,       // every row uncovered
-    DigitCursor,      // the digit cursor into the next shown row
+    ReadWorkedMethod,  // the focus into the worked method's steps
+    LeaveWorkedMethod, // in the worked method's view: the focus back, the view left open
+    SignedWidth,       // the next width of the two's complement and the readings
+    Practice,          // practice on and off
+    Worksheet,         // the dialog of worksheets to print
+    Hint,              // the next stage of help in practice
+    CoverNext,         // the cover moves to the next shown row
+    UncoverAll,        // every row uncovered
+    DigitCursor,       // the digit cursor into the next shown row
+    DigitCursorLeft,   // at the digit cursor: one place left (higher)
+    DigitCursorRight,  // at the digit cursor: one place right
+    DigitCursorUp,     // at the digit cursor: its digit one up, alone
+    DigitCursorDown,   // at the digit cursor: its digit one down, alone
+    DigitCursorBit,    // at the digit cursor: its bit switched (binary row)
     ZoomIn,
     ZoomOut,
     ZoomReset,
     FullScreen,
-    Close,         // closes what stands over the window: the digit cursor, else the worked steps
+    // Closes what stands nearest over the window: the digit cursor, else the worked steps, else
+    // written arithmetic.
+    Close,
     Next,          // in practice: checks the answer, or poses the next task
     Columns,       // written arithmetic with the number opened or closed
-    ColumnsNextOp, // in written arithmetic: the next operation
-    ColumnsAdopt,  // in written arithmetic: the result into the window
+    CloseColumns,  // in written arithmetic's view: closes it
+    ColumnsNextOp, // in written arithmetic's view: the next operation
+    ColumnsAdopt,  // in written arithmetic's view: the result into the window
+};
+
+// Where a key acts.
+enum class KeyPlace : std::uint8_t {
+    Window,      // the main window, wherever its focus is
+    DigitCursor, // while the digit cursor is in a row, before the focused control
+    MethodsView, // the worked methods' view, once F6 took the focus there
+    ColumnsView, // written arithmetic's view
 };
 
 struct KeyBinding {
@@ -66,13 +86,15 @@ struct KeyBinding {
     // Whether it acts while a practice task stands; every other key would move the number, tell
     // it or show it in another row.
     bool duringTask = false;
+    KeyPlace place = KeyPlace::Window;
 };
 
 std::span<const KeyBinding> keyMap();
 
-// The binding of a key event, or nullptr. The keypad counts as the main keyboard; Shift counts
-// only on letters and function keys, since + and - need it on some layouts and not on others.
-const KeyBinding *bindingFor(const QKeyEvent &event);
+// The binding of a key event in a place, or nullptr. The keypad counts as the main keyboard;
+// Shift counts only on letters and function keys, since + and - need it on some layouts and not
+// on others.
+const KeyBinding *bindingFor(const QKeyEvent &event, KeyPlace place = KeyPlace::Window);
 // The (first) binding of a command, or of a command on one control; or nullptr.
 const KeyBinding *bindingFor(KeyCommand command, const char *control = nullptr);
 // The key as the user reads it on the keyboard, in the user's language ("Strg++"); the printed

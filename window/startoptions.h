@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "window/zoom/tcontentscale.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -39,8 +41,8 @@ struct StartOptions {
 StartOptions readStartOptions(const QStringList &arguments);
 
 // The factors --zoom takes: those of the window's zoom.
-inline constexpr double MinZoom = 0.5;
-inline constexpr double MaxZoom = 5.0;
+inline constexpr double MinZoom = TContentScale::MinFactor;
+inline constexpr double MaxZoom = TContentScale::MaxFactor;
 
 // Exit status for a command line that cannot be followed.
 inline constexpr int BadArgumentsStatus = 2;

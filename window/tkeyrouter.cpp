@@ -6,9 +6,7 @@
 #include "controls/tlabel.h"
 #include "controls/tspinbutton.h"
 #include "window/columns/tcolumns.h"
-#include "window/columns/tcolumnsview.h"
 #include "window/keymap.h"
-#include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/practice/tpractice.h"
 #include "window/touch/tdigittouch.h"
@@ -18,20 +16,55 @@
 #include "window/worksheet/tworksheets.h"
 #include "window/zoom/tcontentscale.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
 
 using namespace ui;
 
+// While the digit cursor is in a row, its keys act wherever the window's focus is, before the
+// focused control takes them: a filter of the whole application, installed only then.
+class TKeyRouter::CursorKeys : public QObject {
+public:
+    explicit CursorKeys(TKeyRouter *router) : QObject(router), router_(router) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && widget->window() == router_->window_) {
+                return router_->pressAtCursor(static_cast<const QKeyEvent &>(*event));
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TKeyRouter *router_;
+};
+
 TKeyRouter::TKeyRouter(QWidget *window, const WindowControls &controls, const Peers &peers)
-    : QObject(window), window_(window), controls_(controls), peers_(peers) {
+    : QObject(window), window_(window), controls_(controls), peers_(peers),
+      cursorKeys_(new CursorKeys(this)) {
     tellKeys(controls);
     window->installEventFilter(this);
-    connect(peers.columns, &TColumns::viewMade, this, [this](QWidget *view) {
-        columns_ = view;
-        view->installEventFilter(this);
-    });
+}
+
+// The worked steps' view takes its keys once the focus went into it by its key.
+void TKeyRouter::watchMethodsView(QWidget *view) { methodsView_ = view; }
+
+void TKeyRouter::watchColumnsView(QWidget *view) {
+    columnsView_ = view;
+    view->installEventFilter(this);
+}
+
+void TKeyRouter::takeCursorKeys(bool taken) {
+    if (taken) {
+        qApp->installEventFilter(cursorKeys_);
+    } else {
+        qApp->removeEventFilter(cursorKeys_);
+    }
 }
 
 // Each spin half and base arrow names its key in its tooltip and to a screen reader; a push
@@ -63,11 +96,11 @@ bool TKeyRouter::eventFilter(QObject *watched, QEvent *event) {
     if (watched == window_ && event->type() == QEvent::KeyPress) {
         return press(static_cast<const QKeyEvent &>(*event));
     }
-    if (watched == columns_ && event->type() == QEvent::KeyPress) {
-        return pressInColumns(static_cast<const QKeyEvent &>(*event));
+    if (watched == columnsView_ && event->type() == QEvent::KeyPress) {
+        return pressIn(KeyPlace::ColumnsView, static_cast<const QKeyEvent &>(*event));
     }
-    if (watched == view_ && event->type() == QEvent::KeyPress) {
-        return pressInView(static_cast<const QKeyEvent &>(*event));
+    if (watched == methodsView_ && event->type() == QEvent::KeyPress) {
+        return pressIn(KeyPlace::MethodsView, static_cast<const QKeyEvent &>(*event));
     }
     if (watched == window_ && event->type() == QEvent::KeyRelease) {
         return release(static_cast<const QKeyEvent &>(*event));
@@ -105,45 +138,27 @@ bool TKeyRouter::press(const QKeyEvent &event) {
     return run(*binding);
 }
 
-// The view's steps take the keys that move the caret and copy; of the window's keys, only the
-// one that left the window for the view, and Escape, act there.
-bool TKeyRouter::pressInView(const QKeyEvent &event) {
-    const KeyBinding *binding = bindingFor(event);
+// A view's keys act once each: the view takes every other key itself.
+bool TKeyRouter::pressIn(KeyPlace place, const QKeyEvent &event) {
+    const KeyBinding *binding = bindingFor(event, place);
     if (!binding || event.isAutoRepeat()) {
         return false;
     }
-    switch (binding->command) {
-    case KeyCommand::ReadWorkedMethod:
-        return peers_.steps->leaveView();
-    case KeyCommand::Close:
-        return run(*binding);
-    default:
-        return false;
-    }
+    return run(*binding);
 }
 
-// The written arithmetic's view takes the keys its fields and lists use; of the window's keys,
-// the one that opened it closes it, its own keys choose the operation and adopt the result, and
-// Escape closes it: with the focus in it, it is what stands nearest.
-bool TKeyRouter::pressInColumns(const QKeyEvent &event) {
-    const KeyBinding *binding = bindingFor(event);
-    if (!binding || event.isAutoRepeat()) {
+// A held arrow steps on; Space switches its bit once. The release of a key the cursor took is
+// the cursor's too.
+bool TKeyRouter::pressAtCursor(const QKeyEvent &event) {
+    const KeyBinding *binding = bindingFor(event, KeyPlace::DigitCursor);
+    if (!binding || !peers_.touch->cursorTakesKeys()) {
         return false;
     }
-    auto *view = static_cast<TColumnsView *>(columns_.data());
-    switch (binding->command) {
-    case KeyCommand::Columns:
-    case KeyCommand::Close:
-        return peers_.columns->close();
-    case KeyCommand::ColumnsNextOp:
-        view->nextOperation();
+    if (event.type() == QEvent::KeyRelease ||
+        (event.isAutoRepeat() && binding->command == KeyCommand::DigitCursorBit)) {
         return true;
-    case KeyCommand::ColumnsAdopt:
-        view->adopt();
-        return true;
-    default:
-        return false;
     }
+    return run(*binding);
 }
 
 // Runs a key's command; false where it had nothing to do and the key is left to others.
@@ -190,11 +205,12 @@ bool TKeyRouter::run(const KeyBinding &binding) {
         peers_.steps->nextSignedWidth();
         break;
     case KeyCommand::ReadWorkedMethod:
-        if (TWorkedMethodsView *view = peers_.steps->enterView()) {
-            view_ = view;
-            view->installEventFilter(this);
+        if (peers_.steps->enterView() && methodsView_) {
+            methodsView_->installEventFilter(this);
         }
         break;
+    case KeyCommand::LeaveWorkedMethod:
+        return peers_.steps->leaveView();
     case KeyCommand::Practice:
         peers_.practice->toggle();
         break;
@@ -212,6 +228,21 @@ bool TKeyRouter::run(const KeyBinding &binding) {
         break;
     case KeyCommand::DigitCursor:
         peers_.touch->nextRow();
+        break;
+    case KeyCommand::DigitCursorLeft:
+        peers_.touch->moveCursor(true);
+        break;
+    case KeyCommand::DigitCursorRight:
+        peers_.touch->moveCursor(false);
+        break;
+    case KeyCommand::DigitCursorUp:
+        peers_.touch->stepCursorDigit(true);
+        break;
+    case KeyCommand::DigitCursorDown:
+        peers_.touch->stepCursorDigit(false);
+        break;
+    case KeyCommand::DigitCursorBit:
+        peers_.touch->switchCursorBit();
         break;
     case KeyCommand::ZoomIn:
         peers_.zoom->zoomIn();
@@ -231,9 +262,14 @@ bool TKeyRouter::run(const KeyBinding &binding) {
     case KeyCommand::Columns:
         peers_.columns->toggle();
         break;
+    case KeyCommand::CloseColumns:
+        return peers_.columns->close();
     case KeyCommand::ColumnsNextOp:
+        peers_.columns->nextOperation();
+        break;
     case KeyCommand::ColumnsAdopt:
-        return false; // only in the view
+        peers_.columns->adopt();
+        break;
     case KeyCommand::Next:
         if (!peers_.practice->active()) {
             return false;

@@ -20,13 +20,16 @@ class TWorkedSteps;
 class TWorksheets;
 struct WindowControls;
 
-// The window's keys (keymap.h). Whatever control has the focus, a key that the control does
-// not use itself reaches the window, where this filter takes it: a held key presses its half
-// until the same physical key comes up; a command key runs its row action, worked steps, cover,
-// practice, digit cursor or zoom; Escape closes the digit cursor, else the worked steps. In the
-// worked steps' view, once the user has taken the focus there, F6 and Escape act too. While a
-// practice task stands, only the keys the key map marks for it act. It also tells each control
-// its keys: in the tooltips, to a screen reader, and as the push buttons' shortcuts.
+// The program's keys (keymap.h), each run on the public face of the feature it belongs to.
+// Whatever control has the focus, a key that the control does not use itself reaches the
+// window, where this filter takes it: a held key presses its half until the same physical key
+// comes up; a command key runs on the row actions, worked steps, cover, practice, digit cursor,
+// zoom, worksheets or written arithmetic; Escape closes the digit cursor, else the worked
+// steps, else written arithmetic. While a practice task stands, only the keys the key map marks
+// for it act. The keys of the other places act there: in the worked steps' view once the user
+// has taken the focus there, in written arithmetic's view, and at the digit cursor while it is
+// in a row, before the focused control. It also tells each control its keys: in the tooltips,
+// to a screen reader, and as the push buttons' shortcuts.
 class TKeyRouter : public QObject {
     Q_OBJECT
 
@@ -44,22 +47,31 @@ public:
 
     TKeyRouter(QWidget *window, const WindowControls &controls, const Peers &peers);
 
+    // The views beside the window, once made: their keys act in them.
+    void watchMethodsView(QWidget *view);
+    void watchColumnsView(QWidget *view);
+    // The digit cursor came into a row (true) or left: its keys act while it is in one.
+    void takeCursorKeys(bool taken);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    class CursorKeys;
+
     void tellKeys(const WindowControls &controls);
     bool press(const QKeyEvent &event);
-    bool pressInView(const QKeyEvent &event);
-    bool pressInColumns(const QKeyEvent &event);
+    bool pressIn(ui::KeyPlace place, const QKeyEvent &event);
+    bool pressAtCursor(const QKeyEvent &event);
     bool release(const QKeyEvent &event);
     bool run(const ui::KeyBinding &binding);
 
     QWidget *window_;
-    QPointer<QWidget> view_;    // the worked steps' view, once the focus went into it
-    QPointer<QWidget> columns_; // the written arithmetic's view, once made
+    QPointer<QWidget> methodsView_; // the worked steps' view, once made
+    QPointer<QWidget> columnsView_; // the written arithmetic's view, once made
     const WindowControls &controls_;
     Peers peers_;
+    CursorKeys *cursorKeys_;
     TSpinButton *heldByKey_ = nullptr; // the spin button a held key presses
     int heldKey_ = 0;
     quint32 heldScanCode_ = 0;

@@ -5,7 +5,7 @@
 
 #include "window/palette.h"
 #include "window/placement.h"
-#include "window/zoom/tcontentscale.h"
+#include "window/scaling.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

@@ -4,18 +4,14 @@
 #include "window/trowactions.h"
 
 #include "controls/tlabel.h"
-#include "controls/ttrackbar.h"
 #include "engine/parse_number.h"
 #include "engine/signed_numbers.h"
 #include "window/keymap.h"
 #include "window/latin1.h"
-#include "window/methods/tworkedsteps.h"
-#include "window/practice/tpractice.h"
 #include "window/readnumber.h"
+#include "window/scaling.h"
 #include "window/tmessagetip.h"
-#include "window/trowcover.h"
 #include "window/tzahlentry.h"
-#include "window/zoom/tcontentscale.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,11 +34,8 @@ engine::SignedWidth holdingWidth(std::int32_t z) {
 
 } // namespace
 
-TRowActions::TRowActions(QWidget *window, const NumberRows &rows, const engine::CounterState &state,
-                         TTrackBar *track, TWorkedSteps *steps, TRowCover *cover,
-                         TPractice *practice, const TContentScale *zoom)
-    : QObject(window), window_(window), rows_(rows), state_(state), track_(track), steps_(steps),
-      cover_(cover), practice_(practice), zoom_(zoom) {
+TRowActions::TRowActions(QWidget *window, const NumberRows &rows, const engine::CounterState &state)
+    : QObject(window), window_(window), rows_(rows), state_(state) {
     for (const NumberRow &row : rows_) {
         TLabel *number = row.number;
         number->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -55,7 +48,7 @@ void TRowActions::showMenu(TLabel *row, QPoint at) {
     auto *menu = new QMenu(window_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     fillRowMenu(menu, row);
-    zoomMenu(menu, zoom_->factor());
+    zoomMenu(menu, scale_);
     menu->popup(row->mapToGlobal(at));
 }
 
@@ -71,15 +64,15 @@ void TRowActions::openKeyboardMenu() {
     if (menu->isEmpty()) {
         menu->addAction(tr("Keine Zeile gezeigt"))->setEnabled(false);
     }
-    zoomMenu(menu, zoom_->factor());
+    zoomMenu(menu, scale_);
     const QWidget *focused = QApplication::focusWidget();
     const QWidget *near = focused && focused->window() == window_ ? focused : decimalRow();
     menu->popup(near->mapToGlobal(QPoint(0, near->height())));
 }
 
 void TRowActions::fillRowMenu(QMenu *menu, TLabel *row) {
-    if (practice_->active()) {
-        practice_->fillMenu(menu);
+    if (held_) {
+        emit fillingRowMenu(menu, row, true);
         return;
     }
     const std::uint8_t base = rows_.baseOf(row, state_.Basis);
@@ -113,14 +106,7 @@ void TRowActions::fillRowMenu(QMenu *menu, TLabel *row) {
     ui::setMenuKey(menu->addAction(tr("Zahl eingeben …"), this, &TRowActions::openEntry),
                    *bindingFor(KeyCommand::EnterNumber));
     menu->addSeparator();
-    QAction *cover = menu->addAction(tr("Abdecken"), this, [this, row] { cover_->toggle(row); });
-    cover->setCheckable(true);
-    cover->setChecked(covered);
-    ui::setMenuKey(menu->addAction(tr("Üben"), this, [this] { practice_->start(); }),
-                   *bindingFor(KeyCommand::Practice));
-    emit fillingRowMenu(menu, row);
-    menu->addSeparator();
-    steps_->addTo(menu, row);
+    emit fillingRowMenu(menu, row, false);
 }
 
 void TRowActions::copyRow(const TLabel *row, bool prefixed) {
@@ -162,7 +148,7 @@ void TRowActions::show(const QString &message, TLabel *row, bool result) {
     if (!message_) {
         message_ = new TMessageTip(window_);
     }
-    message_->setScale(zoom_->factor());
+    message_->setScale(scale_);
     message_->setEmphasised(result);
     // A result stands below the whole decimal row, caption and number, and no wider.
     const NumberRow &decimal = rows_.of(engine::NumberSystem::Decimal);
@@ -180,7 +166,7 @@ bool TRowActions::pasteText(const QString &text, TLabel *row) {
         showMessage(tr("Nicht eingefügt: %1").arg(read.reason), row);
         return false;
     }
-    track_->setPosition(*read.value);
+    emit numberWanted(*read.value);
     if (!read.note.isEmpty()) {
         showMessage(read.note, row);
     }
@@ -192,13 +178,13 @@ void TRowActions::openEntry() {
     if (!entry_) {
         entry_ = new TZahlEntry(window_);
         connect(entry_, &TZahlEntry::entered, this, [this](int zahl, const QString &note) {
-            track_->setPosition(zahl);
+            emit numberWanted(zahl);
             if (!note.isEmpty()) {
                 showMessage(note);
             }
         });
     }
-    entry_->setScale(zoom_->factor());
+    entry_->setScale(scale_);
     const TLabel *dez = decimalRow();
     entry_->open(latin1(engine::NumberDigits(state_.Zahl, 10)),
                  dez->mapToGlobal(QPoint(dez->width() / 3, dez->height())));

@@ -5,9 +5,20 @@
 
 #include "controls/tlabel.h"
 
+#include <QMenu>
+
 #include <algorithm>
 
 TRowCover::TRowCover(QObject *parent, const NumberRows &rows) : QObject(parent), rows_(rows) {}
+
+void TRowCover::addTo(QMenu *menu, TLabel *row, bool task) {
+    if (task) {
+        return;
+    }
+    QAction *cover = menu->addAction(tr("Abdecken"), this, [this, row] { toggle(row); });
+    cover->setCheckable(true);
+    cover->setChecked(isCovered(row));
+}
 
 void TRowCover::setCovered(TLabel *row, bool covered) {
     if (covered) {

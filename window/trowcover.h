@@ -9,6 +9,8 @@
 
 #include <array>
 
+class QMenu;
+
 // The cover of number rows: a covered row keeps its caption but shows no digits, to the eye,
 // to a screen reader and in its tooltip, so that a teacher can ask the class before showing
 // the answer, and practice can hide the answer of its task.
@@ -18,6 +20,8 @@ class TRowCover : public QObject {
 public:
     TRowCover(QObject *parent, const NumberRows &rows);
 
+    // The row menu's entry "Abdecken", outside a practice task (whose covers are practice's).
+    void addTo(QMenu *menu, TLabel *row, bool task);
     void setCovered(TLabel *row, bool covered);
     void toggle(TLabel *row) { setCovered(row, !isCovered(row)); }
     // From the keyboard: the cover moves to the next shown row from top to bottom; after the

@@ -54,8 +54,6 @@ TZaehlen::TZaehlen(QWidget *parent) : QWidget(parent) {
 
     static_cast<WindowControls &>(*this) = buildControls(this);
     wireFeatures();
-    auto *mark = new TFocusMark(this);
-    connect(contentScale_, &TContentScale::factorChanged, mark, &TFocusMark::setScale);
     placeOnScreen(this);
 
     FormCreate();
@@ -122,23 +120,30 @@ void TZaehlen::startWith(std::optional<int> zahl, std::optional<int> basis) {
 }
 
 // Every feature is made here and handed the peers it needs; what a feature wants of the window
-// comes back through its signals. None builds a widget before it is first used.
+// or of another comes back through its signals, connected here and nowhere else. None builds a
+// widget before it is first used.
 void TZaehlen::wireFeatures() {
     workedSteps_ = new TWorkedSteps(this, rows, state_);
     rowCover_ = new TRowCover(this, rows);
-    contentScale_ = new TContentScale(this, *this, workedSteps_);
-    practice_ = new TPractice(this, rows, state_, workedSteps_, rowCover_, contentScale_);
-    rowActions_ = new TRowActions(this, rows, state_, TrackZahl, workedSteps_, rowCover_, practice_,
-                                  contentScale_);
-    digitTouch_ = new TDigitTouch(this, rows, state_, TrackZahl);
+    contentScale_ = new TContentScale(this, *this);
+    practice_ = new TPractice(this, rows, state_, workedSteps_, rowCover_);
+    rowActions_ = new TRowActions(this, rows, state_);
+    digitTouch_ = new TDigitTouch(this, rows, state_);
     worksheets_ = new TWorksheets(this);
     columns_ = new TColumns(this, rows, state_);
-    new TKeyRouter(this, *this,
-                   {rowActions_, workedSteps_, rowCover_, practice_, digitTouch_, contentScale_,
-                    worksheets_, columns_});
+    auto *keys = new TKeyRouter(this, *this,
+                                {rowActions_, workedSteps_, rowCover_, practice_, digitTouch_,
+                                 contentScale_, worksheets_, columns_});
+    auto *mark = new TFocusMark(this);
 
-    // The worked steps and the touched digits follow once the handlers have written the rows.
-    // Reset sets the base without a click, and leaves a number of 0 where it is.
+    // A feature that wants the number changed asks for it: every change of the number goes
+    // through the slider.
+    connect(rowActions_, &TRowActions::numberWanted, TrackZahl, &TTrackBar::setPosition);
+    connect(digitTouch_, &TDigitTouch::numberWanted, TrackZahl, &TTrackBar::setPosition);
+    connect(columns_, &TColumns::numberWanted, TrackZahl, &TTrackBar::setPosition);
+
+    // The worked steps, the touched digits and written arithmetic follow once the handlers have
+    // written the rows. Reset sets the base without a click, and leaves a number of 0 where it is.
     connect(TrackZahl, &TTrackBar::change, workedSteps_, &TWorkedSteps::follow);
     connect(UpDownN, &TUpDown::click, workedSteps_, &TWorkedSteps::follow);
     connect(Reset, &QPushButton::clicked, workedSteps_, &TWorkedSteps::follow);
@@ -148,22 +153,39 @@ void TZaehlen::wireFeatures() {
     connect(TrackZahl, &TTrackBar::change, columns_, &TColumns::follow);
     connect(UpDownN, &TUpDown::click, columns_, &TColumns::follow);
     connect(Reset, &QPushButton::clicked, columns_, &TColumns::follow);
-    // An adopted result moves the slider, as every change of the number does.
-    connect(columns_, &TColumns::adopted, TrackZahl, &TTrackBar::setPosition);
-    connect(contentScale_, &TContentScale::factorChanged, columns_, &TColumns::setScale);
-    connect(rowCover_, &TRowCover::changed, columns_, &TColumns::setCovered);
-    connect(practice_, &TPractice::holdWanted, columns_, &TColumns::setHeld);
+
+    // The zoom, to every feature that scales.
+    connect(contentScale_, &TContentScale::zoomed, mark, &TFocusMark::setScale);
+    connect(contentScale_, &TContentScale::zoomed, workedSteps_, &TWorkedSteps::setScale);
+    connect(contentScale_, &TContentScale::zoomed, practice_, &TPractice::setZoom);
+    connect(contentScale_, &TContentScale::zoomed, rowActions_, &TRowActions::setScale);
+    connect(contentScale_, &TContentScale::zoomed, columns_, &TColumns::setScale);
+
+    // The row menu: the row's own entries, then each feature's, in this order.
+    connect(rowActions_, &TRowActions::fillingRowMenu, rowCover_, &TRowCover::addTo);
+    connect(rowActions_, &TRowActions::fillingRowMenu, practice_, &TPractice::addTo);
+    connect(rowActions_, &TRowActions::fillingRowMenu, digitTouch_, &TDigitTouch::addTo);
+    connect(rowActions_, &TRowActions::fillingRowMenu, worksheets_, &TWorksheets::addTo);
+    connect(rowActions_, &TRowActions::fillingRowMenu, columns_, &TColumns::addTo);
+    connect(rowActions_, &TRowActions::fillingRowMenu, workedSteps_, &TWorkedSteps::addTo);
+
+    // The keys of the views and of the digit cursor act while they stand.
+    connect(workedSteps_, &TWorkedSteps::viewMade, keys, &TKeyRouter::watchMethodsView);
+    connect(columns_, &TColumns::viewMade, keys, &TKeyRouter::watchColumnsView);
+    connect(digitTouch_, &TDigitTouch::cursorShown, keys, &TKeyRouter::takeCursorKeys);
 
     connect(rowCover_, &TRowCover::changed, workedSteps_, &TWorkedSteps::setWithheld);
     connect(rowCover_, &TRowCover::changed, digitTouch_, &TDigitTouch::coversChanged);
-    connect(rowActions_, &TRowActions::fillingRowMenu, digitTouch_, &TDigitTouch::addTo);
-    connect(rowActions_, &TRowActions::fillingRowMenu, worksheets_, &TWorksheets::addTo);
-    connect(rowActions_, &TRowActions::fillingRowMenu, columns_,
-            [columns = columns_](QMenu *menu, TLabel *row) { columns->addTo(menu, row); });
+    connect(rowCover_, &TRowCover::changed, columns_, &TColumns::setCovered);
     connect(digitTouch_, &TDigitTouch::fullFormsWanted, this, &TZaehlen::TrackZahlChange);
     workedSteps_->setTipDetail(
         [touch = digitTouch_](const TLabel *row, QPoint at) { return touch->bitLine(row, at); });
 
+    // Practice holds the number: the features that would move or show it wait, and the window
+    // holds its controls.
+    connect(practice_, &TPractice::holdWanted, rowActions_, &TRowActions::setHeld);
+    connect(practice_, &TPractice::holdWanted, digitTouch_, &TDigitTouch::setHeld);
+    connect(practice_, &TPractice::holdWanted, columns_, &TColumns::setHeld);
     connect(practice_, &TPractice::holdWanted, this, &TZaehlen::holdForPractice);
     connect(practice_, &TPractice::taskWanted, this, &TZaehlen::showTask);
     connect(practice_, &TPractice::finished, rowActions_,

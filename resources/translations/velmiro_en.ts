@@ -985,6 +985,10 @@
         <source>Schriftlich rechnen</source>
         <translation>Written arithmetic</translation>
     </message>
+    <message>
+        <source>Üben</source>
+        <translation>Practise</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeBox</name>
@@ -1024,14 +1028,6 @@
         <translation>Not pasted: the clipboard holds no text.</translation>
     </message>
     <message>
-        <source>Abdecken</source>
-        <translation>Cover</translation>
-    </message>
-    <message>
-        <source>Üben</source>
-        <translation>Practise</translation>
-    </message>
-    <message>
         <source>Mit Vorzeichen kopieren (%1 Bit): %2</source>
         <translation>Copy with sign (%1 bits): %2</translation>
     </message>
@@ -1041,6 +1037,10 @@
     <message>
         <source>abgedeckt</source>
         <translation>covered</translation>
+    </message>
+    <message>
+        <source>Abdecken</source>
+        <translation>Cover</translation>
     </message>
 </context>
 <context>

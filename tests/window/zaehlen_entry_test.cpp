@@ -9,6 +9,7 @@
 #include "test_main.h"
 #include "window/tmessagetip.h"
 #include "window/trowactions.h"
+#include "window/trowcover.h"
 #include "window/tzahlentry.h"
 #include "window_fixture.h"
 
@@ -157,6 +158,57 @@ private Q_SLOTS:
         QCOMPARE(change.count(), 0);
         QCOMPARE(window_->state().Zahl, zahl);
         QTRY_COMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // The row menu's entries come from several features, each adding its own while the menu is
+    // filled: they stand in their groups, a line between two groups and none at either end.
+    // While a row is covered, written arithmetic and the worked methods offer nothing.
+    void rowMenuKeepsItsGroups_data() {
+        QTest::addColumn<bool>("covered");
+        QTest::addColumn<QStringList>("menu"); // "|" for a line between groups
+        QTest::newRow("shown") << false
+                               << QStringList{"Kopieren",
+                                              "Kopieren als 0x4D2",
+                                              "|",
+                                              "Einfügen",
+                                              "Zahl eingeben …",
+                                              "|",
+                                              "Abdecken",
+                                              "Üben",
+                                              "|",
+                                              "Änderungen markieren",
+                                              "Arbeitsblatt …",
+                                              "Schriftlich rechnen …",
+                                              "|",
+                                              "Rechenweg"};
+        QTest::newRow("covered")
+            << true
+            << QStringList{
+                   "Kopieren", "|",    "Einfügen", "Zahl eingeben …",      "|",
+                   "Abdecken", "Üben", "|",        "Änderungen markieren", "Arbeitsblatt …"};
+    }
+    void rowMenuKeepsItsGroups() {
+        QFETCH(bool, covered);
+        QFETCH(QStringList, menu);
+        track()->setPosition(1234);
+        if (covered) {
+            window_->rowCover()->setCovered(label(QStringLiteral("Hex")), true);
+        }
+        QMenu *opened = openRowMenu(QStringLiteral("Hex"));
+        QVERIFY(opened);
+        QStringList entries;
+        for (const QAction *action : opened->actions()) {
+            if (!action->isSeparator()) {
+                entries << action->text();
+            } else if (!entries.isEmpty() && entries.back() != u"|") {
+                entries << QStringLiteral("|");
+            }
+        }
+        if (!entries.isEmpty() && entries.back() == u"|") {
+            entries.removeLast(); // a line at the end is not drawn
+        }
+        opened->close();
+        QCOMPARE(entries, menu);
     }
 
     // Each row has a key that copies it, from wherever the focus is.

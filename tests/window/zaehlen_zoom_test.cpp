@@ -15,6 +15,7 @@
 #include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/practice/tpractice.h"
+#include "window/scaling.h"
 #include "window/tmessagetip.h"
 #include "window/tzahlentry.h"
 #include "window/zoom/tcontentscale.h"
@@ -245,7 +246,7 @@ private Q_SLOTS:
         }
         zoom()->zoomTo(1.5);
         QCOMPARE(zoom()->factor(), 1.5);
-        QSignalSpy changes(zoom(), &TContentScale::factorChanged);
+        QSignalSpy changes(zoom(), &TContentScale::zoomed);
         find(QStringLiteral("CheckHex"))->setFocus();
         QTest::keyClick(window_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(zoom()->factor(), factor);
@@ -446,7 +447,7 @@ private:
         const QPoint offset = zoom()->contentRect().topLeft();
         for (QWidget *control : controls()) {
             const ControlSpec &entry = specOf(control->objectName());
-            const QRect box = TContentScale::scaledBox(entry.geometry, factor, offset);
+            const QRect box = scaledBox(entry.geometry, factor, offset);
             if (!sizedToText(entry)) {
                 QCOMPARE(control->geometry(), box);
                 continue;

@@ -46,7 +46,7 @@ void TColumns::open(int row) {
         if (scale_ != 1.0) {
             view_->setScale(scale_);
         }
-        connect(view_, &TColumnsView::adopted, this, &TColumns::adopted);
+        connect(view_, &TColumnsView::adopted, this, &TColumns::numberWanted);
         connect(view_, &TColumnsView::announced, this, &TColumns::announced);
         view_->setRows(choicesOf(rows_, state_.Basis));
         QList<QWidget *> digits;
@@ -71,11 +71,24 @@ bool TColumns::close() {
 
 bool TColumns::isOpen() const { return view_ && view_->isVisible(); }
 
-void TColumns::addTo(QMenu *menu, const TLabel *row) {
+void TColumns::nextOperation() {
+    if (isOpen()) {
+        view_->nextOperation();
+    }
+}
+
+void TColumns::adopt() {
+    if (isOpen()) {
+        view_->adopt();
+    }
+}
+
+void TColumns::addTo(QMenu *menu, TLabel *row) {
     if (withheld()) {
         return;
     }
-    QAction *action = menu->addAction(tr("Schriftlich rechnen …"), this, [this, row] { openFor(row); });
+    QAction *action =
+        menu->addAction(tr("Schriftlich rechnen …"), this, [this, row] { openFor(row); });
     if (const ui::KeyBinding *key = ui::bindingFor(ui::KeyCommand::Columns)) {
         ui::setMenuKey(action, *key);
     }
@@ -87,7 +100,11 @@ void TColumns::follow() {
     }
 }
 
+// The zoom reaches here also where it only centred the content anew: the view keeps its size.
 void TColumns::setScale(qreal factor) {
+    if (factor == scale_) {
+        return;
+    }
     scale_ = factor;
     if (view_) {
         view_->setScale(factor);

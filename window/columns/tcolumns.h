@@ -14,7 +14,7 @@ class TLabel;
 
 // Written arithmetic with the window's number: the view (TColumnsView) is made when it is first
 // opened, follows the number and the base while open, and hands an adopted result back through
-// `adopted`, which the window puts on the slider. While a row is covered or a practice task
+// `numberWanted`, which the window puts on the slider. While a row is covered or a practice task
 // stands, it is closed and does not open: it would show the number.
 class TColumns : public QObject {
     Q_OBJECT
@@ -30,8 +30,11 @@ public:
     // Closes the view; false when it was not open.
     bool close();
     bool isOpen() const;
+    // From the keyboard, in the open view: the next operation; the result into the window.
+    void nextOperation();
+    void adopt();
     // The row menu's entry.
-    void addTo(QMenu *menu, const TLabel *row);
+    void addTo(QMenu *menu, TLabel *row);
     // The number or the base changed.
     void follow();
     void setScale(qreal factor);
@@ -41,9 +44,10 @@ public:
     TColumnsView *view() const { return view_; }
 
 signals:
-    void adopted(int result);
+    // A result adopted: the window moves the slider to it.
+    void numberWanted(int zahl);
     void announced(const QString &spoken);
-    // The view was made: the key router watches it for Escape.
+    // The view was made: the window has the key router watch it for the view's keys.
     void viewMade(QWidget *view);
 
 private:

@@ -26,6 +26,7 @@ void TWorkedSteps::addTo(QMenu *menu, TLabel *row) {
     if (withheld_) {
         return;
     }
+    menu->addSeparator();
     QMenu *methods = menu->addMenu(tr("Rechenweg"));
     const std::uint8_t base = rows_.baseOf(row, state_.Basis);
     for (const WorkedMethod method : AllWorkedMethods) {
@@ -130,6 +131,7 @@ void TWorkedSteps::show(TLabel *row, WorkedMethod method) {
         view_->installEventFilter(this);
         connect(view_, &TWorkedMethodsView::widthChosen, this,
                 [this](engine::SignedWidth width) { setSignedWidth(engine::BitCount(width)); });
+        emit viewMade(view_);
     }
     view_->open(row, rows_.titleOf(row, state_.Basis), method, state_.Zahl,
                 rows_.baseOf(row, state_.Basis));

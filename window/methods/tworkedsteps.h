@@ -82,6 +82,8 @@ signals:
     void announced(const QString &spoken);
     // The width of the signed readings changed, by key, by the view's buttons or by a call.
     void signedWidthChanged(int bits);
+    // The view was made: the window has the key router watch it for the view's keys.
+    void viewMade(QWidget *view);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -9,7 +9,7 @@
 #include "window/numberrows.h"
 #include "window/practice/practicetexts.h"
 #include "window/practice/tpracticebox.h"
-#include "window/zoom/tcontentscale.h"
+#include "window/scaling.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -31,10 +31,11 @@ constexpr int PanelRight = 733;
 constexpr int PanelHeight = 88;
 
 // Characters that may stand in a written number; any other key of the key map typed in the
-// answer line goes to the window.
+// answer line, Enter too, goes to the window.
 bool writesNumber(const QString &text) {
     static const QString Allowed = QStringLiteral("0123456789abcdefABCDEFxXhHbB#'_ .-");
-    return text.size() == 1 && (Allowed.contains(text.front()) || text.front().isSpace());
+    return text.size() == 1 && text.front().isPrint() &&
+           (Allowed.contains(text.front()) || text.front().isSpace());
 }
 
 // The characters of the first `bytes` bytes of a UTF-8 text.
@@ -55,16 +56,14 @@ int endOfText(const QString &typed) {
 } // namespace
 
 TPractice::TPractice(QWidget *window, const NumberRows &rows, const engine::CounterState &state,
-                     TWorkedSteps *steps, TRowCover *cover, const TContentScale *zoom)
-    : QObject(window), window_(window), rows_(rows), state_(state), steps_(steps), cover_(cover),
-      zoom_(zoom) {}
+                     TWorkedSteps *steps, TRowCover *cover)
+    : QObject(window), window_(window), rows_(rows), state_(state), steps_(steps), cover_(cover) {}
 
 TLabel *TPractice::row(NumberSystem system) const { return rows_.number(system); }
 
 void TPractice::make() {
     box_ = new TPracticeBox(window_);
     box_->hide();
-    connect(zoom_, &TContentScale::laidOut, this, &TPractice::place);
     connect(box_, &TPracticeBox::announced, this, &TPractice::announced);
     answer_ = new QLineEdit(window_);
     answer_->setObjectName(QStringLiteral("Antwort"));
@@ -167,6 +166,12 @@ void TPractice::showTask() {
     say(PracticeTexts::keys(hintKey()), spokenTask);
 }
 
+void TPractice::setZoom(qreal factor, QRect content) {
+    factor_ = factor;
+    origin_ = content.topLeft();
+    place();
+}
+
 void TPractice::place() {
     if (!active_ || !panelRow_) {
         return;
@@ -174,12 +179,11 @@ void TPractice::place() {
     const TLabel *asked = row(sitting_->task().to);
     answer_->setGeometry(asked->geometry());
     answer_->setFont(asked->font());
-    const qreal factor = zoom_->factor();
     const QRect designed(PanelLeft, 0, PanelRight - PanelLeft, PanelHeight);
-    QRect box = TContentScale::scaledBox(designed, factor, zoom_->contentRect().topLeft());
-    box.moveTop(panelRow_->y() - qRound(4 * factor));
+    QRect box = scaledBox(designed, factor_, origin_);
+    box.moveTop(panelRow_->y() - qRound(4 * factor_));
     box_->setGeometry(box);
-    box_->setScale(factor);
+    box_->setScale(factor_);
 }
 
 // A style sheet takes its unset colours from the desktop: it names them all, so that a dark
@@ -365,6 +369,15 @@ engine::SittingTasks TPractice::sittingTasks() const {
     return columns_ ? engine::SittingTasks::Columns : engine::SittingTasks::Conversions;
 }
 
+void TPractice::addTo(QMenu *menu, TLabel * /*row*/, bool task) {
+    if (task) {
+        fillMenu(menu);
+        return;
+    }
+    ui::setMenuKey(menu->addAction(tr("Üben"), this, [this] { start(); }),
+                   *ui::bindingFor(ui::KeyCommand::Practice));
+}
+
 void TPractice::fillMenu(QMenu *menu) {
     using ui::bindingFor;
     using ui::KeyCommand;
@@ -389,17 +402,11 @@ void TPractice::fillMenu(QMenu *menu) {
                *bindingFor(KeyCommand::Practice));
 }
 
-// The answer line takes its own Enter. A key of the window's key map typed there that cannot be
-// part of a number (U, F1, the step keys) acts as a key of the window.
+// A key of the window's key map typed in the answer line that cannot be part of a number (Enter,
+// U, F1, the step keys) acts as a key of the window.
 bool TPractice::eventFilter(QObject *watched, QEvent *event) {
     if (watched == answer_ && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (!key->isAutoRepeat()) {
-                enter();
-            }
-            return true;
-        }
         if (ui::bindingFor(*key) && !writesNumber(key->text())) {
             QCoreApplication::sendEvent(window_, key);
             return true;

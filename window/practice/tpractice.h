@@ -9,13 +9,14 @@
 #include "window/trowcover.h"
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 
 #include <memory>
 #include <optional>
 
 class QLineEdit;
 class QMenu;
-class TContentScale;
 class TPracticeBox;
 class TWorkedSteps;
 
@@ -26,13 +27,14 @@ class TWorkedSteps;
 // and the panel, and turns what the sitting reports into words (PracticeTexts) and
 // announcements. While a task stands, the number cannot move: the window holds its controls
 // (holdWanted) and shows each task's number (taskWanted), and puts all of it back as it was,
-// the focus too, when practice ends. The focus stays on the answer line all the sitting long.
+// the focus too, when practice ends. The focus stays on the answer line all the sitting long;
+// the keys of the key map typed there, Enter too, act as the window's keys.
 class TPractice : public QObject {
     Q_OBJECT
 
 public:
     TPractice(QWidget *window, const NumberRows &rows, const engine::CounterState &state,
-              TWorkedSteps *steps, TRowCover *cover, const TContentScale *zoom);
+              TWorkedSteps *steps, TRowCover *cover);
 
     // A sitting of the level (else the last one, at first 1) from the seed (else a new one).
     void start(std::optional<int> level = std::nullopt, std::optional<quint64> seed = std::nullopt);
@@ -55,8 +57,13 @@ public:
     // the next sitting.
     void setColumns(bool on);
     bool columns() const { return columns_; }
+    // The row menu's entries: "Üben", or while a task stands the menu of practice (fillMenu).
+    void addTo(QMenu *menu, TLabel *row, bool task);
     // The row menu while practising.
     void fillMenu(QMenu *menu);
+    // The window's zoom: the panel and the answer line stand over their rows at `factor`, in
+    // the designed client area that stands at `content`.
+    void setZoom(qreal factor, QRect content);
 
     // The sitting under way, or the last one; null before the first.
     const engine::PracticeSitting *sitting() const { return sitting_.get(); }
@@ -101,7 +108,8 @@ private:
     const engine::CounterState &state_;
     TWorkedSteps *steps_;
     TRowCover *cover_;
-    const TContentScale *zoom_;
+    qreal factor_ = 1.0;
+    QPoint origin_; // of the designed client area in the window
     TPracticeBox *box_ = nullptr;
     QLineEdit *answer_ = nullptr;
     const TLabel *panelRow_ = nullptr; // the row the panel stands over

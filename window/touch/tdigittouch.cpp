@@ -4,12 +4,10 @@
 #include "window/touch/tdigittouch.h"
 
 #include "controls/tlabel.h"
-#include "controls/ttrackbar.h"
 #include "engine/digit_places.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
 
 using engine::NumberSystem;
@@ -46,12 +44,8 @@ const char *const DecimalPlaces[] = {
 
 } // namespace
 
-TDigitTouch::TDigitTouch(QWidget *window, const NumberRows &rows, const engine::CounterState &state,
-                         TTrackBar *track)
-    : QObject(window), window_(window), rows_(rows), state_(state), track_(track),
-      shownBasis_(state.Basis) {
-    // The slider disabled holds the number (practice): the cursor leaves.
-    track_->installEventFilter(this);
+TDigitTouch::TDigitTouch(QWidget *window, const NumberRows &rows, const engine::CounterState &state)
+    : QObject(window), window_(window), rows_(rows), state_(state), shownBasis_(state.Basis) {
     for (std::size_t i = 0; i < NumberRows::Count; ++i) {
         TLabel *row = rows_[i].number;
         readInto(row->text(), shown_[i].chars, shown_[i].size);
@@ -69,9 +63,14 @@ int TDigitTouch::placeAt(const TLabel *row, int index) const {
 }
 
 // A row's digits may be touched while they are shown and the number may be moved: not under a
-// cover, and not while practice holds the number (the slider is disabled then).
-bool TDigitTouch::touchable(const TLabel *row) const {
-    return row && !row->isCovered() && track_->isEnabled();
+// cover, and not while practice holds the number.
+bool TDigitTouch::touchable(const TLabel *row) const { return row && !row->isCovered() && !held_; }
+
+void TDigitTouch::setHeld(bool held) {
+    held_ = held;
+    if (held) {
+        leave();
+    }
 }
 
 void TDigitTouch::clicked(TLabel *row, int index) {
@@ -80,7 +79,7 @@ void TDigitTouch::clicked(TLabel *row, int index) {
     }
     const int place = placeAt(row, index);
     if (row == rows_.number(NumberSystem::Binary) && place >= 0) {
-        track_->setPosition(engine::ToggleBit(state_.Zahl, place));
+        emit numberWanted(engine::ToggleBit(state_.Zahl, place));
     }
 }
 
@@ -97,7 +96,7 @@ void TDigitTouch::wheeled(TLabel *row, int index, int steps) {
     for (int i = 0; i < std::abs(steps); ++i) {
         zahl = engine::StepPlace(zahl, base, place, steps > 0);
     }
-    track_->setPosition(zahl);
+    emit numberWanted(zahl);
 }
 
 void TDigitTouch::hovered(TLabel *row, int index) {
@@ -127,7 +126,10 @@ void TDigitTouch::follow() {
     }
 }
 
-void TDigitTouch::addTo(QMenu *menu) {
+void TDigitTouch::addTo(QMenu *menu, TLabel * /*row*/, bool task) {
+    if (task) {
+        return;
+    }
     menu->addSeparator();
     QAction *marks = menu->addAction(tr("Änderungen markieren"));
     marks->setCheckable(true);
@@ -155,15 +157,17 @@ void TDigitTouch::nextRow() {
         leave();
         return;
     }
+    const bool entering = !cursorRow_;
     if (cursorRow_) {
         cursorRow_->setCursorGlyph(-1, {});
-    } else {
-        qApp->installEventFilter(this);
     }
     cursorRow_ = next->number;
     cursorPlace_ = 0;
     emit fullFormsWanted();
     placeCursor();
+    if (entering) {
+        emit cursorShown(true);
+    }
 }
 
 void TDigitTouch::coversChanged() {
@@ -182,9 +186,9 @@ bool TDigitTouch::leave() {
     if (!cursorRow_) {
         return false;
     }
-    qApp->removeEventFilter(this);
     cursorRow_->setCursorGlyph(-1, {});
     cursorRow_ = nullptr;
+    emit cursorShown(false);
     // The screen reader's focus goes back to the control that has the keyboard's.
     if (QWidget *focused = QApplication::focusWidget(); focused && QAccessible::isActive()) {
         QAccessibleEvent focus(focused, QAccessible::Focus);
@@ -225,79 +229,48 @@ QString TDigitTouch::spokenPlace(const TLabel *row, int place) const {
     return tr("%1er-Stelle von %2: %3").arg(value).arg(caption, digit);
 }
 
-void TDigitTouch::stepCursorDigit(bool up) {
-    const std::uint8_t base = rows_.baseOf(cursorRow_, state_.Basis);
-    track_->setPosition(engine::StepPlace(state_.Zahl, base, cursorPlace_, up));
-}
-
-bool TDigitTouch::cursorKey(const QKeyEvent &event) {
-    constexpr Qt::KeyboardModifiers Taken =
-        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    const int key = event.key();
-    if ((event.modifiers() & Taken) ||
-        (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down &&
-         key != Qt::Key_Space)) {
+bool TDigitTouch::cursorTakesKeys() {
+    if (!cursorRow_) {
         return false;
     }
     if (!cursorRow_->isVisible() || !touchable(cursorRow_)) {
         leave();
         return false;
     }
-    if (event.type() == QEvent::KeyRelease) {
-        return true; // its press was the cursor's
-    }
-    switch (key) {
-    case Qt::Key_Left:
-        if (cursorPlace_ + 1 < engine::PlaceCount(view(latin1(cursorRow_)))) {
-            ++cursorPlace_;
-            placeCursor();
-        }
-        break;
-    case Qt::Key_Right:
-        if (cursorPlace_ > 0) {
-            --cursorPlace_;
-            placeCursor();
-        }
-        break;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        stepCursorDigit(key == Qt::Key_Up);
-        break;
-    case Qt::Key_Space:
-        if (cursorRow_ == rows_.number(NumberSystem::Binary) && !event.isAutoRepeat()) {
-            track_->setPosition(engine::ToggleBit(state_.Zahl, cursorPlace_));
-        }
-        break;
-    default:
-        break;
-    }
     return true;
 }
 
-bool TDigitTouch::eventFilter(QObject *watched, QEvent *event) {
-    switch (event->type()) {
-    case QEvent::EnabledChange:
-        if (watched == track_ && !track_->isEnabled()) {
-            leave();
-        }
-        break;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        // Only while the cursor is in a row is this a filter of the whole application: it takes
-        // the cursor's keys wherever the window's focus is, before the focused control.
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!cursorRow_ || !widget || widget->window() != window_) {
-            break;
-        }
-        return cursorKey(static_cast<const QKeyEvent &>(*event));
+void TDigitTouch::moveCursor(bool left) {
+    if (!cursorRow_) {
+        return;
     }
-    case QEvent::Hide:
-        if (watched == cursorRow_) {
-            leave();
-        }
-        break;
-    default:
-        break;
+    if (left && cursorPlace_ + 1 < engine::PlaceCount(view(latin1(cursorRow_)))) {
+        ++cursorPlace_;
+        placeCursor();
+    } else if (!left && cursorPlace_ > 0) {
+        --cursorPlace_;
+        placeCursor();
+    }
+}
+
+void TDigitTouch::stepCursorDigit(bool up) {
+    if (!cursorRow_) {
+        return;
+    }
+    const std::uint8_t base = rows_.baseOf(cursorRow_, state_.Basis);
+    emit numberWanted(engine::StepPlace(state_.Zahl, base, cursorPlace_, up));
+}
+
+void TDigitTouch::switchCursorBit() {
+    if (cursorRow_ == rows_.number(NumberSystem::Binary)) {
+        emit numberWanted(engine::ToggleBit(state_.Zahl, cursorPlace_));
+    }
+}
+
+// The cursor's row hidden (its check box, practice): the cursor leaves.
+bool TDigitTouch::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Hide && watched == cursorRow_) {
+        leave();
     }
     return QObject::eventFilter(watched, event);
 }

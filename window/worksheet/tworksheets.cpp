@@ -52,7 +52,10 @@ void TWorksheets::open() {
     dialog_->activateWindow();
 }
 
-void TWorksheets::addTo(QMenu *menu) {
+void TWorksheets::addTo(QMenu *menu, TLabel * /*row*/, bool task) {
+    if (task) {
+        return;
+    }
     QAction *entry = menu->addAction(tr("Arbeitsblatt …"), this, &TWorksheets::open);
     if (const ui::KeyBinding *key = ui::bindingFor(ui::KeyCommand::Worksheet)) {
         ui::setMenuKey(entry, *key);

@@ -9,6 +9,7 @@
 class QDialog;
 class QMenu;
 class QWidget;
+class TLabel;
 
 // Worksheets to print: the row menus' entry and the key open the dialog. The dialog and all of
 // printing live in a module of their own (velmiro_print), loaded when the dialog is first
@@ -20,8 +21,8 @@ public:
     explicit TWorksheets(QWidget *window);
 
     void open();
-    // Adds the entry "Arbeitsblatt …" with its key.
-    void addTo(QMenu *menu);
+    // Adds the row menu's entry "Arbeitsblatt …" with its key, outside a practice task.
+    void addTo(QMenu *menu, TLabel *row, bool task);
     // The dialog (a TWorksheetDialog), once it was opened.
     QDialog *dialog() const;
 

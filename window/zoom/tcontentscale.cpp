@@ -8,14 +8,11 @@
 #include "controls/ttrackbar.h"
 #include "window/controlfactory.h"
 #include "window/controltable.h"
-#include "window/methods/tworkedsteps.h"
 #include "window/placement.h"
-#include "window/startoptions.h"
+#include "window/scaling.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QWheelEvent>
@@ -33,9 +30,6 @@ namespace {
 constexpr std::array<qreal, 16> Steps = {0.5,  0.6, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
                                          1.25, 1.5, 1.75, 2.0,  2.5, 3.0, 4.0, 5.0};
 
-static_assert(TContentScale::MinFactor == MinZoom && TContentScale::MaxFactor == MaxZoom,
-              "--zoom takes the factors the zoom has");
-
 // Two factors count as one where they give the same pixels.
 bool same(qreal a, qreal b) { return std::abs(a - b) < 1e-6; }
 
@@ -50,25 +44,6 @@ QFont scaledFont(QFont font, int designedPixels, qreal factor) {
 }
 
 } // namespace
-
-QFont zoomedFont(QFont font, qreal factor) {
-    if (same(factor, 1.0)) {
-        return font;
-    }
-    if (font.pixelSize() > 0) {
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
-    } else {
-        font.setPointSizeF(font.pointSizeF() * factor);
-    }
-    return font;
-}
-
-void zoomMenu(QMenu *menu, qreal factor) {
-    menu->setFont(zoomedFont(QApplication::font(menu), factor));
-    for (QMenu *submenu : menu->findChildren<QMenu *>()) {
-        submenu->setFont(zoomedFont(QApplication::font(submenu), factor));
-    }
-}
 
 // The check boxes' indicators at the zoom's size; the style draws them to fill the size given.
 class TContentScale::IndicatorStyle : public QProxyStyle {
@@ -85,8 +60,8 @@ public:
     }
 };
 
-TContentScale::TContentScale(QWidget *window, const WindowControls &controls, TWorkedSteps *steps)
-    : QObject(window), window_(window), controls_(controls), steps_(steps) {
+TContentScale::TContentScale(QWidget *window, const WindowControls &controls)
+    : QObject(window), window_(window), controls_(controls) {
     setObjectName(QStringLiteral("ContentScale"));
     window->setMinimumSize(scaledSize(MinFactor));
     window->installEventFilter(this);
@@ -107,16 +82,6 @@ qreal TContentScale::fittingFactor(const QSize &size) {
 
 QSize TContentScale::scaledSize(qreal factor) {
     return {qRound(ClientSize.width() * factor), qRound(ClientSize.height() * factor)};
-}
-
-// A box begins at its rounded scaled edge and ends at the last whole pixel inside its scaled
-// end: boxes that touch at the designed size still touch or leave a pixel between them, never
-// overlap, and a text that follows a box keeps clear of it.
-QRect TContentScale::scaledBox(const QRect &designed, qreal factor, QPoint offset) {
-    const QPoint topLeft(qRound(designed.left() * factor), qRound(designed.top() * factor));
-    const QPoint end(int(std::floor((designed.right() + 1) * factor + 1e-9)),
-                     int(std::floor((designed.bottom() + 1) * factor + 1e-9)));
-    return QRect(topLeft, end - QPoint(1, 1)).translated(offset);
 }
 
 qreal TContentScale::nextFactor(qreal factor, bool larger) {
@@ -285,8 +250,6 @@ void TContentScale::layOut() {
     if (rescaled) {
         window_->setFont(scaledFont(window_->font(), FontPixels, factor));
     }
-    // The worked steps learn their room before the rows move, which places the panel anew.
-    steps_->setScale(factor);
     std::size_t index = 0;
     for (const ControlSpec &entry : controls()) {
         QWidget *widget = controls_.all[index++];
@@ -304,12 +267,9 @@ void TContentScale::layOut() {
     }
     if (rescaled) {
         scaleIndicators(factor);
-    }
-    if (rescaled) {
         fit();
-        emit factorChanged(factor);
     }
-    emit laidOut();
+    emit zoomed(factor, contentRect());
 }
 
 // At the designed size the check boxes draw with the application's style itself.

@@ -12,22 +12,13 @@
 
 #include <optional>
 
-class QFont;
-class QMenu;
 class QWheelEvent;
-class TWorkedSteps;
-
-// A desktop font (a menu's, a tooltip's) at the window's zoom: its size times `factor`.
-QFont zoomedFont(QFont font, qreal factor);
-// A menu and the submenus it holds in the font of the desktop's menus at the window's zoom. The
-// menus are windows of their own and do not take the main window's font.
-void zoomMenu(QMenu *menu, qreal factor);
 
 // The window's content at one zoom factor. The controls table holds every place and size at the
 // designed client size (factor 1); at factor f each control stands at its table box times f,
 // edges rounded so that controls that touch there touch here, the whole centred in the window,
 // which shows its gray around it. Fonts are set at their table sizes times f and fitted again,
-// the arrows, the slider's thumb, the focus mark and the worked steps follow.
+// the arrows and the slider's thumb follow; every other feature takes the zoom from `zoomed`.
 //
 // The factor is the largest at which the content fits the window, so resizing, maximising and
 // full screen scale it; the zoom keys and Strg+wheel resize the window to a factor's size. At
@@ -36,13 +27,14 @@ class TContentScale : public QObject {
     Q_OBJECT
 
 public:
-    // Below half the designed size the smallest texts (21 px) fall under the window's own
-    // 11 px font and the digits of the binary row under 16 px: the least that still reads.
+    // The factors the zoom takes, also from the command line (--zoom). Below half the designed
+    // size the smallest texts (21 px) fall under the window's own 11 px font and the digits of
+    // the binary row under 16 px: the least that still reads. A 4K screen holds the designed
+    // size five times over.
     static constexpr qreal MinFactor = 0.5;
-    // A 4K screen holds the designed size five times over.
     static constexpr qreal MaxFactor = 5.0;
 
-    TContentScale(QWidget *window, const WindowControls &controls, TWorkedSteps *steps);
+    TContentScale(QWidget *window, const WindowControls &controls);
 
     qreal factor() const { return factor_; }
     // Where the designed client area stands in the window at the current factor.
@@ -52,8 +44,6 @@ public:
     static qreal fittingFactor(const QSize &size);
     // The client size at a factor.
     static QSize scaledSize(qreal factor);
-    // A box of the designed layout at a factor, its edges rounded, moved by `offset`.
-    static QRect scaledBox(const QRect &designed, qreal factor, QPoint offset = {});
 
     // The next factor up or down the steps of the zoom, from `factor`; clamped to the range.
     static qreal nextFactor(qreal factor, bool larger);
@@ -76,9 +66,10 @@ public:
     void fit();
 
 signals:
-    void factorChanged(qreal factor);
-    // The controls stand at new places: a new factor, or the content centred anew.
-    void laidOut();
+    // The controls stand at new places: a new factor, or the content centred anew; `content` is
+    // where the designed client area now stands in the window. The one way the zoom reaches the
+    // features.
+    void zoomed(qreal factor, QRect content);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -98,7 +89,6 @@ private:
 
     QWidget *window_;
     WindowControls controls_;
-    TWorkedSteps *steps_;
     qreal factor_ = 1.0;
     QPoint offset_;
     std::optional<qreal> asked_; // the factor of the last zoom, whenever the window has its size
