@@ -289,6 +289,17 @@ QString PracticeTexts::verdict(const engine::AnswerJudgement &judgement, const e
                 .arg(judgement.digit)
                 .arg(hintKey);
         }
+        if (judgement.missing != 0) {
+            // A pattern of a fixed width: the count is wrong, wherever the gap is.
+            return judgement.missing == 1
+                       ? tr("Falsch: Eine Ziffer fehlt, das Muster hat %1 Bit. Hilfe: %2")
+                             .arg(task.width)
+                             .arg(hintKey)
+                       : tr("Falsch: %1 Ziffern fehlen, das Muster hat %2 Bit. Hilfe: %3")
+                             .arg(judgement.missing)
+                             .arg(task.width)
+                             .arg(hintKey);
+        }
         return tr("Falsch: Ab der %1. Ziffer fehlen Ziffern. Hilfe: %2")
             .arg(judgement.digit)
             .arg(hintKey);
