@@ -68,15 +68,6 @@
         <translation>%1: %2 minus %3 equals %4</translation>
     </message>
     <message>
-        <source>, Übertrag %1</source>
-        <translation>, carry %1</translation>
-    </message>
-    <message>
-        <source>, Übertrag %1</source>
-        <comment>the borrow of a subtraction</comment>
-        <translation>, borrow %1</translation>
-    </message>
-    <message>
         <source>%1: %2 UND %3 gleich %4</source>
         <translation>%1: %2 AND %3 equals %4</translation>
     </message>
@@ -127,6 +118,18 @@
     <message>
         <source>Kein Übertrag aus %1 Bit: das Ergebnis ist negativ</source>
         <translation>No carry out of %1 bits: the result is negative</translation>
+    </message>
+    <message>
+        <source>: schreibe %1, Übertrag %2</source>
+        <translation>: write %1, carry %2</translation>
+    </message>
+    <message>
+        <source>, das ist %1 zur Basis %2: schreibe %3, Übertrag %4</source>
+        <translation>, which is %1 in base %2: write %3, carry %4</translation>
+    </message>
+    <message>
+        <source> (%1 geborgt)</source>
+        <translation> (%1 borrowed)</translation>
     </message>
 </context>
 <context>
@@ -560,6 +563,14 @@
     <message>
         <source>Hilfe 2 von 3: %1.</source>
         <translation>Help 2 of 3: %1.</translation>
+    </message>
+    <message>
+        <source>Falsch: Eine Ziffer fehlt, das Muster hat %1 Bit. Hilfe: %2</source>
+        <translation>Not quite: one digit is missing; the pattern has %1 bits. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: %1 Ziffern fehlen, das Muster hat %2 Bit. Hilfe: %3</source>
+        <translation>Not quite: %1 digits are missing; the pattern has %2 bits. Help: %3</translation>
     </message>
 </context>
 <context>

@@ -121,18 +121,31 @@ QString ColumnTexts::spokenColumn(const WrittenColumns &w, int column) {
     case WrittenOp::Subtract: {
         const bool add = w.op != WrittenOp::Subtract;
         if (!c.hasA && !c.hasB) {
-            line = tr("%1: Übertrag %2 gleich %3").arg(place, digit(c.carryIn), d);
-        } else if (c.carryIn != 0) {
+            return tr("%1: Übertrag %2 gleich %3").arg(place, digit(c.carryIn), d);
+        }
+        // Each sentence is a true equation, as the board works the column. An addition that
+        // carries says its sum as a number, then in the base: its last digit is written, the
+        // rest carried. A subtraction that borrows takes one of the next place: the top digit
+        // with that 1 before it, in the base's digits ("12 minus 7" in decimal).
+        const bool carries = add && c.carryOut != 0;
+        const bool borrows = !add && c.carryOut != 0;
+        const QString left = borrows ? digit(c.carryOut) + a : a;
+        const QString equals = carries ? QString::number(c.a + c.b + c.carryIn) : d;
+        if (c.carryIn != 0) {
             line = (add ? tr("%1: %2 plus %3 plus Übertrag %4 gleich %5")
                         : tr("%1: %2 minus %3 minus Übertrag %4 gleich %5"))
-                       .arg(place, a, b, digit(c.carryIn), d);
+                       .arg(place, left, b, digit(c.carryIn), equals);
         } else {
             line = (add ? tr("%1: %2 plus %3 gleich %4") : tr("%1: %2 minus %3 gleich %4"))
-                       .arg(place, a, b, d);
+                       .arg(place, left, b, equals);
         }
-        if (c.carryOut != 0) {
-            line += add ? tr(", Übertrag %1").arg(digit(c.carryOut))
-                        : tr(", Übertrag %1", "the borrow of a subtraction").arg(digit(c.carryOut));
+        if (carries) {
+            const QString carry = digit(c.carryOut);
+            line += w.base == 10 ? tr(": schreibe %1, Übertrag %2").arg(d, carry)
+                                 : tr(", das ist %1 zur Basis %2: schreibe %3, Übertrag %4")
+                                       .arg(carry + d, QString::number(w.base), d, carry);
+        } else if (borrows) {
+            line += tr(" (%1 geborgt)").arg(digit(c.carryOut));
         }
         return line;
     }

@@ -37,7 +37,9 @@ public:
     static QString rowDigits(std::int64_t value, std::uint8_t base, int columns);
     // A column's place in words: "Einerstelle", "8er-Stelle".
     static QString placeName(const engine::WrittenColumns &w, int column);
-    // One column for a screen reader: "Einerstelle: 1 plus 1 gleich 0, Übertrag 1".
+    // One column for a screen reader, a true equation as the board works it: "3er-Stelle: 2 plus
+    // 2 gleich 4, das ist 11 zur Basis 3: schreibe 1, Übertrag 1", "Einerstelle: 12 minus 7
+    // gleich 5 (1 geborgt)".
     static QString spokenColumn(const engine::WrittenColumns &w, int column);
     // The result, or why it is none of the window's numbers.
     static QString outcome(const engine::WrittenColumns &w);
