@@ -2,6 +2,265 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CharacterNames</name>
+    <message>
+        <source>Ausrufezeichen</source>
+        <translation>exclamation mark</translation>
+    </message>
+    <message>
+        <source>Anführungszeichen</source>
+        <translation>quotation mark</translation>
+    </message>
+    <message>
+        <source>Rautenzeichen</source>
+        <translation>number sign</translation>
+    </message>
+    <message>
+        <source>Dollarzeichen</source>
+        <translation>dollar sign</translation>
+    </message>
+    <message>
+        <source>Prozentzeichen</source>
+        <translation>percent sign</translation>
+    </message>
+    <message>
+        <source>Und-Zeichen</source>
+        <translation>ampersand</translation>
+    </message>
+    <message>
+        <source>Apostroph</source>
+        <translation>apostrophe</translation>
+    </message>
+    <message>
+        <source>runde Klammer auf</source>
+        <translation>left parenthesis</translation>
+    </message>
+    <message>
+        <source>runde Klammer zu</source>
+        <translation>right parenthesis</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>asterisk</translation>
+    </message>
+    <message>
+        <source>Pluszeichen</source>
+        <translation>plus sign</translation>
+    </message>
+    <message>
+        <source>Komma</source>
+        <translation>comma</translation>
+    </message>
+    <message>
+        <source>Bindestrich</source>
+        <translation>hyphen</translation>
+    </message>
+    <message>
+        <source>Punkt</source>
+        <translation>full stop</translation>
+    </message>
+    <message>
+        <source>Schrägstrich</source>
+        <translation>slash</translation>
+    </message>
+    <message>
+        <source>Doppelpunkt</source>
+        <translation>colon</translation>
+    </message>
+    <message>
+        <source>Semikolon</source>
+        <translation>semicolon</translation>
+    </message>
+    <message>
+        <source>Kleiner-als-Zeichen</source>
+        <translation>less-than sign</translation>
+    </message>
+    <message>
+        <source>Gleichheitszeichen</source>
+        <translation>equals sign</translation>
+    </message>
+    <message>
+        <source>Größer-als-Zeichen</source>
+        <translation>greater-than sign</translation>
+    </message>
+    <message>
+        <source>Fragezeichen</source>
+        <translation>question mark</translation>
+    </message>
+    <message>
+        <source>At-Zeichen</source>
+        <translation>at sign</translation>
+    </message>
+    <message>
+        <source>eckige Klammer auf</source>
+        <translation>left square bracket</translation>
+    </message>
+    <message>
+        <source>umgekehrter Schrägstrich</source>
+        <translation>backslash</translation>
+    </message>
+    <message>
+        <source>eckige Klammer zu</source>
+        <translation>right square bracket</translation>
+    </message>
+    <message>
+        <source>Zirkumflex</source>
+        <translation>caret</translation>
+    </message>
+    <message>
+        <source>Unterstrich</source>
+        <translation>underscore</translation>
+    </message>
+    <message>
+        <source>Gravis</source>
+        <translation>grave accent</translation>
+    </message>
+    <message>
+        <source>geschweifte Klammer auf</source>
+        <translation>left curly bracket</translation>
+    </message>
+    <message>
+        <source>senkrechter Strich</source>
+        <translation>vertical bar</translation>
+    </message>
+    <message>
+        <source>geschweifte Klammer zu</source>
+        <translation>right curly bracket</translation>
+    </message>
+    <message>
+        <source>Tilde</source>
+        <translation>tilde</translation>
+    </message>
+    <message>
+        <source>umgekehrtes Ausrufezeichen</source>
+        <translation>inverted exclamation mark</translation>
+    </message>
+    <message>
+        <source>Centzeichen</source>
+        <translation>cent sign</translation>
+    </message>
+    <message>
+        <source>Pfundzeichen</source>
+        <translation>pound sign</translation>
+    </message>
+    <message>
+        <source>Währungszeichen</source>
+        <translation>currency sign</translation>
+    </message>
+    <message>
+        <source>Yenzeichen</source>
+        <translation>yen sign</translation>
+    </message>
+    <message>
+        <source>unterbrochener Strich</source>
+        <translation>broken bar</translation>
+    </message>
+    <message>
+        <source>Paragrafenzeichen</source>
+        <translation>section sign</translation>
+    </message>
+    <message>
+        <source>Trema</source>
+        <translation>diaeresis</translation>
+    </message>
+    <message>
+        <source>Copyright-Zeichen</source>
+        <translation>copyright sign</translation>
+    </message>
+    <message>
+        <source>weibliches Ordinalzeichen</source>
+        <translation>feminine ordinal indicator</translation>
+    </message>
+    <message>
+        <source>Guillemet links</source>
+        <translation>left-pointing double angle quotation mark</translation>
+    </message>
+    <message>
+        <source>Negationszeichen</source>
+        <translation>not sign</translation>
+    </message>
+    <message>
+        <source>Registered-Zeichen</source>
+        <translation>registered sign</translation>
+    </message>
+    <message>
+        <source>Makron</source>
+        <translation>macron</translation>
+    </message>
+    <message>
+        <source>Gradzeichen</source>
+        <translation>degree sign</translation>
+    </message>
+    <message>
+        <source>Plusminuszeichen</source>
+        <translation>plus-minus sign</translation>
+    </message>
+    <message>
+        <source>hochgestellte Zwei</source>
+        <translation>superscript two</translation>
+    </message>
+    <message>
+        <source>hochgestellte Drei</source>
+        <translation>superscript three</translation>
+    </message>
+    <message>
+        <source>Akut</source>
+        <translation>acute accent</translation>
+    </message>
+    <message>
+        <source>Mikrozeichen</source>
+        <translation>micro sign</translation>
+    </message>
+    <message>
+        <source>Absatzzeichen</source>
+        <translation>pilcrow</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>middle dot</translation>
+    </message>
+    <message>
+        <source>Cedille</source>
+        <translation>cedilla</translation>
+    </message>
+    <message>
+        <source>hochgestellte Eins</source>
+        <translation>superscript one</translation>
+    </message>
+    <message>
+        <source>männliches Ordinalzeichen</source>
+        <translation>masculine ordinal indicator</translation>
+    </message>
+    <message>
+        <source>Guillemet rechts</source>
+        <translation>right-pointing double angle quotation mark</translation>
+    </message>
+    <message>
+        <source>ein Viertel</source>
+        <translation>one quarter</translation>
+    </message>
+    <message>
+        <source>ein Halb</source>
+        <translation>one half</translation>
+    </message>
+    <message>
+        <source>drei Viertel</source>
+        <translation>three quarters</translation>
+    </message>
+    <message>
+        <source>umgekehrtes Fragezeichen</source>
+        <translation>inverted question mark</translation>
+    </message>
+    <message>
+        <source>Malzeichen</source>
+        <translation>multiplication sign</translation>
+    </message>
+    <message>
+        <source>Geteiltzeichen</source>
+        <translation>division sign</translation>
+    </message>
+</context>
+<context>
     <name>ColumnTexts</name>
     <message>
         <source>Addition</source>
