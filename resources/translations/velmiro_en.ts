@@ -831,6 +831,10 @@
         <source>Falsch: %1 Ziffern fehlen, das Muster hat %2 Bit. Hilfe: %3</source>
         <translation>Not quite: %1 digits are missing; the pattern has %2 bits. Help: %3</translation>
     </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
 </context>
 <context>
     <name>ReadNumber</name>
@@ -899,12 +903,40 @@
         <translation>Too small: at least %1 (two&apos;s complement in 24 bits).</translation>
     </message>
     <message>
-        <source>Als Vorzeichen gilt nur ein Minus vor der Zahl.</source>
-        <translation>The only sign allowed is a minus before the number.</translation>
-    </message>
-    <message>
         <source>%1 im Zweierkomplement mit %2 Bit</source>
         <translation>%1 in two&apos;s complement with %2 bits</translation>
+    </message>
+    <message>
+        <source>ein Plus</source>
+        <translation>a plus</translation>
+    </message>
+    <message>
+        <source>ein breites Plus (U+FF0B)</source>
+        <translation>a full-width plus (U+FF0B)</translation>
+    </message>
+    <message>
+        <source>ein breites Minus (U+FF0D)</source>
+        <translation>a full-width minus (U+FF0D)</translation>
+    </message>
+    <message>
+        <source>ein kleines Minus (U+FE63)</source>
+        <translation>a small minus (U+FE63)</translation>
+    </message>
+    <message>
+        <source>ein Ziffernstrich (U+2012)</source>
+        <translation>a figure dash (U+2012)</translation>
+    </message>
+    <message>
+        <source>ein zweites Minus</source>
+        <translation>a second minus</translation>
+    </message>
+    <message>
+        <source>Als Vorzeichen gilt nur ein Minus vor der Zahl, nicht %1.</source>
+        <translation>The only sign allowed is a minus before the number, not %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1475,16 +1507,12 @@
         <translation>Enter a number</translation>
     </message>
     <message>
-        <source>0 bis 16&apos;777&apos;215 (#FFFFFF)</source>
-        <translation>0 to 16&apos;777&apos;215 (#FFFFFF)</translation>
-    </message>
-    <message>
         <source>Dezimal, #FF, 0xFF, FFh oder 0b1010, negativ mit Minus; Enter übernimmt, Esc bricht ab</source>
         <translation>Decimal, #FF, 0xFF, FFh or 0b1010, negative with a minus; Enter accepts, Esc cancels</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>%1 bis %2 (#FFFFFF)</source>
+        <translation>%1 to %2 (#FFFFFF)</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,24 @@ private Q_SLOTS:
                  says);
     }
 
+    // The echo of what was typed says a minus as the solution does ("minus 10").
+    void echoSaysTheMinus_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("hyphen-minus")
+            << QStringLiteral("-10") << QStringLiteral("Eingegeben: minus 1 0.");
+        QTest::newRow("minus sign, blank")
+            << QStringLiteral(" \u2212 37 ") << QStringLiteral("Eingegeben: minus 3 7.");
+        QTest::newRow("en dash") << QStringLiteral("\u20135")
+                                 << QStringLiteral("Eingegeben: minus 5.");
+        QTest::newRow("digits") << QStringLiteral("1 01") << QStringLiteral("Eingegeben: 1 0 1.");
+    }
+    void echoSaysTheMinus() {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        QCOMPARE(PracticeTexts::typed(typed), said);
+    }
+
     void helpsMethodReadByF6() {
         TPractice *practice = window_->practice();
         practice->start(1, 7);

@@ -19,13 +19,17 @@ using engine::ScoreGroup;
 
 namespace {
 
-// What was typed, character by character, as a screen reader spells a row.
+// What was typed, character by character, as a screen reader spells a row; a minus as the
+// entry takes it (hyphen-minus, minus sign, en dash) is said as the solution says it.
 QString spelled(const QString &typed) {
     QString spaced;
     for (const QChar c : typed.trimmed()) {
-        if (!c.isSpace()) {
-            spaced += spaced.isEmpty() ? QString(c) : QStringLiteral(" ") + c;
+        if (c.isSpace()) {
+            continue;
         }
+        const bool minus = c == u'-' || c == QChar(0x2212) || c == QChar(0x2013);
+        const QString said = minus ? PracticeTexts::tr("minus") : QString(c);
+        spaced += spaced.isEmpty() ? said : QStringLiteral(" ") + said;
     }
     return spaced;
 }
