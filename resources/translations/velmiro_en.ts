@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Der Übertrag 1 aus %1 Bit fällt weg</source>
-        <translation>The carry 1 out of %1 bits is dropped</translation>
+        <translation>The carry out of the %1 bits is dropped</translation>
     </message>
     <message>
         <source>Kein Übertrag aus %1 Bit: das Ergebnis ist negativ</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Zahl: 0 .. 16&apos;777&apos;215 (#FFFFFF)</source>
-        <translation>Range 0 .. 16&apos;777&apos;215 (#FFFFFF)</translation>
+        <translation>Range 0 .. 16,777,215 (#FFFFFF)</translation>
     </message>
     <message>
         <source>Feedback: %1</source>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>Falsch: Ab der %1. Ziffer fehlen Ziffern. Hilfe: %2</source>
-        <translation>Not quite: digits are missing from digit %1 on. Help: %2</translation>
+        <translation>Not quite: right so far, but too short; the digits from position %1 on are missing. Help: %2</translation>
     </message>
     <message>
         <source>Falsch: eine Ziffer zu viel. Hilfe: %1</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Hilfe 2 von 3: %1 ganz, im Fenster daneben.</source>
-        <translation>Help 2 of 3: %1 in full, in the window alongside.</translation>
+        <translation>Help 2 of 3: %1, worked in full in the window beside this one.</translation>
     </message>
     <message>
         <source>Die Aufgabe zählt jetzt als gezeigt.</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>Aufgabe %1: %2 als %3-Bit-Zweierkomplement (binär)</source>
-        <translation>Task %1: write %2 as %3-bit two&apos;s complement (binary)</translation>
+        <translation>Task %1: write %2 in %3-bit two&apos;s complement (binary)</translation>
     </message>
     <message>
         <source>Aufgabe %1: %2 (%3 Bit, Zweierkomplement) als Dezimalzahl</source>
@@ -793,11 +793,11 @@
     </message>
     <message>
         <source>Aufgabe %1: %2 plus %3, als %4</source>
-        <translation>Task %1: %2 plus %3, as a %4</translation>
+        <translation>Task %1: %2 plus %3, in %4</translation>
     </message>
     <message>
         <source>Aufgabe %1: %2 minus %3, als %4</source>
-        <translation>Task %1: %2 minus %3, as a %4</translation>
+        <translation>Task %1: %2 minus %3, in %4</translation>
     </message>
     <message>
         <source>%1: Das Ergebnis hat eine einzige Ziffer zur Basis %2.</source>
@@ -809,7 +809,7 @@
     </message>
     <message>
         <source>Falsch: Links fehlen Ziffern, ab der %1. von rechts. Hilfe: %2</source>
-        <translation>Not quite: digits are missing on the left, from digit %1 from the right. Help: %2</translation>
+        <translation>Not quite: right so far, but too short; digits are missing on the left, from position %1 counting from the right. Help: %2</translation>
     </message>
     <message>
         <source>Übertrag %1 in die %2</source>
@@ -844,7 +844,7 @@
     </message>
     <message>
         <source>Ohne Vorzeichen: nur Zahlen von 0 bis 16&apos;777&apos;215.</source>
-        <translation>No signs: only numbers from 0 to 16&apos;777&apos;215.</translation>
+        <translation>No signs: only numbers from 0 to 16,777,215.</translation>
     </message>
     <message>
         <source>Nach „%1“ fehlen die Ziffern.</source>
@@ -880,7 +880,7 @@
     </message>
     <message>
         <source>Zu groß: höchstens 16&apos;777&apos;215 (#FFFFFF).</source>
-        <translation>Too large: at most 16&apos;777&apos;215 (#FFFFFF).</translation>
+        <translation>Too large: at most 16,777,215 (#FFFFFF).</translation>
     </message>
     <message>
         <source>Ein Akzent oder Zusatzzeichen (%1) ist hier nicht erlaubt.</source>
@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>%1 im Zweierkomplement mit %2 Bit</source>
-        <translation>%1 in two&apos;s complement with %2 bits</translation>
+        <translation>%1 in %2-bit two&apos;s complement</translation>
     </message>
     <message>
         <source>ein Plus</source>
@@ -959,7 +959,7 @@
     </message>
     <message>
         <source>Zeigt eine Zahl von 0 bis 16&apos;777&apos;215 zugleich zur Basis N (3 bis 9), hexadezimal, binär und dezimal.</source>
-        <translation>Shows a number from 0 to 16&apos;777&apos;215 at once in base N (3 to 9), hexadecimal, binary and decimal.</translation>
+        <translation>Shows a number from 0 to 16,777,215 at once in base N (3 to 9), hexadecimal, binary and decimal.</translation>
     </message>
     <message>
         <source>Optionen:</source>
@@ -1019,11 +1019,11 @@
     </message>
     <message>
         <source>Die Aufgaben aus der Zahl &lt;Z&gt; (0 bis 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615) ziehen: dieselbe Zahl gibt dieselben Aufgaben.</source>
-        <translation>Generate the tasks from the seed &lt;Z&gt; (0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615): the same seed gives the same tasks.</translation>
+        <translation>Generate the tasks from the seed &lt;Z&gt; (0 to 18,446,744,073,709,551,615): the same seed gives the same tasks.</translation>
     </message>
     <message>
         <source>--seed %1: Der Startwert muss eine ganze Zahl von 0 bis 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615 sein.</source>
-        <translation>--seed %1: The seed must be a whole number from 0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615.</translation>
+        <translation>--seed %1: The seed must be a whole number from 0 to 18,446,744,073,709,551,615.</translation>
     </message>
     <message>
         <source>Mit dem Zoomfaktor &lt;F&gt; beginnen, 0,5 bis 5 (sonst 1); kleiner, wo das Fenster sonst nicht auf den Bildschirm passt.</source>
@@ -1039,7 +1039,7 @@
     </message>
     <message>
         <source>Üben auf Stufe &lt;S&gt;, 1 bis 5: Zahlen bis 15, 255, 4&apos;095, 65&apos;535 oder 16&apos;777&apos;215; 6 und 7: Zweierkomplement mit 8 und 16 Bit (sonst 1).</source>
-        <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4&apos;095, 65&apos;535 or 16&apos;777&apos;215; 6 and 7: two&apos;s complement in 8 and 16 bits (default 1).</translation>
+        <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4,095, 65,535 or 16,777,215; 6 and 7: two&apos;s complement in 8 and 16 bits (default 1).</translation>
     </message>
     <message>
         <source>       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] [--basis B] [--aufgaben N] [--loesungen [--rechenwege]] [--ueberschreiben]</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Geschrieben wie die Zeile</source>
-        <translation>Written as the row</translation>
+        <translation>Written as in the row</translation>
     </message>
     <message>
         <source>&amp;B:</source>
@@ -1435,7 +1435,7 @@
     </message>
     <message>
         <source>Der Startwert muss eine ganze Zahl von 0 bis 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615 sein.</source>
-        <translation>The seed must be a whole number from 0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615.</translation>
+        <translation>The seed must be a whole number from 0 to 18,446,744,073,709,551,615.</translation>
     </message>
     <message>
         <source>Keine der gewählten Aufgabenarten geht mit den gewählten Basen: eine Art oder eine Basis mehr wählen.</source>
@@ -1679,7 +1679,7 @@
     </message>
     <message>
         <source>Zurück: invertieren und 1 addieren</source>
-        <translation>Back: invert and add 1</translation>
+        <translation>To find the value: invert and add 1</translation>
     </message>
     <message>
         <source>  das ist %1, also %2</source>
@@ -1687,7 +1687,7 @@
     </message>
     <message>
         <source>Hin: %1 in %2 Bit</source>
-        <translation>There: %1 in %2 bits</translation>
+        <translation>The other way round: %1 in %2 bits</translation>
     </message>
     <message>
         <source>%1 in %2 Bit</source>
@@ -1711,7 +1711,7 @@
     </message>
     <message>
         <source>hin: %1 in %2 Bit: %3, invertiert %4, plus 1 gleich %5</source>
-        <translation>there: %1 in %2 bits: %3, inverted %4, plus 1 equals %5</translation>
+        <translation>the other way round: %1 in %2 bits: %3, inverted %4, plus 1 equals %5</translation>
     </message>
     <message>
         <source>Probe: %1 gleich %2</source>
@@ -1755,7 +1755,7 @@
     </message>
     <message>
         <source>  ! Pseudotetrade (A–F): keine BCD-Zahl</source>
-        <translation>  ! Pseudo-tetrad (A–F): no BCD number</translation>
+        <translation>  ! Invalid BCD digit (A–F): not a BCD number</translation>
     </message>
     <message>
         <source>Farbe: #%1 – %2</source>
@@ -1767,7 +1767,7 @@
     </message>
     <message>
         <source>Pseudotetrade %1</source>
-        <translation>pseudo-tetrad %1</translation>
+        <translation>invalid digit %1</translation>
     </message>
     <message>
         <source>BCD: %1</source>
@@ -1803,7 +1803,7 @@
     </message>
     <message>
         <source>Rot %1, Grün %2, Blau %3</source>
-        <translation>Red %1, green %2, blue %3</translation>
+        <translation>Red %1, Green %2, Blue %3</translation>
     </message>
     <message>
         <source>minus %1</source>

@@ -32,7 +32,7 @@ QString spelled(const QString &digits) {
 QString rowGrouped(QString digits, unsigned base) {
     if (base == 2) {
         for (qsizetype at = digits.size() - 4; at > 0; at -= 4) {
-            digits.insert(at, u'\'');
+            digits.insert(at, groupMark(2));
         }
     }
     return digits;

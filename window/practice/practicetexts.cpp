@@ -45,14 +45,14 @@ QString digitsOf(std::int32_t zahl, std::uint8_t base, NumberSystem system,
 }
 
 // A two's complement pattern with all its bits, grouped by four as the binary row groups them
-// ("1101'1011"); spoken, bit by bit.
+// ("1101'1011", in English with a thin space); spoken, bit by bit.
 QString bitsOf(std::int32_t pattern, int bits, PracticeTexts::Form form) {
     QString digits = QString::number(pattern, 2).rightJustified(bits, u'0');
     if (form == PracticeTexts::Form::Spoken) {
         return spokenDigits(digits);
     }
     for (qsizetype at = digits.size() - 4; at > 0; at -= 4) {
-        digits.insert(at, u'\'');
+        digits.insert(at, groupMark(2));
     }
     return digits;
 }
