@@ -552,6 +552,36 @@ private Q_SLOTS:
                  says);
     }
 
+    // A fixed-width pattern is spoken with all its bits, the leading zeros too.
+    void patternsSpokenWithEveryBit_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("pattern");
+        QTest::addColumn<QString>("said");
+        const int toBinary = int(engine::TaskKind::SignedToBinary);
+        const int toSigned = int(engine::TaskKind::BinaryToSigned);
+        QTest::newRow("−118: 118 in 8 bits")
+            << toBinary << 0x8A
+            << QStringLiteral("Zweierkomplement: 118 in 8 Bit: 0 1 1 1 0 1 1 0");
+        QTest::newRow("−9: 9 in 8 bits")
+            << toBinary << 0xF7 << QStringLiteral("Zweierkomplement: 9 in 8 Bit: 0 0 0 0 1 0 0 1");
+        QTest::newRow("1000'1001 inverted")
+            << toSigned << 0x89
+            << QStringLiteral("Zweierkomplement: Vorzeichenbit 1, also negativ. Jedes Bit "
+                              "umgekehrt: 0 1 1 1 0 1 1 0");
+    }
+    void patternsSpokenWithEveryBit() {
+        QFETCH(int, kind);
+        QFETCH(int, pattern);
+        QFETCH(QString, said);
+        engine::Task task;
+        task.kind = engine::TaskKind(kind);
+        task.from = engine::GivenSystem(task.kind);
+        task.to = engine::AskedSystem(task.kind);
+        task.width = 8;
+        task.zahl = pattern;
+        QCOMPARE(PracticeTexts::firstStep(task, PracticeTexts::Form::Spoken), said);
+    }
+
     // The echo of what was typed says a minus as the solution does ("minus 10").
     void echoSaysTheMinus_data() {
         QTest::addColumn<QString>("typed");

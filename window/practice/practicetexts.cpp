@@ -45,11 +45,16 @@ QString digitsOf(std::int32_t zahl, std::uint8_t base, NumberSystem system,
 }
 
 // A two's complement pattern with all its bits, grouped by four as the binary row groups them
-// ("1101'1011", in English with a thin space); spoken, bit by bit.
+// ("1101'1011", in English with a thin space); spoken, bit by bit, all of them.
 QString bitsOf(std::int32_t pattern, int bits, PracticeTexts::Form form) {
     QString digits = QString::number(pattern, 2).rightJustified(bits, u'0');
     if (form == PracticeTexts::Form::Spoken) {
-        return spokenDigits(digits);
+        // Every bit of the width, the leading zeros too: they are part of the pattern.
+        QStringList spelled;
+        for (const QChar bit : std::as_const(digits)) {
+            spelled << QString(bit);
+        }
+        return spelled.join(u' ');
     }
     for (qsizetype at = digits.size() - 4; at > 0; at -= 4) {
         digits.insert(at, groupMark(2));
