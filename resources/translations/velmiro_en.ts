@@ -390,6 +390,38 @@
         <source> (%1 geborgt)</source>
         <translation> (%1 borrowed)</translation>
     </message>
+    <message>
+        <source>NICHT %1 gleich %2</source>
+        <translation>NOT %1 equals %2</translation>
+    </message>
+    <message>
+        <source>%1 um %2 nach links verschoben gleich %3</source>
+        <translation>%1 shifted left by %2 equals %3</translation>
+    </message>
+    <message>
+        <source>%1 um %2 nach rechts verschoben gleich %3</source>
+        <translation>%1 shifted right by %2 equals %3</translation>
+    </message>
+    <message>
+        <source>%1 plus %2 gleich %3</source>
+        <translation>%1 plus %2 equals %3</translation>
+    </message>
+    <message>
+        <source>%1 UND %2 gleich %3</source>
+        <translation>%1 AND %2 equals %3</translation>
+    </message>
+    <message>
+        <source>%1 ODER %2 gleich %3</source>
+        <translation>%1 OR %2 equals %3</translation>
+    </message>
+    <message>
+        <source>%1 Exklusiv-ODER %2 gleich %3</source>
+        <translation>%1 exclusive OR %2 equals %3</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 gleich %3</source>
+        <translation>%1 minus %2 equals %3</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>

@@ -128,6 +128,43 @@ private Q_SLOTS:
         }
     }
 
+    // What a screen reader hears of a whole task: each number spelled as its row spells it,
+    // decimal whole and any other base digit by digit, never a base-3 "200" as two hundred.
+    void spokenSummaries_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("base 3") << 34 << 16 << int(WrittenOp::Subtract) << 3
+                                << QStringLiteral("1 0 2 1 minus 1 2 1 gleich 2 0 0");
+        QTest::newRow("hexadecimal") << 0xF0 << 0x10 << int(WrittenOp::Add) << 16
+                                     << QStringLiteral("F 0 plus 1 0 gleich 1 0 0");
+        QTest::newRow("decimal") << 1000 << 1 << int(WrittenOp::Subtract) << 10
+                                 << QStringLiteral("1000 minus 1 gleich 999");
+        QTest::newRow("AND") << 12 << 10 << int(WrittenOp::And) << 2
+                             << QStringLiteral("1 1 0 0 UND 1 0 1 0 gleich 1 0 0 0");
+        QTest::newRow("shift") << 3 << 2 << int(WrittenOp::ShiftLeft) << 2
+                               << QStringLiteral("1 1 um 2 nach links verschoben gleich 1 1 0 0");
+        QTest::newRow("overflow")
+            << engine::MaxZahl << 1 << int(WrittenOp::Add) << 10
+            << QStringLiteral("16777215 plus 1 gleich Überlauf: 16'777'216 ist größer als "
+                              "16'777'215");
+    }
+    void spokenSummaries() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, op);
+        QFETCH(int, base);
+        QFETCH(QString, german);
+        if (::english()) {
+            QSKIP("the German words are the ones compared");
+        }
+        QCOMPARE(ColumnTexts::spokenSummary(
+                     engine::WriteColumns(a, b, WrittenOp(op), std::uint8_t(base))),
+                 german);
+    }
+
     // Every column's sentence, for many columns in every base, states a true equation: read
     // back, its numbers add up (or subtract) to what it says, the digit written and the carry
     // are the column's, and the carried sum or borrowed top digit is written in the base.
@@ -239,9 +276,14 @@ private Q_SLOTS:
         QCOMPARE(view->operation(), WrittenOp::Add);
         pressInView(Qt::Key_F8);
         QCOMPARE(view->operation(), WrittenOp::Subtract);
-        QVERIFY2(announced().contains(u"1021 − 121 = 200"), qPrintable(announced()));
+        // Heard with the digits spelled as the base row spells them, not as decimal numbers.
+        QVERIFY2(announced().contains(english() ? u"1 0 2 1 minus 1 2 1 equals 2 0 0"
+                                                : u"1 0 2 1 minus 1 2 1 gleich 2 0 0"),
+                 qPrintable(announced()));
         pressInView(Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(track()->position(), 18); // 1021₃ − 121₃ = 200₃
+        QCOMPARE(announced(), english() ? QStringLiteral("Adopted: 2 0 0")
+                                        : QStringLiteral("Übernommen: 2 0 0"));
         QCOMPARE(text("BaseN").trimmed(), QStringLiteral("200"));
         QCOMPARE(view->columns().a, 18); // A follows the adopted number
         pressInView(Qt::Key_Escape);

@@ -3,6 +3,8 @@
 
 #include "window/columns/columntexts.h"
 
+#include "window/numberrows.h"
+
 using engine::WrittenColumn;
 using engine::WrittenColumns;
 using engine::WrittenOp;
@@ -215,4 +217,45 @@ QString ColumnTexts::summary(const WrittenColumns &w) {
         w.op == WrittenOp::ComplementSubtract ? QStringLiteral("−") : ColumnTexts::sign(w.op);
     const QString result = w.fits() ? rowDigits(w.exact, w.base, 0) : outcome(w);
     return QStringLiteral("%1 %2 %3 = %4").arg(a, sign, b, result);
+}
+
+QString ColumnTexts::spokenNumber(std::int64_t value, std::uint8_t base) {
+    const QString digits = rowDigits(value, base, 0);
+    return base == 10 ? spokenDecimal(digits) : spokenDigits(digits);
+}
+
+QString ColumnTexts::spokenSummary(const WrittenColumns &w) {
+    const QString a = spokenNumber(w.a, w.base);
+    const QString result =
+        w.fits() ? spokenNumber(w.exact & engine::MaxZahl, w.op == WrittenOp::Not ? 2 : w.base)
+                 : outcome(w);
+    switch (w.op) {
+    case WrittenOp::Not:
+        return tr("NICHT %1 gleich %2").arg(a, result);
+    case WrittenOp::ShiftLeft:
+        return tr("%1 um %2 nach links verschoben gleich %3").arg(a).arg(w.b).arg(result);
+    case WrittenOp::ShiftRight:
+        return tr("%1 um %2 nach rechts verschoben gleich %3").arg(a).arg(w.b).arg(result);
+    case WrittenOp::Add:
+    case WrittenOp::Subtract:
+    case WrittenOp::ComplementSubtract:
+    case WrittenOp::And:
+    case WrittenOp::Or:
+    case WrittenOp::Xor:
+        break;
+    }
+    const QString b = spokenNumber(w.b, w.base);
+    switch (w.op) {
+    case WrittenOp::Add:
+        return tr("%1 plus %2 gleich %3").arg(a, b, result);
+    case WrittenOp::And:
+        return tr("%1 UND %2 gleich %3").arg(a, b, result);
+    case WrittenOp::Or:
+        return tr("%1 ODER %2 gleich %3").arg(a, b, result);
+    case WrittenOp::Xor:
+        return tr("%1 Exklusiv-ODER %2 gleich %3").arg(a, b, result);
+    default:
+        break;
+    }
+    return tr("%1 minus %2 gleich %3").arg(a, b, result);
 }

@@ -48,4 +48,9 @@ public:
     static QStringList spokenLines(const engine::WrittenColumns &w);
     // The task in one line: "1021 + 121 = 1212".
     static QString summary(const engine::WrittenColumns &w);
+    // The same for a screen reader, the numbers spelled as the rows are: decimal whole, any
+    // other base digit by digit ("1 0 2 1 minus 1 2 1 gleich 2 0 0").
+    static QString spokenSummary(const engine::WrittenColumns &w);
+    // A number of the board in `base`, spelled as the row in that base is.
+    static QString spokenNumber(std::int64_t value, std::uint8_t base);
 };
