@@ -11,12 +11,14 @@
 #include "window/practice/tpractice.h"
 #include "window/startoptions.h"
 #include "window/startup.h"
+#include "window/trowactions.h"
 #include "window/worksheet/worksheet.h"
 #include "window/zaehlen1.h"
 #include "window/zoom/tcontentscale.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -141,6 +143,12 @@ int main(int argc, char *argv[]) {
         Zaehlen.practice()->start(options.level, options.seed);
     }
     Zaehlen.show();
+    if (!options.zahlNote.isEmpty() && !options.practice) {
+        // Once the window stands, beside its rows, as after an entry.
+        QTimer::singleShot(0, &Zaehlen, [&Zaehlen, note = options.zahlNote] {
+            Zaehlen.rowActions()->showMessage(note);
+        });
+    }
     const int status = QApplication::exec();
     fontReader.join();
     return status;

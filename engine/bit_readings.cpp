@@ -22,6 +22,15 @@ constexpr std::array<std::string_view, 32> C0Names{
 
 static_assert(C0Names[31] == "US", "one name for each of the 32 C0 characters");
 
+// The names of the C1 control characters, 128 .. 159, as ISO 6429 and Unicode abbreviate them;
+// 128, 129 and 153, which no standard assigns, by the names the Unicode names list gives them.
+constexpr std::array<std::string_view, 32> C1Names{
+    "PAD", "HOP", "BPH", "NBH",  "IND", "NEL", "SSA", "ESA", "HTS", "HTJ", "VTS",
+    "PLD", "PLU", "RI",  "SS2",  "SS3", "DCS", "PU1", "PU2", "STS", "CCH", "MW",
+    "SPA", "EPA", "SOS", "SGCI", "SCI", "CSI", "ST",  "OSC", "PM",  "APC"};
+
+static_assert(C1Names[31] == "APC", "one name for each of the 32 C1 characters");
+
 } // namespace
 
 BcdReading ReadBcd(std::int32_t z) noexcept {
@@ -54,7 +63,7 @@ ByteCharacter ReadCharacter(std::uint8_t byte) noexcept {
         c.abbreviation = "DEL";
     } else if (byte >= 128 && byte <= 159) {
         c.kind = CharacterKind::C1;
-        c.abbreviation = "C1";
+        c.abbreviation = C1Names[byte - 128u];
     }
     return c;
 }

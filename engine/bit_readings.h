@@ -46,8 +46,8 @@ enum class CharacterKind : std::uint8_t {
     C1,     // 128 .. 159
 };
 // A byte as a character. abbreviation is a control character's short ASCII name, a code the
-// caller shows as it stands: NUL .. US for C0, DEL, and C1 for all of 128 .. 159; empty for a
-// printable character.
+// caller shows as it stands: NUL .. US for C0, DEL, and PAD .. APC for C1 (NEL, CSI ...);
+// empty for a printable character.
 struct ByteCharacter {
     std::uint8_t byte = 0;
     std::uint16_t codePoint = 0;

@@ -110,6 +110,20 @@ AnswerJudgement JudgeColumnAnswer(std::string_view utf8, const Task &task) noexc
     // Zero is the one number whose digit is a leading zero.
     const std::size_t wanted = expected.view() == "0" ? 0 : expected.size();
     const std::size_t compared = std::min(typed, wanted);
+    // The whole result typed, and digits too many after it: those are the fault, not the
+    // units digit that the comparison from the right would name.
+    bool resultFirst = typed > wanted && wanted != 0;
+    for (std::size_t place = 0; resultFirst && place < wanted; ++place) {
+        resultFirst =
+            AsciiDigitValue(utf8[offsets[place]]) == AsciiDigitValue(expected.view()[place]);
+    }
+    if (resultFirst) {
+        judgement.verdict = AnswerVerdict::ExtraDigits;
+        judgement.digit = static_cast<std::uint8_t>(wanted + 1);
+        judgement.extra = static_cast<std::uint8_t>(std::min<std::size_t>(typed - wanted, 255));
+        judgement.position = offsets[wanted];
+        return judgement;
+    }
     for (std::size_t place = 0; place < compared; ++place) {
         const std::size_t at = offsets[typed - 1 - place];
         if (AsciiDigitValue(utf8[at]) != AsciiDigitValue(expected.view()[wanted - 1 - place])) {

@@ -59,7 +59,8 @@ std::int32_t ColumnResult(const Task &task) noexcept;
 // Judges a typed answer: the digits are compared from the right, and the first wrong one
 // (WrongDigit), the first missing one (MissingDigits) or the first too many (ExtraDigits) is
 // counted from the right in `digit`; position is its byte offset (for MissingDigits: the first
-// digit typed, to whose left the missing ones belong).
+// digit typed, to whose left the missing ones belong). The whole result followed by more digits
+// is ExtraDigits at the first of those.
 AnswerJudgement JudgeColumnAnswer(std::string_view utf8, const Task &task) noexcept;
 
 } // namespace engine

@@ -272,6 +272,70 @@ AnswerJudgement judgeSigned(std::string_view utf8, std::int32_t value) noexcept 
     return judgement;
 }
 
+// A pattern of exactly `width` bits (two's complement): every digit counts, the leading zeros
+// and the sign bit too, so the digits are compared from the first one typed. A count other
+// than the width is named before any digit: with a digit too few or too many, every digit
+// after the gap would stand one place off.
+AnswerJudgement judgePattern(std::string_view utf8, std::int32_t pattern,
+                             std::size_t width) noexcept {
+    AnswerJudgement judgement;
+    judgement.parse = ParseNumber(utf8, 2);
+    if (!judgement.parse.ok() && judgement.parse.error != ParseError::TooLarge) {
+        judgement.verdict = AnswerVerdict::Unreadable;
+        return judgement;
+    }
+    if (judgement.parse.base != 2) {
+        judgement.verdict = AnswerVerdict::OtherSystem;
+        return judgement;
+    }
+    // The '0' of the mark "0b" is no bit of the pattern. Read as binary, a 'b' can only be the
+    // mark's: it is no digit, and a text with the suffix 'h' is hexadecimal.
+    const std::size_t mark = utf8.find_first_of("bB");
+    const std::size_t start = mark == std::string_view::npos ? 0 : mark + 1;
+    std::array<std::size_t, 64> offsets{}; // the bits' byte offsets, from the left
+    std::size_t typed = 0;
+    for (std::size_t i = start; i < utf8.size(); ++i) {
+        if (AsciiDigitValue(utf8[i]) < 2) {
+            if (typed < offsets.size()) {
+                offsets[typed] = i;
+            }
+            ++typed;
+        }
+    }
+    const auto bitOf = [pattern, width](std::size_t place) {
+        return static_cast<unsigned>(pattern >> (width - 1 - place)) & 1u;
+    };
+    if (typed < width) {
+        judgement.verdict = AnswerVerdict::MissingDigits;
+        judgement.digit = static_cast<std::uint8_t>(typed + 1);
+        judgement.missing = static_cast<std::uint8_t>(width - typed);
+        judgement.position = typed == 0 ? start : offsets[typed - 1] + 1;
+        return judgement;
+    }
+    if (typed > width) {
+        // Where the pattern stands whole at the right, the digits too many are those before it.
+        bool atRight = typed <= offsets.size();
+        for (std::size_t place = 0; atRight && place < width; ++place) {
+            atRight = AsciiDigitValue(utf8[offsets[typed - width + place]]) == bitOf(place);
+        }
+        judgement.verdict = AnswerVerdict::ExtraDigits;
+        judgement.digit = static_cast<std::uint8_t>(width + 1);
+        judgement.extra = static_cast<std::uint8_t>(std::min<std::size_t>(typed - width, 255));
+        judgement.position = atRight ? offsets[0] : offsets[width];
+        return judgement;
+    }
+    for (std::size_t place = 0; place < width; ++place) {
+        if (AsciiDigitValue(utf8[offsets[place]]) != bitOf(place)) {
+            judgement.verdict = AnswerVerdict::WrongDigit;
+            judgement.digit = static_cast<std::uint8_t>(place + 1);
+            judgement.position = offsets[place];
+            return judgement;
+        }
+    }
+    judgement.verdict = AnswerVerdict::Right;
+    return judgement;
+}
+
 } // namespace
 
 AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept {
@@ -280,6 +344,9 @@ AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept {
     }
     if (task.kind == TaskKind::BinaryToSigned) {
         return judgeSigned(utf8, SignedValueOf(task));
+    }
+    if (task.kind == TaskKind::SignedToBinary) {
+        return judgePattern(utf8, task.zahl, task.width);
     }
     return judgeDigits(utf8, task.zahl, task.toBase());
 }

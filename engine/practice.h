@@ -123,7 +123,8 @@ private:
 bool KindAvailable(TaskKind kind, BaseSet bases) noexcept;
 
 // What a typed answer is, against the task's answer. Digits are compared from the left after
-// any leading zeros; the first wrong digit wins over any count of digits.
+// any leading zeros; the first wrong digit wins over any count of digits. A two's complement
+// pattern has a fixed width instead: all its bits count, and a wrong count wins.
 enum class AnswerVerdict : std::uint8_t {
     Right,
     WrongDigit,    // a digit differs: `digit` and `position` name the first from the left
@@ -137,11 +138,15 @@ enum class AnswerVerdict : std::uint8_t {
 struct AnswerJudgement {
     AnswerVerdict verdict = AnswerVerdict::Unreadable;
     // WrongDigit: the place of the first wrong digit, counted from the left from 1 after any
-    // leading zeros; MissingDigits: the place of the first missing one; ExtraDigits: the place
+    // leading zeros (in a two's complement pattern from its first bit, as every bit of its
+    // width counts); MissingDigits: the place of the first missing one; ExtraDigits: the place
     // of the first digit too many.
     std::uint8_t digit = 0;
     // ExtraDigits: how many digits too many.
     std::uint8_t extra = 0;
+    // MissingDigits of a pattern of a fixed width, where the count itself is wrong: how many
+    // digits are missing; 0 where the count is open and the digits typed are the answer's start.
+    std::uint8_t missing = 0;
     // WrongDigit and ExtraDigits: the byte offset of that digit in the text; MissingDigits:
     // the end of the last digit typed.
     std::size_t position = 0;

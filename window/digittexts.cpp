@@ -3,6 +3,8 @@
 
 #include "window/digittexts.h"
 
+#include "window/language.h"
+
 QChar digitChar(unsigned digit) { return QChar(digit < 10 ? u'0' + digit : u'A' + digit - 10); }
 
 QString digitValue(unsigned digit) {
@@ -10,10 +12,19 @@ QString digitValue(unsigned digit) {
                       : QStringLiteral("%1 (%2)").arg(digit).arg(digitChar(digit));
 }
 
+QChar groupMark(unsigned base) {
+    static const bool english = programLanguage() == Language::English;
+    if (!english) {
+        return u'\'';
+    }
+    return base == 10 ? QChar(u',') : QChar(0x2009);
+}
+
 QString groupedDecimal(qint64 value) {
     QString text = QString::number(value);
+    const QChar mark = groupMark(10);
     for (qsizetype at = text.size() - 3; at > (text.startsWith(u'-') ? 1 : 0); at -= 3) {
-        text.insert(at, u'\'');
+        text.insert(at, mark);
     }
     return text;
 }

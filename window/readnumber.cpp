@@ -21,6 +21,28 @@ QString codePoint(char32_t code) {
 // user's language either way.
 QString say(const char *text) { return translated("ReadNumber", text); }
 
+// A sign other than the minus an entry takes, by its name and, where it looks like a minus,
+// its code point.
+QString signName(char32_t code, bool afterMinus) {
+    switch (code) {
+    case U'+':
+        return say(QT_TRANSLATE_NOOP("ReadNumber", "ein Plus"));
+    case U'\uFF0B':
+        return say(QT_TRANSLATE_NOOP("ReadNumber", "ein breites Plus (U+FF0B)"));
+    case U'\uFF0D':
+        return say(QT_TRANSLATE_NOOP("ReadNumber", "ein breites Minus (U+FF0D)"));
+    case U'\uFE63':
+        return say(QT_TRANSLATE_NOOP("ReadNumber", "ein kleines Minus (U+FE63)"));
+    case U'\u2012':
+        return say(QT_TRANSLATE_NOOP("ReadNumber", "ein Ziffernstrich (U+2012)"));
+    default:
+        break;
+    }
+    return afterMinus
+               ? say(QT_TRANSLATE_NOOP("ReadNumber", "ein zweites Minus"))
+               : QStringLiteral("„%1“ (%2)").arg(QString::fromUcs4(&code, 1), codePoint(code));
+}
+
 } // namespace
 
 QString parseReason(const engine::ParseResult &result, std::string_view utf8) {
@@ -105,21 +127,29 @@ ReadNumber readEntry(const QString &text, std::optional<std::uint8_t> base) {
     const engine::EntryResult result =
         base ? engine::ParseEntry(view, *base) : engine::ParseEntry(view);
     if (!result.ok()) {
-        // A sign where a minus may stand: the plus, a second minus, a dash that is none.
-        if (engine::DescribeFault(result.number, view).reason == engine::ParseReason::Sign) {
-            return {std::nullopt,
-                    say(QT_TRANSLATE_NOOP("ReadNumber",
-                                          "Als Vorzeichen gilt nur ein Minus vor der Zahl.")),
-                    {}};
+        // A sign where a minus may stand: the plus, a second minus, a dash that is none. It is
+        // named, as a full-width minus or a figure dash looks like the minus it is not.
+        const engine::ParseFault fault = engine::DescribeFault(result.number, view);
+        if (fault.reason == engine::ParseReason::Sign) {
+            return {
+                std::nullopt,
+                say(QT_TRANSLATE_NOOP("ReadNumber",
+                                      "Als Vorzeichen gilt nur ein Minus vor der Zahl, nicht %1."))
+                    .arg(signName(fault.code, fault.position >= engine::AfterLeadingMinus(view) &&
+                                                  engine::AfterLeadingMinus(view) != 0)),
+                {}};
         }
         return {std::nullopt, parseReason(result.number, view), {}};
     }
     if (!result.negative()) {
         return {result.number.value, {}, {}};
     }
+    // What it became, and the number the rows then show.
     return {result.number.value,
             {},
-            say(QT_TRANSLATE_NOOP("ReadNumber", "%1 im Zweierkomplement mit %2 Bit"))
-                .arg(signedDecimal(result.typed))
-                .arg(engine::BitCount(result.width))};
+            say(QT_TRANSLATE_NOOP("ReadNumber", "%1: %2"))
+                .arg(say(QT_TRANSLATE_NOOP("ReadNumber", "%1 im Zweierkomplement mit %2 Bit"))
+                         .arg(signedDecimal(result.typed))
+                         .arg(engine::BitCount(result.width)),
+                     groupedDecimal(result.number.value))};
 }

@@ -207,6 +207,7 @@ StartOptions readStartOptions(const QStringList &arguments) {
                 say(QT_TRANSLATE_NOOP("StartOptions", "--zahl %1: %2")).arg(given, read.reason));
         }
         options.zahl = read.value;
+        options.zahlNote = read.note;
     }
     if (parser.isSet(basis)) {
         const QString given = parser.value(basis);

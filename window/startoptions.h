@@ -24,6 +24,7 @@ struct StartOptions {
 
     Action action = Action::Run;
     std::optional<int> zahl;
+    QString zahlNote; // a negative --zahl: what it became, for the window to show
     std::optional<int> basis;
     std::optional<double> zoom;
     bool practice = false;

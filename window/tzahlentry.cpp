@@ -3,6 +3,8 @@
 
 #include "window/tzahlentry.h"
 
+#include "engine/signed_numbers.h"
+#include "engine/zahl.h"
 #include "window/digittexts.h"
 #include "window/palette.h"
 #include "window/placement.h"
@@ -128,9 +130,13 @@ void TZahlEntry::check() {
     QPalette colours = status_->palette();
     colours.setColor(QPalette::WindowText, valid ? QColor(Qt::black) : QColor::fromRgb(Bad));
     status_->setPalette(colours);
-    status_->setText(!valid                ? read.reason
-                     : read.note.isEmpty() ? tr("0 bis 16'777'215 (#FFFFFF)")
-                                           : tr("%1: %2").arg(read.note, groupedDecimal(*typed_)));
+    // The range with its negative part; for a negative number, what it became.
+    status_->setText(!valid ? read.reason
+                     : read.note.isEmpty()
+                         ? tr("%1 bis %2 (#FFFFFF)")
+                               .arg(signedDecimal(engine::MinSigned(engine::SignedWidth::Bits24)),
+                                    groupedDecimal(engine::MaxZahl))
+                         : read.note);
     // A style sheet takes its unset colours from the desktop, not from this box: the red mark
     // names the line's own colours too, so that a dark desktop theme cannot darken it.
     line_->setStyleSheet(valid ? QString()

@@ -2,6 +2,265 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CharacterNames</name>
+    <message>
+        <source>Ausrufezeichen</source>
+        <translation>exclamation mark</translation>
+    </message>
+    <message>
+        <source>Anführungszeichen</source>
+        <translation>quotation mark</translation>
+    </message>
+    <message>
+        <source>Rautenzeichen</source>
+        <translation>number sign</translation>
+    </message>
+    <message>
+        <source>Dollarzeichen</source>
+        <translation>dollar sign</translation>
+    </message>
+    <message>
+        <source>Prozentzeichen</source>
+        <translation>percent sign</translation>
+    </message>
+    <message>
+        <source>Und-Zeichen</source>
+        <translation>ampersand</translation>
+    </message>
+    <message>
+        <source>Apostroph</source>
+        <translation>apostrophe</translation>
+    </message>
+    <message>
+        <source>runde Klammer auf</source>
+        <translation>left parenthesis</translation>
+    </message>
+    <message>
+        <source>runde Klammer zu</source>
+        <translation>right parenthesis</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>asterisk</translation>
+    </message>
+    <message>
+        <source>Pluszeichen</source>
+        <translation>plus sign</translation>
+    </message>
+    <message>
+        <source>Komma</source>
+        <translation>comma</translation>
+    </message>
+    <message>
+        <source>Bindestrich</source>
+        <translation>hyphen</translation>
+    </message>
+    <message>
+        <source>Punkt</source>
+        <translation>full stop</translation>
+    </message>
+    <message>
+        <source>Schrägstrich</source>
+        <translation>slash</translation>
+    </message>
+    <message>
+        <source>Doppelpunkt</source>
+        <translation>colon</translation>
+    </message>
+    <message>
+        <source>Semikolon</source>
+        <translation>semicolon</translation>
+    </message>
+    <message>
+        <source>Kleiner-als-Zeichen</source>
+        <translation>less-than sign</translation>
+    </message>
+    <message>
+        <source>Gleichheitszeichen</source>
+        <translation>equals sign</translation>
+    </message>
+    <message>
+        <source>Größer-als-Zeichen</source>
+        <translation>greater-than sign</translation>
+    </message>
+    <message>
+        <source>Fragezeichen</source>
+        <translation>question mark</translation>
+    </message>
+    <message>
+        <source>At-Zeichen</source>
+        <translation>at sign</translation>
+    </message>
+    <message>
+        <source>eckige Klammer auf</source>
+        <translation>left square bracket</translation>
+    </message>
+    <message>
+        <source>umgekehrter Schrägstrich</source>
+        <translation>backslash</translation>
+    </message>
+    <message>
+        <source>eckige Klammer zu</source>
+        <translation>right square bracket</translation>
+    </message>
+    <message>
+        <source>Zirkumflex</source>
+        <translation>caret</translation>
+    </message>
+    <message>
+        <source>Unterstrich</source>
+        <translation>underscore</translation>
+    </message>
+    <message>
+        <source>Gravis</source>
+        <translation>grave accent</translation>
+    </message>
+    <message>
+        <source>geschweifte Klammer auf</source>
+        <translation>left curly bracket</translation>
+    </message>
+    <message>
+        <source>senkrechter Strich</source>
+        <translation>vertical bar</translation>
+    </message>
+    <message>
+        <source>geschweifte Klammer zu</source>
+        <translation>right curly bracket</translation>
+    </message>
+    <message>
+        <source>Tilde</source>
+        <translation>tilde</translation>
+    </message>
+    <message>
+        <source>umgekehrtes Ausrufezeichen</source>
+        <translation>inverted exclamation mark</translation>
+    </message>
+    <message>
+        <source>Centzeichen</source>
+        <translation>cent sign</translation>
+    </message>
+    <message>
+        <source>Pfundzeichen</source>
+        <translation>pound sign</translation>
+    </message>
+    <message>
+        <source>Währungszeichen</source>
+        <translation>currency sign</translation>
+    </message>
+    <message>
+        <source>Yenzeichen</source>
+        <translation>yen sign</translation>
+    </message>
+    <message>
+        <source>unterbrochener Strich</source>
+        <translation>broken bar</translation>
+    </message>
+    <message>
+        <source>Paragrafenzeichen</source>
+        <translation>section sign</translation>
+    </message>
+    <message>
+        <source>Trema</source>
+        <translation>diaeresis</translation>
+    </message>
+    <message>
+        <source>Copyright-Zeichen</source>
+        <translation>copyright sign</translation>
+    </message>
+    <message>
+        <source>weibliches Ordinalzeichen</source>
+        <translation>feminine ordinal indicator</translation>
+    </message>
+    <message>
+        <source>Guillemet links</source>
+        <translation>left-pointing double angle quotation mark</translation>
+    </message>
+    <message>
+        <source>Negationszeichen</source>
+        <translation>not sign</translation>
+    </message>
+    <message>
+        <source>Registered-Zeichen</source>
+        <translation>registered sign</translation>
+    </message>
+    <message>
+        <source>Makron</source>
+        <translation>macron</translation>
+    </message>
+    <message>
+        <source>Gradzeichen</source>
+        <translation>degree sign</translation>
+    </message>
+    <message>
+        <source>Plusminuszeichen</source>
+        <translation>plus-minus sign</translation>
+    </message>
+    <message>
+        <source>hochgestellte Zwei</source>
+        <translation>superscript two</translation>
+    </message>
+    <message>
+        <source>hochgestellte Drei</source>
+        <translation>superscript three</translation>
+    </message>
+    <message>
+        <source>Akut</source>
+        <translation>acute accent</translation>
+    </message>
+    <message>
+        <source>Mikrozeichen</source>
+        <translation>micro sign</translation>
+    </message>
+    <message>
+        <source>Absatzzeichen</source>
+        <translation>pilcrow</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>middle dot</translation>
+    </message>
+    <message>
+        <source>Cedille</source>
+        <translation>cedilla</translation>
+    </message>
+    <message>
+        <source>hochgestellte Eins</source>
+        <translation>superscript one</translation>
+    </message>
+    <message>
+        <source>männliches Ordinalzeichen</source>
+        <translation>masculine ordinal indicator</translation>
+    </message>
+    <message>
+        <source>Guillemet rechts</source>
+        <translation>right-pointing double angle quotation mark</translation>
+    </message>
+    <message>
+        <source>ein Viertel</source>
+        <translation>one quarter</translation>
+    </message>
+    <message>
+        <source>ein Halb</source>
+        <translation>one half</translation>
+    </message>
+    <message>
+        <source>drei Viertel</source>
+        <translation>three quarters</translation>
+    </message>
+    <message>
+        <source>umgekehrtes Fragezeichen</source>
+        <translation>inverted question mark</translation>
+    </message>
+    <message>
+        <source>Malzeichen</source>
+        <translation>multiplication sign</translation>
+    </message>
+    <message>
+        <source>Geteiltzeichen</source>
+        <translation>division sign</translation>
+    </message>
+</context>
+<context>
     <name>ColumnTexts</name>
     <message>
         <source>Addition</source>
@@ -68,15 +327,6 @@
         <translation>%1: %2 minus %3 equals %4</translation>
     </message>
     <message>
-        <source>, Übertrag %1</source>
-        <translation>, carry %1</translation>
-    </message>
-    <message>
-        <source>, Übertrag %1</source>
-        <comment>the borrow of a subtraction</comment>
-        <translation>, borrow %1</translation>
-    </message>
-    <message>
         <source>%1: %2 UND %3 gleich %4</source>
         <translation>%1: %2 AND %3 equals %4</translation>
     </message>
@@ -122,11 +372,55 @@
     </message>
     <message>
         <source>Der Übertrag 1 aus %1 Bit fällt weg</source>
-        <translation>The carry 1 out of %1 bits is dropped</translation>
+        <translation>The carry out of the %1 bits is dropped</translation>
     </message>
     <message>
         <source>Kein Übertrag aus %1 Bit: das Ergebnis ist negativ</source>
         <translation>No carry out of %1 bits: the result is negative</translation>
+    </message>
+    <message>
+        <source>: schreibe %1, Übertrag %2</source>
+        <translation>: write %1, carry %2</translation>
+    </message>
+    <message>
+        <source>, das ist %1 zur Basis %2: schreibe %3, Übertrag %4</source>
+        <translation>, which is %1 in base %2: write %3, carry %4</translation>
+    </message>
+    <message>
+        <source> (%1 geborgt)</source>
+        <translation> (%1 borrowed)</translation>
+    </message>
+    <message>
+        <source>NICHT %1 gleich %2</source>
+        <translation>NOT %1 equals %2</translation>
+    </message>
+    <message>
+        <source>%1 um %2 nach links verschoben gleich %3</source>
+        <translation>%1 shifted left by %2 equals %3</translation>
+    </message>
+    <message>
+        <source>%1 um %2 nach rechts verschoben gleich %3</source>
+        <translation>%1 shifted right by %2 equals %3</translation>
+    </message>
+    <message>
+        <source>%1 plus %2 gleich %3</source>
+        <translation>%1 plus %2 equals %3</translation>
+    </message>
+    <message>
+        <source>%1 UND %2 gleich %3</source>
+        <translation>%1 AND %2 equals %3</translation>
+    </message>
+    <message>
+        <source>%1 ODER %2 gleich %3</source>
+        <translation>%1 OR %2 equals %3</translation>
+    </message>
+    <message>
+        <source>%1 Exklusiv-ODER %2 gleich %3</source>
+        <translation>%1 exclusive OR %2 equals %3</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 gleich %3</source>
+        <translation>%1 minus %2 equals %3</translation>
     </message>
 </context>
 <context>
@@ -153,7 +447,7 @@
     </message>
     <message>
         <source>Zahl: 0 .. 16&apos;777&apos;215 (#FFFFFF)</source>
-        <translation>Range 0 .. 16&apos;777&apos;215 (#FFFFFF)</translation>
+        <translation>Range 0 .. 16,777,215 (#FFFFFF)</translation>
     </message>
     <message>
         <source>Feedback: %1</source>
@@ -403,7 +697,7 @@
     </message>
     <message>
         <source>Falsch: Ab der %1. Ziffer fehlen Ziffern. Hilfe: %2</source>
-        <translation>Not quite: digits are missing from digit %1 on. Help: %2</translation>
+        <translation>Not quite: right so far, but too short; the digits from position %1 on are missing. Help: %2</translation>
     </message>
     <message>
         <source>Falsch: eine Ziffer zu viel. Hilfe: %1</source>
@@ -427,7 +721,7 @@
     </message>
     <message>
         <source>Hilfe 2 von 3: %1 ganz, im Fenster daneben.</source>
-        <translation>Help 2 of 3: %1 in full, in the window alongside.</translation>
+        <translation>Help 2 of 3: %1, worked in full in the window beside this one.</translation>
     </message>
     <message>
         <source>Die Aufgabe zählt jetzt als gezeigt.</source>
@@ -491,7 +785,7 @@
     </message>
     <message>
         <source>Aufgabe %1: %2 als %3-Bit-Zweierkomplement (binär)</source>
-        <translation>Task %1: write %2 as %3-bit two&apos;s complement (binary)</translation>
+        <translation>Task %1: write %2 in %3-bit two&apos;s complement (binary)</translation>
     </message>
     <message>
         <source>Aufgabe %1: %2 (%3 Bit, Zweierkomplement) als Dezimalzahl</source>
@@ -531,11 +825,11 @@
     </message>
     <message>
         <source>Aufgabe %1: %2 plus %3, als %4</source>
-        <translation>Task %1: %2 plus %3, as a %4</translation>
+        <translation>Task %1: %2 plus %3, in %4</translation>
     </message>
     <message>
         <source>Aufgabe %1: %2 minus %3, als %4</source>
-        <translation>Task %1: %2 minus %3, as a %4</translation>
+        <translation>Task %1: %2 minus %3, in %4</translation>
     </message>
     <message>
         <source>%1: Das Ergebnis hat eine einzige Ziffer zur Basis %2.</source>
@@ -547,7 +841,7 @@
     </message>
     <message>
         <source>Falsch: Links fehlen Ziffern, ab der %1. von rechts. Hilfe: %2</source>
-        <translation>Not quite: digits are missing on the left, from digit %1 from the right. Help: %2</translation>
+        <translation>Not quite: right so far, but too short; digits are missing on the left, from position %1 counting from the right. Help: %2</translation>
     </message>
     <message>
         <source>Übertrag %1 in die %2</source>
@@ -561,6 +855,18 @@
         <source>Hilfe 2 von 3: %1.</source>
         <translation>Help 2 of 3: %1.</translation>
     </message>
+    <message>
+        <source>Falsch: Eine Ziffer fehlt, das Muster hat %1 Bit. Hilfe: %2</source>
+        <translation>Not quite: one digit is missing; the pattern has %1 bits. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: %1 Ziffern fehlen, das Muster hat %2 Bit. Hilfe: %3</source>
+        <translation>Not quite: %1 digits are missing; the pattern has %2 bits. Help: %3</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
 </context>
 <context>
     <name>ReadNumber</name>
@@ -570,7 +876,7 @@
     </message>
     <message>
         <source>Ohne Vorzeichen: nur Zahlen von 0 bis 16&apos;777&apos;215.</source>
-        <translation>No signs: only numbers from 0 to 16&apos;777&apos;215.</translation>
+        <translation>No signs: only numbers from 0 to 16,777,215.</translation>
     </message>
     <message>
         <source>Nach „%1“ fehlen die Ziffern.</source>
@@ -606,7 +912,7 @@
     </message>
     <message>
         <source>Zu groß: höchstens 16&apos;777&apos;215 (#FFFFFF).</source>
-        <translation>Too large: at most 16&apos;777&apos;215 (#FFFFFF).</translation>
+        <translation>Too large: at most 16,777,215 (#FFFFFF).</translation>
     </message>
     <message>
         <source>Ein Akzent oder Zusatzzeichen (%1) ist hier nicht erlaubt.</source>
@@ -629,12 +935,40 @@
         <translation>Too small: at least %1 (two&apos;s complement in 24 bits).</translation>
     </message>
     <message>
-        <source>Als Vorzeichen gilt nur ein Minus vor der Zahl.</source>
-        <translation>The only sign allowed is a minus before the number.</translation>
+        <source>%1 im Zweierkomplement mit %2 Bit</source>
+        <translation>%1 in %2-bit two&apos;s complement</translation>
     </message>
     <message>
-        <source>%1 im Zweierkomplement mit %2 Bit</source>
-        <translation>%1 in two&apos;s complement with %2 bits</translation>
+        <source>ein Plus</source>
+        <translation>a plus</translation>
+    </message>
+    <message>
+        <source>ein breites Plus (U+FF0B)</source>
+        <translation>a full-width plus (U+FF0B)</translation>
+    </message>
+    <message>
+        <source>ein breites Minus (U+FF0D)</source>
+        <translation>a full-width minus (U+FF0D)</translation>
+    </message>
+    <message>
+        <source>ein kleines Minus (U+FE63)</source>
+        <translation>a small minus (U+FE63)</translation>
+    </message>
+    <message>
+        <source>ein Ziffernstrich (U+2012)</source>
+        <translation>a figure dash (U+2012)</translation>
+    </message>
+    <message>
+        <source>ein zweites Minus</source>
+        <translation>a second minus</translation>
+    </message>
+    <message>
+        <source>Als Vorzeichen gilt nur ein Minus vor der Zahl, nicht %1.</source>
+        <translation>The only sign allowed is a minus before the number, not %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -657,7 +991,7 @@
     </message>
     <message>
         <source>Zeigt eine Zahl von 0 bis 16&apos;777&apos;215 zugleich zur Basis N (3 bis 9), hexadezimal, binär und dezimal.</source>
-        <translation>Shows a number from 0 to 16&apos;777&apos;215 at once in base N (3 to 9), hexadecimal, binary and decimal.</translation>
+        <translation>Shows a number from 0 to 16,777,215 at once in base N (3 to 9), hexadecimal, binary and decimal.</translation>
     </message>
     <message>
         <source>Optionen:</source>
@@ -717,11 +1051,11 @@
     </message>
     <message>
         <source>Die Aufgaben aus der Zahl &lt;Z&gt; (0 bis 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615) ziehen: dieselbe Zahl gibt dieselben Aufgaben.</source>
-        <translation>Generate the tasks from the seed &lt;Z&gt; (0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615): the same seed gives the same tasks.</translation>
+        <translation>Generate the tasks from the seed &lt;Z&gt; (0 to 18,446,744,073,709,551,615): the same seed gives the same tasks.</translation>
     </message>
     <message>
         <source>--seed %1: Der Startwert muss eine ganze Zahl von 0 bis 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615 sein.</source>
-        <translation>--seed %1: The seed must be a whole number from 0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615.</translation>
+        <translation>--seed %1: The seed must be a whole number from 0 to 18,446,744,073,709,551,615.</translation>
     </message>
     <message>
         <source>Mit dem Zoomfaktor &lt;F&gt; beginnen, 0,5 bis 5 (sonst 1); kleiner, wo das Fenster sonst nicht auf den Bildschirm passt.</source>
@@ -737,7 +1071,7 @@
     </message>
     <message>
         <source>Üben auf Stufe &lt;S&gt;, 1 bis 5: Zahlen bis 15, 255, 4&apos;095, 65&apos;535 oder 16&apos;777&apos;215; 6 und 7: Zweierkomplement mit 8 und 16 Bit (sonst 1).</source>
-        <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4&apos;095, 65&apos;535 or 16&apos;777&apos;215; 6 and 7: two&apos;s complement in 8 and 16 bits (default 1).</translation>
+        <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4,095, 65,535 or 16,777,215; 6 and 7: two&apos;s complement in 8 and 16 bits (default 1).</translation>
     </message>
     <message>
         <source>       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] [--basis B] [--aufgaben N] [--loesungen [--rechenwege]] [--ueberschreiben]</source>
@@ -867,7 +1201,7 @@
     </message>
     <message>
         <source>Geschrieben wie die Zeile</source>
-        <translation>Written as the row</translation>
+        <translation>Written as in the row</translation>
     </message>
     <message>
         <source>&amp;B:</source>
@@ -1133,7 +1467,7 @@
     </message>
     <message>
         <source>Der Startwert muss eine ganze Zahl von 0 bis 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615 sein.</source>
-        <translation>The seed must be a whole number from 0 to 18&apos;446&apos;744&apos;073&apos;709&apos;551&apos;615.</translation>
+        <translation>The seed must be a whole number from 0 to 18,446,744,073,709,551,615.</translation>
     </message>
     <message>
         <source>Keine der gewählten Aufgabenarten geht mit den gewählten Basen: eine Art oder eine Basis mehr wählen.</source>
@@ -1205,16 +1539,12 @@
         <translation>Enter a number</translation>
     </message>
     <message>
-        <source>0 bis 16&apos;777&apos;215 (#FFFFFF)</source>
-        <translation>0 to 16&apos;777&apos;215 (#FFFFFF)</translation>
-    </message>
-    <message>
         <source>Dezimal, #FF, 0xFF, FFh oder 0b1010, negativ mit Minus; Enter übernimmt, Esc bricht ab</source>
         <translation>Decimal, #FF, 0xFF, FFh or 0b1010, negative with a minus; Enter accepts, Esc cancels</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>%1 bis %2 (#FFFFFF)</source>
+        <translation>%1 to %2 (#FFFFFF)</translation>
     </message>
 </context>
 <context>
@@ -1381,7 +1711,7 @@
     </message>
     <message>
         <source>Zurück: invertieren und 1 addieren</source>
-        <translation>Back: invert and add 1</translation>
+        <translation>To find the value: invert and add 1</translation>
     </message>
     <message>
         <source>  das ist %1, also %2</source>
@@ -1389,7 +1719,7 @@
     </message>
     <message>
         <source>Hin: %1 in %2 Bit</source>
-        <translation>There: %1 in %2 bits</translation>
+        <translation>The other way round: %1 in %2 bits</translation>
     </message>
     <message>
         <source>%1 in %2 Bit</source>
@@ -1413,7 +1743,7 @@
     </message>
     <message>
         <source>hin: %1 in %2 Bit: %3, invertiert %4, plus 1 gleich %5</source>
-        <translation>there: %1 in %2 bits: %3, inverted %4, plus 1 equals %5</translation>
+        <translation>the other way round: %1 in %2 bits: %3, inverted %4, plus 1 equals %5</translation>
     </message>
     <message>
         <source>Probe: %1 gleich %2</source>
@@ -1457,7 +1787,7 @@
     </message>
     <message>
         <source>  ! Pseudotetrade (A–F): keine BCD-Zahl</source>
-        <translation>  ! Pseudo-tetrad (A–F): no BCD number</translation>
+        <translation>  ! Invalid BCD digit (A–F): not a BCD number</translation>
     </message>
     <message>
         <source>Farbe: #%1 – %2</source>
@@ -1469,7 +1799,7 @@
     </message>
     <message>
         <source>Pseudotetrade %1</source>
-        <translation>pseudo-tetrad %1</translation>
+        <translation>invalid digit %1</translation>
     </message>
     <message>
         <source>BCD: %1</source>
@@ -1505,7 +1835,7 @@
     </message>
     <message>
         <source>Rot %1, Grün %2, Blau %3</source>
-        <translation>Red %1, green %2, blue %3</translation>
+        <translation>Red %1, Green %2, Blue %3</translation>
     </message>
     <message>
         <source>minus %1</source>

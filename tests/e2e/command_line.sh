@@ -59,9 +59,9 @@ expect 2 "velmiro: --zahl FFFFFF: „F“ ist keine Ziffer zur Basis 10 – als 
 # The same in English, where the user's languages put English first.
 language=(LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 LANGUAGE=en:de)
 expect 0 "Usage: velmiro [--number N] [--base B]" --help
-expect 2 "velmiro: --number 16777216: Too large: at most 16'777'215 (#FFFFFF)." --zahl 16777216
+expect 2 "velmiro: --number 16777216: Too large: at most 16,777,215 (#FFFFFF)." --zahl 16777216
 expect 2 "velmiro: --number 1,5: Whole numbers only: digits after a decimal point are not read." --zahl 1,5
-expect 2 "velmiro: --number -8388609: Too small: at least −8'388'608" --zahl -8388609
+expect 2 "velmiro: --number -8388609: Too small: at least −8,388,608" --zahl -8388609
 expect 2 "velmiro: --base 2: The base must be 3 to 9." --basis 2
 expect 2 "velmiro: --zoom 9: The factor must be a number from 0.5 to 5." --zoom 9
 expect 2 "velmiro: Unknown option “--farbe”." --farbe

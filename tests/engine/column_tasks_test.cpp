@@ -46,6 +46,11 @@ TEST(ColumnTasks, CheckerMarksFromTheRight) {
         {"212", AnswerVerdict::MissingDigits, 4, 0},
         {"11212", AnswerVerdict::ExtraDigits, 5, 0},
         {"21212", AnswerVerdict::ExtraDigits, 5, 0},
+        // The result, then digits too many: they are the fault, not the units digit.
+        {"12120", AnswerVerdict::ExtraDigits, 5, 4},
+        {"1212'01", AnswerVerdict::ExtraDigits, 5, 5},
+        {"12121", AnswerVerdict::ExtraDigits, 5, 4},
+        {"12101", AnswerVerdict::WrongDigit, 1, 4},
         {"0x32", AnswerVerdict::OtherSystem, 0, 0},
         {"1213", AnswerVerdict::Unreadable, 0, 0},
         {"", AnswerVerdict::Unreadable, 0, 0},

@@ -275,11 +275,22 @@ TEST(Practice, SignedAnswers) {
         {SignedToBinary, -128, 8, "10000000", Right, 0},
         {SignedToBinary, -129, 16, "1111'1111'0111'1111", Right, 0},
         {SignedToBinary, -37, 8, "11011010", WrongDigit, 8}, // one not added
-        {SignedToBinary, -37, 8, "00100101", WrongDigit, 2}, // 37 itself
-        {SignedToBinary, -37, 8, "1011011", WrongDigit, 2},  // the sign bit dropped
+        // Every bit of the width counts, the leading zeros and the sign bit too.
+        {SignedToBinary, -37, 8, "00100101", WrongDigit, 1}, // 37 itself
+        {SignedToBinary, -8, 8, "01111000", WrongDigit, 1},
+        {SignedToBinary, -8, 8, "00001000", WrongDigit, 1},
+        {SignedToBinary, -8, 8, "0b0111'1000", WrongDigit, 1},
+        {SignedToBinary, -8, 8, "1111'1001", WrongDigit, 8},
+        {SignedToBinary, -1, 16, "1111'1111'0111'1111", WrongDigit, 9},
+        // A wrong count is named before any digit.
+        {SignedToBinary, -8, 8, "1111000", MissingDigits, 8},
+        {SignedToBinary, -37, 8, "1011011", MissingDigits, 8}, // the sign bit dropped
         {SignedToBinary, -37, 8, "1101101", MissingDigits, 8},
-        {SignedToBinary, -37, 8, "1111111111011011", WrongDigit, 3}, // 16 bits for 8
+        {SignedToBinary, -37, 8, "0b1101", MissingDigits, 5},
+        {SignedToBinary, -8, 8, "011111000", ExtraDigits, 9},
+        {SignedToBinary, -37, 8, "1111111111011011", ExtraDigits, 9}, // 16 bits for 8
         {SignedToBinary, -37, 8, "-100101", Unreadable, 0},
+        {SignedToBinary, -37, 8, "0xDB", OtherSystem, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -300,6 +311,65 @@ TEST(Practice, SignedAnswers) {
     EXPECT_EQ(Solution(signedTask(BinaryToSigned, -37, 8)).view(), "-37");
     EXPECT_EQ(Solution(signedTask(SignedToBinary, -37, 8)).view(), "11011011");
     EXPECT_EQ(Solution(signedTask(SignedToBinary, -129, 16)).view(), "1111111101111111");
+}
+
+// A pattern's bits all count: the judgement says where the fault is and how many digits are
+// off, and marks the place in the text.
+TEST(Practice, PatternJudgementNamesPlaceAndCount) {
+    using enum AnswerVerdict;
+    const Task t = signedTask(TaskKind::SignedToBinary, -8, 8); // 11111000
+    const struct {
+        std::string_view typed;
+        AnswerVerdict verdict;
+        int digit;
+        int count; // MissingDigits: missing; ExtraDigits: extra
+        std::size_t position;
+    } cases[] = {
+        {"01111000", WrongDigit, 1, 0, 0},
+        {" 0b0111'1000", WrongDigit, 1, 0, 3},
+        {"1111'1010", WrongDigit, 7, 0, 7},
+        {"1111000", MissingDigits, 8, 1, 7},
+        {"111", MissingDigits, 4, 5, 3},
+        {"0b", Unreadable, 0, 0, 0},
+        {"111110000", ExtraDigits, 9, 1, 8},        // the answer, then a digit too many
+        {"0001111'1000", ExtraDigits, 9, 3, 0},     // the answer after digits too many
+        {"0b1_1111_0000_1", ExtraDigits, 9, 2, 12}, // neither: after the width
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const AnswerJudgement j = JudgeAnswer(c.typed, t);
+        EXPECT_EQ(j.verdict, c.verdict);
+        if (c.verdict == Unreadable) {
+            continue;
+        }
+        EXPECT_EQ(j.digit, c.digit);
+        EXPECT_EQ(j.position, c.position);
+        EXPECT_EQ(c.verdict == MissingDigits ? j.missing : j.extra, c.count);
+    }
+}
+
+// Every 8-bit pattern, every bit flipped and every bit left out: a flip is named at its own
+// place, and a pattern a bit short is one digit missing, never a wrong digit.
+TEST(Practice, PatternFaultsAtEveryBit) {
+    for (int value = -128; value <= -1; ++value) {
+        const Task t = signedTask(TaskKind::SignedToBinary, value, 8);
+        const std::string bits = std::string(Solution(t).view());
+        ASSERT_EQ(bits.size(), 8u);
+        for (std::size_t place = 0; place < 8; ++place) {
+            SCOPED_TRACE(testing::Message() << bits << " at " << place);
+            std::string flipped = bits;
+            flipped[place] = flipped[place] == '0' ? '1' : '0';
+            const AnswerJudgement wrong = JudgeAnswer(flipped, t);
+            EXPECT_EQ(wrong.verdict, AnswerVerdict::WrongDigit);
+            EXPECT_EQ(wrong.digit, place + 1);
+            EXPECT_EQ(wrong.position, place);
+            std::string shorter = bits;
+            shorter.erase(place, 1);
+            const AnswerJudgement missing = JudgeAnswer(shorter, t);
+            EXPECT_EQ(missing.verdict, AnswerVerdict::MissingDigits);
+            EXPECT_EQ(missing.missing, 1);
+        }
+    }
 }
 
 TEST(Practice, SignedFirstSteps) {

@@ -351,14 +351,18 @@ TEST(BitReadings, CharacterTable) {
         CharacterKind kind;
         std::string_view abbreviation;
     } cases[] = {
-        {0, CharacterKind::C0, "NUL"},        {7, CharacterKind::C0, "BEL"},
-        {9, CharacterKind::C0, "HT"},         {10, CharacterKind::C0, "LF"},
-        {13, CharacterKind::C0, "CR"},        {27, CharacterKind::C0, "ESC"},
-        {31, CharacterKind::C0, "US"},        {32, CharacterKind::Printable, ""},
-        {65, CharacterKind::Printable, ""},   {126, CharacterKind::Printable, ""},
-        {127, CharacterKind::Delete, "DEL"},  {128, CharacterKind::C1, "C1"},
-        {159, CharacterKind::C1, "C1"},       {160, CharacterKind::Printable, ""},
-        {0xE4, CharacterKind::Printable, ""}, {255, CharacterKind::Printable, ""},
+        {0, CharacterKind::C0, "NUL"},       {7, CharacterKind::C0, "BEL"},
+        {9, CharacterKind::C0, "HT"},        {10, CharacterKind::C0, "LF"},
+        {13, CharacterKind::C0, "CR"},       {27, CharacterKind::C0, "ESC"},
+        {31, CharacterKind::C0, "US"},       {32, CharacterKind::Printable, ""},
+        {65, CharacterKind::Printable, ""},  {126, CharacterKind::Printable, ""},
+        {127, CharacterKind::Delete, "DEL"}, {128, CharacterKind::C1, "PAD"},
+        {132, CharacterKind::C1, "IND"},     {133, CharacterKind::C1, "NEL"},
+        {141, CharacterKind::C1, "RI"},      {151, CharacterKind::C1, "EPA"},
+        {153, CharacterKind::C1, "SGCI"},    {155, CharacterKind::C1, "CSI"},
+        {156, CharacterKind::C1, "ST"},      {159, CharacterKind::C1, "APC"},
+        {160, CharacterKind::Printable, ""}, {0xE4, CharacterKind::Printable, ""},
+        {255, CharacterKind::Printable, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.byte);
@@ -370,10 +374,10 @@ TEST(BitReadings, CharacterTable) {
     }
 }
 
-// Every byte: control exactly at 0..31, 127 and 128..159, each with a name of two or three
-// capitals or digits, and the C0 names all different.
+// Every byte: control exactly at 0..31, 127 and 128..159, each with a name of two to four
+// capitals or digits, and the 65 names all different.
 TEST(BitReadings, EveryByteAsCharacter) {
-    std::string_view c0[32];
+    std::string_view names[160];
     for (int b = 0; b < 256; ++b) {
         SCOPED_TRACE(b);
         const ByteCharacter ch = ReadCharacter(static_cast<std::uint8_t>(b));
@@ -383,15 +387,13 @@ TEST(BitReadings, EveryByteAsCharacter) {
         EXPECT_EQ(ch.abbreviation.empty(), !control);
         if (control) {
             EXPECT_GE(ch.abbreviation.size(), 2u);
-            EXPECT_LE(ch.abbreviation.size(), 3u);
+            EXPECT_LE(ch.abbreviation.size(), 4u);
             for (const char letter : ch.abbreviation) {
                 EXPECT_TRUE((letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9'));
             }
-        }
-        if (b < 32) {
-            c0[b] = ch.abbreviation;
+            names[b] = ch.abbreviation;
             for (int a = 0; a < b; ++a) {
-                EXPECT_NE(c0[a], ch.abbreviation) << a;
+                EXPECT_NE(names[a], ch.abbreviation) << a;
             }
         }
     }

@@ -8,12 +8,14 @@
 
 #include "engine/practice.h"
 #include "test_main.h"
+#include "window/digittexts.h"
 #include "window/keymap.h"
 #include "window/language.h"
 #include "window/methods/methodtexts.h"
 #include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/practice/practicetexts.h"
+#include "window/readnumber.h"
 #include "window/startoptions.h"
 #include "window/tmessagetip.h"
 #include "window/trowactions.h"
@@ -236,12 +238,51 @@ private Q_SLOTS:
         QVERIFY(WorkedMethodTexts::spoken(WorkedMethod::TwosComplement, 213, 2)
                     .startsWith(QStringLiteral("minus 43. ")));
         QCOMPARE(WorkedMethodTexts::colourWords(0x33'66CC),
-                 english() ? QStringLiteral("Red 51, green 102, blue 204")
+                 english() ? QStringLiteral("Red 51, Green 102, Blue 204")
                            : QStringLiteral("Rot 51, Grün 102, Blau 204"));
         QCOMPARE(
             WorkedMethodTexts::title(WorkedMethod::TwosComplement, engine::SignedWidth::Bits16),
             english() ? QStringLiteral("Two's complement in 16 bits")
                       : QStringLiteral("Zweierkomplement mit 16 Bit"));
+    }
+
+    // Digits in texts are grouped the language's way: German as the rows (16'777'215,
+    // 1101'1011), English by commas in decimal and a thin space in binary; the rows keep theirs.
+    void digitGroupsOfTheLanguage() {
+        const bool en = english();
+        QCOMPARE(groupedDecimal(16'777'215),
+                 en ? QStringLiteral("16,777,215") : QStringLiteral("16'777'215"));
+        QCOMPARE(signedDecimal(-8'388'608),
+                 en ? QStringLiteral("−8,388,608") : QStringLiteral("−8'388'608"));
+        QCOMPARE(groupedDecimal(999), QStringLiteral("999"));
+        engine::Task pattern;
+        pattern.kind = engine::TaskKind::BinaryToSigned;
+        pattern.from = engine::NumberSystem::Binary;
+        pattern.to = engine::NumberSystem::Decimal;
+        pattern.width = 8;
+        pattern.zahl = 0xDB;
+        QVERIFY(PracticeTexts::task(pattern, 1, PracticeTexts::Form::Shown)
+                    .contains(en ? QStringLiteral("1101\u20091011") : QStringLiteral("1101'1011")));
+        // No digit group of a text a user reads has an apostrophe in English.
+        const QStringList texts{
+            WorkedMethodTexts::written(WorkedMethod::Division, 16'777'215, 16),
+            WorkedMethodTexts::written(WorkedMethod::Horner, 16'777'215, 8),
+            WorkedMethodTexts::written(WorkedMethod::TwosComplement, 0xFF'7FFF, 2,
+                                       engine::SignedWidth::Bits24),
+            WorkedMethodTexts::written(WorkedMethod::Readings, 0x12'3456, 16),
+            PracticeTexts::levelReached(5),
+            PracticeTexts::task(pattern, 1, PracticeTexts::Form::Shown),
+            readEntry(QStringLiteral("-8388609")).reason,
+            readEntry(QStringLiteral("-200")).note,
+            readNumber(QStringLiteral("16777216")).reason,
+        };
+        static const QRegularExpression apostrophe(QStringLiteral("[0-9A-F]'[0-9A-F]"));
+        for (const QString &text : texts) {
+            QVERIFY2(text.contains(apostrophe) != en, qPrintable(text));
+        }
+        // The rows' own digits keep the apostrophe in either language.
+        window_->startWith(16'777'215, std::nullopt);
+        QVERIFY(label("Dez")->text().contains(QStringLiteral("16'777'215")));
     }
 
     // Each language divides with its own sign, the one its schools write: 213 : 8 in German,

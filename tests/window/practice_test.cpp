@@ -502,6 +502,104 @@ private Q_SLOTS:
                  QStringLiteral("Hilfe 2 von 3: Es gibt keine Überträge."));
     }
 
+    // The verdicts' words where the count of digits is the fault: a pattern of a fixed width
+    // that lacks bits, whatever they are, and a written result with digits after it.
+    void countFaultWords_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("says");
+        const int pattern = int(engine::TaskKind::SignedToBinary);
+        const int column = int(engine::TaskKind::ColumnAddition);
+        QTest::newRow("sign bit wrong")
+            << pattern << QStringLiteral("01111000")
+            << QStringLiteral("Falsch: Die 1. Ziffer von links stimmt nicht. Hilfe: F1");
+        QTest::newRow("seven bits")
+            << pattern << QStringLiteral("1111000")
+            << QStringLiteral("Falsch: Eine Ziffer fehlt, das Muster hat 8 Bit. Hilfe: F1");
+        QTest::newRow("three bits")
+            << pattern << QStringLiteral("111")
+            << QStringLiteral("Falsch: 5 Ziffern fehlen, das Muster hat 8 Bit. Hilfe: F1");
+        QTest::newRow("nine bits") << pattern << QStringLiteral("011111000")
+                                   << QStringLiteral("Falsch: eine Ziffer zu viel. Hilfe: F1");
+        QTest::newRow("written, one after")
+            << column << QStringLiteral("12120")
+            << QStringLiteral("Falsch: eine Ziffer zu viel. Hilfe: F1");
+        QTest::newRow("written, two after")
+            << column << QStringLiteral("121200")
+            << QStringLiteral("Falsch: 2 Ziffern zu viel. Hilfe: F1");
+    }
+    void countFaultWords() {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, says);
+        engine::Task task;
+        task.kind = engine::TaskKind(kind);
+        if (task.kind == engine::TaskKind::SignedToBinary) {
+            task.from = engine::NumberSystem::Decimal;
+            task.to = engine::NumberSystem::Binary;
+            task.width = 8;
+            task.zahl = 0xF8; // −8
+        } else {
+            task.from = task.to = engine::NumberSystem::BaseN;
+            task.basis = 3;
+            task.zahl = 34;   // 1021₃
+            task.second = 16; // 121₃, and the sum 1212₃
+        }
+        const QByteArray utf8 = typed.toUtf8();
+        const std::string_view text(utf8.constData(), std::size_t(utf8.size()));
+        QCOMPARE(PracticeTexts::verdict(engine::JudgeAnswer(text, task), task, text,
+                                        QStringLiteral("F1")),
+                 says);
+    }
+
+    // A fixed-width pattern is spoken with all its bits, the leading zeros too.
+    void patternsSpokenWithEveryBit_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("pattern");
+        QTest::addColumn<QString>("said");
+        const int toBinary = int(engine::TaskKind::SignedToBinary);
+        const int toSigned = int(engine::TaskKind::BinaryToSigned);
+        QTest::newRow("−118: 118 in 8 bits")
+            << toBinary << 0x8A
+            << QStringLiteral("Zweierkomplement: 118 in 8 Bit: 0 1 1 1 0 1 1 0");
+        QTest::newRow("−9: 9 in 8 bits")
+            << toBinary << 0xF7 << QStringLiteral("Zweierkomplement: 9 in 8 Bit: 0 0 0 0 1 0 0 1");
+        QTest::newRow("1000'1001 inverted")
+            << toSigned << 0x89
+            << QStringLiteral("Zweierkomplement: Vorzeichenbit 1, also negativ. Jedes Bit "
+                              "umgekehrt: 0 1 1 1 0 1 1 0");
+    }
+    void patternsSpokenWithEveryBit() {
+        QFETCH(int, kind);
+        QFETCH(int, pattern);
+        QFETCH(QString, said);
+        engine::Task task;
+        task.kind = engine::TaskKind(kind);
+        task.from = engine::GivenSystem(task.kind);
+        task.to = engine::AskedSystem(task.kind);
+        task.width = 8;
+        task.zahl = pattern;
+        QCOMPARE(PracticeTexts::firstStep(task, PracticeTexts::Form::Spoken), said);
+    }
+
+    // The echo of what was typed says a minus as the solution does ("minus 10").
+    void echoSaysTheMinus_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("hyphen-minus")
+            << QStringLiteral("-10") << QStringLiteral("Eingegeben: minus 1 0.");
+        QTest::newRow("minus sign, blank")
+            << QStringLiteral(" \u2212 37 ") << QStringLiteral("Eingegeben: minus 3 7.");
+        QTest::newRow("en dash") << QStringLiteral("\u20135")
+                                 << QStringLiteral("Eingegeben: minus 5.");
+        QTest::newRow("digits") << QStringLiteral("1 01") << QStringLiteral("Eingegeben: 1 0 1.");
+    }
+    void echoSaysTheMinus() {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        QCOMPARE(PracticeTexts::typed(typed), said);
+    }
+
     void helpsMethodReadByF6() {
         TPractice *practice = window_->practice();
         practice->start(1, 7);

@@ -7,6 +7,7 @@
 // the bits outside the width (and none with the view closed), and what a screen reader hears.
 
 #include "test_main.h"
+#include "window/methods/characternames.h"
 #include "window/methods/methodtexts.h"
 #include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSet>
 
 namespace {
 
@@ -186,6 +188,27 @@ private Q_SLOTS:
                  text);
     }
 
+    // Every printable Latin-1 character that is no letter or digit has a spoken name of its
+    // own; letters and digits are said as they stand.
+    void everyMarkHasAName() {
+        QSet<QString> names;
+        for (char16_t c = 0x21; c <= 0xFF; ++c) {
+            if (c >= 0x7F && c <= 0xA0) {
+                continue; // DEL, C1 and the no-break space are named by the readings
+            }
+            const QString name = characterName(c);
+            // ASCII's letters and digits, and the accented letters from À on.
+            const bool letterOrDigit =
+                c < 0x80 ? QChar(c).isLetterOrNumber() : c >= 0xC0 && c != 0xD7 && c != 0xF7;
+            QVERIFY2(name.isEmpty() == (letterOrDigit || c == 0xAD), qPrintable(QString(QChar(c))));
+            if (!name.isEmpty()) {
+                QVERIFY2(!names.contains(name), qPrintable(name));
+                names.insert(name);
+            }
+        }
+        QCOMPARE(names.size(), 64);
+    }
+
     // The readings: BCD with the pseudotetrads marked, the colour in words beside its swatch,
     // the characters with control characters named and never drawn.
     void readingsOfTheBits() {
@@ -218,6 +241,16 @@ private Q_SLOTS:
         QCOMPARE(WorkedMethodTexts::spoken(WorkedMethod::Readings, 0x00'1F7F, 16)
                      .section(QStringLiteral(". "), 3),
                  QStringLiteral("Zeichen: Steuerzeichen NUL, Steuerzeichen US, Steuerzeichen DEL"));
+        // C1 by its name, a mark by its name, a letter as it stands.
+        QCOMPARE(WorkedMethodTexts::spoken(WorkedMethod::Readings, 0x85'2C41, 16)
+                     .section(QStringLiteral(". "), 3),
+                 QStringLiteral("Zeichen: Steuerzeichen NEL, Komma, A"));
+        QCOMPARE(WorkedMethodTexts::spoken(WorkedMethod::Readings, 0x9B'A72E, 16)
+                     .section(QStringLiteral(". "), 3),
+                 QStringLiteral("Zeichen: Steuerzeichen CSI, Paragrafenzeichen, Punkt"));
+        QCOMPARE(
+            WorkedMethodTexts::written(WorkedMethod::Readings, 0x9F'2C80, 16).section(u'\n', -3),
+            QStringLiteral("  9F: Steuerzeichen APC\n  2C: „,“\n  80: Steuerzeichen PAD"));
         QCOMPARE(
             WorkedMethodTexts::spoken(WorkedMethod::Readings, 0xA0'AD20, 16)
                 .section(QStringLiteral(". "), 3),

@@ -107,6 +107,16 @@ private Q_SLOTS:
             Action::Error, -1, -1, "--stufe 6: Schriftlich rechnen geht auf den Stufen 1 bis 5.");
     }
 
+    // A negative --zahl keeps what it became for the window to show, as an entry says it.
+    void negativeNumberIsNoted() {
+        QCOMPARE(readStartOptions(
+                     {QStringLiteral("velmiro"), QStringLiteral("--zahl"), QStringLiteral("-5")})
+                     .zahlNote,
+                 QStringLiteral("−5 im Zweierkomplement mit 8 Bit: 251"));
+        QVERIFY(readStartOptions({QStringLiteral("velmiro"), QStringLiteral("--zahl=5")})
+                    .zahlNote.isEmpty());
+    }
+
     void commandLines() {
         QFETCH(QStringList, arguments);
         QFETCH(int, action);

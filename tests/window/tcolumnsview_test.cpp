@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScreen>
 
 using engine::WrittenOp;
@@ -64,10 +66,12 @@ private Q_SLOTS:
         QTest::newRow("1021₃ + 121₃")
             << 34 << 3 << int{BaseNRow} << int(WrittenOp::Add) << QStringLiteral("121")
             << QStringList{"Einerstelle: 1 plus 1 gleich 2",
-                           "3er-Stelle: 2 plus 2 gleich 1, Übertrag 1",
+                           "3er-Stelle: 2 plus 2 gleich 4, das ist 11 zur Basis 3: schreibe 1, "
+                           "Übertrag 1",
                            "9er-Stelle: 0 plus 1 plus Übertrag 1 gleich 2",
                            "27er-Stelle: 1 plus 0 gleich 1", "Ergebnis: 1212 (dezimal 50)"}
-            << QStringList{"Ones place: 1 plus 1 equals 2", "3s place: 2 plus 2 equals 1, carry 1",
+            << QStringList{"Ones place: 1 plus 1 equals 2",
+                           "3s place: 2 plus 2 equals 4, which is 11 in base 3: write 1, carry 1",
                            "9s place: 0 plus 1 plus carry 1 equals 2",
                            "27s place: 1 plus 0 equals 1", "Result: 1212 (decimal 50)"};
         QTest::newRow("binary 1010 − 0111 by the complement")
@@ -81,8 +85,18 @@ private Q_SLOTS:
                            "Ones place: 0 plus 1 equals 1"};
         QTest::newRow("0 − 1 below zero")
             << 0 << 7 << int{DecRow} << int(WrittenOp::Subtract) << QStringLiteral("1")
-            << QStringList{"Einerstelle: 0 minus 1 gleich 9, Übertrag 1"}
-            << QStringList{"Ones place: 0 minus 1 equals 9, borrow 1"};
+            << QStringList{"Einerstelle: 10 minus 1 gleich 9 (1 geborgt)"}
+            << QStringList{"Ones place: 10 minus 1 equals 9 (1 borrowed)"};
+        QTest::newRow("7 + 5 and 3 − 6 in hexadecimal")
+            << 0x73 << 7 << int{HexRow} << int(WrittenOp::Subtract) << QStringLiteral("16")
+            << QStringList{"Einerstelle: 13 minus 6 gleich D (1 geborgt)",
+                           "16er-Stelle: 7 minus 1 minus Übertrag 1 gleich 5"}
+            << QStringList{"Ones place: 13 minus 6 equals D (1 borrowed)",
+                           "16s place: 7 minus 1 minus borrow 1 equals 5"};
+        QTest::newRow("decimal carry")
+            << 7 << 7 << int{DecRow} << int(WrittenOp::Add) << QStringLiteral("5")
+            << QStringList{"Einerstelle: 7 plus 5 gleich 12: schreibe 2, Übertrag 1"}
+            << QStringList{"Ones place: 7 plus 5 equals 12: write 2, carry 1"};
         QTest::newRow("AND in 24 bits, B in hexadecimal")
             << 0xF0F0F0 << 7 << int{HexRow} << int(WrittenOp::And) << QStringLiteral("0FF00F")
             << QStringList{"Einerstelle: 0 UND 1 gleich 0"}
@@ -114,6 +128,141 @@ private Q_SLOTS:
         }
     }
 
+    // What a screen reader hears of a whole task: each number spelled as its row spells it,
+    // decimal whole and any other base digit by digit, never a base-3 "200" as two hundred.
+    void spokenSummaries_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("base 3") << 34 << 16 << int(WrittenOp::Subtract) << 3
+                                << QStringLiteral("1 0 2 1 minus 1 2 1 gleich 2 0 0");
+        QTest::newRow("hexadecimal") << 0xF0 << 0x10 << int(WrittenOp::Add) << 16
+                                     << QStringLiteral("F 0 plus 1 0 gleich 1 0 0");
+        QTest::newRow("decimal") << 1000 << 1 << int(WrittenOp::Subtract) << 10
+                                 << QStringLiteral("1000 minus 1 gleich 999");
+        QTest::newRow("AND") << 12 << 10 << int(WrittenOp::And) << 2
+                             << QStringLiteral("1 1 0 0 UND 1 0 1 0 gleich 1 0 0 0");
+        QTest::newRow("shift") << 3 << 2 << int(WrittenOp::ShiftLeft) << 2
+                               << QStringLiteral("1 1 um 2 nach links verschoben gleich 1 1 0 0");
+        QTest::newRow("overflow")
+            << engine::MaxZahl << 1 << int(WrittenOp::Add) << 10
+            << QStringLiteral("16777215 plus 1 gleich Überlauf: 16'777'216 ist größer als "
+                              "16'777'215");
+    }
+    void spokenSummaries() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, op);
+        QFETCH(int, base);
+        QFETCH(QString, german);
+        if (::english()) {
+            QSKIP("the German words are the ones compared");
+        }
+        QCOMPARE(ColumnTexts::spokenSummary(
+                     engine::WriteColumns(a, b, WrittenOp(op), std::uint8_t(base))),
+                 german);
+    }
+
+    // Every column's sentence, for many columns in every base, states a true equation: read
+    // back, its numbers add up (or subtract) to what it says, the digit written and the carry
+    // are the column's, and the carried sum or borrowed top digit is written in the base.
+    void columnWordsAreTrue() {
+        const bool en = ::english();
+        // X plus|minus Y [plus|minus carry C] equals Z, then what is written and carried.
+        const QString digits = QStringLiteral("[0-9A-F]+");
+        const QRegularExpression sentence(
+            QStringLiteral("^(%1) (plus|minus) (%1)(?: (?:plus|minus) %2 (%1))? %3 (%1)"
+                           "(?:%4|%5|%6)?$")
+                .arg(digits, en ? QStringLiteral("(?:carry|borrow)") : QStringLiteral("Übertrag"),
+                     en ? QStringLiteral("equals") : QStringLiteral("gleich"),
+                     en ? QStringLiteral(", which is (%1) in base (\\d+): write (%1), carry (%1)")
+                              .arg(digits)
+                        : QStringLiteral(
+                              ", das ist (%1) zur Basis (\\d+): schreibe (%1), Übertrag (%1)")
+                              .arg(digits),
+                     en ? QStringLiteral(": write (%1), carry (%1)").arg(digits)
+                        : QStringLiteral(": schreibe (%1), Übertrag (%1)").arg(digits),
+                     en ? QStringLiteral(" \\((%1) borrowed\\)").arg(digits)
+                        : QStringLiteral(" \\((%1) geborgt\\)").arg(digits)));
+        QVERIFY(sentence.isValid());
+        QRandomGenerator random(20270103);
+        int carried = 0;
+        int borrowed = 0;
+        for (int base = 2; base <= 16; ++base) {
+            for (const WrittenOp op :
+                 {WrittenOp::Add, WrittenOp::Subtract, WrittenOp::ComplementSubtract}) {
+                if (op == WrittenOp::ComplementSubtract && base != 2) {
+                    continue;
+                }
+                for (int n = 0; n < 60; ++n) {
+                    const int a = random.bounded(engine::MaxZahl + 1) >> random.bounded(24);
+                    const int b = random.bounded(engine::MaxZahl + 1) >> random.bounded(24);
+                    const engine::WrittenColumns w =
+                        engine::WriteColumns(a, b, op, std::uint8_t(base));
+                    for (int i = 0; i < w.count; ++i) {
+                        const engine::WrittenColumn &c = w.columns[std::size_t(i)];
+                        const QString line = ColumnTexts::spokenColumn(w, i);
+                        const QString place = ColumnTexts::placeName(w, i) + QStringLiteral(": ");
+                        QVERIFY2(line.startsWith(place), qPrintable(line));
+                        if (!c.hasA && !c.hasB) {
+                            continue; // a carry alone: "Übertrag 1 gleich 1"
+                        }
+                        const QRegularExpressionMatch m = sentence.match(line.mid(place.size()));
+                        QVERIFY2(m.hasMatch(), qPrintable(line));
+                        const auto in = [base](const QString &t) {
+                            bool ok = false;
+                            const int v = t.toInt(&ok, base);
+                            return ok ? v : -1;
+                        };
+                        const bool add = op != WrittenOp::Subtract;
+                        QCOMPARE(m.captured(2),
+                                 add ? QStringLiteral("plus") : QStringLiteral("minus"));
+                        const int x = in(m.captured(1));
+                        const int y = in(m.captured(3));
+                        const int carryIn = m.captured(4).isEmpty() ? 0 : in(m.captured(4));
+                        QCOMPARE(y, int(c.b));
+                        QCOMPARE(carryIn, int(c.carryIn));
+                        // The digit written and the carry going out.
+                        const QString written = !m.captured(8).isEmpty()    ? m.captured(8)
+                                                : !m.captured(10).isEmpty() ? m.captured(10)
+                                                                            : m.captured(5);
+                        const QString out = !m.captured(9).isEmpty()    ? m.captured(9)
+                                            : !m.captured(11).isEmpty() ? m.captured(11)
+                                                                        : m.captured(12);
+                        QCOMPARE(in(written), int(c.digit));
+                        QCOMPARE(out.isEmpty() ? 0 : in(out), int(c.carryOut));
+                        if (add) {
+                            QCOMPARE(x, int(c.a));
+                            const int sum = x + y + carryIn;
+                            if (c.carryOut != 0) {
+                                ++carried;
+                                // The sum in decimal, then in the base: carry, digit.
+                                QCOMPARE(m.captured(5).toInt(), sum);
+                                const QString inBase = base == 10 ? m.captured(5) : m.captured(6);
+                                if (base != 10) {
+                                    QCOMPARE(m.captured(7).toInt(), base);
+                                }
+                                QCOMPARE(in(inBase), sum);
+                                QCOMPARE(inBase, out + written);
+                            } else {
+                                QCOMPARE(in(m.captured(5)), sum);
+                                QVERIFY(sum < base);
+                            }
+                        } else {
+                            // The top digit, with the borrowed one before it in the base.
+                            QCOMPARE(x, int(c.a) + base * int(c.carryOut));
+                            borrowed += c.carryOut;
+                            QCOMPARE(in(m.captured(5)), x - y - carryIn);
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY(carried > 100 && borrowed > 100);
+    }
+
     // Only keys: open, type B, choose the operation, adopt, close; the focus comes back.
     void keyboardOnly() {
         setBasis(3);
@@ -127,9 +276,14 @@ private Q_SLOTS:
         QCOMPARE(view->operation(), WrittenOp::Add);
         pressInView(Qt::Key_F8);
         QCOMPARE(view->operation(), WrittenOp::Subtract);
-        QVERIFY2(announced().contains(u"1021 − 121 = 200"), qPrintable(announced()));
+        // Heard with the digits spelled as the base row spells them, not as decimal numbers.
+        QVERIFY2(announced().contains(english() ? u"1 0 2 1 minus 1 2 1 equals 2 0 0"
+                                                : u"1 0 2 1 minus 1 2 1 gleich 2 0 0"),
+                 qPrintable(announced()));
         pressInView(Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(track()->position(), 18); // 1021₃ − 121₃ = 200₃
+        QCOMPARE(announced(), english() ? QStringLiteral("Adopted: 2 0 0")
+                                        : QStringLiteral("Übernommen: 2 0 0"));
         QCOMPARE(text("BaseN").trimmed(), QStringLiteral("200"));
         QCOMPARE(view->columns().a, 18); // A follows the adopted number
         pressInView(Qt::Key_Escape);

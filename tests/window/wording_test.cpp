@@ -167,6 +167,44 @@ private Q_SLOTS:
         }
     }
 
+    // An entry: a sign that is no minus is named, also where it looks like one; a negative
+    // number says what it became and the number the rows show.
+    void entryWords_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("zahl"); // -1: refused
+        QTest::addColumn<QString>("says");
+        const QString only =
+            QStringLiteral("Als Vorzeichen gilt nur ein Minus vor der Zahl, nicht ");
+        QTest::newRow("plus") << QStringLiteral("+5") << -1 << only + QStringLiteral("ein Plus.");
+        QTest::newRow("full-width plus") << QStringLiteral("\uFF0B5") << -1
+                                         << only + QStringLiteral("ein breites Plus (U+FF0B).");
+        QTest::newRow("full-width minus") << QStringLiteral("\uFF0D5") << -1
+                                          << only + QStringLiteral("ein breites Minus (U+FF0D).");
+        QTest::newRow("small minus") << QStringLiteral("\uFE635") << -1
+                                     << only + QStringLiteral("ein kleines Minus (U+FE63).");
+        QTest::newRow("figure dash") << QStringLiteral(" \u20125") << -1
+                                     << only + QStringLiteral("ein Ziffernstrich (U+2012).");
+        QTest::newRow("two minus")
+            << QStringLiteral("--5") << -1 << only + QStringLiteral("ein zweites Minus.");
+        QTest::newRow("minus, then minus sign")
+            << QStringLiteral("- \u22125") << -1 << only + QStringLiteral("ein zweites Minus.");
+        QTest::newRow("minus, then plus")
+            << QStringLiteral("-+5") << -1 << only + QStringLiteral("ein Plus.");
+        QTest::newRow("-5") << QStringLiteral("-5") << 251
+                            << QStringLiteral("−5 im Zweierkomplement mit 8 Bit: 251");
+        QTest::newRow("-200") << QStringLiteral("\u2212200") << 65336
+                              << QStringLiteral("−200 im Zweierkomplement mit 16 Bit: 65'336");
+        QTest::newRow("5") << QStringLiteral("5") << 5 << QString();
+    }
+    void entryWords() {
+        QFETCH(QString, typed);
+        QFETCH(int, zahl);
+        QFETCH(QString, says);
+        const ReadNumber read = readEntry(typed);
+        QCOMPARE(read.value.value_or(-1), zahl);
+        QCOMPARE(zahl < 0 ? read.reason : read.note, says);
+    }
+
     void reasonForAResultThatDoesNotFitTheText_data() {
         QTest::addColumn<int>("error");
         QTest::addColumn<int>("base");

@@ -518,18 +518,19 @@ private Q_SLOTS:
             int zahl;
             QString message;
         } cases[] = {
-            {"-1", "-1", 255, "−1 im Zweierkomplement mit 8 Bit"},
-            {"-128", "-128", 128, "−128 im Zweierkomplement mit 8 Bit"},
-            {"-129", "-129", 65407, "−129 im Zweierkomplement mit 16 Bit"},
-            {"-32'768", "-32'768", 32768, "−32'768 im Zweierkomplement mit 16 Bit"},
-            {"-32'769", "-32769", 0xFF7FFF, "−32'769 im Zweierkomplement mit 24 Bit"},
-            {"-8'388'608", "-8'388'608", 8388608, "−8'388'608 im Zweierkomplement mit 24 Bit"},
+            {"-1", "-1", 255, "−1 im Zweierkomplement mit 8 Bit: 255"},
+            {"-128", "-128", 128, "−128 im Zweierkomplement mit 8 Bit: 128"},
+            {"-129", "-129", 65407, "−129 im Zweierkomplement mit 16 Bit: 65'407"},
+            {"-32'768", "-32'768", 32768, "−32'768 im Zweierkomplement mit 16 Bit: 32'768"},
+            {"-32'769", "-32769", 0xFF7FFF, "−32'769 im Zweierkomplement mit 24 Bit: 16'744'447"},
+            {"-8'388'608", "-8'388'608", 8388608,
+             "−8'388'608 im Zweierkomplement mit 24 Bit: 8'388'608"},
             {"-8'388'609", "-8388609", -1, "Zu klein: mindestens −8'388'608"},
             {"-0", "-0", 0, ""},
-            {"U+2212", minus + QLatin1Char('5'), 251, "−5 im Zweierkomplement mit 8 Bit"},
-            {"blank after the minus", "- 5", 251, "−5 im Zweierkomplement mit 8 Bit"},
+            {"U+2212", minus + QLatin1Char('5'), 251, "−5 im Zweierkomplement mit 8 Bit: 251"},
+            {"blank after the minus", "- 5", 251, "−5 im Zweierkomplement mit 8 Bit: 251"},
             {"en dash", QString(QChar(0x2013)) + QStringLiteral("200"), 65336,
-             "−200 im Zweierkomplement mit 16 Bit"},
+             "−200 im Zweierkomplement mit 16 Bit: 65'336"},
         };
         for (const char *way : {"entry", "Strg+V", "decimal row"}) {
             for (const auto &c : cases) {
@@ -625,6 +626,9 @@ private Q_SLOTS:
         QCOMPARE(line->text(), QStringLiteral("47"));
         QCOMPARE(line->selectedText(), QStringLiteral("47"));
         QVERIFY(entry->reason().isEmpty());
+        // Before anything is typed, the range, the negative part too.
+        QCOMPARE(entry->findChild<QLabel *>(QStringLiteral("Grund"))->text(),
+                 QStringLiteral("−8'388'608 bis 16'777'215 (#FFFFFF)"));
 
         QTest::keyClicks(line, QStringLiteral("#ABCDEG"));
         QVERIFY2(entry->reason().contains(QStringLiteral("„G“")), qPrintable(entry->reason()));

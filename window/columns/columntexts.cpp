@@ -4,6 +4,7 @@
 #include "window/columns/columntexts.h"
 
 #include "window/digittexts.h"
+#include "window/numberrows.h"
 
 using engine::WrittenColumn;
 using engine::WrittenColumns;
@@ -113,19 +114,31 @@ QString ColumnTexts::spokenColumn(const WrittenColumns &w, int column) {
     case WrittenOp::Subtract: {
         const bool add = w.op != WrittenOp::Subtract;
         if (!c.hasA && !c.hasB) {
-            line = tr("%1: Übertrag %2 gleich %3").arg(place, digitChar(c.carryIn), d);
-        } else if (c.carryIn != 0) {
+            return tr("%1: Übertrag %2 gleich %3").arg(place, digitChar(c.carryIn), d);
+        }
+        // Each sentence is a true equation, as the board works the column. An addition that
+        // carries says its sum as a number, then in the base: its last digit is written, the
+        // rest carried. A subtraction that borrows takes one of the next place: the top digit
+        // with that 1 before it, in the base's digits ("12 minus 7" in decimal).
+        const bool carries = add && c.carryOut != 0;
+        const bool borrows = !add && c.carryOut != 0;
+        const QString left = borrows ? digitChar(c.carryOut) + a : a;
+        const QString equals = carries ? QString::number(c.a + c.b + c.carryIn) : d;
+        if (c.carryIn != 0) {
             line = (add ? tr("%1: %2 plus %3 plus Übertrag %4 gleich %5")
                         : tr("%1: %2 minus %3 minus Übertrag %4 gleich %5"))
-                       .arg(place, a, b, digitChar(c.carryIn), d);
+                       .arg(place, left, b, digitChar(c.carryIn), equals);
         } else {
             line = (add ? tr("%1: %2 plus %3 gleich %4") : tr("%1: %2 minus %3 gleich %4"))
-                       .arg(place, a, b, d);
+                       .arg(place, left, b, equals);
         }
-        if (c.carryOut != 0) {
-            line +=
-                add ? tr(", Übertrag %1").arg(digitChar(c.carryOut))
-                    : tr(", Übertrag %1", "the borrow of a subtraction").arg(digitChar(c.carryOut));
+        if (carries) {
+            const QString carry = digitChar(c.carryOut);
+            line += w.base == 10 ? tr(": schreibe %1, Übertrag %2").arg(d, carry)
+                                 : tr(", das ist %1 zur Basis %2: schreibe %3, Übertrag %4")
+                                       .arg(carry + d, QString::number(w.base), d, carry);
+        } else if (borrows) {
+            line += tr(" (%1 geborgt)").arg(digitChar(c.carryOut));
         }
         return line;
     }
@@ -195,4 +208,45 @@ QString ColumnTexts::summary(const WrittenColumns &w) {
         w.op == WrittenOp::ComplementSubtract ? QStringLiteral("−") : ColumnTexts::sign(w.op);
     const QString result = w.fits() ? rowDigits(w.exact, w.base, 0) : outcome(w);
     return QStringLiteral("%1 %2 %3 = %4").arg(a, sign, b, result);
+}
+
+QString ColumnTexts::spokenNumber(std::int64_t value, std::uint8_t base) {
+    const QString digits = rowDigits(value, base, 0);
+    return base == 10 ? spokenDecimal(digits) : spokenDigits(digits);
+}
+
+QString ColumnTexts::spokenSummary(const WrittenColumns &w) {
+    const QString a = spokenNumber(w.a, w.base);
+    const QString result =
+        w.fits() ? spokenNumber(w.exact & engine::MaxZahl, w.op == WrittenOp::Not ? 2 : w.base)
+                 : outcome(w);
+    switch (w.op) {
+    case WrittenOp::Not:
+        return tr("NICHT %1 gleich %2").arg(a, result);
+    case WrittenOp::ShiftLeft:
+        return tr("%1 um %2 nach links verschoben gleich %3").arg(a).arg(w.b).arg(result);
+    case WrittenOp::ShiftRight:
+        return tr("%1 um %2 nach rechts verschoben gleich %3").arg(a).arg(w.b).arg(result);
+    case WrittenOp::Add:
+    case WrittenOp::Subtract:
+    case WrittenOp::ComplementSubtract:
+    case WrittenOp::And:
+    case WrittenOp::Or:
+    case WrittenOp::Xor:
+        break;
+    }
+    const QString b = spokenNumber(w.b, w.base);
+    switch (w.op) {
+    case WrittenOp::Add:
+        return tr("%1 plus %2 gleich %3").arg(a, b, result);
+    case WrittenOp::And:
+        return tr("%1 UND %2 gleich %3").arg(a, b, result);
+    case WrittenOp::Or:
+        return tr("%1 ODER %2 gleich %3").arg(a, b, result);
+    case WrittenOp::Xor:
+        return tr("%1 Exklusiv-ODER %2 gleich %3").arg(a, b, result);
+    default:
+        break;
+    }
+    return tr("%1 minus %2 gleich %3").arg(a, b, result);
 }

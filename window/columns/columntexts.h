@@ -35,7 +35,9 @@ public:
     static QString rowDigits(std::int64_t value, std::uint8_t base, int columns);
     // A column's place in words: "Einerstelle", "8er-Stelle".
     static QString placeName(const engine::WrittenColumns &w, int column);
-    // One column for a screen reader: "Einerstelle: 1 plus 1 gleich 0, Übertrag 1".
+    // One column for a screen reader, a true equation as the board works it: "3er-Stelle: 2 plus
+    // 2 gleich 4, das ist 11 zur Basis 3: schreibe 1, Übertrag 1", "Einerstelle: 12 minus 7
+    // gleich 5 (1 geborgt)".
     static QString spokenColumn(const engine::WrittenColumns &w, int column);
     // The result, or why it is none of the window's numbers.
     static QString outcome(const engine::WrittenColumns &w);
@@ -44,4 +46,9 @@ public:
     static QStringList spokenLines(const engine::WrittenColumns &w);
     // The task in one line: "1021 + 121 = 1212".
     static QString summary(const engine::WrittenColumns &w);
+    // The same for a screen reader, the numbers spelled as the rows are: decimal whole, any
+    // other base digit by digit ("1 0 2 1 minus 1 2 1 gleich 2 0 0").
+    static QString spokenSummary(const engine::WrittenColumns &w);
+    // A number of the board in `base`, spelled as the row in that base is.
+    static QString spokenNumber(std::int64_t value, std::uint8_t base);
 };

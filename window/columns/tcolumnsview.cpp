@@ -264,7 +264,7 @@ void TColumnsView::fitText() {
 }
 
 QString TColumnsView::opening() const {
-    return tr("%1: %2").arg(ColumnTexts::name(operation()), ColumnTexts::summary(columns_));
+    return tr("%1: %2").arg(ColumnTexts::name(operation()), ColumnTexts::spokenSummary(columns_));
 }
 
 void TColumnsView::setScale(qreal factor) {
@@ -306,7 +306,7 @@ void TColumnsView::adopt() {
     }
     const std::int32_t result = columns_.result();
     emit adopted(result);
-    emit announced(tr("Übernommen: %1").arg(ColumnTexts::rowDigits(result, columns_.base, 0)));
+    emit announced(tr("Übernommen: %1").arg(ColumnTexts::spokenNumber(result, columns_.base)));
 }
 
 void TColumnsView::placeBeside() {

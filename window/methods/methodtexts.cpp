@@ -7,6 +7,7 @@
 #include "engine/place_values.h"
 #include "engine/worked_methods.h"
 #include "window/digittexts.h"
+#include "window/methods/characternames.h"
 
 #include <QStringList>
 
@@ -31,7 +32,7 @@ QString spelled(const QString &digits) {
 QString rowGrouped(QString digits, unsigned base) {
     if (base == 2) {
         for (qsizetype at = digits.size() - 4; at > 0; at -= 4) {
-            digits.insert(at, u'\'');
+            digits.insert(at, groupMark(2));
         }
     }
     return digits;
@@ -495,7 +496,12 @@ QString characterText(const engine::ByteCharacter &c, bool spoken) {
         break;
     }
     const QString character(QChar(c.codePoint));
-    return spoken ? character : WorkedMethodTexts::tr("„%1“").arg(character);
+    if (spoken) {
+        // A mark alone is passed over or heard as a pause: it is said by its name.
+        const QString name = characterName(c.codePoint);
+        return name.isEmpty() ? character : name;
+    }
+    return WorkedMethodTexts::tr("„%1“").arg(character);
 }
 
 QString hexByte(unsigned byte) {

@@ -19,13 +19,17 @@ using engine::ScoreGroup;
 
 namespace {
 
-// What was typed, character by character, as a screen reader spells a row.
+// What was typed, character by character, as a screen reader spells a row; a minus as the
+// entry takes it (hyphen-minus, minus sign, en dash) is said as the solution says it.
 QString spelled(const QString &typed) {
     QString spaced;
     for (const QChar c : typed.trimmed()) {
-        if (!c.isSpace()) {
-            spaced += spaced.isEmpty() ? QString(c) : QStringLiteral(" ") + c;
+        if (c.isSpace()) {
+            continue;
         }
+        const bool minus = c == u'-' || c == QChar(0x2212) || c == QChar(0x2013);
+        const QString said = minus ? PracticeTexts::tr("minus") : QString(c);
+        spaced += spaced.isEmpty() ? said : QStringLiteral(" ") + said;
     }
     return spaced;
 }
@@ -41,14 +45,19 @@ QString digitsOf(std::int32_t zahl, std::uint8_t base, NumberSystem system,
 }
 
 // A two's complement pattern with all its bits, grouped by four as the binary row groups them
-// ("1101'1011"); spoken, bit by bit.
+// ("1101'1011", in English with a thin space); spoken, bit by bit, all of them.
 QString bitsOf(std::int32_t pattern, int bits, PracticeTexts::Form form) {
     QString digits = QString::number(pattern, 2).rightJustified(bits, u'0');
     if (form == PracticeTexts::Form::Spoken) {
-        return spokenDigits(digits);
+        // Every bit of the width, the leading zeros too: they are part of the pattern.
+        QStringList spelled;
+        for (const QChar bit : std::as_const(digits)) {
+            spelled << QString(bit);
+        }
+        return spelled.join(u' ');
     }
     for (qsizetype at = digits.size() - 4; at > 0; at -= 4) {
-        digits.insert(at, u'\'');
+        digits.insert(at, groupMark(2));
     }
     return digits;
 }
@@ -288,6 +297,17 @@ QString PracticeTexts::verdict(const engine::AnswerJudgement &judgement, const e
             return tr("Falsch: Links fehlen Ziffern, ab der %1. von rechts. Hilfe: %2")
                 .arg(judgement.digit)
                 .arg(hintKey);
+        }
+        if (judgement.missing != 0) {
+            // A pattern of a fixed width: the count is wrong, wherever the gap is.
+            return judgement.missing == 1
+                       ? tr("Falsch: Eine Ziffer fehlt, das Muster hat %1 Bit. Hilfe: %2")
+                             .arg(task.width)
+                             .arg(hintKey)
+                       : tr("Falsch: %1 Ziffern fehlen, das Muster hat %2 Bit. Hilfe: %3")
+                             .arg(judgement.missing)
+                             .arg(task.width)
+                             .arg(hintKey);
         }
         return tr("Falsch: Ab der %1. Ziffer fehlen Ziffern. Hilfe: %2")
             .arg(judgement.digit)
