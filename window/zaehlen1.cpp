@@ -155,6 +155,14 @@ void TZaehlen::wireFeatures() {
     connect(practice_, &TPractice::holdWanted, columns_, &TColumns::setHeld);
 
     connect(rowCover_, &TRowCover::changed, workedSteps_, &TWorkedSteps::setWithheld);
+    // A screen reader learns no more of a covered row than the eye: the slider tells no value,
+    // and the last announcement, which may have read the number, leaves the tree.
+    connect(rowCover_, &TRowCover::changed, TrackZahl, &TTrackBar::setCovered);
+    connect(rowCover_, &TRowCover::changed, this, [this](bool anyCovered) {
+        if (anyCovered && announcer_) {
+            announcer_->clear();
+        }
+    });
     connect(rowCover_, &TRowCover::changed, digitTouch_, &TDigitTouch::coversChanged);
     connect(rowActions_, &TRowActions::fillingRowMenu, digitTouch_, &TDigitTouch::addTo);
     connect(rowActions_, &TRowActions::fillingRowMenu, worksheets_, &TWorksheets::addTo);

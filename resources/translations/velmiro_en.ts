@@ -1035,9 +1035,20 @@
         <source>Mit Vorzeichen kopieren (%1 Bit): %2</source>
         <translation>Copy with sign (%1 bits): %2</translation>
     </message>
+    <message>
+        <source>Kopieren (abgedeckt)</source>
+        <translation>Copy (covered)</translation>
+    </message>
 </context>
 <context>
     <name>TRowCover</name>
+    <message>
+        <source>abgedeckt</source>
+        <translation>covered</translation>
+    </message>
+</context>
+<context>
+    <name>TTrackBar</name>
     <message>
         <source>abgedeckt</source>
         <translation>covered</translation>

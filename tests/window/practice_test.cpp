@@ -744,11 +744,40 @@ private Q_SLOTS:
             QApplication::sendEvent(row, &tip);
             QVERIFY(!QToolTip::isVisible());
         }
-        // Copy keys copy no covered row.
+        // Copy keys copy no covered row, nor does its menu, by mouse or by the keyboard's menu:
+        // its copy entries are disabled or absent.
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QTest::keyClick(window_->windowHandle(), Qt::Key_B,
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        menu = openRowMenu(QStringLiteral("Bin"));
+        QVERIFY(menu);
+        int copies = 0;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(u"Kopieren")) {
+                ++copies;
+                QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+                QCOMPARE(action->text(), QStringLiteral("Kopieren (abgedeckt)"));
+                action->trigger();
+            }
+        }
+        QCOMPARE(copies, 1);
+        menu->close();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Menu);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        copies = 0;
+        for (QAction *entry : menu->actions()) {
+            for (QAction *action : entry->menu() ? entry->menu()->actions() : QList<QAction *>()) {
+                if (action->text().startsWith(u"Kopieren")) {
+                    ++copies;
+                    QCOMPARE(action->isEnabled(), !entry->text().startsWith(u"Binär"));
+                }
+            }
+        }
+        QVERIFY(copies >= 4);
+        menu->close();
         QTest::keyClick(window_->windowHandle(), Qt::Key_S);
         QTest::keyClick(window_->windowHandle(), Qt::Key_W);
         QVERIFY(!window_->workedSteps()->view() || !window_->workedSteps()->view()->row());

@@ -188,6 +188,9 @@ void TWorkedSteps::setScale(qreal factor) {
 void TWorkedSteps::setWithheld(bool withheld) {
     if (withheld && !withheld_) {
         close();
+        if (view_) {
+            view_->forget();
+        }
     }
     withheld_ = withheld;
     markWidth(); // a covered binary row shows no marks
