@@ -893,6 +893,10 @@
         <source>Übernommen: %1</source>
         <translation>Adopted: %1</translation>
     </message>
+    <message>
+        <source>Nicht übernommen: %1</source>
+        <translation>Not adopted: %1</translation>
+    </message>
 </context>
 <context>
     <name>TDigitTouch</name>
