@@ -308,17 +308,31 @@ private Q_SLOTS:
         }
     }
 
-    // Closed while a row is covered, and not opened by its key then.
+    // Closed while a row is covered, and not opened by its key then; the closed view, still in
+    // the accessibility tree, keeps no word or name that tells the number.
     void withheldWhileCovered() {
+        track()->setPosition(213);
         TColumnsView *view = openByKey();
         QVERIFY(view);
+        view->setRow(DecRow);
+        QTRY_VERIFY(!view->textPending());
+        QVERIFY(view->spoken()->toPlainText().endsWith(u"214 (dezimal 214)") ||
+                view->spoken()->toPlainText().endsWith(u"214 (decimal 214)"));
+        QVERIFY(view->board()->accessibleName().contains(u"213"));
         window_->rowCover()->coverNext();
         QVERIFY(!view->isVisible());
+        QCOMPARE(view->spoken()->toPlainText(), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(view->board())->text(QAccessible::Name),
+                 QString());
+        QCOMPARE(view->field()->accessibleDescription(), QString());
         pressInWindow(Qt::Key_F7);
         QVERIFY(!view->isVisible());
         window_->rowCover()->uncoverAll();
         pressInWindow(Qt::Key_F7);
         QVERIFY(view->isVisible());
+        QTRY_VERIFY(!view->textPending());
+        QCOMPARE(view->spoken()->toPlainText(),
+                 ColumnTexts::spokenLines(view->columns()).join(u'\n'));
     }
 
     // The zoom: the board's digits and the view's texts grow with it, also for a view made

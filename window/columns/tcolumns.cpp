@@ -75,7 +75,8 @@ void TColumns::addTo(QMenu *menu, const TLabel *row) {
     if (withheld()) {
         return;
     }
-    QAction *action = menu->addAction(tr("Schriftlich rechnen …"), this, [this, row] { openFor(row); });
+    QAction *action =
+        menu->addAction(tr("Schriftlich rechnen …"), this, [this, row] { openFor(row); });
     if (const ui::KeyBinding *key = ui::bindingFor(ui::KeyCommand::Columns)) {
         ui::setMenuKey(action, *key);
     }
@@ -98,6 +99,9 @@ void TColumns::setCovered(bool covered) {
     covered_ = covered;
     if (withheld()) {
         close();
+    }
+    if (covered && view_) {
+        view_->forget();
     }
 }
 

@@ -305,6 +305,12 @@ void TColumnsView::open() {
     field_->selectAll();
 }
 
+void TColumnsView::forget() {
+    spoken_->clear();
+    board_->setAccessibleName(QString());
+    field_->setAccessibleDescription(QString());
+}
+
 void TColumnsView::adopt() {
     if (!refusal_.isEmpty()) {
         const QString why = tr("Nicht übernommen: %1").arg(refusal_);

@@ -72,6 +72,9 @@ public:
 
     // Shows the view beside the main window, activated, the focus in B's field.
     void open();
+    // Empties the closed view's words and names: a hidden window stays in the accessibility
+    // tree, and they would tell the number that a covered row hides. open() writes them anew.
+    void forget();
     // Puts the result into the window where it is one of its numbers.
     void adopt();
     void setVisible(bool visible) override;
