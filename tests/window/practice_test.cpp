@@ -243,6 +243,9 @@ private Q_SLOTS:
             for (const char *name : {"BaseN", "Hex", "Dez", toBinary ? "Bin" : "Dez"}) {
                 QVERIFY2(label(QString::fromLatin1(name))->isCovered(), name);
             }
+            // A given pattern stands in the binary row with its width marked: its sign bit,
+            // and the 24 − width bits left of it struck through.
+            expectWidthMarked(toBinary ? 0 : bits);
             const int kind = toBinary ? 0 : 1;
             if (!helped[kind]) {
                 // A near miss first: the sign alone, or the pattern without its one added.
@@ -301,6 +304,7 @@ private Q_SLOTS:
         QTest::keyClick(practice->answer(), Qt::Key_U);
         QVERIFY(!practice->active());
         QCOMPARE(window_->state().Zahl, 4321);
+        expectWidthMarked(0);
     }
 
     // The practice menu switches to two's complement and back: a new sitting of that kind.
@@ -465,6 +469,7 @@ private Q_SLOTS:
         QTest::keyClick(practice->answer(), Qt::Key_U);
         QVERIFY(!practice->active());
         QCOMPARE(window_->state().Zahl, 4321);
+        expectWidthMarked(0);
     }
 
     // While a task stands, F6 opens no worked method (it would show the answer), but the one
@@ -802,6 +807,34 @@ private Q_SLOTS:
     }
 
 private:
+    // The binary row marks a width of `bits` (0: no marks): the sign bit is the bits-th digit
+    // from the right, and every digit left of it, and only those, is struck through.
+    void expectWidthMarked(int bits) const {
+        const TLabel *bin = label(QStringLiteral("Bin"));
+        if (bits == 0) {
+            QCOMPARE(bin->signGlyph(), -1);
+            QCOMPARE(bin->outsideGlyphs(), quint64{0});
+            return;
+        }
+        const QString text = bin->text();
+        int sign = -1;
+        quint64 left = 0;
+        for (int i = int(text.size()) - 1, place = 0; i >= 0; --i) {
+            if (text[i] == u'0' || text[i] == u'1') {
+                if (place == bits - 1) {
+                    sign = i;
+                } else if (place >= bits) {
+                    left |= quint64{1} << i;
+                }
+                ++place;
+            }
+        }
+        QVERIFY2(sign >= 0, qPrintable(text));
+        QCOMPARE(bin->signGlyph(), sign);
+        QCOMPARE(bin->outsideGlyphs(), left);
+        QCOMPARE(qPopulationCount(left), uint(24 - bits));
+    }
+
     QString solution(const TPractice *practice) const {
         const auto digits = engine::Solution(practice->task());
         return QString::fromLatin1(digits.view().data(), qsizetype(digits.size()));

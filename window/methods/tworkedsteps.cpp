@@ -225,19 +225,24 @@ void TWorkedSteps::nextSignedWidth() {
     }
 }
 
+void TWorkedSteps::markPatternWidth(int bits) {
+    patternBits_ = bits;
+    markWidth();
+}
+
 void TWorkedSteps::markWidth() {
     TLabel *binary = rows_.number(engine::NumberSystem::Binary);
     if (!binary) {
         return;
     }
-    const bool shown = view_ && view_->row() && WorkedMethodTexts::readsSigned(view_->method());
-    if (!shown || binary->isCovered()) {
+    const bool reading = view_ && view_->row() && WorkedMethodTexts::readsSigned(view_->method());
+    if ((!reading && patternBits_ == 0) || binary->isCovered()) {
         binary->setWidthMarks(-1, 0);
         return;
     }
     // The bits stand from the right, between group marks and a trailing blank.
     const QString text = binary->text();
-    const int bits = engine::BitCount(width_);
+    const int bits = reading ? engine::BitCount(width_) : patternBits_;
     int sign = -1;
     quint64 outside = 0;
     int place = 0;
