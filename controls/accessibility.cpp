@@ -281,8 +281,8 @@ private:
 
 // The slider, read as Qt reads a slider, but one that is hidden tells no value: the slider holds
 // the number, and the window hides it where the number is not to be seen. A covered one says
-// so in place of its value, and has no current value: the position a sighted user sees tells a
-// number only to a pixel's width of some thousands, the value would tell it to the unit.
+// so in place of its value, and has no current value: the thumb the eye sees tells the number
+// only to the some ten thousand that a pixel of the channel spans, the value to the unit.
 class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit TrackBarAccessible(TTrackBar *track) : QAccessibleWidget(track, QAccessible::Slider) {}

@@ -3,21 +3,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The teacher's cover, as a screen reader finds it in the real program: W opens the worked
-steps, whose announcement reads 213; A covers the rows in turn down to the decimal row. Then no
-announcement is left in the tree, no object names 213, and the slider tells no value, and once A has uncovered every row the slider reads 213 again. Keys are sent with
-xdotool. Run by atspi_run.sh with --zahl 213 --basis 8."""
+steps, whose announcement reads 213; A covers the rows in turn down to the decimal row. While
+any row is covered no announcement is left in the tree and the slider tells no value; with the
+decimal row covered no object names 213. Once A has uncovered every row the slider reads 213
+again. Keys are sent with xdotool. Run by atspi_run.sh with --zahl 213 --basis 8."""
 
 import sys
-import time
 
 from atspi_session import find_application, listen_as_a_screen_reader, wait_for, walk, xdotool
 
 
 def texts(node):
-    """What a screen reader can read of an object: its name, description and value."""
+    """What a screen reader can read of an object: its name, its description and its text."""
     out = [node.name or "", node.description or ""]
     try:
-        out.append(str(node.queryValue().currentValue))
+        text = node.queryText()
+        out.append(text.getText(0, text.characterCount))
     except NotImplementedError:
         pass
     return out
@@ -25,12 +26,8 @@ def texts(node):
 
 def telling(application, hidden):
     """The objects of the tree that tell the hidden text, with what they tell."""
-    found = []
-    for node in walk(application):
-        for text in texts(node)[:2]:
-            if hidden in text:
-                found.append(f"{node.getRoleName()}: {text}")
-    return found
+    return [f"{node.getRoleName()}: {text}" for node in walk(application)
+            for text in texts(node) if hidden in text]
 
 
 def main():
