@@ -280,14 +280,20 @@ private:
 };
 
 // The slider, read as Qt reads a slider, but one that is hidden tells no value: the slider holds
-// the number, and the window hides it where the number is not to be seen.
+// the number, and the window hides it where the number is not to be seen. A covered one says
+// so in place of its value, and has no current value: the thumb the eye sees tells the number
+// only to the some ten thousand that a pixel of the channel spans, the value to the unit.
 class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit TrackBarAccessible(TTrackBar *track) : QAccessibleWidget(track, QAccessible::Slider) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) {
-            return told() ? QString::number(track()->value()) : QString();
+            if (track()->isHidden()) {
+                return {};
+            }
+            return track()->isCovered() ? QCoreApplication::translate("TTrackBar", "abgedeckt")
+                                        : QString::number(track()->value());
         }
         return QAccessibleWidget::text(kind);
     }
@@ -301,8 +307,9 @@ public:
     QVariant currentValue() const override {
         return told() ? QVariant(track()->value()) : QVariant();
     }
+    // Setting a value tells nothing back, so a covered slider still takes one.
     void setCurrentValue(const QVariant &value) override {
-        if (told() && track()->isEnabled()) {
+        if (!track()->isHidden() && track()->isEnabled()) {
             track()->setValue(value.toInt());
         }
     }
@@ -312,7 +319,7 @@ public:
 
 private:
     TTrackBar *track() const { return static_cast<TTrackBar *>(widget()); }
-    bool told() const { return !track()->isHidden(); }
+    bool told() const { return !track()->isHidden() && !track()->isCovered(); }
 };
 
 QAccessibleInterface *factory(const QString &className, QObject *object) {

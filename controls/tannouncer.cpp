@@ -20,3 +20,8 @@ void TAnnouncer::announce(const QString &text) {
     hide();
     show();
 }
+
+void TAnnouncer::clear() {
+    hide();
+    setAccessibleName(QString());
+}

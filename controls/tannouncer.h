@@ -17,6 +17,9 @@ public:
 
     // Says `text` now, cutting off what was being said; an empty text says nothing.
     void announce(const QString &text);
-    // The last text announced.
+    // Takes the last text out of the accessibility tree, where a screen reader could still
+    // read it: once a row is covered, it may tell what the row hides.
+    void clear();
+    // The last text announced and not cleared.
     QString announced() const { return accessibleName(); }
 };

@@ -3,6 +3,7 @@
 
 #include "controls/ttrackbar.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
@@ -69,6 +70,16 @@ void TTrackBar::setScale(qreal scale) {
         updateGeometry();
         update();
     }
+}
+
+void TTrackBar::setCovered(bool covered) {
+    if (covered == covered_) {
+        return;
+    }
+    covered_ = covered;
+    // A screen reader reads the value anew: now none, or the position again.
+    QAccessibleValueChangeEvent event(this, covered ? QVariant() : QVariant(value()));
+    QAccessible::updateAccessibility(&event);
 }
 
 int TTrackBar::thumbLength() const { return qRound(ThumbLength * scale_); }

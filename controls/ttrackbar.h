@@ -12,6 +12,8 @@
 //   the wheel) raises change(), also when the position ends where it was.
 // The thumb is 10 pixels long and points upwards; no tick marks are drawn. A scale other than 1
 // (the window's zoom) draws thumb and channel that much larger.
+// While covered, a screen reader is told no position: the slider holds the number that a
+// covered row hides. It still moves and changes as before.
 class TTrackBar : public QSlider {
     Q_OBJECT
 
@@ -30,6 +32,9 @@ public:
     int thumbLength() const;
     int thumbHeight() const;
 
+    void setCovered(bool covered);
+    bool isCovered() const { return covered_; }
+
 signals:
     void change();
 
@@ -38,4 +43,5 @@ protected:
 
 private:
     qreal scale_ = 1.0;
+    bool covered_ = false;
 };

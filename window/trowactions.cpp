@@ -80,7 +80,9 @@ void TRowActions::fillRowMenu(QMenu *menu, TLabel *row) {
     const ui::KeyBinding *copyKey =
         row == decimalRow() ? bindingFor(KeyCommand::CopyDecimal)
                             : bindingFor(KeyCommand::CopyRow, qPrintable(row->objectName()));
-    QAction *copy = menu->addAction(tr("Kopieren"), this, [this, row] { copyRow(row); });
+    // A covered row copies nothing: its entry stays, greyed, and says why.
+    QAction *copy = menu->addAction(covered ? tr("Kopieren (abgedeckt)") : tr("Kopieren"), this,
+                                    [this, row] { copyRow(row); });
     copy->setEnabled(!covered);
     if (copyKey) {
         ui::setMenuKey(copy, *copyKey);

@@ -175,6 +175,14 @@ void TZaehlen::wireFeatures() {
     connect(digitTouch_, &TDigitTouch::cursorShown, keys, &TKeyRouter::takeCursorKeys);
 
     connect(rowCover_, &TRowCover::changed, workedSteps_, &TWorkedSteps::setWithheld);
+    // A screen reader learns no more of a covered row than the eye: the slider tells no value,
+    // and the last announcement, which may have read the number, leaves the tree.
+    connect(rowCover_, &TRowCover::changed, TrackZahl, &TTrackBar::setCovered);
+    connect(rowCover_, &TRowCover::changed, this, [this](bool anyCovered) {
+        if (anyCovered && announcer_) {
+            announcer_->clear();
+        }
+    });
     connect(rowCover_, &TRowCover::changed, digitTouch_, &TDigitTouch::coversChanged);
     connect(rowCover_, &TRowCover::changed, columns_, &TColumns::setCovered);
     connect(digitTouch_, &TDigitTouch::fullFormsWanted, this, &TZaehlen::TrackZahlChange);

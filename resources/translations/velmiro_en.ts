@@ -1227,6 +1227,10 @@
         <source>Übernommen: %1</source>
         <translation>Adopted: %1</translation>
     </message>
+    <message>
+        <source>Nicht übernommen: %1</source>
+        <translation>Not adopted: %1</translation>
+    </message>
 </context>
 <context>
     <name>TDigitTouch</name>
@@ -1365,6 +1369,10 @@
         <source>Mit Vorzeichen kopieren (%1 Bit): %2</source>
         <translation>Copy with sign (%1 bits): %2</translation>
     </message>
+    <message>
+        <source>Kopieren (abgedeckt)</source>
+        <translation>Copy (covered)</translation>
+    </message>
 </context>
 <context>
     <name>TRowCover</name>
@@ -1375,6 +1383,13 @@
     <message>
         <source>Abdecken</source>
         <translation>Cover</translation>
+    </message>
+</context>
+<context>
+    <name>TTrackBar</name>
+    <message>
+        <source>abgedeckt</source>
+        <translation>covered</translation>
     </message>
 </context>
 <context>

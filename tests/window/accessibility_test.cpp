@@ -7,12 +7,17 @@
 // button, and the base selector's value and actions. (Change events reach a screen reader only
 // through an active platform bridge; the AT-SPI test covers them.)
 
+#include "controls/tannouncer.h"
 #include "test_main.h"
+#include "window/methods/tworkedmethodsview.h"
+#include "window/methods/tworkedsteps.h"
+#include "window/trowcover.h"
 #include "window/zoom/tcontentscale.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 class AccessibilityTest : public QObject, public WindowFixture {
@@ -96,6 +101,45 @@ private Q_SLOTS:
         QCOMPARE(value->currentValue().toInt(), 1234);
         QCOMPARE(value->minimumValue().toInt(), 0);
         QCOMPARE(value->maximumValue().toInt(), 16777215);
+    }
+
+    // While a row is covered, a screen reader finds the number nowhere: the slider tells a word
+    // and no value, and the last announcement, which read the number, is gone from the tree.
+    // Uncovered, the slider tells its value again.
+    void coveredRowsTellAScreenReaderNothing() {
+        track()->setPosition(213);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_W);
+        auto *announcer = window_->findChild<TAnnouncer *>(QStringLiteral("Ansage"));
+        QVERIFY(announcer);
+        QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(announcer);
+        QVERIFY2(notice->text(QAccessible::Name).contains(u"213"),
+                 qPrintable(notice->text(QAccessible::Name)));
+        QAccessibleInterface *slider = QAccessible::queryAccessibleInterface(track());
+        const QRegularExpression digit(QStringLiteral("[0-9]"));
+        const QString help = slider->text(QAccessible::Description);
+        // A covers the shown rows in turn, top to bottom, and then none.
+        for (const char *row : {"BaseN", "Hex", "Bin", "Dez"}) {
+            QTest::keyClick(window_->windowHandle(), Qt::Key_A);
+            QVERIFY2(label(row)->isCovered(), row);
+            QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("abgedeckt"));
+            QVERIFY(!slider->valueInterface()->currentValue().isValid());
+            QVERIFY(!slider->text(QAccessible::Name).contains(digit));
+            QCOMPARE(slider->text(QAccessible::Description), help); // the keys, no number
+            QCOMPARE(notice->text(QAccessible::Name), QString());
+            QVERIFY(notice->state().invisible);
+            // The closed worked steps, a hidden window still in the tree, hold no step.
+            QPlainTextEdit *steps = window_->workedSteps()->view()->steps();
+            QCOMPARE(steps->toPlainText(), QString());
+            QCOMPARE(QAccessible::queryAccessibleInterface(steps)->text(QAccessible::Description),
+                     QString());
+            // The number moves on unheard.
+            QTest::keyClick(window_->windowHandle(), Qt::Key_Plus);
+            QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("abgedeckt"));
+        }
+        QTest::keyClick(window_->windowHandle(), Qt::Key_A);
+        QVERIFY(!window_->rowCover()->anyCovered());
+        QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("217"));
+        QCOMPARE(slider->valueInterface()->currentValue().toInt(), 217);
     }
 
     void everySpinHalfIsAButtonThatPresses_data() {

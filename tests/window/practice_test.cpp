@@ -243,6 +243,9 @@ private Q_SLOTS:
             for (const char *name : {"BaseN", "Hex", "Dez", toBinary ? "Bin" : "Dez"}) {
                 QVERIFY2(label(QString::fromLatin1(name))->isCovered(), name);
             }
+            // A given pattern stands in the binary row with its width marked: its sign bit,
+            // and the 24 − width bits left of it struck through.
+            expectWidthMarked(toBinary ? 0 : bits);
             const int kind = toBinary ? 0 : 1;
             if (!helped[kind]) {
                 // A near miss first: the sign alone, or the pattern without its one added.
@@ -301,6 +304,7 @@ private Q_SLOTS:
         QTest::keyClick(practice->answer(), Qt::Key_U);
         QVERIFY(!practice->active());
         QCOMPARE(window_->state().Zahl, 4321);
+        expectWidthMarked(0);
     }
 
     // The practice menu switches to two's complement and back: a new sitting of that kind.
@@ -465,6 +469,7 @@ private Q_SLOTS:
         QTest::keyClick(practice->answer(), Qt::Key_U);
         QVERIFY(!practice->active());
         QCOMPARE(window_->state().Zahl, 4321);
+        expectWidthMarked(0);
     }
 
     // While a task stands, F6 opens no worked method (it would show the answer), but the one
@@ -842,11 +847,40 @@ private Q_SLOTS:
             QApplication::sendEvent(row, &tip);
             QVERIFY(!QToolTip::isVisible());
         }
-        // Copy keys copy no covered row.
+        // Copy keys copy no covered row, nor does its menu, by mouse or by the keyboard's menu:
+        // its copy entries are disabled or absent.
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QTest::keyClick(window_->windowHandle(), Qt::Key_B,
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        menu = openRowMenu(QStringLiteral("Bin"));
+        QVERIFY(menu);
+        int copies = 0;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(u"Kopieren")) {
+                ++copies;
+                QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+                QCOMPARE(action->text(), QStringLiteral("Kopieren (abgedeckt)"));
+                action->trigger();
+            }
+        }
+        QCOMPARE(copies, 1);
+        menu->close();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Menu);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        copies = 0;
+        for (QAction *entry : menu->actions()) {
+            for (QAction *action : entry->menu() ? entry->menu()->actions() : QList<QAction *>()) {
+                if (action->text().startsWith(u"Kopieren")) {
+                    ++copies;
+                    QCOMPARE(action->isEnabled(), !entry->text().startsWith(u"Binär"));
+                }
+            }
+        }
+        QVERIFY(copies >= 4);
+        menu->close();
         QTest::keyClick(window_->windowHandle(), Qt::Key_S);
         QTest::keyClick(window_->windowHandle(), Qt::Key_W);
         QVERIFY(!window_->workedSteps()->view() || !window_->workedSteps()->view()->row());
@@ -871,6 +905,34 @@ private Q_SLOTS:
     }
 
 private:
+    // The binary row marks a width of `bits` (0: no marks): the sign bit is the bits-th digit
+    // from the right, and every digit left of it, and only those, is struck through.
+    void expectWidthMarked(int bits) const {
+        const TLabel *bin = label(QStringLiteral("Bin"));
+        if (bits == 0) {
+            QCOMPARE(bin->signGlyph(), -1);
+            QCOMPARE(bin->outsideGlyphs(), quint64{0});
+            return;
+        }
+        const QString text = bin->text();
+        int sign = -1;
+        quint64 left = 0;
+        for (int i = int(text.size()) - 1, place = 0; i >= 0; --i) {
+            if (text[i] == u'0' || text[i] == u'1') {
+                if (place == bits - 1) {
+                    sign = i;
+                } else if (place >= bits) {
+                    left |= quint64{1} << i;
+                }
+                ++place;
+            }
+        }
+        QVERIFY2(sign >= 0, qPrintable(text));
+        QCOMPARE(bin->signGlyph(), sign);
+        QCOMPARE(bin->outsideGlyphs(), left);
+        QCOMPARE(qPopulationCount(left), uint(24 - bits));
+    }
+
     QString solution(const TPractice *practice) const {
         const auto digits = engine::Solution(practice->task());
         return QString::fromLatin1(digits.view().data(), qsizetype(digits.size()));

@@ -19,6 +19,7 @@
 #include "window/trowcover.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 
 using engine::WrittenOp;
 
@@ -317,28 +319,112 @@ private Q_SLOTS:
         QCOMPARE(text("Hex").trimmed(), QStringLiteral("00'00'01"));
     }
 
-    // A text that is no number in the row's system: a message beside the field, B and the
-    // board unchanged; a number in any marked form is read.
-    void badSecondNumber() {
+    // A text that is no number in the row's system: a message beside the field, and until B
+    // is a number again no result anywhere: the board shows A and the operator alone, the
+    // words and the board's name say why, Übernehmen is disabled, and Strg+Return adopts
+    // nothing and says why, seen and heard. A number again brings all back. B starts as 121₃.
+    void refusedSecondNumber_data() {
+        QTest::addColumn<QString>("typed"); // "⌫3": three backspaces at the end
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("deleted whole") << QString() << QStringLiteral("Bitte eine Zahl eingeben.")
+                                       << QStringLiteral("Please enter a number.");
+        QTest::newRow("deleted digit by digit")
+            << QStringLiteral("⌫3") << QStringLiteral("Bitte eine Zahl eingeben.")
+            << QStringLiteral("Please enter a number.");
+        QTest::newRow("no digit of base 3")
+            << QStringLiteral("125") << QStringLiteral("„5“ ist keine Ziffer zur Basis 3.")
+            << QStringLiteral("“5” is not a digit in base 3.");
+        QTest::newRow("too large") << QStringLiteral("100000000000000000") // 3¹⁷
+                                   << QStringLiteral("Zu groß") << QStringLiteral("Too large");
+    }
+    void refusedSecondNumber() {
+        QFETCH(QString, typed);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        setBasis(3);
+        track()->setPosition(34);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        typeB(QStringLiteral("121"));
+        QCOMPARE(view->b(), 16);
+        QSignalSpy adopted(view, &TColumnsView::adopted);
+
+        if (typed == u"⌫3") {
+            QTest::keyClick(view->field(), Qt::Key_End);
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(view->field(), Qt::Key_Backspace);
+            }
+        } else {
+            typeB(typed);
+        }
+        const QString reason = view->refusal();
+        const QString expected = ::english() ? english : german;
+        QVERIFY2(!reason.isEmpty() && reason.startsWith(expected), qPrintable(reason));
+        QVERIFY(view->message()->isVisible());
+        QCOMPARE(view->message()->text(), reason);
+        QCOMPARE(announced(), reason);
+        QVERIFY(view->board()->withoutB());
+        QVERIFY(!view->adoptButton()->isEnabled());
+        QTRY_VERIFY(!view->textPending());
+        QCOMPARE(view->spoken()->toPlainText(), reason);
+        QCOMPARE(QAccessible::queryAccessibleInterface(view->board())->text(QAccessible::Name),
+                 reason);
+        pressInView(Qt::Key_F8); // another operation has no result either
+        QVERIFY2(announced().endsWith(reason), qPrintable(announced()));
+        QVERIFY(!view->adoptButton()->isEnabled());
+        pressInView(Qt::Key_Return, Qt::ControlModifier);
+        QTest::mouseClick(view->adoptButton(), Qt::LeftButton);
+        QCOMPARE(adopted.count(), 0);
+        QCOMPARE(track()->position(), 34);
+        const QString notAdopted =
+            (::english() ? QStringLiteral("Not adopted: ") : QStringLiteral("Nicht übernommen: ")) +
+            reason;
+        QCOMPARE(announced(), notAdopted);
+        QVERIFY(view->message()->isVisible());
+        QCOMPARE(view->message()->text(), notAdopted);
+
+        // A number again: the result is back, and adopted once.
+        view->setOperation(WrittenOp::Add);
+        typeB(QStringLiteral("2"));
+        QCOMPARE(view->refusal(), QString());
+        QVERIFY(!view->message()->isVisible());
+        QVERIFY(!view->board()->withoutB());
+        QVERIFY(view->adoptButton()->isEnabled());
+        QTRY_VERIFY(!view->textPending());
+        QCOMPARE(view->spoken()->toPlainText(),
+                 ColumnTexts::spokenLines(view->columns()).join(u'\n'));
+        pressInView(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(adopted.count(), 1);
+        QCOMPARE(adopted.at(0).at(0).toInt(), 36);
+        QCOMPARE(track()->position(), 36);
+    }
+
+    // Another row writes the refused B's last number in its system: the field holds a number
+    // again, and the result is back.
+    void anotherRowEndsARefusal() {
         setBasis(3);
         track()->setPosition(34);
         TColumnsView *view = openByKey();
         QVERIFY(view);
         typeB(QStringLiteral("12"));
-        const engine::WrittenColumns before = view->columns();
-        QTest::keyClick(view->field(), Qt::Key_End);
-        QTest::keyClick(view->field(), Qt::Key_9); // "129" has no 9 in base 3
-        QVERIFY(view->message()->isVisible());
-        QVERIFY2(view->message()->text().contains(u"9"), qPrintable(view->message()->text()));
-        QCOMPARE(announced(), view->message()->text());
-        QCOMPARE(view->b(), 5);
-        QCOMPARE(view->columns().exact, before.exact);
-        pressInView(Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(track()->position(), 34 + 5); // the last B that was a number
+        typeB(QStringLiteral("129"));
+        QVERIFY(!view->refusal().isEmpty());
+        view->setRow(DecRow);
+        QCOMPARE(view->field()->text(), QStringLiteral("5"));
+        QCOMPARE(view->refusal(), QString());
+        QVERIFY(!view->board()->withoutB());
+        QVERIFY(view->adoptButton()->isEnabled());
+        QCOMPARE(view->columns().exact, 39);
+    }
+
+    // A number in any marked form is read; the message stands close to the field.
+    void markedSecondNumber() {
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
         typeB(QStringLiteral("0x10"));
         QVERIFY(!view->message()->isVisible());
         QCOMPARE(view->b(), 16);
-        // Close to the field: below it, within the view.
         typeB(QStringLiteral(""));
         QVERIFY(view->message()->isVisible());
         QVERIFY(view->message()->geometry().top() >= view->field()->geometry().bottom());
@@ -376,17 +462,31 @@ private Q_SLOTS:
         }
     }
 
-    // Closed while a row is covered, and not opened by its key then.
+    // Closed while a row is covered, and not opened by its key then; the closed view, still in
+    // the accessibility tree, keeps no word or name that tells the number.
     void withheldWhileCovered() {
+        track()->setPosition(213);
         TColumnsView *view = openByKey();
         QVERIFY(view);
+        view->setRow(DecRow);
+        QTRY_VERIFY(!view->textPending());
+        QVERIFY(view->spoken()->toPlainText().endsWith(u"214 (dezimal 214)") ||
+                view->spoken()->toPlainText().endsWith(u"214 (decimal 214)"));
+        QVERIFY(view->board()->accessibleName().contains(u"213"));
         window_->rowCover()->coverNext();
         QVERIFY(!view->isVisible());
+        QCOMPARE(view->spoken()->toPlainText(), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(view->board())->text(QAccessible::Name),
+                 QString());
+        QCOMPARE(view->field()->accessibleDescription(), QString());
         pressInWindow(Qt::Key_F7);
         QVERIFY(!view->isVisible());
         window_->rowCover()->uncoverAll();
         pressInWindow(Qt::Key_F7);
         QVERIFY(view->isVisible());
+        QTRY_VERIFY(!view->textPending());
+        QCOMPARE(view->spoken()->toPlainText(),
+                 ColumnTexts::spokenLines(view->columns()).join(u'\n'));
     }
 
     // The zoom: the board's digits and the view's texts grow with it, also for a view made

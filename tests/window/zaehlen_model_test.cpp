@@ -175,6 +175,54 @@ struct Model {
     }
 };
 
+// What written arithmetic's B must be, kept from the texts typed into its field: a text that
+// is no number is refused, and until B is a number again nothing is adopted. The view reads its
+// text anew in a new base of the base-N row, and another row writes B's number anew in it.
+struct Written {
+    bool made = false;
+    int row = 0;   // the row chooser's place: base N, hexadecimal, binary, decimal
+    int basis = 7; // the base-N row's base the view last saw
+    QString text = QStringLiteral("1");
+    int b = 1;
+    bool refused = false;
+
+    static int rowBase(int row, int basis) {
+        return row == 0 ? basis : row == 1 ? 16 : row == 2 ? 2 : 10;
+    }
+    void read() {
+        bool ok = false;
+        const qint64 value = text.startsWith(u"0x") ? text.mid(2).toLongLong(&ok, 16)
+                                                    : text.toLongLong(&ok, rowBase(row, basis));
+        refused = !ok || value < 0 || value > Max;
+        if (!refused) {
+            b = int(value);
+        }
+    }
+    // Typed over the whole field, key by key: each text on the way is read.
+    void type(const QString &typed) {
+        text.clear();
+        read();
+        for (const QChar key : typed) {
+            text += key;
+            read();
+        }
+    }
+    // The view sees the window's base (while open, or as it opens).
+    void follow(int windowBasis) {
+        if (windowBasis != basis) {
+            basis = windowBasis;
+            read();
+        }
+    }
+    void chooseRow(int chosen) {
+        if (chosen != row) {
+            row = chosen;
+            text = QString::number(b, rowBase(row, basis)).toUpper();
+            refused = false;
+        }
+    }
+};
+
 enum class SpinHalf { Up, Down };
 
 } // namespace
@@ -211,6 +259,7 @@ private Q_SLOTS:
             spin->setRepeatTiming(6, 3); // holds repeat quickly; the spy counts every click
         }
         model_ = Model{};
+        written_ = Written{};
         signedWidth_ = 8;
         practising_ = false;
         random_.seed(seed);
@@ -219,6 +268,9 @@ private Q_SLOTS:
 
         for (int i = 0; i < actions; ++i) {
             const QString action = act();
+            if (const TColumnsView *view = window_->columns()->view(); view && view->isVisible()) {
+                written_.follow(model_.basis);
+            }
             history_.append(action);
             if (history_.size() > 12) {
                 history_.removeFirst();
@@ -505,6 +557,22 @@ private:
         const int what = open ? pick(6) : 0;
         if (what == 0) {
             QTest::keyClick(window_->windowHandle(), Qt::Key_F7);
+            view = window_->columns()->view();
+            if (view && view->isVisible()) {
+                // Made at its first opening; it opens in the first shown row.
+                if (!written_.made) {
+                    written_ = Written{};
+                    written_.made = true;
+                    written_.basis = model_.basis;
+                }
+                written_.follow(model_.basis);
+                static const int topToBottom[Rows] = {3, 1, 2, 0};
+                int chosen = 0;
+                while (chosen < Rows && !model_.visible[topToBottom[chosen]]) {
+                    ++chosen;
+                }
+                written_.chooseRow(chosen < Rows ? chosen : 0);
+            }
             return QStringLiteral("F7: written arithmetic");
         }
         QWidget *inside = QApplication::focusWidget();
@@ -516,26 +584,36 @@ private:
         switch (what) {
         case 1:
         case 2: {
+            // Mostly a number; else no hexadecimal digit, nothing, or one past the range.
             const int b = pick(2) ? pick(300) : pick(Max + 1);
-            const QString text = pick(8) == 0 ? QStringLiteral("0xG%1").arg(b)
-                                              : QStringLiteral("0x%1").arg(b, 0, 16);
+            const int kind = pick(16);
+            const QString text = kind < 2    ? QStringLiteral("0xG%1").arg(b)
+                                 : kind == 2 ? QString()
+                                 : kind == 3 ? QStringLiteral("0x%1").arg(Max + 1, 0, 16)
+                                             : QStringLiteral("0x%1").arg(b, 0, 16);
             view->field()->selectAll();
-            QTest::keyClicks(view->field(), text);
-            return QStringLiteral("B typed: %1").arg(text);
+            if (text.isEmpty()) {
+                QTest::keyClick(view->field(), Qt::Key_Backspace);
+            } else {
+                QTest::keyClicks(view->field(), text);
+            }
+            written_.type(text);
+            return QStringLiteral("B typed: \"%1\"").arg(text);
         }
         case 3:
             QTest::keyClick(inside, Qt::Key_F8);
             return QStringLiteral("F8: operation %1").arg(int(view->operation()));
         case 4: {
-            const qint64 result = columnsResult(model_.zahl, view->b(), view->operation());
+            const qint64 result = columnsResult(model_.zahl, written_.b, view->operation());
             QTest::keyClick(inside, Qt::Key_Return, Qt::ControlModifier);
-            if (result >= 0 && result <= Max) {
+            if (!written_.refused && result >= 0 && result <= Max) {
                 model_.setZahl(int(result));
             }
-            return QStringLiteral("adopt %1 (op %2, B %3)")
+            return QStringLiteral("adopt %1 (op %2, B %3%4)")
                 .arg(result)
                 .arg(int(view->operation()))
-                .arg(view->b());
+                .arg(written_.b)
+                .arg(written_.refused ? QStringLiteral(", refused") : QString());
         }
         default:
             QTest::keyClick(inside, Qt::Key_Escape);
@@ -1190,6 +1268,21 @@ private:
                 out << QStringLiteral("written arithmetic open while withheld");
             }
         }
+        if (const TColumnsView *view = window_->columns()->view()) {
+            if (view->b() != written_.b || view->refusal().isEmpty() == written_.refused ||
+                view->field()->text().compare(written_.text, Qt::CaseInsensitive) != 0 ||
+                (written_.refused && view->adoptButton()->isEnabled())) {
+                out << QStringLiteral("written arithmetic's B %1 from \"%2\", refused %3, "
+                                      "Übernehmen %4; expected %5 from \"%6\", refused %7")
+                           .arg(view->b())
+                           .arg(view->field()->text())
+                           .arg(!view->refusal().isEmpty())
+                           .arg(view->adoptButton()->isEnabled())
+                           .arg(written_.b)
+                           .arg(written_.text)
+                           .arg(written_.refused);
+            }
+        }
         if (window_->isVisible() != model_.windowOpen) {
             out << QStringLiteral("window visible %1, expected %2")
                        .arg(window_->isVisible())
@@ -1318,6 +1411,7 @@ private:
     bool practising_ = false;
     Model beforePractice_;
     Model model_;
+    Written written_;
     std::mt19937 random_;
     QStringList history_;
     QString copyFault_; // what the last signed copy got wrong, if anything

@@ -34,6 +34,14 @@ void TColumnBoard::setColumns(const engine::WrittenColumns &columns) {
     update();
 }
 
+void TColumnBoard::setWithoutB(bool without) {
+    if (without != withoutB_) {
+        withoutB_ = without;
+        updateGeometry(); // a shift's sign names its B
+        update();
+    }
+}
+
 void TColumnBoard::setScale(qreal factor) {
     factor_ = factor;
     updateGeometry();
@@ -57,7 +65,8 @@ int TColumnBoard::markWidth() const { return QFontMetrics(digitFont()).horizonta
 
 QString TColumnBoard::signText() const {
     const QString sign = ColumnTexts::sign(columns_.op);
-    if (columns_.op == WrittenOp::ShiftLeft || columns_.op == WrittenOp::ShiftRight) {
+    if (!withoutB_ &&
+        (columns_.op == WrittenOp::ShiftLeft || columns_.op == WrittenOp::ShiftRight)) {
         return QStringLiteral("%1 %2").arg(sign).arg(columns_.b);
     }
     return sign;
@@ -123,7 +132,7 @@ void TColumnBoard::paintEvent(QPaintEvent *) {
                 drawMark(i, aBase);
             }
         }
-        if (c.hasB && engine::HasSecondRow(columns_.op)) {
+        if (c.hasB && engine::HasSecondRow(columns_.op) && !withoutB_) {
             drawDigit(i, bBase, digitChar(c.b));
             if (mark && columns_.columns[static_cast<std::size_t>(i + 1)].hasB) {
                 drawMark(i, bBase);
@@ -132,6 +141,9 @@ void TColumnBoard::paintEvent(QPaintEvent *) {
     }
     const int left = columnX(columns_.count - 1) - cell / 2;
     painter.drawLine(QPoint(left, rule), QPoint(columnX(0) + cell + cell / 2, rule));
+    if (withoutB_) {
+        return;
+    }
 
     // The result without leading zeros beyond the row's; a result out of range, and the two's
     // complement's pattern, with every digit the columns hold.

@@ -22,6 +22,10 @@ public:
 
     void setColumns(const engine::WrittenColumns &columns);
     const engine::WrittenColumns &columns() const { return columns_; }
+    // Without B (its text is no number), the board shows A and the operator alone: no B, no
+    // carries, no result.
+    void setWithoutB(bool without);
+    bool withoutB() const { return withoutB_; }
     // The window's zoom: the digits that much larger.
     void setScale(qreal factor);
 
@@ -43,4 +47,5 @@ private:
 
     engine::WrittenColumns columns_;
     qreal factor_ = 1.0;
+    bool withoutB_ = false;
 };

@@ -116,6 +116,9 @@ void TColumns::setCovered(bool covered) {
     if (withheld()) {
         close();
     }
+    if (covered && view_) {
+        view_->forget();
+    }
 }
 
 void TColumns::setHeld(bool held) {

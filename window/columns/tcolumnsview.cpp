@@ -118,6 +118,7 @@ TColumnsView::TColumnsView(QWidget *window)
         const QSignalBlocker quiet(field_);
         field_->setText(latin1(engine::NumberDigits(b_, rowBase())));
         message_->hide();
+        refusal_.clear();
         recompute();
     });
 }
@@ -172,13 +173,15 @@ void TColumnsView::follow(std::int32_t a, const QList<RowChoice> &rows) {
 void TColumnsView::readB() {
     const ReadNumber read = readNumber(field_->text(), rowBase());
     if (!read.value) {
-        // Nothing changes: the board keeps the last B that was a number.
+        // B keeps its last number, but nothing is computed with it: the field does not show it.
+        refusal_ = read.reason;
         message_->setText(read.reason);
         message_->show();
-        field_->setAccessibleDescription(read.reason);
+        recompute();
         emit announced(read.reason);
         return;
     }
+    refusal_.clear();
     message_->hide();
     b_ = *read.value;
     recompute();
@@ -188,6 +191,7 @@ void TColumnsView::recompute() {
     const WrittenOp op = operation();
     columns_ = engine::WriteColumns(a_, b_, op, rowBase(), leadingFor(op, rowBase()));
     board_->setColumns(columns_);
+    board_->setWithoutB(!refusal_.isEmpty());
     // Laying out the text costs many times what the rest of a change does, and changes come
     // faster than the screen is drawn while the slider is dragged: the text is written once,
     // on the way to the next paint.
@@ -195,17 +199,18 @@ void TColumnsView::recompute() {
         textPending_ = true;
         QMetaObject::invokeMethod(this, &TColumnsView::writeText, Qt::QueuedConnection);
     }
-    const QString summary = ColumnTexts::summary(columns_);
+    const QString summary = refusal_.isEmpty() ? ColumnTexts::summary(columns_) : refusal_;
     board_->setAccessibleName(summary);
     field_->setAccessibleDescription(summary);
-    adopt_->setEnabled(columns_.fits());
+    adopt_->setEnabled(refusal_.isEmpty() && columns_.fits());
 }
 
 // Only the lines that changed are written, in one edit: a step of the number changes a few
 // columns, and each line written is laid out anew.
 void TColumnsView::writeText() {
     textPending_ = false;
-    const QStringList lines = ColumnTexts::spokenLines(columns_);
+    const QStringList lines =
+        refusal_.isEmpty() ? ColumnTexts::spokenLines(columns_) : QStringList{refusal_};
     QTextDocument *document = spoken_->document();
     QTextCursor cursor(document);
     bool changed = false;
@@ -264,7 +269,8 @@ void TColumnsView::fitText() {
 }
 
 QString TColumnsView::opening() const {
-    return tr("%1: %2").arg(ColumnTexts::name(operation()), ColumnTexts::spokenSummary(columns_));
+    return tr("%1: %2").arg(ColumnTexts::name(operation()),
+                            refusal_.isEmpty() ? ColumnTexts::spokenSummary(columns_) : refusal_);
 }
 
 void TColumnsView::setScale(qreal factor) {
@@ -299,7 +305,20 @@ void TColumnsView::open() {
     field_->selectAll();
 }
 
+void TColumnsView::forget() {
+    spoken_->clear();
+    board_->setAccessibleName(QString());
+    field_->setAccessibleDescription(QString());
+}
+
 void TColumnsView::adopt() {
+    if (!refusal_.isEmpty()) {
+        const QString why = tr("Nicht übernommen: %1").arg(refusal_);
+        message_->setText(why);
+        message_->show();
+        emit announced(why);
+        return;
+    }
     if (!columns_.fits()) {
         emit announced(ColumnTexts::outcome(columns_));
         return;

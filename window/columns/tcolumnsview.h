@@ -24,8 +24,8 @@ class TColumnBoard;
 // the reader takes, "0x…", "0b…"); the operation and the row are chosen from lists. The board
 // shows the columns at once; a read-only text with a caret holds the same columns in words, one
 // line each from the units to the left, for a screen reader to read line by line, written once
-// per turn of the event loop. A text that is no
-// number leaves B as it was and says why beside the field.
+// per turn of the event loop. A text that is no number says why beside the field; until B is a
+// number again, the board, the words and Übernehmen have no result.
 class TColumnsView : public QWidget {
     Q_OBJECT
 
@@ -52,8 +52,12 @@ public:
     // The main window's number rows, whose digits the view keeps clear of.
     void setDigitRows(const QList<QWidget *> &rows);
 
+    // The columns of the last B that was a number; while B's text is refused, none is shown,
+    // said or adopted.
     const engine::WrittenColumns &columns() const { return columns_; }
     std::int32_t b() const { return b_; }
+    // Why B's text is no number, or empty while it is one.
+    const QString &refusal() const { return refusal_; }
     QLineEdit *field() const { return field_; }
     QComboBox *operations() const { return operations_; }
     QComboBox *rowChooser() const { return rows_; }
@@ -68,6 +72,9 @@ public:
 
     // Shows the view beside the main window, activated, the focus in B's field.
     void open();
+    // Empties the closed view's words and names: a hidden window stays in the accessibility
+    // tree, and they would tell the number that a covered row hides. open() writes them anew.
+    void forget();
     // Puts the result into the window where it is one of its numbers.
     void adopt();
     void setVisible(bool visible) override;
@@ -106,6 +113,7 @@ private:
     QPoint windowMovedTo_;
     bool windowMoved_ = false;
     engine::WrittenColumns columns_;
+    QString refusal_;
     std::int32_t a_ = 0;
     std::int32_t b_ = 1;
     qreal factor_ = 1.0;

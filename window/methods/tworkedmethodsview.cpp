@@ -390,6 +390,11 @@ QString TWorkedMethodsView::describe() {
     return spoken;
 }
 
+void TWorkedMethodsView::forget() {
+    text_->clear();
+    text_->setAccessibleDescription(QString());
+}
+
 QString TWorkedMethodsView::text() const { return text_->toPlainText(); }
 
 QString TWorkedMethodsView::opening() const {

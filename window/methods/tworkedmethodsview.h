@@ -67,6 +67,10 @@ public:
     QWidget *swatch() const { return swatch_; }
     QLabel *colourLabel() const { return colourLabel_; }
 
+    // Empties the closed view's steps: a hidden window stays in the accessibility tree, and
+    // its steps would tell the number that a covered row hides. open() writes them anew.
+    void forget();
+
     // The row shown, or nullptr while the view is closed.
     QWidget *row() const { return isVisible() ? row_.data() : nullptr; }
     WorkedMethod method() const { return method_; }

@@ -190,6 +190,9 @@ void TWorkedSteps::setScale(qreal factor) {
 void TWorkedSteps::setWithheld(bool withheld) {
     if (withheld && !withheld_) {
         close();
+        if (view_) {
+            view_->forget();
+        }
     }
     withheld_ = withheld;
     markWidth(); // a covered binary row shows no marks
@@ -224,19 +227,24 @@ void TWorkedSteps::nextSignedWidth() {
     }
 }
 
+void TWorkedSteps::markPatternWidth(int bits) {
+    patternBits_ = bits;
+    markWidth();
+}
+
 void TWorkedSteps::markWidth() {
     TLabel *binary = rows_.number(engine::NumberSystem::Binary);
     if (!binary) {
         return;
     }
-    const bool shown = view_ && view_->row() && WorkedMethodTexts::readsSigned(view_->method());
-    if (!shown || binary->isCovered()) {
+    const bool reading = view_ && view_->row() && WorkedMethodTexts::readsSigned(view_->method());
+    if ((!reading && patternBits_ == 0) || binary->isCovered()) {
         binary->setWidthMarks(-1, 0);
         return;
     }
     // The bits stand from the right, between group marks and a trailing blank.
     const QString text = binary->text();
-    const int bits = engine::BitCount(width_);
+    const int bits = reading ? engine::BitCount(width_) : patternBits_;
     int sign = -1;
     quint64 outside = 0;
     int place = 0;

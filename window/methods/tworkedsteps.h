@@ -66,6 +66,9 @@ public:
     int signedWidth() const { return engine::BitCount(width_); }
     // From the keyboard: the next width, 8, 16, 24, then 8 again; heard at once.
     void nextSignedWidth();
+    // A pattern of `bits` bits stands in the binary row (practice poses one; 0: none): the row
+    // marks that width as a signed reading does, also while no reading is shown.
+    void markPatternWidth(int bits);
 
     // The window's zoom: the tooltips' and the view's fonts times `factor`.
     void setScale(qreal factor);
@@ -97,7 +100,7 @@ private:
     bool openNextRow(bool announce);
     std::optional<TPlaceValueTip::Content> tipOf(const QWidget *row, QPoint at) const;
     // The binary row marks the sign bit and the bits outside the width while a signed reading
-    // is shown, and nothing otherwise.
+    // is shown or a pattern's width is set, and nothing otherwise.
     void markWidth();
 
     QWidget *window_;
@@ -110,4 +113,5 @@ private:
     WorkedMethod method_ = WorkedMethod::Division;
     engine::SignedWidth width_ = engine::SignedWidth::Bits8;
     bool withheld_ = false;
+    int patternBits_ = 0;
 };

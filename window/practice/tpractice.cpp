@@ -116,6 +116,7 @@ void TPractice::stop() {
     active_ = false;
     level_ = sitting_->level();
     steps_->close();
+    steps_->markPatternWidth(0);
     cover_->uncoverAll();
     // The window gives the focus back before the answer line goes, so that it never passes
     // over another control on its way.
@@ -147,6 +148,8 @@ void TPractice::showTask() {
             panelRow_ = shown.number;
         }
     }
+    // A pattern given in the binary row shows its width there, as the readings mark it.
+    steps_->markPatternWidth(task.kind == engine::TaskKind::BinaryToSigned ? task.width : 0);
     place();
 
     answer_->setReadOnly(false);
