@@ -181,11 +181,17 @@ private Q_SLOTS:
                                               "Schriftlich rechnen …",
                                               "|",
                                               "Rechenweg"};
-        QTest::newRow("covered")
-            << true
-            << QStringList{
-                   "Kopieren", "|",    "Einfügen", "Zahl eingeben …",      "|",
-                   "Abdecken", "Üben", "|",        "Änderungen markieren", "Arbeitsblatt …"};
+        QTest::newRow("covered") << true
+                                 << QStringList{"Kopieren (abgedeckt)",
+                                                "|",
+                                                "Einfügen",
+                                                "Zahl eingeben …",
+                                                "|",
+                                                "Abdecken",
+                                                "Üben",
+                                                "|",
+                                                "Änderungen markieren",
+                                                "Arbeitsblatt …"};
     }
     void rowMenuKeepsItsGroups() {
         QFETCH(bool, covered);
