@@ -376,7 +376,7 @@ private Q_SLOTS:
             const auto kind = static_cast<TaskKind>(k);
             QVERIFY2(!sheetKindName(kind).isEmpty(), qPrintable(QString::number(k)));
             QCOMPARE(std::count_if(sheetKinds().begin(), sheetKinds().end(),
-                                   [&](const SheetKind &row) { return row.kind == kind; }),
+                                   [&](const TaskKindText &row) { return row.kind == kind; }),
                      1);
         }
     }
