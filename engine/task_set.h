@@ -8,8 +8,10 @@
 //
 // The conversions' generator (TaskGenerator) and written arithmetic's (ColumnTaskGenerator)
 // each draw from the seed. Where kinds of both are asked for, a third draw from the seed picks
-// each task's generator, in proportion to the kinds asked of each; a task of a kind not asked
-// for is drawn again.
+// each task's generator, in proportion to the kinds asked of each. A written task of a kind
+// not asked for is drawn again from its generator; a conversion of a kind not asked for is
+// dropped, and the next draw picks a generator again. So the proportion holds where every
+// conversion of the level is asked for; asked for fewer, written tasks come more often.
 
 #include "engine/column_tasks.h"
 #include "engine/practice.h"

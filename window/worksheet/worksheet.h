@@ -20,8 +20,9 @@ class QPagedPaintDevice;
 
 // A worksheet of practice tasks to print: a header for the pupil's name, class and date, the
 // numbered tasks with one box per digit of room for each answer, and on pages of its own the
-// solution sheet, optionally with the worked method of each task. The tasks come from the
-// practice's generator, so the same seed, level, bases and kinds give the same sheet.
+// solution sheet, optionally with the worked method of each task. The tasks are the
+// engine's task set (engine/task_set.h), so the same seed, level, bases and kinds give the
+// same sheet, and the same tasks as practice.
 //
 // Every kind the practice poses prints from its row in the engine's table of kinds and its
 // words (taskKindTexts()): the sheet has no list of kinds of its own.
