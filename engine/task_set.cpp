@@ -4,7 +4,6 @@
 #include "engine/task_set.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace engine {
 
