@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 
-BaseSet validBases(BaseSet bases) {
-    const BaseSet valid = bases & AllBases;
-    return valid != 0 ? valid : OnlyBase(StartBasis);
+// The operation of a kind of written arithmetic.
+WrittenOp opOf(const Task &task) {
+    return task.kind == TaskKind::ColumnSubtraction ? WrittenOp::Subtract : WrittenOp::Add;
 }
 
 ColumnSystems validSystems(ColumnSystems systems) {
@@ -23,15 +23,17 @@ ColumnSystems validSystems(ColumnSystems systems) {
 
 ColumnTaskGenerator::ColumnTaskGenerator(std::uint64_t seed, int level, BaseSet bases,
                                          ColumnSystems systems) noexcept
-    : random_(seed), level_(std::clamp(level, MinLevel, MaxLevel)), bases_(validBases(bases)),
+    : random_(seed), level_(std::clamp(level, MinLevel, MaxLevel)), bases_(ValidBases(bases)),
       systems_(validSystems(systems)) {}
 
 void ColumnTaskGenerator::setLevel(int level) noexcept {
     level_ = std::clamp(level, MinLevel, MaxLevel);
 }
 
-void ColumnTaskGenerator::setBases(BaseSet bases) noexcept { bases_ = validBases(bases); }
+void ColumnTaskGenerator::setBases(BaseSet bases) noexcept { bases_ = ValidBases(bases); }
 
+// A system of the set, then a kind among written arithmetic's of the level, in TaskKind's
+// order; then its row draws the rest.
 Task ColumnTaskGenerator::next() noexcept {
     std::array<NumberSystem, 3> systems{};
     std::size_t count = 0;
@@ -43,22 +45,27 @@ Task ColumnTaskGenerator::next() noexcept {
     }
     Task task;
     task.from = task.to = systems[random_.between(0, count - 1)];
-    task.kind = random_.between(0, 1) == 0 ? TaskKind::ColumnAddition : TaskKind::ColumnSubtraction;
-    if (task.from == NumberSystem::BaseN) {
-        std::array<std::uint8_t, MaxBasis + 1> choices{};
-        std::size_t n = 0;
-        for (unsigned b = MinBasis; b <= MaxBasis; ++b) {
-            if (bases_ & OnlyBase(b)) {
-                choices[n++] = static_cast<std::uint8_t>(b);
-            }
+    std::array<TaskKind, AllTaskKindCount> kinds{};
+    std::size_t kindCount = 0;
+    for (const TaskKindRow &row : TaskKinds()) {
+        if (row.sitting == SittingTasks::Columns && PosedAtLevel(row.kind, level_)) {
+            kinds[kindCount++] = row.kind;
         }
-        task.basis = choices[random_.between(0, n - 1)];
     }
-    const auto lowest = static_cast<std::uint64_t>(LevelLowest(level_));
-    const auto highest = static_cast<std::uint64_t>(LevelHighest(level_));
-    auto a = static_cast<std::int32_t>(random_.between(lowest, highest));
-    auto b = static_cast<std::int32_t>(random_.between(lowest, highest));
-    if (task.kind == TaskKind::ColumnSubtraction) {
+    task.kind = kinds[random_.between(0, kindCount - 1)];
+    KindRow(task.kind).pose(task, random_, level_, bases_);
+    return task;
+}
+
+void PoseColumns(Task &task, SplitMix64 &random, int level, BaseSet bases) noexcept {
+    if (task.from == NumberSystem::BaseN) {
+        task.basis = DrawBase(random, bases);
+    }
+    const auto lowest = static_cast<std::uint64_t>(LevelLowest(level));
+    const auto highest = static_cast<std::uint64_t>(LevelHighest(level));
+    auto a = static_cast<std::int32_t>(random.between(lowest, highest));
+    auto b = static_cast<std::int32_t>(random.between(lowest, highest));
+    if (opOf(task) == WrittenOp::Subtract) {
         if (a < b) {
             std::swap(a, b);
         }
@@ -68,14 +75,23 @@ Task ColumnTaskGenerator::next() noexcept {
     }
     task.zahl = a;
     task.second = b;
-    return task;
+}
+
+ShortText<24> ColumnSolution(const Task &task) noexcept {
+    return NumberDigits(ColumnResult(task), task.toBase());
+}
+
+FirstStep ColumnFirstStep(const Task &task) noexcept {
+    // A one-digit result is its units column: that column would be the answer.
+    FirstStep step;
+    step.kind =
+        ColumnSolution(task).size() < 2 ? FirstStepKind::OneDigit : FirstStepKind::FirstColumn;
+    step.base = task.toBase();
+    return step;
 }
 
 WrittenColumns ColumnsOfTask(const Task &task) noexcept {
-    return WriteColumns(task.zahl, task.second,
-                        task.kind == TaskKind::ColumnSubtraction ? WrittenOp::Subtract
-                                                                 : WrittenOp::Add,
-                        task.toBase(), 0);
+    return WriteColumns(task.zahl, task.second, opOf(task), task.toBase(), 0);
 }
 
 std::int32_t ColumnResult(const Task &task) noexcept {

@@ -13,7 +13,9 @@
 // (LevelLowest .. LevelHighest, as for the conversions); a sum never passes MaxZahl and a
 // difference is never negative.
 
-#include "engine/practice.h"
+#include "engine/short_text.h"
+#include "engine/task.h"
+#include "engine/task_kinds.h"
 #include "engine/written_columns.h"
 
 #include <cstdint>
@@ -32,9 +34,9 @@ inline constexpr ColumnSystems AllColumnSystems = OnlySystem(NumberSystem::BaseN
                                                   OnlySystem(NumberSystem::Hexadecimal) |
                                                   OnlySystem(NumberSystem::Binary);
 
-// Poses column tasks: a system of the set (base N with a base of `bases`), addition or
-// subtraction, then the two numbers. Arguments are brought into range as TaskGenerator does;
-// an empty set of systems counts as all.
+// Poses column tasks: a system of the set (base N with a base of `bases`), a kind of written
+// arithmetic of the table of kinds, then the two numbers. Arguments are brought into range as
+// TaskGenerator does; an empty set of systems counts as all.
 class ColumnTaskGenerator {
 public:
     ColumnTaskGenerator(std::uint64_t seed, int level, BaseSet bases,
@@ -62,5 +64,13 @@ std::int32_t ColumnResult(const Task &task) noexcept;
 // digit typed, to whose left the missing ones belong). The whole result followed by more digits
 // is ExtraDigits at the first of those.
 AnswerJudgement JudgeColumnAnswer(std::string_view utf8, const Task &task) noexcept;
+
+// The rest of a column task whose kind and system are set: the base where it is base N, then
+// the two numbers.
+void PoseColumns(Task &task, SplitMix64 &random, int level, BaseSet bases) noexcept;
+// The result's digits.
+ShortText<24> ColumnSolution(const Task &task) noexcept;
+// The units column where the result has more digits than one (FirstColumn), else OneDigit.
+FirstStep ColumnFirstStep(const Task &task) noexcept;
 
 } // namespace engine

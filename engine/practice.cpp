@@ -3,7 +3,6 @@
 
 #include "engine/practice.h"
 
-#include "engine/column_tasks.h"
 #include "engine/signed_numbers.h"
 
 #include <algorithm>
@@ -12,101 +11,14 @@
 namespace engine {
 namespace {
 
-struct KindSystems {
-    NumberSystem given;
-    NumberSystem asked;
-};
-
-constexpr std::array<KindSystems, TaskKindCount + 2> Systems = {{
-    {NumberSystem::Decimal, NumberSystem::BaseN},
-    {NumberSystem::Decimal, NumberSystem::Hexadecimal},
-    {NumberSystem::Decimal, NumberSystem::Binary},
-    {NumberSystem::BaseN, NumberSystem::Decimal},
-    {NumberSystem::Hexadecimal, NumberSystem::Decimal},
-    {NumberSystem::Binary, NumberSystem::Decimal},
-    {NumberSystem::Binary, NumberSystem::Hexadecimal},
-    {NumberSystem::Hexadecimal, NumberSystem::Binary},
-    {NumberSystem::BaseN, NumberSystem::Binary},
-    {NumberSystem::Binary, NumberSystem::BaseN},
-    {NumberSystem::Decimal, NumberSystem::Binary}, // SignedToBinary
-    {NumberSystem::Binary, NumberSystem::Decimal}, // BinaryToSigned
-}};
-
 constexpr std::array<std::int32_t, MaxLevel> Highest = {15, 255, 4095, 65535, MaxZahl};
-
-// Base N to and from binary groups digits: only for the powers of two among 3 .. 9.
-constexpr BaseSet GroupedWithBinary = OnlyBase(4) | OnlyBase(8);
-
-bool groupsWithBinary(TaskKind kind) {
-    return kind == TaskKind::BaseNToBinary || kind == TaskKind::BinaryToBaseN;
-}
-
-bool usesBaseN(TaskKind kind) {
-    if (IsColumnTask(kind)) {
-        return false; // posed in hexadecimal and binary too, whatever the bases
-    }
-    const KindSystems systems = Systems[static_cast<std::size_t>(kind)];
-    return systems.given == NumberSystem::BaseN || systems.asked == NumberSystem::BaseN;
-}
-
-BaseSet basesFor(TaskKind kind, BaseSet bases) {
-    return groupsWithBinary(kind) ? static_cast<BaseSet>(bases & GroupedWithBinary) : bases;
-}
-
-} // namespace
-
-unsigned AsciiDigitValue(char c) noexcept {
-    if (c >= '0' && c <= '9') {
-        return static_cast<unsigned>(c - '0');
-    }
-    if (c >= 'A' && c <= 'Z') {
-        return static_cast<unsigned>(c - 'A' + 10);
-    }
-    if (c >= 'a' && c <= 'z') {
-        return static_cast<unsigned>(c - 'a' + 10);
-    }
-    return 255;
-}
-
-std::uint8_t BaseOf(NumberSystem system, std::uint8_t basis) noexcept {
-    switch (system) {
-    case NumberSystem::BaseN:
-        return basis;
-    case NumberSystem::Hexadecimal:
-        return 16;
-    case NumberSystem::Binary:
-        return 2;
-    case NumberSystem::Decimal:
-        break;
-    }
-    return 10;
-}
-
-namespace {
 
 // The levels of the numbers' ranges, 1 .. 5.
 int clampLevel(int level) { return std::clamp(level, MinLevel, MaxLevel); }
-// Every level, the signed ones too.
-int clampAnyLevel(int level) { return std::clamp(level, MinLevel, MaxSignedLevel); }
 
 SignedWidth widthOf(const Task &task) { return static_cast<SignedWidth>(task.width); }
 
-BaseSet validBases(BaseSet bases) {
-    const BaseSet valid = bases & AllBases;
-    return valid != 0 ? valid : OnlyBase(StartBasis);
-}
-
 } // namespace
-
-std::uint8_t Task::fromBase() const noexcept { return BaseOf(from, basis); }
-std::uint8_t Task::toBase() const noexcept { return BaseOf(to, basis); }
-
-NumberSystem GivenSystem(TaskKind kind) noexcept {
-    return Systems[std::min(static_cast<std::size_t>(kind), Systems.size() - 1)].given;
-}
-NumberSystem AskedSystem(TaskKind kind) noexcept {
-    return Systems[std::min(static_cast<std::size_t>(kind), Systems.size() - 1)].asked;
-}
 
 std::int32_t LevelHighest(int level) noexcept {
     return Highest[static_cast<std::size_t>(clampLevel(level) - 1)];
@@ -116,73 +28,47 @@ std::int32_t LevelLowest(int level) noexcept {
     return clamped == MinLevel ? 1 : LevelHighest(clamped - 1) + 1;
 }
 
-std::uint64_t SplitMix64::next() noexcept {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-std::uint64_t SplitMix64::between(std::uint64_t lowest, std::uint64_t highest) noexcept {
-    if (highest <= lowest) {
-        return lowest;
-    }
-    // The spans here are at most 2^24: the bias of the remainder is below 2^-40.
-    return lowest + next() % (highest - lowest + 1);
-}
-
-bool KindAvailable(TaskKind kind, BaseSet bases) noexcept {
-    return !usesBaseN(kind) || basesFor(kind, validBases(bases)) != 0;
-}
-
 TaskGenerator::TaskGenerator(std::uint64_t seed, int level, BaseSet bases) noexcept
-    : random_(seed), level_(clampAnyLevel(level)), bases_(validBases(bases)) {}
+    : random_(seed), level_(ClampAnyLevel(level)), bases_(ValidBases(bases)) {}
 
-void TaskGenerator::setLevel(int level) noexcept { level_ = clampAnyLevel(level); }
-void TaskGenerator::setBases(BaseSet bases) noexcept { bases_ = validBases(bases); }
+void TaskGenerator::setLevel(int level) noexcept { level_ = ClampAnyLevel(level); }
+void TaskGenerator::setBases(BaseSet bases) noexcept { bases_ = ValidBases(bases); }
 
+// A kind among the conversions' of the level that the bases allow, in TaskKind's order; then
+// its row draws the rest.
 Task TaskGenerator::next() noexcept {
-    if (IsSignedLevel(level_)) {
-        // A value -m of the level's width, above the range of the level below.
-        Task task;
-        task.kind =
-            random_.between(0, 1) == 0 ? TaskKind::SignedToBinary : TaskKind::BinaryToSigned;
-        task.from = GivenSystem(task.kind);
-        task.to = AskedSystem(task.kind);
-        task.width = static_cast<std::uint8_t>(LevelWidth(level_));
-        const std::uint64_t lowest = task.width == 8 ? 1 : 129;
-        const std::uint64_t highest = std::uint64_t{1} << (task.width - 1);
-        const auto m = static_cast<std::int32_t>(random_.between(lowest, highest));
-        task.zahl = SignedPattern(-m, widthOf(task));
-        return task;
-    }
-    std::array<TaskKind, TaskKindCount> kinds{};
+    std::array<TaskKind, AllTaskKindCount> kinds{};
     std::size_t count = 0;
-    for (std::size_t k = 0; k < TaskKindCount; ++k) {
-        const auto kind = static_cast<TaskKind>(k);
-        if (KindAvailable(kind, bases_)) {
-            kinds[count++] = kind;
+    for (const TaskKindRow &row : TaskKinds()) {
+        if (row.sitting == SittingTasks::Conversions && PosedAtLevel(row.kind, level_) &&
+            KindAvailable(row.kind, bases_)) {
+            kinds[count++] = row.kind;
         }
     }
     Task task;
     task.kind = kinds[random_.between(0, count - 1)];
     task.from = GivenSystem(task.kind);
     task.to = AskedSystem(task.kind);
-    if (usesBaseN(task.kind)) {
-        const BaseSet allowed = basesFor(task.kind, bases_);
-        std::array<std::uint8_t, MaxBasis + 1> choices{};
-        std::size_t n = 0;
-        for (unsigned b = MinBasis; b <= MaxBasis; ++b) {
-            if (allowed & OnlyBase(b)) {
-                choices[n++] = static_cast<std::uint8_t>(b);
-            }
-        }
-        task.basis = choices[random_.between(0, n - 1)];
-    }
-    task.zahl = static_cast<std::int32_t>(
-        random_.between(static_cast<std::uint64_t>(LevelLowest(level_)),
-                        static_cast<std::uint64_t>(LevelHighest(level_))));
+    KindRow(task.kind).pose(task, random_, level_, bases_);
     return task;
+}
+
+void PoseConversion(Task &task, SplitMix64 &random, int level, BaseSet bases) noexcept {
+    const BaseSet allowed = KindRow(task.kind).bases;
+    if (allowed != 0) {
+        task.basis = DrawBase(random, bases & allowed);
+    }
+    task.zahl =
+        static_cast<std::int32_t>(random.between(static_cast<std::uint64_t>(LevelLowest(level)),
+                                                 static_cast<std::uint64_t>(LevelHighest(level))));
+}
+
+void PoseSigned(Task &task, SplitMix64 &random, int level, BaseSet) noexcept {
+    task.width = static_cast<std::uint8_t>(LevelWidth(level));
+    const std::uint64_t lowest = task.width == 8 ? 1 : 129;
+    const std::uint64_t highest = std::uint64_t{1} << (task.width - 1);
+    const auto m = static_cast<std::int32_t>(random.between(lowest, highest));
+    task.zahl = SignedPattern(-m, widthOf(task));
 }
 
 namespace {
@@ -338,24 +224,24 @@ AnswerJudgement judgePattern(std::string_view utf8, std::int32_t pattern,
 
 } // namespace
 
-AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept {
-    if (IsColumnTask(task.kind)) {
-        return JudgeColumnAnswer(utf8, task);
-    }
-    if (task.kind == TaskKind::BinaryToSigned) {
-        return judgeSigned(utf8, SignedValueOf(task));
-    }
-    if (task.kind == TaskKind::SignedToBinary) {
-        return judgePattern(utf8, task.zahl, task.width);
-    }
+AnswerJudgement JudgeDigits(std::string_view utf8, const Task &task) noexcept {
     return judgeDigits(utf8, task.zahl, task.toBase());
 }
 
-ShortText<24> Solution(const Task &task) noexcept {
-    if (task.kind == TaskKind::BinaryToSigned) {
-        return SignedDigits(task.zahl, widthOf(task));
-    }
-    return NumberDigits(IsColumnTask(task.kind) ? ColumnResult(task) : task.zahl, task.toBase());
+AnswerJudgement JudgeSignedAnswer(std::string_view utf8, const Task &task) noexcept {
+    return judgeSigned(utf8, SignedValueOf(task));
+}
+
+AnswerJudgement JudgePatternAnswer(std::string_view utf8, const Task &task) noexcept {
+    return judgePattern(utf8, task.zahl, task.width);
+}
+
+ShortText<24> ConversionSolution(const Task &task) noexcept {
+    return NumberDigits(task.zahl, task.toBase());
+}
+
+ShortText<24> SignedSolution(const Task &task) noexcept {
+    return SignedDigits(task.zahl, widthOf(task));
 }
 
 int LevelWidth(int level) noexcept {
@@ -366,78 +252,57 @@ std::int32_t SignedValueOf(const Task &task) noexcept {
     return SignedValue(task.zahl, widthOf(task));
 }
 
-TaskWay WayOf(const Task &task) noexcept {
-    if (IsSignedKind(task.kind)) {
-        return {TaskMethod::TwosComplement, NumberSystem::Binary};
-    }
-    if (IsColumnTask(task.kind)) {
-        return {TaskMethod::Columns, task.to};
-    }
-    if (task.from == NumberSystem::Decimal) {
-        return {TaskMethod::Division, task.to};
-    }
-    if (task.to == NumberSystem::Decimal) {
-        return {TaskMethod::Horner, task.from};
-    }
-    return {TaskMethod::Grouping, task.from == NumberSystem::Binary ? task.to : task.from};
+FirstStep MagnitudeFirstStep(const Task &task) noexcept {
+    FirstStep step;
+    step.width = task.width;
+    // The lowest number's m has the answer's bits: it gets the next step instead.
+    const ComplementSteps steps = ComplementOf(SignedValueOf(task), widthOf(task));
+    step.kind =
+        steps.magnitude == steps.pattern ? FirstStepKind::Inverted : FirstStepKind::Magnitude;
+    step.magnitude = steps.magnitude;
+    step.inverted = steps.inverted;
+    return step;
 }
 
-FirstStep FirstStepOf(const Task &task) noexcept {
-    const TaskWay way = WayOf(task);
+FirstStep SignBitFirstStep(const Task &task) noexcept {
     FirstStep step;
-    step.method = way.method;
-    switch (way.method) {
-    case TaskMethod::TwosComplement: {
-        // Towards the pattern: m in W bits, which is then inverted. Back from it: the sign
-        // bit says negative, and the pattern inverted, which still wants one added.
-        step.width = task.width;
-        if (task.kind == TaskKind::SignedToBinary) {
-            // The lowest number's m has the answer's bits: it gets the next step instead.
-            const ComplementSteps steps = ComplementOf(SignedValueOf(task), widthOf(task));
-            step.kind = steps.magnitude == steps.pattern ? FirstStepKind::Inverted
-                                                         : FirstStepKind::Magnitude;
-            step.magnitude = steps.magnitude;
-            step.inverted = steps.inverted;
-        } else {
-            step.kind = FirstStepKind::SignBit;
-            step.inverted = ReadBackSigned(task.zahl, widthOf(task)).inverted;
-        }
+    step.width = task.width;
+    step.kind = FirstStepKind::SignBit;
+    step.inverted = ReadBackSigned(task.zahl, widthOf(task)).inverted;
+    return step;
+}
+
+FirstStep DivisionFirstStep(const Task &task) noexcept {
+    FirstStep step;
+    const Division division = DivideWithRemainders(task.zahl, task.toBase());
+    step.base = division.base;
+    if (division.count < 2) {
+        step.kind = FirstStepKind::OneDigit;
         return step;
     }
-    case TaskMethod::Columns:
-        // A one-digit result is its units column: that column would be the answer.
-        step.kind =
-            Solution(task).size() < 2 ? FirstStepKind::OneDigit : FirstStepKind::FirstColumn;
-        step.base = task.toBase();
-        return step;
-    case TaskMethod::Division: {
-        const Division division = DivideWithRemainders(task.zahl, task.toBase());
-        step.base = division.base;
-        if (division.count < 2) {
-            step.kind = FirstStepKind::OneDigit;
-            return step;
-        }
-        step.kind = FirstStepKind::DivisionLine;
-        step.division = division.steps[0];
+    step.kind = FirstStepKind::DivisionLine;
+    step.division = division.steps[0];
+    return step;
+}
+
+FirstStep HornerFirstStep(const Task &task) noexcept {
+    // The first line only carries the leftmost digit down; the second is the first that
+    // multiplies. Neither may be the last, which is the answer.
+    FirstStep step;
+    const Horner horner = HornerScheme(task.zahl, task.fromBase());
+    step.base = horner.base;
+    if (horner.count < 2) {
+        step.kind = FirstStepKind::OneDigit;
         return step;
     }
-    case TaskMethod::Horner: {
-        // The first line only carries the leftmost digit down; the second is the first that
-        // multiplies. Neither may be the last, which is the answer.
-        const Horner horner = HornerScheme(task.zahl, task.fromBase());
-        step.base = horner.base;
-        if (horner.count < 2) {
-            step.kind = FirstStepKind::OneDigit;
-            return step;
-        }
-        step.kind = FirstStepKind::HornerLine;
-        step.line = horner.count > 2 ? 1 : 0;
-        step.horner = horner.steps[step.line];
-        return step;
-    }
-    case TaskMethod::Grouping:
-        break;
-    }
+    step.kind = FirstStepKind::HornerLine;
+    step.line = horner.count > 2 ? 1 : 0;
+    step.horner = horner.steps[step.line];
+    return step;
+}
+
+FirstStep GroupingFirstStep(const Task &task) noexcept {
+    FirstStep step;
     const GroupBases bases =
         GroupingFor(task.from == NumberSystem::Binary ? task.toBase() : task.fromBase());
     const Grouping grouping = GroupDigits(task.zahl, bases.small, bases.large);
@@ -455,11 +320,11 @@ FirstStep FirstStepOf(const Task &task) noexcept {
 }
 
 int LevelAfterRound(int level, int firstTriesInRound) noexcept {
-    const int clamped = clampAnyLevel(level);
+    const int clamped = ClampAnyLevel(level);
     if (firstTriesInRound < FirstTriesToRise) {
         return clamped;
     }
-    return IsSignedLevel(clamped) ? clampAnyLevel(clamped + 1) : clampLevel(clamped + 1);
+    return IsSignedLevel(clamped) ? ClampAnyLevel(clamped + 1) : clampLevel(clamped + 1);
 }
 
 } // namespace engine

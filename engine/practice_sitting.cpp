@@ -24,27 +24,16 @@ std::uint16_t SittingScore::of(ScoreGroup group) const noexcept {
 PracticeSitting::PracticeSitting(std::uint64_t seed, int level, BaseSet bases,
                                  SittingTasks tasks) noexcept
     : seed_(seed), tasks_(tasks),
-      generator_(seed,
-                 tasks == SittingTasks::Columns ? std::clamp(level, MinLevel, MaxLevel) : level,
-                 bases),
-      columns_(seed, generator_.level(), generator_.bases()) {
+      set_(seed, tasks == SittingTasks::Columns ? std::clamp(level, MinLevel, MaxLevel) : level,
+           bases, tasks == SittingTasks::Columns ? KindsOf(SittingTasks::Columns) : 0) {
     task_ = draw();
     taskNumber_ = 1;
 }
 
-void PracticeSitting::setBases(BaseSet bases) noexcept {
-    generator_.setBases(bases);
-    columns_.setBases(generator_.bases());
-}
+void PracticeSitting::setBases(BaseSet bases) noexcept { set_.setBases(bases); }
 
-// The column generator follows the level, which rises in the conversions' generator.
-Task PracticeSitting::draw() noexcept {
-    if (tasks_ == SittingTasks::Columns) {
-        columns_.setLevel(generator_.level());
-        return columns_.next();
-    }
-    return generator_.next();
-}
+// A sitting asks for no more than its generator poses: its set never runs out of draws.
+Task PracticeSitting::draw() noexcept { return set_.next().value_or(Task{}); }
 
 bool PracticeSitting::next() noexcept {
     if (!done_) {
@@ -119,15 +108,15 @@ TaskFinish PracticeSitting::finish() noexcept {
         ++roundFirstTries_;
     }
     if (++roundDone_ == TasksPerRound) {
-        const int before = generator_.level();
-        generator_.setLevel(LevelAfterRound(before, roundFirstTries_));
+        const int before = set_.level();
+        set_.setLevel(LevelAfterRound(before, roundFirstTries_));
         result.roundEnded = true;
         result.roundFirstTries = static_cast<std::uint8_t>(roundFirstTries_);
-        result.levelRose = generator_.level() > before;
+        result.levelRose = set_.level() > before;
         roundDone_ = 0;
         roundFirstTries_ = 0;
     }
-    result.level = static_cast<std::uint8_t>(generator_.level());
+    result.level = static_cast<std::uint8_t>(set_.level());
     return result;
 }
 

@@ -8,8 +8,9 @@
 // codes; the window words and shows them. The same seed, level, bases and actions give the
 // same sitting on every machine.
 
-#include "engine/column_tasks.h"
 #include "engine/practice.h"
+#include "engine/task_kinds.h"
+#include "engine/task_set.h"
 
 #include <cstdint>
 #include <string_view>
@@ -74,10 +75,6 @@ struct HintOutcome {
     TaskFinish finish; // the last stage finishes the task
 };
 
-// What a sitting poses: conversions (and two's complement at its levels), or written
-// arithmetic (ColumnTaskGenerator) at the levels 1 .. 5.
-enum class SittingTasks : std::uint8_t { Conversions, Columns };
-
 class PracticeSitting {
 public:
     // Poses the first task at once. Arguments out of range are brought into range as
@@ -99,8 +96,8 @@ public:
     SittingTasks tasks() const noexcept { return tasks_; }
     const Task &task() const noexcept { return task_; }
     int taskNumber() const noexcept { return taskNumber_; } // from 1
-    int level() const noexcept { return generator_.level(); }
-    BaseSet bases() const noexcept { return generator_.bases(); }
+    int level() const noexcept { return set_.level(); }
+    BaseSet bases() const noexcept { return set_.bases(); }
     HelpStage stage() const noexcept { return stage_; }
     int wrongTries() const noexcept { return wrongTries_; }
     bool done() const noexcept { return done_; }
@@ -119,9 +116,8 @@ private:
 
     std::uint64_t seed_;
     SittingTasks tasks_;
-    // Keeps the level and the bases for both kinds of sitting; draws only the conversions.
-    TaskGenerator generator_;
-    ColumnTaskGenerator columns_;
+    // The kinds of the sitting's generator, at the sitting's level and bases.
+    TaskSet set_;
     Task task_;
     SittingScore score_;
     HelpStage stage_ = HelpStage::None;

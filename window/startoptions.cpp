@@ -5,10 +5,10 @@
 
 #include "build_settings.h"
 #include "engine/practice.h"
+#include "engine/task_set.h"
 #include "engine/zahl.h"
 #include "window/language.h"
 #include "window/readnumber.h"
-#include "window/worksheet/worksheet.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -273,7 +273,8 @@ StartOptions readStartOptions(const QStringList &arguments) {
         const QString given = parser.value(tasks);
         static const QRegularExpression decimal(QStringLiteral("^\\s*[0-9]{1,3}\\s*$"));
         const int count = given.trimmed().toInt();
-        if (!decimal.match(given).hasMatch() || count < MinSheetTasks || count > MaxSheetTasks) {
+        if (!decimal.match(given).hasMatch() || count < engine::MinSetTasks ||
+            count > engine::MaxSetTasks) {
             return failed(
                 say(QT_TRANSLATE_NOOP("StartOptions",
                                       "--aufgaben %1: Die Zahl der Aufgaben muss 1 bis 60 sein."))

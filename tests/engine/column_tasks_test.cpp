@@ -5,6 +5,7 @@
 // way and first step the help starts from.
 
 #include "engine/column_tasks.h"
+#include "engine/practice.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "test_main.h"
 
 #include "engine/practice.h"
+#include "engine/task_set.h"
 #include "window/latin1.h"
 #include "window/practice/practicetexts.h"
 #include "window/worksheet/worksheet.h"
@@ -376,8 +377,35 @@ private Q_SLOTS:
             const auto kind = static_cast<TaskKind>(k);
             QVERIFY2(!sheetKindName(kind).isEmpty(), qPrintable(QString::number(k)));
             QCOMPARE(std::count_if(sheetKinds().begin(), sheetKinds().end(),
-                                   [&](const SheetKind &row) { return row.kind == kind; }),
+                                   [&](const TaskKindText &row) { return row.kind == kind; }),
                      1);
+        }
+    }
+
+    // Every row of the engine's table of kinds has its words: a task of each, drawn from its
+    // set, is worded as a task in both forms, and its help names the method.
+    void everyKindHasItsWords() {
+        for (const engine::TaskKindRow &row : engine::TaskKinds()) {
+            engine::TaskSetSettings settings;
+            settings.seed = 5;
+            settings.level = row.lowestLevel;
+            settings.kinds = engine::KindBit(row.kind);
+            settings.count = 3;
+            const std::vector<engine::Task> tasks = engine::DrawTaskSet(settings);
+            QVERIFY2(!tasks.empty(), row.id);
+            for (const engine::Task &task : tasks) {
+                for (const auto form : {PracticeTexts::Form::Shown, PracticeTexts::Form::Spoken}) {
+                    const QString worded = PracticeTexts::task(task, 3, form);
+                    QVERIFY2(worded.startsWith(QStringLiteral("Aufgabe 3: ")) && worded.size() > 12,
+                             qPrintable(worded));
+                    const QString step = PracticeTexts::firstStep(task, form);
+                    QVERIFY2(!step.startsWith(u':') && step.contains(QStringLiteral(": ")),
+                             qPrintable(step));
+                }
+                QVERIFY2(PracticeTexts::wholeMethodGiven(task).startsWith(
+                             QStringLiteral("Hilfe 2 von 3: ")),
+                         row.id);
+            }
         }
     }
 

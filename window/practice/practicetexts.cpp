@@ -16,6 +16,7 @@ using engine::AnswerVerdict;
 using engine::FirstStepKind;
 using engine::NumberSystem;
 using engine::ScoreGroup;
+using engine::TaskKind;
 
 namespace {
 
@@ -73,15 +74,6 @@ QString signedOf(std::int32_t value, PracticeTexts::Form form) {
                                                : QChar(0x2212) + digits;
 }
 
-QString methodName(const engine::Task &task) {
-    if (engine::IsColumnTask(task.kind)) {
-        return task.kind == engine::TaskKind::ColumnAddition
-                   ? PracticeTexts::tr("Schriftliche Addition")
-                   : PracticeTexts::tr("Schriftliche Subtraktion");
-    }
-    return WorkedMethodTexts::name(workedMethodFor(task));
-}
-
 // A column task's number with its base below it, as a board writes it: 1021₃.
 QString withBase(std::int32_t zahl, std::uint8_t base) {
     static const QChar lowered[10] = {u'₀', u'₁', u'₂', u'₃', u'₄', u'₅', u'₆', u'₇', u'₈', u'₉'};
@@ -90,11 +82,6 @@ QString withBase(std::int32_t zahl, std::uint8_t base) {
         index += lowered[digit.digitValue()];
     }
     return latin1(engine::NumberDigits(zahl, base)) + index;
-}
-
-// What a task's answer is: the number asked for, or a column task's result.
-std::int32_t answerOf(const engine::Task &task) {
-    return engine::IsColumnTask(task.kind) ? engine::ColumnResult(task) : task.zahl;
 }
 
 // The counts of the score's groups, "name: count" each, in the groups' order.
@@ -107,27 +94,178 @@ QStringList groupCounts(const engine::SittingScore &score, QString (*name)(Score
     return counts;
 }
 
+// The task sentences, one for each sort of kind; a kind's row names its own.
+QString conversionTask(const engine::Task &task, int number, PracticeTexts::Form form) {
+    return PracticeTexts::tr("Aufgabe %1: %2 (%3) als %4")
+        .arg(number)
+        .arg(digitsOf(task.zahl, task.fromBase(), task.from, form),
+             PracticeTexts::systemName(task.from, task.basis),
+             PracticeTexts::systemName(task.to, task.basis));
+}
+
+QString signedToPatternTask(const engine::Task &task, int number, PracticeTexts::Form form) {
+    return PracticeTexts::tr("Aufgabe %1: %2 als %3-Bit-Zweierkomplement (binär)")
+        .arg(number)
+        .arg(signedOf(engine::SignedValueOf(task), form))
+        .arg(task.width);
+}
+
+QString patternToSignedTask(const engine::Task &task, int number, PracticeTexts::Form form) {
+    return PracticeTexts::tr("Aufgabe %1: %2 (%3 Bit, Zweierkomplement) als Dezimalzahl")
+        .arg(number)
+        .arg(bitsOf(task.zahl, task.width, form))
+        .arg(task.width);
+}
+
+// Written arithmetic: shown as the board writes it ("1021₃ + 121₃"), spoken with its operation
+// in words.
+QString columnTask(const engine::Task &task, int number, PracticeTexts::Form form,
+                   const QString &sign, const QString &spoken) {
+    const std::uint8_t base = task.fromBase();
+    if (form == PracticeTexts::Form::Shown) {
+        return PracticeTexts::tr("Aufgabe %1: %2 %3 %4")
+            .arg(number)
+            .arg(withBase(task.zahl, base), sign, withBase(task.second, base));
+    }
+    return spoken.arg(number).arg(digitsOf(task.zahl, base, task.from, form),
+                                  digitsOf(task.second, base, task.from, form),
+                                  PracticeTexts::systemName(task.to, task.basis));
+}
+QString additionTask(const engine::Task &task, int number, PracticeTexts::Form form) {
+    return columnTask(task, number, form, QStringLiteral("+"),
+                      PracticeTexts::tr("Aufgabe %1: %2 plus %3, als %4"));
+}
+QString subtractionTask(const engine::Task &task, int number, PracticeTexts::Form form) {
+    return columnTask(task, number, form, QStringLiteral("−"),
+                      PracticeTexts::tr("Aufgabe %1: %2 minus %3, als %4"));
+}
+
+// clang-format off
+const TaskKindText KindTexts[] = {
+    {TaskKind::DecimalToBinary,      QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → binär"),                conversionTask,      nullptr},
+    {TaskKind::DecimalToHexadecimal, QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → hexadezimal"),          conversionTask,      nullptr},
+    {TaskKind::DecimalToBaseN,       QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → Basis N"),              conversionTask,      nullptr},
+    {TaskKind::BinaryToDecimal,      QT_TRANSLATE_NOOP("WorksheetTexts", "Binär → dezimal"),                conversionTask,      nullptr},
+    {TaskKind::HexadecimalToDecimal, QT_TRANSLATE_NOOP("WorksheetTexts", "Hexadezimal → dezimal"),          conversionTask,      nullptr},
+    {TaskKind::BaseNToDecimal,       QT_TRANSLATE_NOOP("WorksheetTexts", "Basis N → dezimal"),              conversionTask,      nullptr},
+    {TaskKind::BinaryToHexadecimal,  QT_TRANSLATE_NOOP("WorksheetTexts", "Binär → hexadezimal"),            conversionTask,      nullptr},
+    {TaskKind::HexadecimalToBinary,  QT_TRANSLATE_NOOP("WorksheetTexts", "Hexadezimal → binär"),            conversionTask,      nullptr},
+    {TaskKind::BinaryToBaseN,        QT_TRANSLATE_NOOP("WorksheetTexts", "Binär → Basis 4 oder 8"),         conversionTask,      nullptr},
+    {TaskKind::BaseNToBinary,        QT_TRANSLATE_NOOP("WorksheetTexts", "Basis 4 oder 8 → binär"),         conversionTask,      nullptr},
+    {TaskKind::SignedToBinary,       QT_TRANSLATE_NOOP("WorksheetTexts", "Negativ → Zweierkomplement"),     signedToPatternTask, nullptr},
+    {TaskKind::BinaryToSigned,       QT_TRANSLATE_NOOP("WorksheetTexts", "Zweierkomplement → dezimal"),     patternToSignedTask, nullptr},
+    {TaskKind::ColumnAddition,       QT_TRANSLATE_NOOP("WorksheetTexts", "Schriftliche Addition"),          additionTask,
+                                     QT_TRANSLATE_NOOP("PracticeTexts", "Schriftliche Addition")},
+    {TaskKind::ColumnSubtraction,    QT_TRANSLATE_NOOP("WorksheetTexts", "Schriftliche Subtraktion"),       subtractionTask,
+                                     QT_TRANSLATE_NOOP("PracticeTexts", "Schriftliche Subtraktion")},
+};
+// clang-format on
+
+// The first step of a number of one digit, as each method words it.
+QString oneDigitOfDivision(const engine::Task &task, const engine::FirstStep &step,
+                           const QString &name) {
+    return PracticeTexts::tr("%1: %2 ist kleiner als %3, also eine einzige Ziffer zur Basis %3.")
+        .arg(name)
+        .arg(task.zahl)
+        .arg(step.base);
+}
+QString oneDigitOfValue(const engine::Task &, const engine::FirstStep &, const QString &name) {
+    return PracticeTexts::tr("%1: Eine einzige Ziffer: Ihr Wert ist schon die Dezimalzahl.")
+        .arg(name);
+}
+QString oneDigitOfColumns(const engine::Task &, const engine::FirstStep &step,
+                          const QString &name) {
+    return PracticeTexts::tr("%1: Das Ergebnis hat eine einzige Ziffer zur Basis %2.")
+        .arg(name)
+        .arg(step.base);
+}
+
+// The second stage of help: the whole method, which opens beside the rows ...
+QString methodBeside(const engine::Task &, const QString &name) {
+    return PracticeTexts::tr("Hilfe 2 von 3: %1 ganz, im Fenster daneben.").arg(name);
+}
+// ... or for written arithmetic, the carries, column by column.
+QString carriesOf(const engine::Task &task, const QString &) {
+    const engine::WrittenColumns columns = engine::ColumnsOfTask(task);
+    QStringList carries;
+    for (int i = 0; i < columns.count; ++i) {
+        const std::uint8_t carry = columns.columns[static_cast<std::size_t>(i)].carryIn;
+        if (carry != 0) {
+            carries << PracticeTexts::tr("Übertrag %1 in die %2")
+                           .arg(carry)
+                           .arg(ColumnTexts::placeName(columns, i));
+        }
+    }
+    return carries.isEmpty()
+               ? PracticeTexts::tr("Hilfe 2 von 3: Es gibt keine Überträge.")
+               : PracticeTexts::tr("Hilfe 2 von 3: %1.").arg(carries.join(QStringLiteral(", ")));
+}
+
+// The words of the engine's task methods, and the worked method of the window that shows each:
+// on the given row or on the asked one. The grouping stands on the row that is not binary:
+// from binary it ends with that row's digits, towards binary it starts from them. Written
+// arithmetic has no method of a row: its help is its columns; the place values are the
+// nearest of the methods.
+struct TaskMethodWords {
+    engine::TaskMethod method;
+    WorkedMethod onGiven;
+    WorkedMethod onAsked;
+    QString (*oneDigit)(const engine::Task &, const engine::FirstStep &, const QString &name);
+    QString (*whole)(const engine::Task &, const QString &name);
+};
+
+// clang-format off
+constexpr TaskMethodWords MethodWords[] = {
+    {engine::TaskMethod::Division,       WorkedMethod::Division,       WorkedMethod::Division,       oneDigitOfDivision, methodBeside},
+    {engine::TaskMethod::Horner,         WorkedMethod::Horner,         WorkedMethod::Horner,         oneDigitOfValue,    methodBeside},
+    {engine::TaskMethod::Grouping,       WorkedMethod::Grouping,       WorkedMethod::GroupingToRow,  oneDigitOfValue,    methodBeside},
+    {engine::TaskMethod::TwosComplement, WorkedMethod::TwosComplement, WorkedMethod::TwosComplement, oneDigitOfValue,    methodBeside},
+    {engine::TaskMethod::Columns,        WorkedMethod::PlaceValues,    WorkedMethod::PlaceValues,    oneDigitOfColumns,  carriesOf},
+};
+// clang-format on
+
+const TaskMethodWords &wordsOf(engine::TaskMethod method) {
+    for (const TaskMethodWords &row : MethodWords) {
+        if (row.method == method) {
+            return row;
+        }
+    }
+    return MethodWords[0];
+}
+
+QString methodName(const engine::Task &task) {
+    const char *own = taskKindText(task.kind).methodName;
+    return own ? PracticeTexts::tr(own) : WorkedMethodTexts::name(workedMethodFor(task));
+}
+
+// The solution as a screen reader says it: a decimal number whole, with "minus" for its sign;
+// any other digit by digit.
+QString spokenSolution(const engine::Task &task) {
+    const QString solution = latin1(engine::Solution(task));
+    if (task.to != NumberSystem::Decimal) {
+        return spokenDigits(solution);
+    }
+    return solution.startsWith(u'-') ? PracticeTexts::tr("minus %1").arg(solution.mid(1))
+                                     : solution;
+}
+
 } // namespace
 
-WorkedMethod workedMethodFor(const engine::Task &task) {
-    switch (engine::WayOf(task).method) {
-    case engine::TaskMethod::Division:
-        return WorkedMethod::Division;
-    case engine::TaskMethod::Horner:
-        return WorkedMethod::Horner;
-    case engine::TaskMethod::TwosComplement:
-        return WorkedMethod::TwosComplement;
-    case engine::TaskMethod::Columns:
-        // Written arithmetic has no method of a row: its help is its columns (firstStep and
-        // wholeMethodGiven); the place values are the nearest of the methods.
-        return WorkedMethod::PlaceValues;
-    case engine::TaskMethod::Grouping:
-        break;
+std::span<const TaskKindText> taskKindTexts() { return KindTexts; }
+
+const TaskKindText &taskKindText(engine::TaskKind kind) {
+    for (const TaskKindText &row : KindTexts) {
+        if (row.kind == kind) {
+            return row;
+        }
     }
-    // The grouping stands on the row that is not binary: from binary it ends with that row's
-    // digits, towards binary it starts from them.
-    return task.from == engine::NumberSystem::Binary ? WorkedMethod::GroupingToRow
-                                                     : WorkedMethod::Grouping;
+    return KindTexts[0];
+}
+
+WorkedMethod workedMethodFor(const engine::Task &task) {
+    const engine::TaskWay way = engine::WayOf(task);
+    const TaskMethodWords &words = wordsOf(way.method);
+    return way.row == task.from ? words.onGiven : words.onAsked;
 }
 
 QString PracticeTexts::systemName(NumberSystem system, int basis) {
@@ -145,36 +283,7 @@ QString PracticeTexts::systemName(NumberSystem system, int basis) {
 }
 
 QString PracticeTexts::task(const engine::Task &task, int number, Form form) {
-    if (task.kind == engine::TaskKind::SignedToBinary) {
-        return tr("Aufgabe %1: %2 als %3-Bit-Zweierkomplement (binär)")
-            .arg(number)
-            .arg(signedOf(engine::SignedValueOf(task), form))
-            .arg(task.width);
-    }
-    if (task.kind == engine::TaskKind::BinaryToSigned) {
-        return tr("Aufgabe %1: %2 (%3 Bit, Zweierkomplement) als Dezimalzahl")
-            .arg(number)
-            .arg(bitsOf(task.zahl, task.width, form))
-            .arg(task.width);
-    }
-    if (engine::IsColumnTask(task.kind)) {
-        const bool add = task.kind == engine::TaskKind::ColumnAddition;
-        const std::uint8_t base = task.fromBase();
-        if (form == Form::Shown) {
-            return tr("Aufgabe %1: %2 %3 %4")
-                .arg(number)
-                .arg(withBase(task.zahl, base), add ? QStringLiteral("+") : QStringLiteral("−"),
-                     withBase(task.second, base));
-        }
-        return (add ? tr("Aufgabe %1: %2 plus %3, als %4") : tr("Aufgabe %1: %2 minus %3, als %4"))
-            .arg(number)
-            .arg(digitsOf(task.zahl, base, task.from, form),
-                 digitsOf(task.second, base, task.from, form), systemName(task.to, task.basis));
-    }
-    return tr("Aufgabe %1: %2 (%3) als %4")
-        .arg(number)
-        .arg(digitsOf(task.zahl, task.fromBase(), task.from, form),
-             systemName(task.from, task.basis), systemName(task.to, task.basis));
+    return taskKindText(task.kind).task(task, number, form);
 }
 
 QString PracticeTexts::answerName(const engine::Task &task) {
@@ -226,18 +335,7 @@ QString PracticeTexts::firstStep(const engine::Task &task, Form form) {
     case FirstStepKind::FirstColumn:
         return tr("%1: %2").arg(name, ColumnTexts::spokenColumn(engine::ColumnsOfTask(task), 0));
     case FirstStepKind::OneDigit:
-        if (step.method == engine::TaskMethod::Columns) {
-            return tr("%1: Das Ergebnis hat eine einzige Ziffer zur Basis %2.")
-                .arg(name)
-                .arg(step.base);
-        }
-        if (step.method == engine::TaskMethod::Division) {
-            return tr("%1: %2 ist kleiner als %3, also eine einzige Ziffer zur Basis %3.")
-                .arg(name)
-                .arg(task.zahl)
-                .arg(step.base);
-        }
-        return tr("%1: Eine einzige Ziffer: Ihr Wert ist schon die Dezimalzahl.").arg(name);
+        return wordsOf(step.method).oneDigit(task, step, name);
     case FirstStepKind::Magnitude:
         return tr("%1: %2 in %3 Bit: %4")
             .arg(name)
@@ -282,7 +380,7 @@ QString PracticeTexts::verdict(const engine::AnswerJudgement &judgement, const e
     case AnswerVerdict::Right:
         return right(ScoreGroup::FirstTry);
     case AnswerVerdict::WrongDigit:
-        if (engine::IsColumnTask(task.kind)) {
+        if (engine::KindRow(task.kind).fromRight) {
             return tr("Falsch: Die %1. Ziffer von rechts stimmt nicht. Hilfe: %2")
                 .arg(judgement.digit)
                 .arg(hintKey);
@@ -293,7 +391,7 @@ QString PracticeTexts::verdict(const engine::AnswerJudgement &judgement, const e
     case AnswerVerdict::WrongSign:
         return tr("Falsch: Die Ziffern stimmen, das Vorzeichen nicht. Hilfe: %1").arg(hintKey);
     case AnswerVerdict::MissingDigits:
-        if (engine::IsColumnTask(task.kind)) {
+        if (engine::KindRow(task.kind).fromRight) {
             return tr("Falsch: Links fehlen Ziffern, ab der %1. von rechts. Hilfe: %2")
                 .arg(judgement.digit)
                 .arg(hintKey);
@@ -329,22 +427,7 @@ QString PracticeTexts::verdict(const engine::AnswerJudgement &judgement, const e
 QString PracticeTexts::firstStepGiven() { return tr("Hilfe 1 von 3: erster Schritt."); }
 
 QString PracticeTexts::wholeMethodGiven(const engine::Task &task) {
-    if (engine::IsColumnTask(task.kind)) {
-        // The second stage of written arithmetic: the carries, column by column.
-        const engine::WrittenColumns columns = engine::ColumnsOfTask(task);
-        QStringList carries;
-        for (int i = 0; i < columns.count; ++i) {
-            const std::uint8_t carry = columns.columns[static_cast<std::size_t>(i)].carryIn;
-            if (carry != 0) {
-                carries << tr("Übertrag %1 in die %2")
-                               .arg(carry)
-                               .arg(ColumnTexts::placeName(columns, i));
-            }
-        }
-        return carries.isEmpty() ? tr("Hilfe 2 von 3: Es gibt keine Überträge.")
-                                 : tr("Hilfe 2 von 3: %1.").arg(carries.join(QStringLiteral(", ")));
-    }
-    return tr("Hilfe 2 von 3: %1 ganz, im Fenster daneben.").arg(methodName(task));
+    return wordsOf(engine::WayOf(task).method).whole(task, methodName(task));
 }
 
 QString PracticeTexts::countsAsShown() { return tr("Die Aufgabe zählt jetzt als gezeigt."); }
@@ -354,10 +437,8 @@ QString PracticeTexts::solutionGiven(const engine::Task &task, Form form) {
     if (form == Form::Shown) {
         return tr("Lösung in der Zeile. Die Aufgabe zählt als gezeigt. Weiter mit Enter.");
     }
-    const QString solution = task.kind == engine::TaskKind::BinaryToSigned
-                                 ? signedOf(engine::SignedValueOf(task), form)
-                                 : digitsOf(answerOf(task), task.toBase(), task.to, form);
-    return tr("Lösung: %1. Die Aufgabe zählt als gezeigt. Weiter mit Enter.").arg(solution);
+    return tr("Lösung: %1. Die Aufgabe zählt als gezeigt. Weiter mit Enter.")
+        .arg(spokenSolution(task));
 }
 
 QString PracticeTexts::levelReached(int level) {

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <span>
 #include <string_view>
 
 // The words of practice, in one place for the panel, the screen reader and a printed sheet:
@@ -58,6 +59,22 @@ public:
     // The sitting's score when practice ends.
     static QString summary(const engine::SittingScore &score);
 };
+
+// The words of one kind of task, a row for each row of the engine's table of kinds: its name
+// for the worksheet's dialog and small print, and its task sentence. The rows stand in the
+// order the dialog lists them.
+struct TaskKindText {
+    engine::TaskKind kind;
+    const char *name; // for tr() in the context "WorksheetTexts"
+    // "Aufgabe 3: 1011 (Binärzahl) als Dezimalzahl"; spoken, the given digits one by one.
+    QString (*task)(const engine::Task &task, int number, PracticeTexts::Form form);
+    // Where the kind's method is named by the kind ("Schriftliche Addition"), for tr() in the
+    // context "PracticeTexts"; else null, and the worked method names it.
+    const char *methodName;
+};
+std::span<const TaskKindText> taskKindTexts();
+// The kind's row.
+const TaskKindText &taskKindText(engine::TaskKind kind);
 
 // The worked method the window shows for a task's way.
 WorkedMethod workedMethodFor(const engine::Task &task);

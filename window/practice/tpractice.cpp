@@ -139,8 +139,7 @@ void TPractice::showTask() {
     // A negative number is given only in the task's words: the decimal row holds its pattern.
     // Written arithmetic too: its rows hold the first number, and its answer line stands over
     // the row of its system.
-    const bool givenInWords =
-        task.kind == engine::TaskKind::SignedToBinary || engine::IsColumnTask(task.kind);
+    const bool givenInWords = engine::KindRow(task.kind).givenInWords;
     for (const NumberRow &shown : rows_) {
         cover_->setCovered(shown.number, shown.system != task.from || givenInWords);
         // The panel stands over the first row that takes no part.

@@ -28,25 +28,6 @@ using engine::TaskKind;
 
 namespace {
 
-// clang-format off
-const SheetKind SheetKinds[] = {
-    {TaskKind::DecimalToBinary,      QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → binär")},
-    {TaskKind::DecimalToHexadecimal, QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → hexadezimal")},
-    {TaskKind::DecimalToBaseN,       QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → Basis N")},
-    {TaskKind::BinaryToDecimal,      QT_TRANSLATE_NOOP("WorksheetTexts", "Binär → dezimal")},
-    {TaskKind::HexadecimalToDecimal, QT_TRANSLATE_NOOP("WorksheetTexts", "Hexadezimal → dezimal")},
-    {TaskKind::BaseNToDecimal,       QT_TRANSLATE_NOOP("WorksheetTexts", "Basis N → dezimal")},
-    {TaskKind::BinaryToHexadecimal,  QT_TRANSLATE_NOOP("WorksheetTexts", "Binär → hexadezimal")},
-    {TaskKind::HexadecimalToBinary,  QT_TRANSLATE_NOOP("WorksheetTexts", "Hexadezimal → binär")},
-    {TaskKind::BinaryToBaseN,        QT_TRANSLATE_NOOP("WorksheetTexts", "Binär → Basis 4 oder 8")},
-    {TaskKind::BaseNToBinary,        QT_TRANSLATE_NOOP("WorksheetTexts", "Basis 4 oder 8 → binär")},
-    {TaskKind::SignedToBinary,       QT_TRANSLATE_NOOP("WorksheetTexts", "Negativ → Zweierkomplement")},
-    {TaskKind::BinaryToSigned,       QT_TRANSLATE_NOOP("WorksheetTexts", "Zweierkomplement → dezimal")},
-    {TaskKind::ColumnAddition,       QT_TRANSLATE_NOOP("WorksheetTexts", "Schriftliche Addition")},
-    {TaskKind::ColumnSubtraction,    QT_TRANSLATE_NOOP("WorksheetTexts", "Schriftliche Subtraktion")},
-};
-// clang-format on
-
 // Qt writes the information's texts in UTF-16 with a byte order mark.
 QByteArray creatorMark() {
     QByteArray mark = QByteArrayLiteral("/Creator (\xfe\xff");
@@ -56,10 +37,6 @@ QByteArray creatorMark() {
     }
     return mark;
 }
-
-// Enough draws to find a kind that the generator poses once in a few hundred tasks: it picks
-// a kind among at most ten first, so a kind it can pose comes within far fewer.
-constexpr int DrawsPerTask = 1000;
 
 // Lengths in millimetres.
 constexpr double Margin = 20.0;
@@ -118,7 +95,7 @@ QString columnsBoard(const engine::Task &task) {
         }
         result[at] = digitChar(column.digit);
     }
-    b[0] = task.kind == TaskKind::ColumnAddition ? u'+' : u'−';
+    b[0] = w.op == engine::WrittenOp::Subtract ? u'−' : u'+';
     return QStringList{carries.trimmed().isEmpty() ? QString() : carries, a, b,
                        QString(n + 2, u'-'), result}
         .join(u'\n');
@@ -263,74 +240,32 @@ private:
 
 } // namespace
 
-std::span<const SheetKind> sheetKinds() { return SheetKinds; }
+std::span<const TaskKindText> sheetKinds() { return taskKindTexts(); }
 
-QString sheetKindName(TaskKind kind) {
-    for (const SheetKind &row : SheetKinds) {
-        if (row.kind == kind) {
-            return WorksheetTexts::tr(row.name);
-        }
-    }
-    return {};
-}
-
-bool worksheetPossible(const WorksheetSettings &settings) {
-    if (settings.kinds.isEmpty()) {
-        return true; // the generator always finds a kind: it falls back to the start base
-    }
-    const engine::BaseSet bases = settings.bases ? settings.bases : engine::AllBases;
-    // The signed kinds are posed at the signed levels only, and only they are posed there.
-    const bool signedLevel = engine::IsSignedLevel(settings.level);
-    return std::any_of(settings.kinds.cbegin(), settings.kinds.cend(), [&](TaskKind kind) {
-        return engine::IsSignedKind(kind) == signedLevel && engine::KindAvailable(kind, bases);
-    });
-}
+QString sheetKindName(TaskKind kind) { return WorksheetTexts::tr(taskKindText(kind).name); }
 
 namespace {
 
-// How many of the kinds asked for are written arithmetic, and how many are posed by the
-// conversions' generator.
-std::pair<int, int> columnAndOtherKinds(const WorksheetSettings &settings) {
-    const auto columns = static_cast<int>(
-        std::count_if(settings.kinds.cbegin(), settings.kinds.cend(), engine::IsColumnTask));
-    return {columns, static_cast<int>(settings.kinds.size()) - columns};
+engine::TaskSetSettings taskSetOf(const WorksheetSettings &settings) {
+    engine::TaskSetSettings set;
+    set.seed = settings.seed;
+    set.level = settings.level;
+    set.bases = settings.bases;
+    for (const TaskKind kind : settings.kinds) {
+        set.kinds |= engine::KindBit(kind);
+    }
+    set.count = settings.tasks;
+    return set;
 }
 
 } // namespace
 
+bool worksheetPossible(const WorksheetSettings &settings) {
+    return engine::TaskSetPossible(taskSetOf(settings));
+}
+
 std::vector<engine::Task> worksheetTasks(const WorksheetSettings &settings) {
-    std::vector<engine::Task> tasks;
-    if (!worksheetPossible(settings)) {
-        return tasks;
-    }
-    const int count = std::clamp(settings.tasks, MinSheetTasks, MaxSheetTasks);
-    engine::TaskGenerator generator(settings.seed, settings.level, settings.bases);
-    // Written arithmetic has a generator of its own; where both sorts of kinds are asked for,
-    // a third draw from the seed picks each task's sort, in proportion to the kinds asked.
-    engine::ColumnTaskGenerator columnGenerator(settings.seed, settings.level, settings.bases);
-    engine::SplitMix64 sorts(settings.seed ^ 0x5EED5047u);
-    const auto [columnKinds, otherKinds] = columnAndOtherKinds(settings);
-    const bool signedLevel = engine::IsSignedLevel(settings.level);
-    const int columnShare = signedLevel ? 0 : columnKinds;
-    const int otherShare = otherKinds;
-    tasks.reserve(static_cast<std::size_t>(count));
-    for (int draws = 0; static_cast<int>(tasks.size()) < count && draws < count * DrawsPerTask;
-         ++draws) {
-        const bool column =
-            columnShare > 0 &&
-            (otherShare == 0 ||
-             sorts.between(1, static_cast<std::uint64_t>(columnShare + otherShare)) <=
-                 static_cast<std::uint64_t>(columnShare));
-        engine::Task task = column ? columnGenerator.next() : generator.next();
-        while (column && !settings.kinds.contains(task.kind) && draws < count * DrawsPerTask) {
-            task = columnGenerator.next();
-            ++draws;
-        }
-        if (settings.kinds.isEmpty() || settings.kinds.contains(task.kind)) {
-            tasks.push_back(task);
-        }
-    }
-    return tasks;
+    return engine::DrawTaskSet(taskSetOf(settings));
 }
 
 int answerBoxes(const engine::Task &task) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/practice.h"
+#include "engine/task_set.h"
+#include "window/practice/practicetexts.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -18,18 +20,16 @@ class QPagedPaintDevice;
 
 // A worksheet of practice tasks to print: a header for the pupil's name, class and date, the
 // numbered tasks with one box per digit of room for each answer, and on pages of its own the
-// solution sheet, optionally with the worked method of each task. The tasks come from the
-// practice's generator, so the same seed, level, bases and kinds give the same sheet.
+// solution sheet, optionally with the worked method of each task. The tasks are the
+// engine's task set (engine/task_set.h), so the same seed, level, bases and kinds give the
+// same sheet, and the same tasks as practice.
 //
-// Every kind the practice poses prints from the table of sheet kinds (sheetKinds()): a kind
-// needs a row there, with its name for the dialog, and nothing else.
+// Every kind the practice poses prints from its row in the engine's table of kinds and its
+// words (taskKindTexts()): the sheet has no list of kinds of its own.
 
-struct SheetKind {
-    engine::TaskKind kind;
-    const char *name; // for tr() in the context "WorksheetTexts"
-};
-std::span<const SheetKind> sheetKinds();
-// The kind's name in the program's language, or an empty text for a kind without a row.
+// The kinds in the order the dialog lists them, with their names.
+std::span<const TaskKindText> sheetKinds();
+// The kind's name in the program's language.
 QString sheetKindName(engine::TaskKind kind);
 
 struct WorksheetSettings {
@@ -43,11 +43,12 @@ struct WorksheetSettings {
     bool methods = false; // the worked method of each task on the solution sheet
 };
 
-inline constexpr int MinSheetTasks = 1;
-inline constexpr int MaxSheetTasks = 60;
+// How many tasks a sheet holds: as many as a task set.
+inline constexpr int MinSheetTasks = engine::MinSetTasks;
+inline constexpr int MaxSheetTasks = engine::MaxSetTasks;
 
-// The settings' tasks, drawn as practice draws them and keeping the kinds asked for. Empty
-// where none of the kinds can be posed with the bases.
+// The settings' task set (engine/task_set.h), drawn as practice draws them and keeping the
+// kinds asked for. Empty where none of the kinds can be posed with the bases.
 std::vector<engine::Task> worksheetTasks(const WorksheetSettings &settings);
 // Whether at least one of the settings' kinds can be posed with its bases.
 bool worksheetPossible(const WorksheetSettings &settings);

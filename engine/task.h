@@ -1,0 +1,198 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The words every kind of task is made of: the rows' systems, the kinds, a task, the levels and
+// bases it is posed at, the generator its numbers are drawn from, the verdict on an answer, the
+// way it is worked and its first step of help. The table of kinds (task_kinds.h) says which of
+// them each kind uses; the conversions (practice.h) and written arithmetic (column_tasks.h) pose,
+// judge and help their own kinds.
+
+#include "engine/parse_number.h"
+#include "engine/worked_methods.h"
+#include "engine/zahl.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+// The four rows' systems.
+enum class NumberSystem : std::uint8_t { BaseN, Hexadecimal, Binary, Decimal };
+// A system's base: 16, 2 or 10, and `basis` for the base-N row.
+std::uint8_t BaseOf(NumberSystem system, std::uint8_t basis) noexcept;
+
+// Systems, one bit each.
+using SystemSet = std::uint8_t;
+constexpr SystemSet SystemBit(NumberSystem system) noexcept {
+    return static_cast<SystemSet>(1u << static_cast<unsigned>(system));
+}
+
+// The row of each kind is in the table of kinds (task_kinds.cpp), in this order.
+enum class TaskKind : std::uint8_t {
+    DecimalToBaseN,
+    DecimalToHexadecimal,
+    DecimalToBinary,
+    BaseNToDecimal,
+    HexadecimalToDecimal,
+    BinaryToDecimal,
+    BinaryToHexadecimal,
+    HexadecimalToBinary,
+    BaseNToBinary, // N = 4 or 8
+    BinaryToBaseN, // N = 4 or 8
+    // Two's complement, at the signed levels only (see below): a negative decimal number to
+    // its pattern of `width` bits, and such a pattern back to its signed decimal number.
+    SignedToBinary,
+    BinaryToSigned,
+    // Written addition and subtraction of zahl and second in one system (column_tasks.h); posed
+    // by ColumnTaskGenerator, not by TaskGenerator.
+    ColumnAddition,
+    ColumnSubtraction,
+};
+// The conversions of levels 1 .. 5, which come first in TaskKind.
+inline constexpr std::size_t TaskKindCount = 10;
+// Every kind, those of the levels of their own included.
+inline constexpr std::size_t AllTaskKindCount =
+    static_cast<std::size_t>(TaskKind::ColumnSubtraction) + 1;
+
+// Which generator poses a kind, and which tasks a practice sitting poses: conversions (and two's
+// complement at its levels), or written arithmetic at the levels 1 .. 5.
+enum class SittingTasks : std::uint8_t { Conversions, Columns };
+
+struct Task {
+    TaskKind kind = TaskKind::DecimalToBinary;
+    std::int32_t zahl = 0;
+    std::uint8_t basis = 0; // the base of the base-N row where it takes part, else 0
+    NumberSystem from = NumberSystem::Decimal;
+    NumberSystem to = NumberSystem::Binary;
+    std::uint8_t width = 0;  // two's complement: 8 or 16 bits, and zahl is the pattern; else 0
+    std::int32_t second = 0; // a column task's second number
+
+    std::uint8_t fromBase() const noexcept { return BaseOf(from, basis); }
+    std::uint8_t toBase() const noexcept { return BaseOf(to, basis); }
+};
+
+// Levels 1 .. 5: numbers up to 15 (four bits), 255, 4'095, 65'535 and MaxZahl. A task of
+// level L above 1 lies above the largest number of level L-1, so that each level asks more.
+inline constexpr int MinLevel = 1;
+inline constexpr int MaxLevel = 5;
+std::int32_t LevelLowest(int level) noexcept;
+std::int32_t LevelHighest(int level) noexcept;
+
+// Two's complement is practised at levels of its own, which the levels 1 .. 5 do not rise into:
+// level 6 at 8 bits (the values -1 .. -128), level 7 at 16 bits (-129 .. -32'768), each task
+// one of the two signed kinds. Level 6 rises to 7 as the others rise.
+inline constexpr int SignedLevel8 = 6;
+inline constexpr int SignedLevel16 = 7;
+inline constexpr int MaxSignedLevel = SignedLevel16;
+constexpr bool IsSignedLevel(int level) noexcept { return level >= SignedLevel8; }
+// The bits of a signed level, 8 or 16; 0 for the others.
+int LevelWidth(int level) noexcept;
+// Any level brought into 1 .. MaxSignedLevel.
+int ClampAnyLevel(int level) noexcept;
+
+// The bases 3 .. 9 that may take part, one bit each (bit b for base b).
+using BaseSet = std::uint16_t;
+constexpr BaseSet OnlyBase(unsigned base) noexcept {
+    return base >= MinBasis && base <= MaxBasis ? static_cast<BaseSet>(1u << base) : 0;
+}
+inline constexpr BaseSet AllBases = 0x3F8; // 3 .. 9
+// The set's bases 3 .. 9, or the start base where it has none.
+BaseSet ValidBases(BaseSet bases) noexcept;
+
+// splitmix64: the same numbers from the same seed on every machine.
+class SplitMix64 {
+public:
+    explicit SplitMix64(std::uint64_t seed) noexcept : state_(seed) {}
+    std::uint64_t next() noexcept;
+    // A number of lowest .. highest (both included).
+    std::uint64_t between(std::uint64_t lowest, std::uint64_t highest) noexcept;
+
+private:
+    std::uint64_t state_;
+};
+
+// One base of a set that is not empty, each as likely: the base-N row of a task.
+std::uint8_t DrawBase(SplitMix64 &random, BaseSet bases) noexcept;
+
+// What a typed answer is, against the task's answer. Digits are compared from the left after
+// any leading zeros; the first wrong digit wins over any count of digits. A two's complement
+// pattern has a fixed width instead: all its bits count, and a wrong count wins.
+enum class AnswerVerdict : std::uint8_t {
+    Right,
+    WrongDigit,    // a digit differs: `digit` and `position` name the first from the left
+    WrongSign,     // every digit is right, but the minus is missing or too much
+    MissingDigits, // every digit typed is right, but digits are missing at the end
+    ExtraDigits,   // every digit of the answer is typed right, but more digits follow
+    OtherSystem,   // a number written with the mark of another system ("0b…" for decimal)
+    Unreadable,    // no number: `parse` says why
+};
+
+struct AnswerJudgement {
+    AnswerVerdict verdict = AnswerVerdict::Unreadable;
+    // WrongDigit: the place of the first wrong digit, counted from the left from 1 after any
+    // leading zeros (in a two's complement pattern from its first bit, as every bit of its
+    // width counts); MissingDigits: the place of the first missing one; ExtraDigits: the place
+    // of the first digit too many.
+    std::uint8_t digit = 0;
+    // ExtraDigits: how many digits too many.
+    std::uint8_t extra = 0;
+    // MissingDigits of a pattern of a fixed width, where the count itself is wrong: how many
+    // digits are missing; 0 where the count is open and the digits typed are the answer's start.
+    std::uint8_t missing = 0;
+    // WrongDigit and ExtraDigits: the byte offset of that digit in the text; MissingDigits:
+    // the end of the last digit typed.
+    std::size_t position = 0;
+    ParseResult parse; // as read in the asked system
+};
+
+// The value of an ASCII digit or letter (0-9, A-Z, a-z, any case), or 255 for any other byte.
+unsigned AsciiDigitValue(char c) noexcept;
+
+// The worked method that shows the way, and the row whose method it is: the division with
+// remainders for decimal into another system (on the asked row), the Horner scheme back to
+// decimal (on the given row), grouping between binary and the bases that are its powers (on
+// the row that is not binary).
+enum class TaskMethod : std::uint8_t { Division, Horner, Grouping, TwosComplement, Columns };
+struct TaskWay {
+    TaskMethod method;
+    NumberSystem row;
+};
+
+// The first help: one step of the task's worked method that leaves work to do. It is never the
+// method's last step and never states the answer:
+// - Division: its first line, when more follow; a number below the base, which the division
+//   would write in one line, gets OneDigit instead.
+// - Horner: its first line with a multiplication (the second) when a line follows it, else
+//   the first line (start with the leftmost digit's value) when a line follows that; a single
+//   digit gets OneDigit.
+// - Grouping: the rightmost group when there are more; a single group gets GroupWidth.
+enum class FirstStepKind : std::uint8_t {
+    DivisionLine, // `division`: dividend : base = quotient Rest remainder
+    HornerLine,   // `horner`, line `line` (from 0): carried·base + digit = value
+    Group,        // `group`: one digit of `large` and the `width` digits of `small` that make it
+    OneDigit,     // the task's number is a single digit in `base` (the asked or given one)
+    GroupWidth,   // `width` digits of `small` make one digit of `large`, counted from the right
+    Magnitude,    // two's complement: `magnitude` m of the value -m, in `width` bits
+    Inverted,     // the same for m = 2^(W-1), whose W bits are the answer: m's bits `inverted`
+    SignBit,      // two's complement: the sign bit is 1, and the pattern inverted is `inverted`
+    FirstColumn,  // a column task's units column (ColumnsOfTask(task).columns[0]), where the
+                  // result has more digits; one of a single digit gets OneDigit
+};
+struct FirstStep {
+    FirstStepKind kind = FirstStepKind::OneDigit;
+    TaskMethod method = TaskMethod::Division;
+    std::uint8_t base = 0; // DivisionLine, HornerLine, OneDigit
+    DivisionStep division{};
+    HornerStep horner{};
+    std::uint8_t line = 0;
+    DigitGroup group{};
+    std::uint8_t small = 0; // Group, GroupWidth
+    std::uint8_t large = 0;
+    std::uint8_t width = 0;     // GroupWidth, Group; the bits for Magnitude and SignBit
+    std::int32_t magnitude = 0; // Magnitude, Inverted
+    std::int32_t inverted = 0;  // Inverted, SignBit
+};
+
+} // namespace engine

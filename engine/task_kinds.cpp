@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/task_kinds.h"
+
+#include "engine/column_tasks.h"
+#include "engine/practice.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace engine {
+namespace {
+
+using enum TaskKind;
+constexpr SittingTasks Conversions = SittingTasks::Conversions;
+constexpr SittingTasks Written = SittingTasks::Columns;
+constexpr TaskMethod Division = TaskMethod::Division;
+constexpr TaskMethod Horner = TaskMethod::Horner;
+constexpr TaskMethod Grouping = TaskMethod::Grouping;
+constexpr TaskMethod TwosComplement = TaskMethod::TwosComplement;
+constexpr TaskMethod Columns = TaskMethod::Columns;
+
+constexpr SystemSet Dec = SystemBit(NumberSystem::Decimal);
+constexpr SystemSet Hex = SystemBit(NumberSystem::Hexadecimal);
+constexpr SystemSet Bin = SystemBit(NumberSystem::Binary);
+constexpr SystemSet N = SystemBit(NumberSystem::BaseN);
+constexpr SystemSet AnyWritten = AllColumnSystems;
+
+constexpr auto Low = static_cast<std::uint8_t>(MinLevel);
+constexpr auto High = static_cast<std::uint8_t>(MaxLevel);
+constexpr auto Signed8 = static_cast<std::uint8_t>(SignedLevel8);
+constexpr auto Signed16 = static_cast<std::uint8_t>(SignedLevel16);
+
+// Base N to and from binary groups digits: only for the powers of two among 3 .. 9.
+constexpr BaseSet Grouped = OnlyBase(4) | OnlyBase(8);
+
+// clang-format off
+constexpr std::array<TaskKindRow, AllTaskKindCount> Rows = {{
+    // kind, id, sitting, given, asked, levels, bases, method, on given, from right, in words,
+    // pose, judge, solution, first step
+    {DecimalToBaseN, "decimal-to-base-n", Conversions, Dec, N, Low, High, AllBases,
+     Division, false, false, false,
+     PoseConversion, JudgeDigits, ConversionSolution, DivisionFirstStep},
+    {DecimalToHexadecimal, "decimal-to-hexadecimal", Conversions, Dec, Hex, Low, High, 0,
+     Division, false, false, false,
+     PoseConversion, JudgeDigits, ConversionSolution, DivisionFirstStep},
+    {DecimalToBinary, "decimal-to-binary", Conversions, Dec, Bin, Low, High, 0,
+     Division, false, false, false,
+     PoseConversion, JudgeDigits, ConversionSolution, DivisionFirstStep},
+    {BaseNToDecimal, "base-n-to-decimal", Conversions, N, Dec, Low, High, AllBases,
+     Horner, true, false, false,
+     PoseConversion, JudgeDigits, ConversionSolution, HornerFirstStep},
+    {HexadecimalToDecimal, "hexadecimal-to-decimal", Conversions, Hex, Dec, Low, High, 0,
+     Horner, true, false, false,
+     PoseConversion, JudgeDigits, ConversionSolution, HornerFirstStep},
+    {BinaryToDecimal, "binary-to-decimal", Conversions, Bin, Dec, Low, High, 0,
+     Horner, true, false, false,
+     PoseConversion, JudgeDigits, ConversionSolution, HornerFirstStep},
+    {BinaryToHexadecimal, "binary-to-hexadecimal", Conversions, Bin, Hex, Low, High, 0,
+     Grouping, false, false, false,
+     PoseConversion, JudgeDigits, ConversionSolution, GroupingFirstStep},
+    {HexadecimalToBinary, "hexadecimal-to-binary", Conversions, Hex, Bin, Low, High, 0,
+     Grouping, true, false, false,
+     PoseConversion, JudgeDigits, ConversionSolution, GroupingFirstStep},
+    {BaseNToBinary, "base-n-to-binary", Conversions, N, Bin, Low, High, Grouped,
+     Grouping, true, false, false,
+     PoseConversion, JudgeDigits, ConversionSolution, GroupingFirstStep},
+    {BinaryToBaseN, "binary-to-base-n", Conversions, Bin, N, Low, High, Grouped,
+     Grouping, false, false, false,
+     PoseConversion, JudgeDigits, ConversionSolution, GroupingFirstStep},
+    {SignedToBinary, "signed-to-twos-complement", Conversions, Dec, Bin, Signed8, Signed16, 0,
+     TwosComplement, false, false, true,
+     PoseSigned, JudgePatternAnswer, ConversionSolution, MagnitudeFirstStep},
+    {BinaryToSigned, "twos-complement-to-signed", Conversions, Bin, Dec, Signed8, Signed16, 0,
+     TwosComplement, true, false, false,
+     PoseSigned, JudgeSignedAnswer, SignedSolution, SignBitFirstStep},
+    {ColumnAddition, "written-addition", Written, AnyWritten, AnyWritten, Low, High, 0,
+     Columns, false, true, true,
+     PoseColumns, JudgeColumnAnswer, ColumnSolution, ColumnFirstStep},
+    {ColumnSubtraction, "written-subtraction", Written, AnyWritten, AnyWritten, Low, High, 0,
+     Columns, false, true, true,
+     PoseColumns, JudgeColumnAnswer, ColumnSolution, ColumnFirstStep},
+}};
+// clang-format on
+
+constexpr bool inKindOrder() {
+    for (std::size_t k = 0; k < Rows.size(); ++k) {
+        if (Rows[k].kind != static_cast<TaskKind>(k)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inKindOrder(), "the table of kinds holds one row a kind, in TaskKind's order");
+
+// The system of a set: the lowest bit.
+NumberSystem firstOf(SystemSet systems) {
+    return static_cast<NumberSystem>(std::countr_zero(static_cast<unsigned>(systems)));
+}
+
+} // namespace
+
+std::span<const TaskKindRow> TaskKinds() noexcept { return Rows; }
+
+const TaskKindRow &KindRow(TaskKind kind) noexcept {
+    return Rows[std::min(static_cast<std::size_t>(kind), Rows.size() - 1)];
+}
+
+bool PosedAtLevel(TaskKind kind, int level) noexcept {
+    const TaskKindRow &row = KindRow(kind);
+    const int clamped = ClampAnyLevel(level);
+    return clamped >= row.lowestLevel && clamped <= row.highestLevel;
+}
+
+bool KindAvailable(TaskKind kind, BaseSet bases) noexcept {
+    const BaseSet needed = KindRow(kind).bases;
+    return needed == 0 || (ValidBases(bases) & needed) != 0;
+}
+
+bool IsColumnTask(TaskKind kind) noexcept { return KindRow(kind).sitting == Written; }
+
+bool IsSignedKind(TaskKind kind) noexcept { return IsSignedLevel(KindRow(kind).lowestLevel); }
+
+NumberSystem GivenSystem(TaskKind kind) noexcept { return firstOf(KindRow(kind).given); }
+NumberSystem AskedSystem(TaskKind kind) noexcept { return firstOf(KindRow(kind).asked); }
+
+AnswerJudgement JudgeAnswer(std::string_view utf8, const Task &task) noexcept {
+    return KindRow(task.kind).judge(utf8, task);
+}
+
+ShortText<24> Solution(const Task &task) noexcept { return KindRow(task.kind).solution(task); }
+
+TaskWay WayOf(const Task &task) noexcept {
+    const TaskKindRow &row = KindRow(task.kind);
+    return {row.method, row.methodOnGiven ? task.from : task.to};
+}
+
+FirstStep FirstStepOf(const Task &task) noexcept {
+    const TaskKindRow &row = KindRow(task.kind);
+    FirstStep step = row.firstStep(task);
+    step.method = row.method;
+    return step;
+}
+
+} // namespace engine

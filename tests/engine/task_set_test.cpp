@@ -1,0 +1,208 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The task set: the same settings give the same tasks (those the worksheet drew before the set
+// moved into the engine), the kinds asked for only, the generators' shares, the limits, and the
+// same tasks for a sheet and a practice sitting.
+
+#include "engine/practice_sitting.h"
+#include "engine/task_set.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using enum TaskKind;
+
+// "kind/zahl/basis/from/to/width/second" a task, separated by spaces.
+std::string written(const std::vector<Task> &tasks) {
+    std::ostringstream out;
+    for (const Task &t : tasks) {
+        out << (out.tellp() > 0 ? " " : "") << int(t.kind) << '/' << t.zahl << '/' << int(t.basis)
+            << '/' << int(t.from) << '/' << int(t.to) << '/' << int(t.width) << '/' << t.second;
+    }
+    return out.str();
+}
+
+TaskSetSettings settingsOf(std::uint64_t seed, int level, BaseSet bases, TaskKindSet kinds,
+                           int count = 12) {
+    TaskSetSettings settings;
+    settings.seed = seed;
+    settings.level = level;
+    settings.bases = bases;
+    settings.kinds = kinds;
+    settings.count = count;
+    return settings;
+}
+
+// The tasks that the worksheet drew for these settings before the set was the engine's: a
+// sheet printed then is printed again the same.
+TEST(TaskSet, SameTasksAsTheSheetsBefore) {
+    struct Case {
+        const char *name;
+        std::uint64_t seed;
+        int level;
+        BaseSet bases;
+        TaskKindSet kinds;
+        const char *tasks;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"every kind", 5, 1, AllBases, 0,
+         "8/9/4/0/2/0/0 9/2/8/2/0/0/0 9/11/8/2/0/0/0 5/7/0/2/3/0/0 4/4/0/1/3/0/0 7/12/0/1/2/0/0"
+         " 6/9/0/2/1/0/0 1/10/0/3/1/0/0 6/15/0/2/1/0/0 1/10/0/3/1/0/0 1/13/0/3/1/0/0 9/12/4/2/0/0/0"},
+        {"written and conversions", 42, 3, AllBases, KindBit(ColumnAddition) | KindBit(DecimalToBinary),
+         "12/2141/0/1/1/0/2724 12/1983/0/1/1/0/1982 12/669/0/1/1/0/734 12/3362/0/1/1/0/1593 12/1883/0/2/2/0/3125 12/2474/4/0/0/0/2238"
+         " 12/2493/6/0/0/0/1638 12/2650/7/0/0/0/535 12/3584/3/0/0/0/1634 2/2141/0/3/2/0/0 12/2025/0/2/2/0/1270 12/1657/0/1/1/0/1123"},
+        {"grouping with base 8, subtraction", 555, 2, OnlyBase(8), KindBit(BinaryToBaseN) | KindBit(ColumnSubtraction),
+         "13/209/0/2/2/0/101 13/226/0/1/1/0/28 9/84/8/2/0/0/0 13/134/0/2/2/0/92 13/178/0/2/2/0/56 13/213/8/0/0/0/146"
+         " 13/142/0/1/1/0/19 13/133/0/1/1/0/105 13/159/0/1/1/0/49 13/51/0/2/2/0/46 13/214/8/0/0/0/29 13/80/0/2/2/0/33"},
+        {"two's complement in 16 bits", 77, 7, AllBases, KindBit(SignedToBinary) | KindBit(BinaryToSigned),
+         "11/36907/0/2/3/16/0 10/50372/0/3/2/16/0 11/35985/0/2/3/16/0 10/47060/0/3/2/16/0 11/51266/0/2/3/16/0 11/51119/0/2/3/16/0"
+         " 11/64616/0/2/3/16/0 10/49984/0/3/2/16/0 11/59191/0/2/3/16/0 10/51357/0/3/2/16/0 11/38593/0/2/3/16/0 10/61965/0/3/2/16/0"},
+        {"two written kinds, two conversions", 12345, 4, AllBases, KindBit(HexadecimalToDecimal) | KindBit(ColumnSubtraction) | KindBit(ColumnAddition) | KindBit(BaseNToDecimal),
+         "13/61981/0/2/2/0/29386 12/18204/5/0/0/0/51479 13/22628/0/1/1/0/18454 12/22198/0/2/2/0/44828 4/35053/0/1/3/0/0 12/15851/0/2/2/0/26881"
+         " 13/63707/0/2/2/0/28031 13/57259/0/1/1/0/46726 3/32322/9/0/3/0/0 12/17650/0/1/1/0/61132 12/59843/0/1/1/0/29733 13/36764/0/2/2/0/4816"},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(written(DrawTaskSet(settingsOf(c.seed, c.level, c.bases, c.kinds))), c.tasks);
+    }
+}
+
+// The same settings give the same tasks, and each task is of a kind asked for, at the level,
+// with a base of the set; another seed gives other tasks.
+TEST(TaskSet, SameSettingsSameTasks) {
+    const TaskKindSet mixes[] = {
+        0,
+        KindsOf(SittingTasks::Columns),
+        KindBit(ColumnSubtraction) | KindBit(DecimalToBaseN) | KindBit(BinaryToHexadecimal),
+        KindBit(SignedToBinary) | KindBit(ColumnAddition),
+    };
+    for (const TaskKindSet kinds : mixes) {
+        for (int level = MinLevel; level <= MaxSignedLevel; ++level) {
+            for (const BaseSet bases :
+                 {AllBases, OnlyBase(3), BaseSet(OnlyBase(4) | OnlyBase(9))}) {
+                const TaskSetSettings settings = settingsOf(20270103, level, bases, kinds, 40);
+                SCOPED_TRACE(testing::Message()
+                             << "kinds " << kinds << ", level " << level << ", bases " << bases);
+                const std::vector<Task> tasks = DrawTaskSet(settings);
+                ASSERT_EQ(TaskSetPossible(settings), !tasks.empty());
+                EXPECT_EQ(written(DrawTaskSet(settings)), written(tasks));
+                for (const Task &task : tasks) {
+                    ASSERT_TRUE(kinds == 0 || (kinds & KindBit(task.kind)) != 0);
+                    ASSERT_TRUE(PosedAtLevel(task.kind, level));
+                    ASSERT_TRUE(task.basis == 0 || (bases & OnlyBase(task.basis)) != 0);
+                }
+                if (!tasks.empty()) {
+                    EXPECT_EQ(tasks.size(), 40u);
+                    TaskSetSettings other = settings;
+                    other.seed += 1;
+                    EXPECT_NE(written(DrawTaskSet(other)), written(tasks));
+                }
+            }
+        }
+    }
+}
+
+// Where every kind a generator poses at the level is asked for, each task's generator is drawn
+// in proportion to the kinds asked of it: two written kinds against ten conversions give one
+// written task in six. Asked for no written kind, or for nothing but them, no task is of the
+// other generator.
+TEST(TaskSet, GeneratorsInProportionToTheKinds) {
+    const TaskKindSet conversions =
+        KindsOf(SittingTasks::Conversions) & ~(KindBit(SignedToBinary) | KindBit(BinaryToSigned));
+    struct Case {
+        TaskKindSet kinds;
+        double share; // of the written tasks
+    };
+    const Case cases[] = {
+        {conversions | KindsOf(SittingTasks::Columns), 2.0 / 12},
+        {conversions | KindBit(ColumnAddition), 1.0 / 11},
+        {conversions, 0},
+        {KindsOf(SittingTasks::Columns), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kinds " << c.kinds);
+        std::map<TaskKind, int> counts;
+        int total = 0;
+        int columns = 0;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            for (const Task &task : DrawTaskSet(settingsOf(seed, 2, AllBases, c.kinds, 60))) {
+                ++counts[task.kind];
+                ++total;
+                columns += IsColumnTask(task.kind) ? 1 : 0;
+            }
+        }
+        ASSERT_EQ(total, 40 * 60);
+        // 2'400 tasks: three standard deviations of a share of 1/6 are about 0.023.
+        EXPECT_NEAR(double(columns) / total, c.share, 0.025);
+        for (const TaskKindRow &row : TaskKinds()) {
+            EXPECT_EQ(counts.contains(row.kind), (c.kinds & KindBit(row.kind)) != 0) << row.id;
+        }
+    }
+}
+
+// No kind asked for can be posed: no tasks. The count is brought into its limits.
+TEST(TaskSet, PossibleKindsAndLimits) {
+    struct Case {
+        const char *name;
+        int level;
+        BaseSet bases;
+        TaskKindSet kinds;
+        bool possible;
+    };
+    const Case cases[] = {
+        {"grouping without base 4 or 8", 1, OnlyBase(3), KindBit(BinaryToBaseN), false},
+        {"grouping with base 8", 1, OnlyBase(8), KindBit(BinaryToBaseN), true},
+        {"two's complement below its levels", 3, AllBases, KindBit(SignedToBinary), false},
+        {"a conversion at a signed level", 6, AllBases, KindBit(DecimalToBinary), false},
+        {"written arithmetic at a signed level", 7, AllBases, KindBit(ColumnAddition), false},
+        {"a level above all, brought to 7", 99, AllBases, KindBit(BinaryToSigned), true},
+        {"a level below all, brought to 1", -4, AllBases, KindBit(ColumnAddition), true},
+        {"every kind", 6, 0, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TaskSetSettings settings = settingsOf(3, c.level, c.bases, c.kinds);
+        EXPECT_EQ(TaskSetPossible(settings), c.possible);
+        EXPECT_EQ(DrawTaskSet(settings).size(), c.possible ? 12u : 0u);
+    }
+    EXPECT_EQ(DrawTaskSet(settingsOf(3, 2, AllBases, 0, 0)).size(), std::size_t(MinSetTasks));
+    EXPECT_EQ(DrawTaskSet(settingsOf(3, 2, AllBases, 0, 999)).size(), std::size_t(MaxSetTasks));
+}
+
+// A sitting poses the tasks of the set with the same seed, level and bases: the first round of
+// ten, before the level may rise, is the sheet's first ten tasks.
+TEST(TaskSet, SheetAndSittingPoseTheSameTasks) {
+    for (const SittingTasks sort : {SittingTasks::Conversions, SittingTasks::Columns}) {
+        for (const int level : {1, 4, 6}) {
+            if (sort == SittingTasks::Columns && IsSignedLevel(level)) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << "level " << level);
+            PracticeSitting sitting(99, level, AllBases, sort);
+            std::vector<Task> posed;
+            for (int i = 0; i < TasksPerRound; ++i) {
+                posed.push_back(sitting.task());
+                while (!sitting.done()) {
+                    sitting.hint();
+                }
+                sitting.next();
+            }
+            const TaskKindSet kinds = sort == SittingTasks::Columns ? KindsOf(sort) : 0;
+            EXPECT_EQ(written(posed),
+                      written(DrawTaskSet(settingsOf(99, level, AllBases, kinds, TasksPerRound))));
+        }
+    }
+}
+
+} // namespace
+} // namespace engine
