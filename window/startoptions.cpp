@@ -312,3 +312,36 @@ StartOptions readStartOptions(const QStringList &arguments) {
     }
     return options;
 }
+
+SheetOutcome worksheetOutcome(const QString &path, WriteResult result, const QString &reason) {
+    // Both the path and the reason are put in at once: neither is read for place markers.
+    const auto line = [&](const char *text) {
+        const QString said = say(text);
+        return QStringLiteral("velmiro: %1\n")
+            .arg(said.contains(QStringLiteral("%2")) ? said.arg(path, reason) : said.arg(path));
+    };
+    switch (result) {
+    case WriteResult::Written:
+        return {};
+    case WriteResult::NotOurs:
+        return {BadArgumentsStatus,
+                line(QT_TRANSLATE_NOOP("StartOptions",
+                                       "--arbeitsblatt %1: Die Datei gibt es schon, und sie ist "
+                                       "kein PDF von Velmiro; --ueberschreiben ersetzt sie."))};
+    case WriteResult::Changed:
+        return {BadArgumentsStatus,
+                line(QT_TRANSLATE_NOOP("StartOptions",
+                                       "--arbeitsblatt %1: Die Datei ist ein Blatt von Velmiro, "
+                                       "wurde aber seither verändert; --ueberschreiben ersetzt "
+                                       "sie."))};
+    case WriteResult::NotAFile:
+        return {BadArgumentsStatus,
+                line(QT_TRANSLATE_NOOP("StartOptions", "--arbeitsblatt %1: %2"))};
+    case WriteResult::Failed:
+        break;
+    }
+    return {NotWrittenStatus,
+            line(QT_TRANSLATE_NOOP("StartOptions",
+                                   "--arbeitsblatt %1: Die Datei kann nicht geschrieben werden: "
+                                   "%2"))};
+}

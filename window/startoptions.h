@@ -44,5 +44,15 @@ inline constexpr double MaxZoom = 5.0;
 
 // Exit status for a command line that cannot be followed.
 inline constexpr int BadArgumentsStatus = 2;
-// Exit status when no display can be opened.
+// Exit status when no display can be opened, or the worksheet could not be written.
 inline constexpr int NoDisplayStatus = 1;
+inline constexpr int NotWrittenStatus = 1;
+
+// What the command line says of a worksheet that was to be written (nothing where it was),
+// and the status the program ends with: 2 for a file that is not replaced, 1 for a failed write.
+enum class WriteResult;
+struct SheetOutcome {
+    int status = 0;
+    QString text;
+};
+SheetOutcome worksheetOutcome(const QString &path, WriteResult result, const QString &reason);
