@@ -3,8 +3,9 @@
 
 // The worksheet dialog in the real window, by keyboard alone: made on first use by its key or
 // the rows' menu, every field reached by Tab and named for a screen reader, the mnemonics, the
-// seed drawn anew or typed, the fields that describe no sheet, the preview and the saving as
-// PDF through the file dialog; in the program's language.
+// seed drawn anew or typed, the fields that describe no sheet, the preview, the saving as PDF
+// through the file dialog, and printing through the print dialog: to a file where no printer is
+// set up, and (run by e2e/cups_print.sh) to a print server's queue; in the program's language.
 
 #include "test_main.h"
 #include "window/keymap.h"
@@ -16,12 +17,18 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -52,6 +59,51 @@ template <typename T> void whenModal(std::function<void(T *)> act) {
     poll->start();
 }
 
+// The text of each page of a PDF, as pdftotext reads it.
+QStringList pageTexts(const QString &path) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    info.waitForFinished(60'000);
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+            .match(QString::fromUtf8(info.readAllStandardOutput()));
+    QStringList texts;
+    for (int page = 1; pages.hasMatch() && page <= pages.captured(1).toInt(); ++page) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                    QString::number(page), path, QStringLiteral("-")});
+        text.waitForFinished(60'000);
+        texts << QString::fromUtf8(text.readAllStandardOutput());
+    }
+    return texts;
+}
+
+// The print dialog's page range ("from" and "to", 0 for all pages) and copies set as a user
+// sets them, and its OK button pressed.
+void choosePrint(QPrintDialog *print, int from, int to, int copies, bool collate) {
+    auto *range = print->findChild<QRadioButton *>(QStringLiteral("printRange"));
+    auto *all = print->findChild<QRadioButton *>(QStringLiteral("printAll"));
+    auto *first = print->findChild<QSpinBox *>(QStringLiteral("from"));
+    auto *last = print->findChild<QSpinBox *>(QStringLiteral("to"));
+    auto *count = print->findChild<QSpinBox *>(QStringLiteral("copies"));
+    auto *together = print->findChild<QCheckBox *>(QStringLiteral("collate"));
+    auto *buttons = print->findChild<QDialogButtonBox *>();
+    if (!range || !all || !first || !last || !count || !together || !buttons) {
+        qWarning("the print dialog's fields were not found");
+        print->reject();
+        return;
+    }
+    (from > 0 ? range : all)->setChecked(true);
+    if (from > 0) {
+        first->setValue(from);
+        last->setValue(to);
+    }
+    count->setValue(copies);
+    together->setChecked(collate);
+    buttons->button(QDialogButtonBox::Ok)->click();
+}
+
 } // namespace
 
 class WorksheetDialogTest : public QObject, public WindowFixture {
@@ -73,7 +125,27 @@ private:
         return dialog;
     }
 
+    // The teacher's class set: level 3, 20 tasks of seed 555 with the solution sheet.
+    TWorksheetDialog *openClassSet() {
+        TWorksheetDialog *dialog = openByKey();
+        if (dialog) {
+            dialog->seedField()->setText(QStringLiteral("555"));
+            dialog->levelField()->setValue(3);
+            dialog->tasksField()->setValue(20);
+            dialog->solutionsField()->setChecked(true);
+        }
+        return dialog;
+    }
+
 private Q_SLOTS:
+    // No print server of the machine's answers here, unless a test's own is named: "no printer
+    // set up" is the same on every machine.
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
+            qputenv("CUPS_SERVER", QFile::encodeName(QDir::temp().filePath(
+                                       QStringLiteral("velmiro-no-print-server/cups.sock"))));
+        }
+    }
     void init() { QVERIFY(openActiveWindow()); }
     void cleanup() { closeWindow(); }
 
@@ -260,6 +332,101 @@ private Q_SLOTS:
                                         : QStringLiteral("Startwert 4711")));
         QVERIFY(
             read.contains(english() ? QStringLiteral("Task 30:") : QStringLiteral("Aufgabe 30:")));
+    }
+    // Without a printer the print dialog offers only a file: the dialog says so, the file it
+    // proposes has no colon in its name, and the file written has the pages of the range, in
+    // the copies asked, and is said to be saved, not printed.
+    void printToFile_data() {
+        QTest::addColumn<int>("from"); // 0: all pages
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QList<int>>("pages"); // the sheet's pages, in the order written
+        QTest::newRow("all pages") << 0 << 0 << 1 << true << QList<int>{1, 2, 3, 4};
+        QTest::newRow("pages 1 to 2") << 1 << 2 << 1 << true << QList<int>{1, 2};
+        QTest::newRow("3 copies collated") << 1 << 2 << 3 << true << QList<int>{1, 2, 1, 2, 1, 2};
+        QTest::newRow("2 copies uncollated") << 3 << 4 << 2 << false << QList<int>{3, 3, 4, 4};
+        QTest::newRow("the last page") << 4 << 4 << 1 << true << QList<int>{4};
+    }
+
+    void printToFile() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(QList<int>, pages);
+        TWorksheetDialog *dialog = openClassSet();
+        QVERIFY(dialog);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+        QVERIFY(dialog->saveTo(whole));
+        const QStringList sheet = pageTexts(whole);
+        QCOMPARE(sheet.size(), 4); // the tasks on two pages, the solutions on two
+        QVERIFY(sheet[2].contains(english() ? QStringLiteral("Solution sheet")
+                                            : QStringLiteral("Lösungsblatt")));
+
+        const QString path = dir.filePath(QStringLiteral("klasse 7b.pdf"));
+        QString proposed;
+        int printers = -1;
+        QString saidBefore;
+        whenModal<QPrintDialog>([&](QPrintDialog *print) {
+            saidBefore = dialog->status();
+            auto *file = print->findChild<QLineEdit *>(QStringLiteral("filename"));
+            auto *queues = print->findChild<QComboBox *>(QStringLiteral("printers"));
+            proposed = file ? file->text() : QStringLiteral("?");
+            printers = queues ? queues->count() : -1;
+            if (file) {
+                file->setText(path);
+            }
+            choosePrint(print, from, to, copies, collate);
+        });
+        dialog->printButton()->click();
+        QCOMPARE(printers, 1); // the file alone
+        QVERIFY2(saidBefore.contains(english() ? QStringLiteral("No printer set up")
+                                               : QStringLiteral("Kein Drucker eingerichtet")),
+                 qPrintable(saidBefore));
+        QVERIFY2(!QFileInfo(proposed).fileName().contains(u':'), qPrintable(proposed));
+        QVERIFY2(proposed.endsWith(QStringLiteral(".pdf")), qPrintable(proposed));
+        QCOMPARE(dialog->status(), (english() ? QStringLiteral("Saved as PDF: %1")
+                                              : QStringLiteral("Als PDF gespeichert: %1"))
+                                       .arg(path));
+        QVERIFY(isOwnPdf(path));
+        const QStringList printed = pageTexts(path);
+        QStringList expected;
+        for (int page : pages) {
+            expected << sheet[page - 1];
+        }
+        QCOMPARE(printed, expected);
+    }
+
+    // A print server's queue, set up by e2e/cups_print.sh, which then reads the pages that
+    // reached the printer: pages 1 to 2 of the class set, three copies.
+    void printToQueue() {
+        const QString queue = qEnvironmentVariable("VELMIRO_TEST_QUEUE");
+        if (queue.isEmpty()) {
+            QSKIP("needs a print server's queue: e2e/cups_print.sh runs this");
+        }
+        TWorksheetDialog *dialog = openClassSet();
+        QVERIFY(dialog);
+        int chosen = -1;
+        whenModal<QPrintDialog>([&](QPrintDialog *print) {
+            auto *queues = print->findChild<QComboBox *>(QStringLiteral("printers"));
+            chosen = queues ? queues->findText(queue) : -1;
+            if (chosen < 0) {
+                print->reject();
+                return;
+            }
+            queues->setCurrentIndex(chosen);
+            choosePrint(print, 1, 2, 3, true);
+        });
+        dialog->printButton()->click();
+        QVERIFY2(chosen >= 0, "the queue is not offered");
+        QCOMPARE(dialog->status(),
+                 (english() ? QStringLiteral("Sent to “%1”: the print service accepted the job.")
+                            : QStringLiteral("An „%1“ gesendet: Der Druckdienst hat den Auftrag "
+                                             "angenommen."))
+                     .arg(queue));
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
@@ -23,6 +24,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+#include <cups/cups.h>
 
 namespace {
 
@@ -36,6 +39,25 @@ QLabel *labelFor(QWidget *field, const QString &text, QWidget *parent) {
     label->setBuddy(field);
     field->setAccessibleName(QString(text).remove(u'&'));
     return label;
+}
+
+// The pages and copies the printer is set up for. A printer that makes copies itself (any of
+// the print system's) is sent one; for a file, the copies are drawn.
+SheetPrint printOf(const QPrinter &printer) {
+    SheetPrint print;
+    print.pages = printer.pageRanges();
+    print.copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    print.collate = printer.collateCopies();
+    return print;
+}
+
+// The name of a print job and of the file that the print dialog proposes: the sheet's title
+// without the marks that a file name shuns ("Arbeitsblatt – Zahlensysteme").
+QString documentName() {
+    QString name = WorksheetTexts::title();
+    name.replace(QStringLiteral(": "), QStringLiteral(" – "));
+    static const QRegularExpression shunned(QStringLiteral("[/\\\\:*?\"<>|]"));
+    return name.remove(shunned);
 }
 
 } // namespace
@@ -197,8 +219,8 @@ void TWorksheetDialog::setUpPrinter(QPrinter &printer) const {
     printer.setPageLayout(QPageLayout(QPageSize(localePaper()), QPageLayout::Portrait,
                                       QMarginsF(PrintMargin, PrintMargin, PrintMargin, PrintMargin),
                                       QPageLayout::Millimeter));
-    printer.setDocName(WorksheetTexts::title());
-    printer.setCreator(worksheetCreator()); // a printed file is ours to replace as well
+    printer.setDocName(documentName());
+    printer.setCreator(worksheetCreator());
 }
 
 void TWorksheetDialog::showPreview() {
@@ -211,7 +233,7 @@ void TWorksheetDialog::showPreview() {
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(tr("Vorschau: %1").arg(WorksheetTexts::title()));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&sheet](QPrinter *target) { paintWorksheet(*target, *sheet); });
+            [&sheet](QPrinter *target) { paintWorksheet(*target, *sheet, printOf(*target)); });
     preview.exec();
 }
 
@@ -222,14 +244,60 @@ void TWorksheetDialog::printSheet() {
     }
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer);
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        // The dialog offers the file alone; it is proposed as Qt proposes one on X, in the
+        // working folder if that lies in the home folder, else in the home folder.
+        say(tr("Kein Drucker eingerichtet: Drucken kann das Blatt nur als PDF-Datei speichern."));
+        const QString home = QDir::homePath();
+        const QString here = QDir::currentPath();
+        const QDir folder(here == home || here.startsWith(home + u'/') ? here : home);
+        printer.setOutputFileName(folder.filePath(documentName() + QStringLiteral(".pdf")));
+    }
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Arbeitsblatt drucken"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(
+        1, std::max(1, worksheetPageCount(*sheet, printer.pageLayout(), printer.resolution())));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    say(paintWorksheet(printer, *sheet) ? tr("Gedruckt.")
-                                        : tr("Nicht gedruckt: Der Drucker nimmt das Blatt nicht "
-                                             "an."));
+    printTo(printer, *sheet);
+}
+
+void TWorksheetDialog::printTo(QPrinter &printer, const WorksheetSettings &sheet) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // To a file: written as saving writes it (never into a device, a FIFO or a folder), on
+        // the paper and with the pages and copies the dialog chose. The dialog asked before it
+        // let an existing file be replaced.
+        const QString path = QDir::toNativeSeparators(printer.outputFileName());
+        QString reason;
+        const PdfOutput output{printer.pageLayout(), printOf(printer)};
+        const bool written = writeWorksheetPdf(printer.outputFileName(), sheet, true, &reason,
+                                               output) == WriteResult::Written;
+        say(written ? tr("Als PDF gespeichert: %1").arg(path)
+                    : tr("Nicht gespeichert: %1: %2").arg(path, reason));
+        return;
+    }
+    const int pages = worksheetPageCount(sheet, printer.pageLayout(), printer.resolution());
+    if (!printer.pageRanges().isEmpty() && printer.pageRanges().firstPage() > pages) {
+        say(tr("Nicht gedruckt: Das Blatt hat nur %n Seite(n).", nullptr, pages));
+        return;
+    }
+    const QString name = printer.printerName();
+    if (name.isEmpty() || !paintWorksheet(printer, sheet, printOf(printer))) {
+        say(tr("Nicht gedruckt: Der Drucker nimmt das Blatt nicht an."));
+        return;
+    }
+    // Qt's print engine hands the job to the print system as the painter ends, in this thread,
+    // and keeps the answer to itself: the last answer of the print system tells it.
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        say(tr("Nicht gedruckt: Der Druckdienst hat den Auftrag für „%1“ abgelehnt (%2).")
+                .arg(name, QString::fromUtf8(cupsLastErrorString())));
+        return;
+    }
+    say(tr("An „%1“ gesendet: Der Druckdienst hat den Auftrag angenommen.").arg(name));
 }
 
 void TWorksheetDialog::saveAsPdf() {
