@@ -183,6 +183,35 @@ StartOptions readStartOptions(const QStringList &arguments) {
         return failed(say(QT_TRANSLATE_NOOP("StartOptions", "Nach „%1“ fehlt der Wert."))
                           .arg(quoted.hasMatch() ? quoted.captured(1) : QStringLiteral("--")));
     }
+    // A value that starts with "--" is an option whose value was forgotten ("--arbeitsblatt
+    // --loesungen"), not a file or number: refused, wherever it was written.
+    const struct {
+        const QCommandLineOption &option;
+        const char *name; // as the messages name it, in the user's language
+    } valued[] = {{zahl, QT_TRANSLATE_NOOP("StartOptions", "--zahl")},
+                  {basis, QT_TRANSLATE_NOOP("StartOptions", "--basis")},
+                  {zoom, "--zoom"},
+                  {level, QT_TRANSLATE_NOOP("StartOptions", "--stufe")},
+                  {seed, "--seed"},
+                  {worksheet, QT_TRANSLATE_NOOP("StartOptions", "--arbeitsblatt")},
+                  {tasks, QT_TRANSLATE_NOOP("StartOptions", "--aufgaben")}};
+    for (const auto &[option, name] : valued) {
+        const QString given = parser.isSet(option) ? parser.value(option) : QString();
+        if (!given.startsWith(QStringLiteral("--"))) {
+            continue;
+        }
+        if (&option == &worksheet) {
+            return failed(say(QT_TRANSLATE_NOOP("StartOptions",
+                                                "Nach „%1“ fehlt der Name der Datei: „%2“ "
+                                                "beginnt mit -- wie eine Option. Eine Datei, "
+                                                "deren Name so beginnt, als %1=./%2 angeben."))
+                              .arg(say(name), given));
+        }
+        return failed(
+            say(QT_TRANSLATE_NOOP("StartOptions", "Nach „%1“ fehlt der Wert: „%2“ beginnt mit -- "
+                                                  "wie eine Option."))
+                .arg(say(name), given));
+    }
     if (!parser.positionalArguments().isEmpty()) {
         return failed(say(QT_TRANSLATE_NOOP("StartOptions", "Unerwartetes Argument „%1“."))
                           .arg(parser.positionalArguments().constFirst()));
@@ -242,6 +271,12 @@ StartOptions readStartOptions(const QStringList &arguments) {
         if (options.practice) {
             return failed(say(QT_TRANSLATE_NOOP(
                 "StartOptions", "--arbeitsblatt und --ueben gehen nicht zusammen.")));
+        }
+        // The sheet has no window: a start number or zoom would be dropped unseen.
+        if (parser.isSet(zahl) || parser.isSet(zoom)) {
+            return failed(say(QT_TRANSLATE_NOOP(
+                "StartOptions", "--zahl und --zoom gelten nicht mit --arbeitsblatt: Das Blatt "
+                                "öffnet kein Fenster.")));
         }
     }
     const bool sheet = !options.worksheet.isEmpty();
