@@ -252,6 +252,97 @@ private Q_SLOTS:
         QVERIFY(dialog->status().isEmpty());
     }
 
+    // A count typed above 60 stands as 60, with a word, instead of losing its last digit.
+    void tasksTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<bool>("said"); // the dialog says that the count was lowered
+        QTest::newRow("61") << "61" << 60 << true;
+        QTest::newRow("999") << "999" << 60 << true;
+        QTest::newRow("60") << "60" << 60 << false;
+        QTest::newRow("25") << "25" << 25 << false;
+        QTest::newRow("0") << "0" << 1 << false;
+    }
+
+    void tasksTyped() {
+        QFETCH(QString, typed);
+        QFETCH(int, tasks);
+        QFETCH(bool, said);
+        TWorksheetDialog *dialog = openByKey();
+        QVERIFY(dialog);
+        QTest::keyClick(dialog, english() ? Qt::Key_N : Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog->tasksField());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        if (tasks > 1) { // while typed, the sheet has the count it will have
+            QCOMPARE(dialog->settings()->tasks, tasks);
+        }
+        const QString lowered = english() ? QStringLiteral("At most 60 tasks fit on a sheet")
+                                          : QStringLiteral("Höchstens 60 Aufgaben passen");
+        QCOMPARE(dialog->status().contains(lowered), said);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dialog->tasksField()->value(), tasks);
+        QCOMPARE(dialog->tasksField()->text(), QString::number(tasks));
+        QCOMPARE(dialog->settings()->tasks, tasks);
+    }
+
+    // What describes no sheet is named for what it is: the level, the kinds, the bases.
+    void noSheetSaysWhy_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("kinds"); // those checked
+        QTest::addColumn<QList<int>>("bases");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        using K = engine::TaskKind;
+        const QList<int> all{3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("written arithmetic at level 6")
+            << 6 << QList<int>{int(K::ColumnAddition), int(K::ColumnSubtraction)} << all
+            << "Auf den Stufen 6 und 7 gibt es nur Aufgaben zum Zweierkomplement"
+            << "Levels 6 and 7 have two's complement tasks only";
+        QTest::newRow("two's complement at level 2")
+            << 2 << QList<int>{int(K::SignedToBinary)} << all
+            << "Aufgaben zum Zweierkomplement gibt es nur auf den Stufen 6 und 7"
+            << "Two's complement tasks come at levels 6 and 7 only";
+        QTest::newRow("no kind") << 1 << QList<int>{} << all << "Keine Aufgabenart gewählt"
+                                 << "No kind of task chosen";
+        QTest::newRow("no base") << 1 << QList<int>{int(K::DecimalToBinary)} << QList<int>{}
+                                 << "Keine Basis für N gewählt"
+                                 << "No base for N chosen";
+        QTest::newRow("bases") << 1 << QList<int>{int(K::BinaryToBaseN)} << QList<int>{3, 5}
+                               << "Keine der gewählten Aufgabenarten geht mit den gewählten Basen"
+                               << "bases";
+    }
+
+    void noSheetSaysWhy() {
+        QFETCH(int, level);
+        QFETCH(QList<int>, kinds);
+        QFETCH(QList<int>, bases);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        TWorksheetDialog *dialog = openByKey();
+        QVERIFY(dialog);
+        dialog->levelField()->setValue(level);
+        for (QCheckBox *kind : dialog->kindFields()) {
+            kind->setChecked(kinds.contains(kind->property("kind").toInt()));
+        }
+        for (QCheckBox *base : dialog->baseFields()) {
+            base->setChecked(bases.contains(base->property("base").toInt()));
+        }
+        QVERIFY(!dialog->settings());
+        QVERIFY(!dialog->printButton()->isEnabled());
+        const QString said = dialog->status();
+        QVERIFY2(said.contains(::english() ? english : german), qPrintable(said));
+        if (level == 6) {
+            QVERIFY2(
+                !said.contains(::english() ? QStringLiteral("bases") : QStringLiteral("Basen")),
+                qPrintable(said));
+        }
+        for (QCheckBox *box : dialog->kindFields() + dialog->baseFields()) {
+            box->setChecked(true); // as the next test expects the dialog
+        }
+        dialog->levelField()->setValue(1);
+    }
+
     // Kinds that the chosen bases cannot pose describe no sheet; one kind more does.
     void kindsAndBases() {
         TWorksheetDialog *dialog = openByKey();

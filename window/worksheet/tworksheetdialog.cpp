@@ -41,6 +41,36 @@ QLabel *labelFor(QWidget *field, const QString &text, QWidget *parent) {
     return label;
 }
 
+// A count typed above the spin box's largest is taken as the largest ("61" becomes 60), instead
+// of refusing the digit that went above it and leaving the first ("6").
+class CountBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    // The field typed in: its edits tell of a count still being typed.
+    QLineEdit *editor() const { return lineEdit(); }
+
+    // Whether the text is a whole number above the largest.
+    bool above(const QString &text) const {
+        bool number = false;
+        const qlonglong typed = text.trimmed().toLongLong(&number);
+        return number && typed > maximum();
+    }
+
+protected:
+    QValidator::State validate(QString &text, int &pos) const override {
+        const QValidator::State state = QSpinBox::validate(text, pos);
+        return state == QValidator::Invalid && above(text) ? QValidator::Intermediate : state;
+    }
+    void fixup(QString &text) const override {
+        if (above(text)) {
+            text = QString::number(maximum());
+            return;
+        }
+        QSpinBox::fixup(text);
+    }
+};
+
 // The pages and copies the printer is set up for. A printer that makes copies itself (any of
 // the print system's) is sent one; for a file, the copies are drawn.
 SheetPrint printOf(const QPrinter &printer) {
@@ -100,8 +130,10 @@ TWorksheetDialog::TWorksheetDialog(QWidget *parent) : QDialog(parent) {
     level_ = new QSpinBox(this);
     level_->setRange(engine::MinLevel, engine::MaxSignedLevel);
     form->addRow(labelFor(level_, tr("&Stufe (1 bis 7):"), this), level_);
-    tasks_ = new QSpinBox(this);
+    auto *tasks = new CountBox(this);
+    tasks_ = tasks;
     tasks_->setRange(MinSheetTasks, MaxSheetTasks);
+    tasks_->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     tasks_->setValue(WorksheetSettings{}.tasks);
     form->addRow(labelFor(tasks_, tr("&Anzahl der Aufgaben:"), this), tasks_);
     seed_ = new QLineEdit(this);
@@ -117,6 +149,7 @@ TWorksheetDialog::TWorksheetDialog(QWidget *parent) : QDialog(parent) {
     form->addRow(labelFor(seed_, tr("S&tartwert:"), this), seedRow);
     layout->addLayout(form);
     connect(level_, &QSpinBox::valueChanged, this, &TWorksheetDialog::fieldsChanged);
+    connect(tasks->editor(), &QLineEdit::textChanged, this, &TWorksheetDialog::fieldsChanged);
     connect(seed_, &QLineEdit::textChanged, this, &TWorksheetDialog::fieldsChanged);
     connect(draw_, &QPushButton::clicked, this, &TWorksheetDialog::drawSeed);
 
@@ -159,7 +192,10 @@ std::optional<WorksheetSettings> TWorksheetDialog::settings() const {
         return std::nullopt;
     }
     settings.level = level_->value();
-    settings.tasks = tasks_->value();
+    // A count still being typed counts as it will stand: "61" as 60.
+    settings.tasks = static_cast<const CountBox *>(tasks_)->above(tasks_->text())
+                         ? tasks_->maximum()
+                         : tasks_->value();
     settings.bases = 0;
     for (const QCheckBox *base : bases_) {
         if (base->isChecked()) {
@@ -198,15 +234,41 @@ void TWorksheetDialog::fieldsChanged() {
         button->setEnabled(possible);
     }
     if (possible) {
-        say(QString());
+        say(static_cast<const CountBox *>(tasks_)->above(tasks_->text())
+                ? tr("Höchstens %1 Aufgaben passen auf ein Blatt: Es werden %1.")
+                      .arg(tasks_->maximum())
+                : QString());
         return;
     }
     bool read = false;
     seed_->text().toULongLong(&read);
-    say(!read ? tr("Der Startwert muss eine ganze Zahl von 0 bis "
-                   "18'446'744'073'709'551'615 sein.")
-              : tr("Keine der gewählten Aufgabenarten geht mit den gewählten Basen: "
-                   "eine Art oder eine Basis mehr wählen."));
+    // The signed kinds are posed at levels 6 and 7 alone, and only they are posed there.
+    const bool signedLevel = engine::IsSignedLevel(level_->value());
+    const bool kindOfLevel =
+        std::any_of(kinds_.cbegin(), kinds_.cend(), [&](const QCheckBox *kind) {
+            return kind->isChecked() && engine::IsSignedKind(static_cast<engine::TaskKind>(
+                                            kind->property("kind").toInt())) == signedLevel;
+        });
+    const bool someKind = std::any_of(kinds_.cbegin(), kinds_.cend(),
+                                      [](const QCheckBox *kind) { return kind->isChecked(); });
+    const bool someBase = std::any_of(bases_.cbegin(), bases_.cend(),
+                                      [](const QCheckBox *base) { return base->isChecked(); });
+    if (!read) {
+        say(tr("Der Startwert muss eine ganze Zahl von 0 bis 18'446'744'073'709'551'615 sein."));
+    } else if (!someKind) {
+        say(tr("Keine Aufgabenart gewählt: mindestens eine wählen."));
+    } else if (!someBase) {
+        say(tr("Keine Basis für N gewählt: mindestens eine wählen."));
+    } else if (!kindOfLevel && signedLevel) {
+        say(tr("Auf den Stufen 6 und 7 gibt es nur Aufgaben zum Zweierkomplement: eine davon "
+               "wählen oder eine Stufe von 1 bis 5."));
+    } else if (!kindOfLevel) {
+        say(tr("Aufgaben zum Zweierkomplement gibt es nur auf den Stufen 6 und 7: eine andere "
+               "Art wählen oder Stufe 6 oder 7."));
+    } else {
+        say(tr("Keine der gewählten Aufgabenarten geht mit den gewählten Basen: "
+               "eine Art oder eine Basis mehr wählen."));
+    }
 }
 
 void TWorksheetDialog::say(const QString &text) {
