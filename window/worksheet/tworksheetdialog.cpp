@@ -344,7 +344,9 @@ void TWorksheetDialog::printTo(QPrinter &printer, const WorksheetSettings &sheet
     }
     const int pages = worksheetPageCount(sheet, printer.pageLayout(), printer.resolution());
     if (!printer.pageRanges().isEmpty() && printer.pageRanges().firstPage() > pages) {
-        say(tr("Nicht gedruckt: Das Blatt hat nur %n Seite(n).", nullptr, pages));
+        say(tr("Nicht gedruckt: Die gewählten Seiten gibt es nicht; das Blatt endet mit "
+               "Seite %1.")
+                .arg(pages));
         return;
     }
     const QString name = printer.printerName();
