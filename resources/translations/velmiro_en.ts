@@ -1208,10 +1208,6 @@
         <translation>Saved: %1</translation>
     </message>
     <message>
-        <source>Nicht gespeichert: %1 kann nicht geschrieben werden.</source>
-        <translation>Not saved: %1 cannot be written.</translation>
-    </message>
-    <message>
         <source>&amp;Stufe (1 bis 7):</source>
         <translation>&amp;Level (1 to 7):</translation>
     </message>

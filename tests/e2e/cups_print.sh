@@ -40,6 +40,7 @@ stop() {
     rm -rf "$work"
 }
 trap stop EXIT
+trap 'exit 1' INT TERM
 
 # The server's folders: the filters run as the user lp and read the spool, write the temporary
 # folder; cups-pdf writes its PDF as root.

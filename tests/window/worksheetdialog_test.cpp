@@ -424,6 +424,30 @@ private Q_SLOTS:
         QVERIFY(
             read.contains(english() ? QStringLiteral("Task 30:") : QStringLiteral("Aufgabe 30:")));
     }
+    // Saving says why a path is not written: a folder is no file, a missing folder is named.
+    void saveSaysWhy() {
+        TWorksheetDialog *dialog = openByKey();
+        QVERIFY(dialog);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(!dialog->saveTo(dir.path()));
+        QVERIFY(QFileInfo(dir.path()).isDir());
+        QVERIFY2(dialog->status().startsWith(
+                     (english() ? QStringLiteral("Not saved: %1: This is not a regular file but a "
+                                                 "folder")
+                                : QStringLiteral("Nicht gespeichert: %1: Das ist keine gewöhnliche "
+                                                 "Datei, sondern ein Ordner"))
+                         .arg(dir.path())),
+                 qPrintable(dialog->status()));
+        const QString missing = dir.filePath(QStringLiteral("fehlt"));
+        QVERIFY(!dialog->saveTo(missing + QStringLiteral("/blatt.pdf")));
+        QVERIFY2(
+            dialog->status().endsWith((english() ? QStringLiteral("The folder %1 does not exist.")
+                                                 : QStringLiteral("Den Ordner %1 gibt es nicht."))
+                                          .arg(missing)),
+            qPrintable(dialog->status()));
+    }
+
     // Without a printer the print dialog offers only a file: the dialog says so, the file it
     // proposes has no colon in its name, and the file written has the pages of the range, in
     // the copies asked, and is said to be saved, not printed.

@@ -384,9 +384,10 @@ bool TWorksheetDialog::saveTo(const QString &path) {
     if (!sheet) {
         return false;
     }
-    const bool written = writeWorksheetPdf(path, *sheet, true) == WriteResult::Written;
-    say(written ? tr("Gespeichert: %1").arg(QDir::toNativeSeparators(path))
-                : tr("Nicht gespeichert: %1 kann nicht geschrieben werden.")
-                      .arg(QDir::toNativeSeparators(path)));
+    QString reason;
+    const bool written = writeWorksheetPdf(path, *sheet, true, &reason) == WriteResult::Written;
+    const QString shown = QDir::toNativeSeparators(path);
+    say(written ? tr("Gespeichert: %1").arg(shown)
+                : tr("Nicht gespeichert: %1: %2").arg(shown, reason));
     return written;
 }
