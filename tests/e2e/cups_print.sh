@@ -5,8 +5,8 @@
 # Printing through a real print server: starts a CUPS server of its own (its own configuration,
 # spool and log folders, reached by a socket in a temporary folder), adds a PDF printer queue
 # (cups-pdf), lets the worksheet dialog's test print pages 1 to 2 of the class set in three
-# collated copies through the print dialog, reads the pages that reached the printer, and
-# stops the server. Nothing of the machine's own print setup is used or changed, but for one
+# collated copies through the print dialog, reads the pages that reached the printer, prints
+# once more after the queue was told to refuse jobs, and stops the server. Nothing of the machine's own print setup is used or changed, but for one
 # file: cups-pdf reads a queue's settings only from /etc/cups/cups-pdf-QUEUE.conf, which is
 # written for this queue alone and removed again.
 # Skips (status 77) only where the server cannot run here: without root (cups-pdf's backend
@@ -19,7 +19,7 @@ skip() {
     echo "SKIP: $*"
     exit 77
 }
-for tool in cupsd lpadmin lpstat pdfinfo pdftotext; do
+for tool in cupsd lpadmin lpstat cupsreject pdfinfo pdftotext; do
     command -v "$tool" >/dev/null || skip "$tool is missing: scripts/setup.sh installs it"
 done
 backend=/usr/lib/cups/backend/cups-pdf
@@ -153,4 +153,12 @@ if grep -q -E 'Lösungsblatt|Solution sheet' <<<"$text"; then
     failed=1
 fi
 [ "$failed" -eq 0 ] && echo "ok: $queue printed $pages pages: pages 1 to 2 of the sheet, three times"
+
+# A queue that refuses jobs: the dialog says that the print service refused it.
+cupsreject "$queue"
+if ! env QT_QPA_PLATFORM=offscreen VELMIRO_TEST_QUEUE="$queue" VELMIRO_TEST_QUEUE_REFUSES=1 \
+    "$test_program" printToQueue; then
+    echo "FAIL: the dialog's word on a queue that refuses jobs"
+    failed=1
+fi
 exit "$failed"

@@ -537,10 +537,18 @@ private Q_SLOTS:
         });
         dialog->printButton()->click();
         QVERIFY2(chosen >= 0, "the queue is not offered");
-        QCOMPARE(dialog->status(),
-                 (english() ? QStringLiteral("Sent to “%1”: the print service accepted the job.")
-                            : QStringLiteral("An „%1“ gesendet: Der Druckdienst hat den Auftrag "
-                                             "angenommen."))
+        // The same queue refuses jobs where the script has told it to (cupsreject): then the
+        // dialog says so, and nothing claims a print.
+        const bool refusing = qEnvironmentVariableIsSet("VELMIRO_TEST_QUEUE_REFUSES");
+        QCOMPARE(dialog->status().section(u'(', 0, 0),
+                 (refusing ? (english() ? QStringLiteral("Not printed: the print service refused "
+                                                         "the job for “%1” ")
+                                        : QStringLiteral("Nicht gedruckt: Der Druckdienst hat den "
+                                                         "Auftrag für „%1“ abgelehnt "))
+                           : (english() ? QStringLiteral("Sent to “%1”: the print service "
+                                                         "accepted the job.")
+                                        : QStringLiteral("An „%1“ gesendet: Der Druckdienst hat "
+                                                         "den Auftrag angenommen.")))
                      .arg(queue));
     }
 };
