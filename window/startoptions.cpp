@@ -80,8 +80,8 @@ QString helpText() {
              "Ein Arbeitsblatt mit Aufgaben zum Umwandeln als PDF in <DATEI> schreiben und "
              "beenden, ohne Fenster. Papier nach dem Gebietsschema: Letter in den USA, sonst "
              "A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den "
-             "das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein PDF von "
-             "Velmiro ist, sonst nur mit --ueberschreiben.")},
+             "das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein "
+             "unverändertes PDF von Velmiro ist, sonst nur mit --ueberschreiben.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--aufgaben N, --tasks N"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "<N> Aufgaben auf dem Arbeitsblatt, 1 bis 60 (sonst 12).")},
@@ -92,8 +92,9 @@ QString helpText() {
                            "Auf dem Lösungsblatt den Rechenweg jeder Aufgabe zeigen.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--ueberschreiben, --overwrite"),
          QT_TRANSLATE_NOOP("StartOptions",
-                           "Eine vorhandene Datei ersetzen, auch wenn sie kein PDF von Velmiro "
-                           "ist.")},
+                           "Eine vorhandene gewöhnliche Datei ersetzen, auch wenn sie kein PDF "
+                           "von Velmiro ist oder seither verändert wurde; einen Ordner, ein "
+                           "Gerät oder einen Verweis nie.")},
         {"-h, --help", QT_TRANSLATE_NOOP("StartOptions", "Diese Hilfe zeigen und beenden.")},
         {"-v, --version", QT_TRANSLATE_NOOP("StartOptions", "Die Version zeigen und beenden.")},
     };

@@ -748,10 +748,6 @@
         <translation>--worksheet FILE, --arbeitsblatt FILE</translation>
     </message>
     <message>
-        <source>Ein Arbeitsblatt mit Aufgaben zum Umwandeln als PDF in &lt;DATEI&gt; schreiben und beenden, ohne Fenster. Papier nach dem Gebietsschema: Letter in den USA, sonst A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein PDF von Velmiro ist, sonst nur mit --ueberschreiben.</source>
-        <translation>Write a worksheet of conversion tasks as a PDF to &lt;FILE&gt; and exit, without a window. Paper by the locale: Letter in the US, A4 elsewhere. Level, seed and base as in practice; without --seed a random one, which the sheet names. An existing file is replaced only if it is a PDF written by Velmiro, otherwise only with --overwrite.</translation>
-    </message>
-    <message>
         <source>--aufgaben N, --tasks N</source>
         <translation>--tasks N, --aufgaben N</translation>
     </message>
@@ -778,10 +774,6 @@
     <message>
         <source>--ueberschreiben, --overwrite</source>
         <translation>--overwrite, --ueberschreiben</translation>
-    </message>
-    <message>
-        <source>Eine vorhandene Datei ersetzen, auch wenn sie kein PDF von Velmiro ist.</source>
-        <translation>Replace an existing file even if it is not a PDF written by Velmiro.</translation>
     </message>
     <message>
         <source>--arbeitsblatt: Der Name der Datei fehlt.</source>
@@ -878,6 +870,14 @@
     <message>
         <source>--arbeitsblatt %1: Die Datei kann nicht geschrieben werden: %2</source>
         <translation>--worksheet %1: The file cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Ein Arbeitsblatt mit Aufgaben zum Umwandeln als PDF in &lt;DATEI&gt; schreiben und beenden, ohne Fenster. Papier nach dem Gebietsschema: Letter in den USA, sonst A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein unverändertes PDF von Velmiro ist, sonst nur mit --ueberschreiben.</source>
+        <translation>Write a worksheet of conversion tasks as a PDF to &lt;FILE&gt; and exit, without a window. Paper by the locale: Letter in the US, A4 elsewhere. Level, seed and base as in practice; without --seed a random one, which the sheet names. An existing file is replaced only if it is a PDF written by Velmiro and unchanged since, otherwise only with --overwrite.</translation>
+    </message>
+    <message>
+        <source>Eine vorhandene gewöhnliche Datei ersetzen, auch wenn sie kein PDF von Velmiro ist oder seither verändert wurde; einen Ordner, ein Gerät oder einen Verweis nie.</source>
+        <translation>Replace an existing regular file even if it is not a PDF written by Velmiro or has been changed since; never a folder, a device or a link.</translation>
     </message>
 </context>
 <context>
