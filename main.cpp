@@ -80,25 +80,12 @@ int writeWorksheet(int argc, char *argv[], const StartOptions &options) {
     settings.tasks = options.tasks.value_or(settings.tasks);
     settings.solutions = options.solutions;
     settings.methods = options.methods;
-    const auto say = [&](const char *text) {
-        const QString line = QStringLiteral("velmiro: %1\n")
-                                 .arg(translated("StartOptions", text).arg(options.worksheet));
-        std::fputs(line.toLocal8Bit().constData(), stderr);
-    };
-    switch (writeWorksheetPdf(options.worksheet, settings, options.overwrite)) {
-    case WriteResult::Written:
-        return EXIT_SUCCESS;
-    case WriteResult::NotOurs:
-        say(QT_TRANSLATE_NOOP("StartOptions",
-                              "--arbeitsblatt %1: Die Datei gibt es schon, und sie ist kein PDF "
-                              "von Velmiro; --ueberschreiben ersetzt sie."));
-        return BadArgumentsStatus;
-    case WriteResult::Failed:
-        break;
-    }
-    say(QT_TRANSLATE_NOOP("StartOptions",
-                          "--arbeitsblatt %1: Die Datei kann nicht geschrieben werden."));
-    return EXIT_FAILURE;
+    QString reason;
+    const WriteResult result =
+        writeWorksheetPdf(options.worksheet, settings, options.overwrite, &reason);
+    const SheetOutcome outcome = worksheetOutcome(options.worksheet, result, reason);
+    std::fputs(outcome.text.toLocal8Bit().constData(), stderr);
+    return outcome.status;
 }
 
 } // namespace

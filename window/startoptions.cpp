@@ -80,8 +80,8 @@ QString helpText() {
              "Ein Arbeitsblatt mit Aufgaben zum Umwandeln als PDF in <DATEI> schreiben und "
              "beenden, ohne Fenster. Papier nach dem Gebietsschema: Letter in den USA, sonst "
              "A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den "
-             "das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein PDF von "
-             "Velmiro ist, sonst nur mit --ueberschreiben.")},
+             "das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein "
+             "unverändertes PDF von Velmiro ist, sonst nur mit --ueberschreiben.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--aufgaben N, --tasks N"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "<N> Aufgaben auf dem Arbeitsblatt, 1 bis 60 (sonst 12).")},
@@ -92,8 +92,9 @@ QString helpText() {
                            "Auf dem Lösungsblatt den Rechenweg jeder Aufgabe zeigen.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--ueberschreiben, --overwrite"),
          QT_TRANSLATE_NOOP("StartOptions",
-                           "Eine vorhandene Datei ersetzen, auch wenn sie kein PDF von Velmiro "
-                           "ist.")},
+                           "Eine vorhandene gewöhnliche Datei ersetzen, auch wenn sie kein PDF "
+                           "von Velmiro ist oder seither verändert wurde; einen Ordner, ein "
+                           "Gerät oder einen Verweis nie.")},
         {"-h, --help", QT_TRANSLATE_NOOP("StartOptions", "Diese Hilfe zeigen und beenden.")},
         {"-v, --version", QT_TRANSLATE_NOOP("StartOptions", "Die Version zeigen und beenden.")},
     };
@@ -183,6 +184,35 @@ StartOptions readStartOptions(const QStringList &arguments) {
         return failed(say(QT_TRANSLATE_NOOP("StartOptions", "Nach „%1“ fehlt der Wert."))
                           .arg(quoted.hasMatch() ? quoted.captured(1) : QStringLiteral("--")));
     }
+    // A value that starts with "--" is an option whose value was forgotten ("--arbeitsblatt
+    // --loesungen"), not a file or number: refused, wherever it was written.
+    const struct {
+        const QCommandLineOption &option;
+        const char *name; // as the messages name it, in the user's language
+    } valued[] = {{zahl, QT_TRANSLATE_NOOP("StartOptions", "--zahl")},
+                  {basis, QT_TRANSLATE_NOOP("StartOptions", "--basis")},
+                  {zoom, "--zoom"},
+                  {level, QT_TRANSLATE_NOOP("StartOptions", "--stufe")},
+                  {seed, "--seed"},
+                  {worksheet, QT_TRANSLATE_NOOP("StartOptions", "--arbeitsblatt")},
+                  {tasks, QT_TRANSLATE_NOOP("StartOptions", "--aufgaben")}};
+    for (const auto &[option, name] : valued) {
+        const QString given = parser.isSet(option) ? parser.value(option) : QString();
+        if (!given.startsWith(QStringLiteral("--"))) {
+            continue;
+        }
+        if (&option == &worksheet) {
+            return failed(say(QT_TRANSLATE_NOOP("StartOptions",
+                                                "Nach „%1“ fehlt der Name der Datei: „%2“ "
+                                                "beginnt mit -- wie eine Option. Eine Datei, "
+                                                "deren Name so beginnt, als %1=./%2 angeben."))
+                              .arg(say(name), given));
+        }
+        return failed(
+            say(QT_TRANSLATE_NOOP("StartOptions", "Nach „%1“ fehlt der Wert: „%2“ beginnt mit -- "
+                                                  "wie eine Option."))
+                .arg(say(name), given));
+    }
     if (!parser.positionalArguments().isEmpty()) {
         return failed(say(QT_TRANSLATE_NOOP("StartOptions", "Unerwartetes Argument „%1“."))
                           .arg(parser.positionalArguments().constFirst()));
@@ -243,6 +273,12 @@ StartOptions readStartOptions(const QStringList &arguments) {
         if (options.practice) {
             return failed(say(QT_TRANSLATE_NOOP(
                 "StartOptions", "--arbeitsblatt und --ueben gehen nicht zusammen.")));
+        }
+        // The sheet has no window: a start number or zoom would be dropped unseen.
+        if (parser.isSet(zahl) || parser.isSet(zoom)) {
+            return failed(say(QT_TRANSLATE_NOOP(
+                "StartOptions", "--zahl und --zoom gelten nicht mit --arbeitsblatt: Das Blatt "
+                                "öffnet kein Fenster.")));
         }
     }
     const bool sheet = !options.worksheet.isEmpty();

@@ -47,5 +47,6 @@ inline constexpr double MaxZoom = TContentScale::MaxFactor;
 
 // Exit status for a command line that cannot be followed.
 inline constexpr int BadArgumentsStatus = 2;
-// Exit status when no display can be opened.
+// Exit status when no display can be opened, or the worksheet could not be written.
 inline constexpr int NoDisplayStatus = 1;
+inline constexpr int NotWrittenStatus = 1;

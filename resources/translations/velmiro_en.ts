@@ -1082,10 +1082,6 @@
         <translation>--worksheet FILE, --arbeitsblatt FILE</translation>
     </message>
     <message>
-        <source>Ein Arbeitsblatt mit Aufgaben zum Umwandeln als PDF in &lt;DATEI&gt; schreiben und beenden, ohne Fenster. Papier nach dem Gebietsschema: Letter in den USA, sonst A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein PDF von Velmiro ist, sonst nur mit --ueberschreiben.</source>
-        <translation>Write a worksheet of conversion tasks as a PDF to &lt;FILE&gt; and exit, without a window. Paper by the locale: Letter in the US, A4 elsewhere. Level, seed and base as in practice; without --seed a random one, which the sheet names. An existing file is replaced only if it is a PDF written by Velmiro, otherwise only with --overwrite.</translation>
-    </message>
-    <message>
         <source>--aufgaben N, --tasks N</source>
         <translation>--tasks N, --aufgaben N</translation>
     </message>
@@ -1112,10 +1108,6 @@
     <message>
         <source>--ueberschreiben, --overwrite</source>
         <translation>--overwrite, --ueberschreiben</translation>
-    </message>
-    <message>
-        <source>Eine vorhandene Datei ersetzen, auch wenn sie kein PDF von Velmiro ist.</source>
-        <translation>Replace an existing file even if it is not a PDF written by Velmiro.</translation>
     </message>
     <message>
         <source>--arbeitsblatt: Der Name der Datei fehlt.</source>
@@ -1146,10 +1138,6 @@
         <translation>--worksheet %1: The file exists and is no PDF of Velmiro; --overwrite replaces it.</translation>
     </message>
     <message>
-        <source>--arbeitsblatt %1: Die Datei kann nicht geschrieben werden.</source>
-        <translation>--worksheet %1: The file cannot be written.</translation>
-    </message>
-    <message>
         <source>--stufe %1: Die Stufe muss 1 bis 7 sein.</source>
         <translation>--level %1: The level must be 1 to 7.</translation>
     </message>
@@ -1172,6 +1160,58 @@
     <message>
         <source>--stufe %1: Schriftlich rechnen geht auf den Stufen 1 bis 5.</source>
         <translation>--level %1: written arithmetic takes the levels 1 to 5.</translation>
+    </message>
+    <message>
+        <source>--zahl</source>
+        <translation>--number</translation>
+    </message>
+    <message>
+        <source>--basis</source>
+        <translation>--base</translation>
+    </message>
+    <message>
+        <source>--stufe</source>
+        <translation>--level</translation>
+    </message>
+    <message>
+        <source>--arbeitsblatt</source>
+        <translation>--worksheet</translation>
+    </message>
+    <message>
+        <source>--aufgaben</source>
+        <translation>--tasks</translation>
+    </message>
+    <message>
+        <source>Nach „%1“ fehlt der Name der Datei: „%2“ beginnt mit -- wie eine Option. Eine Datei, deren Name so beginnt, als %1=./%2 angeben.</source>
+        <translation>The file name after “%1” is missing: “%2” starts with -- like an option. Give a file whose name starts that way as %1=./%2.</translation>
+    </message>
+    <message>
+        <source>Nach „%1“ fehlt der Wert: „%2“ beginnt mit -- wie eine Option.</source>
+        <translation>The value after “%1” is missing: “%2” starts with -- like an option.</translation>
+    </message>
+    <message>
+        <source>--zahl und --zoom gelten nicht mit --arbeitsblatt: Das Blatt öffnet kein Fenster.</source>
+        <translation>--number and --zoom do not go with --worksheet: the sheet opens no window.</translation>
+    </message>
+    <message>
+        <source>--arbeitsblatt %1: Die Datei ist ein Blatt von Velmiro, wurde aber seither verändert; --ueberschreiben ersetzt sie.</source>
+        <translation>--worksheet %1: The file is a sheet from Velmiro but has been changed since; --overwrite replaces it.</translation>
+    </message>
+    <message>
+        <source>--arbeitsblatt %1: %2</source>
+        <translation>--worksheet %1: %2</translation>
+    </message>
+    <message>
+        <source>--arbeitsblatt %1: Die Datei kann nicht geschrieben werden: %2</source>
+        <translation>--worksheet %1: The file cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Ein Arbeitsblatt mit Aufgaben zum Umwandeln als PDF in &lt;DATEI&gt; schreiben und beenden, ohne Fenster. Papier nach dem Gebietsschema: Letter in den USA, sonst A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein unverändertes PDF von Velmiro ist, sonst nur mit --ueberschreiben.</source>
+        <translation>Write a worksheet of conversion tasks as a PDF to &lt;FILE&gt; and exit, without a window. Paper by the locale: Letter in the US, A4 elsewhere. Level, seed and base as in practice; without --seed a random one, which the sheet names. An existing file is replaced only if it is a PDF written by Velmiro and unchanged since, otherwise only with --overwrite.</translation>
+    </message>
+    <message>
+        <source>Eine vorhandene gewöhnliche Datei ersetzen, auch wenn sie kein PDF von Velmiro ist oder seither verändert wurde; einen Ordner, ein Gerät oder einen Verweis nie.</source>
+        <translation>Replace an existing regular file even if it is not a PDF written by Velmiro or has been changed since; never a folder, a device or a link.</translation>
     </message>
 </context>
 <context>
@@ -1497,10 +1537,6 @@
         <translation>Print worksheet</translation>
     </message>
     <message>
-        <source>Gedruckt.</source>
-        <translation>Printed.</translation>
-    </message>
-    <message>
         <source>Nicht gedruckt: Der Drucker nimmt das Blatt nicht an.</source>
         <translation>Not printed: the printer does not accept the sheet.</translation>
     </message>
@@ -1521,12 +1557,52 @@
         <translation>Saved: %1</translation>
     </message>
     <message>
-        <source>Nicht gespeichert: %1 kann nicht geschrieben werden.</source>
-        <translation>Not saved: %1 cannot be written.</translation>
-    </message>
-    <message>
         <source>&amp;Stufe (1 bis 7):</source>
         <translation>&amp;Level (1 to 7):</translation>
+    </message>
+    <message>
+        <source>Höchstens %1 Aufgaben passen auf ein Blatt: Es werden %1.</source>
+        <translation>At most %1 tasks fit on a sheet: it gets %1.</translation>
+    </message>
+    <message>
+        <source>Keine Aufgabenart gewählt: mindestens eine wählen.</source>
+        <translation>No kind of task chosen: choose at least one.</translation>
+    </message>
+    <message>
+        <source>Keine Basis für N gewählt: mindestens eine wählen.</source>
+        <translation>No base for N chosen: choose at least one.</translation>
+    </message>
+    <message>
+        <source>Auf den Stufen 6 und 7 gibt es nur Aufgaben zum Zweierkomplement: eine davon wählen oder eine Stufe von 1 bis 5.</source>
+        <translation>Levels 6 and 7 have two&apos;s complement tasks only: choose one of those, or a level from 1 to 5.</translation>
+    </message>
+    <message>
+        <source>Aufgaben zum Zweierkomplement gibt es nur auf den Stufen 6 und 7: eine andere Art wählen oder Stufe 6 oder 7.</source>
+        <translation>Two&apos;s complement tasks come at levels 6 and 7 only: choose another kind, or level 6 or 7.</translation>
+    </message>
+    <message>
+        <source>Kein Drucker eingerichtet: Drucken kann das Blatt nur als PDF-Datei speichern.</source>
+        <translation>No printer set up: printing can only save the sheet as a PDF file.</translation>
+    </message>
+    <message>
+        <source>Als PDF gespeichert: %1</source>
+        <translation>Saved as PDF: %1</translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert: %1: %2</source>
+        <translation>Not saved: %1: %2</translation>
+    </message>
+    <message>
+        <source>Nicht gedruckt: Der Druckdienst hat den Auftrag für „%1“ abgelehnt (%2).</source>
+        <translation>Not printed: the print service refused the job for “%1” (%2).</translation>
+    </message>
+    <message>
+        <source>An „%1“ gesendet: Der Druckdienst hat den Auftrag angenommen.</source>
+        <translation>Sent to “%1”: the print service accepted the job.</translation>
+    </message>
+    <message>
+        <source>Nicht gedruckt: Die gewählten Seiten gibt es nicht; das Blatt endet mit Seite %1.</source>
+        <translation>Not printed: the pages chosen do not exist; the sheet ends with page %1.</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +2022,54 @@
     <message>
         <source>Schriftliche Subtraktion</source>
         <translation>Written subtraction</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei, sondern ein Ordner: bitte den Namen einer Datei darin angeben.</source>
+        <translation>This is not a regular file but a folder: please give the name of a file in it.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei, sondern ein symbolischer Verweis auf %1; ersetzt wird nur eine gewöhnliche Datei, also bitte das Ziel selbst angeben.</source>
+        <translation>This is not a regular file but a symbolic link to %1; only a regular file is replaced, so please give the target itself.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei, sondern ein Gerät; ersetzt wird nur eine gewöhnliche Datei.</source>
+        <translation>This is not a regular file but a device; only a regular file is replaced.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO); ersetzt wird nur eine gewöhnliche Datei.</source>
+        <translation>This is not a regular file but a named pipe (FIFO); only a regular file is replaced.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei, sondern ein Socket; ersetzt wird nur eine gewöhnliche Datei.</source>
+        <translation>This is not a regular file but a socket; only a regular file is replaced.</translation>
+    </message>
+    <message>
+        <source>Auf dem Weg zum Ordner %1 steht eine Datei, kein Ordner.</source>
+        <translation>On the way to the folder %1 stands a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>Den Ordner %1 gibt es nicht.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 is not a folder.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 liegt auf einem Datenträger, der nur gelesen werden kann.</source>
+        <translation>The folder %1 is on a drive that can only be read.</translation>
+    </message>
+    <message>
+        <source>In den Ordner %1 darf nicht geschrieben werden.</source>
+        <translation>The folder %1 may not be written to.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist schreibgeschützt.</source>
+        <translation>The file is write-protected.</translation>
+    </message>
+    <message>
+        <source>Das Blatt hat auf diesem Papier keine solche Seite.</source>
+        <translation>The sheet has no such page on this paper.</translation>
     </message>
 </context>
 </TS>

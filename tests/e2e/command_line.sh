@@ -5,8 +5,7 @@
 # The real program's command line where no display exists: help and version print and end
 # with status 0, a value it cannot take ends with status 2 and one message, and a start
 # without a display says so in one line and ends with status 1 instead of aborting.
-# A worksheet is written without a display, in the locale's paper, and replaces only a PDF the
-# program wrote itself unless told to.
+# A worksheet is written without a display, in the locale's paper.
 # Usage: command_line.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -88,25 +87,7 @@ trap 'rm -rf "$work"' EXIT
 language=(LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8 LANGUAGE=de)
 expect 0 "" --arbeitsblatt "$work/blatt.pdf" --seed 5 --loesungen
 paper "$work/blatt.pdf" A4
-before=$(pdftotext "$work/blatt.pdf" -)
-expect 0 "" --arbeitsblatt "$work/blatt.pdf" --seed 6 # the program's own sheet is replaced
-if [ "$before" = "$(pdftotext "$work/blatt.pdf" -)" ]; then
-    echo "FAIL: the sheet of seed 5 was not replaced by that of seed 6"
-    failed=1
-fi
-for other in "notiz: kein PDF" "%PDF-1.4 of another program"; do
-    echo "$other" >"$work/fremd.pdf"
-    expect 2 "velmiro: --arbeitsblatt $work/fremd.pdf: Die Datei gibt es schon, und sie ist kein PDF von Velmiro; --ueberschreiben ersetzt sie." \
-        --arbeitsblatt "$work/fremd.pdf"
-    if [ "$(cat "$work/fremd.pdf")" != "$other" ]; then
-        echo "FAIL: a file the program did not write was changed"
-        failed=1
-    fi
-done
-expect 0 "" --arbeitsblatt "$work/fremd.pdf" --ueberschreiben
-paper "$work/fremd.pdf" A4
-expect 1 "velmiro: --arbeitsblatt $work/fehlt/blatt.pdf: Die Datei kann nicht geschrieben werden." \
-    --arbeitsblatt "$work/fehlt/blatt.pdf"
+# What an existing file gets is the table of worksheet_files.sh; here the messages' language.
 expect 2 "velmiro: --aufgaben 0: Die Zahl der Aufgaben muss 1 bis 60 sein." \
     --arbeitsblatt "$work/x.pdf" --aufgaben 0
 language=(LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 LANGUAGE=en)

@@ -95,6 +95,15 @@ private Q_SLOTS:
         row("seed without practice", {"--seed", "2"}, Action::Error, -1, -1, "nur mit --ueben");
         row("seed without value", {"--ueben", "--seed"}, Action::Error, -1, -1,
             "Nach „--seed“ fehlt der Wert.");
+        // A value that starts with "--" is the next option, its own value forgotten.
+        row("number forgotten", {"--zahl", "--basis", "5"}, Action::Error, -1, -1,
+            "Nach „--zahl“ fehlt der Wert: „--basis“ beginnt mit -- wie eine Option.");
+        row("seed forgotten", {"--ueben", "--seed", "--stufe", "2"}, Action::Error, -1, -1,
+            "Nach „--seed“ fehlt der Wert: „--stufe“");
+        row("tasks forgotten", {"--arbeitsblatt", "a.pdf", "--aufgaben", "--loesungen"},
+            Action::Error, -1, -1, "Nach „--aufgaben“ fehlt der Wert");
+        row("a negative number is no option", {"--zahl", "-5", "--basis", "4"}, Action::Run, 251, 4,
+            "");
         row("written arithmetic", {"--ueben", "--schriftlich", "--stufe", "5", "--seed", "3"},
             Action::Run, -1, -1, "", 5, 3, true);
         row("written in English", {"--written", "--practice"}, Action::Run, -1, -1, "", -1, -1,
@@ -182,6 +191,19 @@ private Q_SLOTS:
         row("methods without solutions", {"--arbeitsblatt", "a.pdf", "--rechenwege"},
             "--rechenwege gilt nur mit --loesungen.");
         row("bad level on a sheet", {"--arbeitsblatt", "a.pdf", "--stufe", "9"}, "1 bis 7");
+        // A forgotten file name: the next option is no file, unless written as a path.
+        row("a forgotten file name", {"--arbeitsblatt", "--loesungen", "--seed", "5"},
+            "Nach „--arbeitsblatt“ fehlt der Name der Datei: „--loesungen“ beginnt mit -- wie "
+            "eine Option. Eine Datei, deren Name so beginnt, als --arbeitsblatt=./--loesungen "
+            "angeben.");
+        row("a dashed name after =", {"--worksheet=--x"}, "als --arbeitsblatt=./--x angeben");
+        row("a dashed name as a path", {"--arbeitsblatt=./--x"}, "", "./--x");
+        // The sheet opens no window: what only the window would use is refused, not dropped.
+        row("with a start number", {"--arbeitsblatt", "a.pdf", "--zahl", "5"},
+            "--zahl und --zoom gelten nicht mit --arbeitsblatt");
+        row("with a zoom", {"--zoom=2", "--arbeitsblatt", "a.pdf"},
+            "--zahl und --zoom gelten nicht mit --arbeitsblatt");
+        row("with a base", {"--arbeitsblatt", "a.pdf", "--basis", "5"}, "", "a.pdf");
     }
 
     void worksheetLines() {

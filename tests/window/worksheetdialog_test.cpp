@@ -3,8 +3,9 @@
 
 // The worksheet dialog in the real window, by keyboard alone: made on first use by its key or
 // the rows' menu, every field reached by Tab and named for a screen reader, the mnemonics, the
-// seed drawn anew or typed, the fields that describe no sheet, the preview and the saving as
-// PDF through the file dialog; in the program's language.
+// seed drawn anew or typed, the fields that describe no sheet, the preview, the saving as PDF
+// through the file dialog, and printing through the print dialog: to a file where no printer is
+// set up, and (run by e2e/cups_print.sh) to a print server's queue; in the program's language.
 
 #include "test_main.h"
 #include "window/keymap.h"
@@ -16,12 +17,18 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -52,6 +59,51 @@ template <typename T> void whenModal(std::function<void(T *)> act) {
     poll->start();
 }
 
+// The text of each page of a PDF, as pdftotext reads it.
+QStringList pageTexts(const QString &path) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    info.waitForFinished(60'000);
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+            .match(QString::fromUtf8(info.readAllStandardOutput()));
+    QStringList texts;
+    for (int page = 1; pages.hasMatch() && page <= pages.captured(1).toInt(); ++page) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                    QString::number(page), path, QStringLiteral("-")});
+        text.waitForFinished(60'000);
+        texts << QString::fromUtf8(text.readAllStandardOutput());
+    }
+    return texts;
+}
+
+// The print dialog's page range ("from" and "to", 0 for all pages) and copies set as a user
+// sets them, and its OK button pressed.
+void choosePrint(QPrintDialog *print, int from, int to, int copies, bool collate) {
+    auto *range = print->findChild<QRadioButton *>(QStringLiteral("printRange"));
+    auto *all = print->findChild<QRadioButton *>(QStringLiteral("printAll"));
+    auto *first = print->findChild<QSpinBox *>(QStringLiteral("from"));
+    auto *last = print->findChild<QSpinBox *>(QStringLiteral("to"));
+    auto *count = print->findChild<QSpinBox *>(QStringLiteral("copies"));
+    auto *together = print->findChild<QCheckBox *>(QStringLiteral("collate"));
+    auto *buttons = print->findChild<QDialogButtonBox *>();
+    if (!range || !all || !first || !last || !count || !together || !buttons) {
+        qWarning("the print dialog's fields were not found");
+        print->reject();
+        return;
+    }
+    (from > 0 ? range : all)->setChecked(true);
+    if (from > 0) {
+        first->setValue(from);
+        last->setValue(to);
+    }
+    count->setValue(copies);
+    together->setChecked(collate);
+    buttons->button(QDialogButtonBox::Ok)->click();
+}
+
 } // namespace
 
 class WorksheetDialogTest : public QObject, public WindowFixture {
@@ -73,7 +125,27 @@ private:
         return dialog;
     }
 
+    // The teacher's class set: level 3, 20 tasks of seed 555 with the solution sheet.
+    TWorksheetDialog *openClassSet() {
+        TWorksheetDialog *dialog = openByKey();
+        if (dialog) {
+            dialog->seedField()->setText(QStringLiteral("555"));
+            dialog->levelField()->setValue(3);
+            dialog->tasksField()->setValue(20);
+            dialog->solutionsField()->setChecked(true);
+        }
+        return dialog;
+    }
+
 private Q_SLOTS:
+    // No print server of the machine's answers here, unless a test's own is named: "no printer
+    // set up" is the same on every machine.
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
+            qputenv("CUPS_SERVER", QFile::encodeName(QDir::temp().filePath(
+                                       QStringLiteral("velmiro-no-print-server/cups.sock"))));
+        }
+    }
     void init() { QVERIFY(openActiveWindow()); }
     void cleanup() { closeWindow(); }
 
@@ -180,6 +252,97 @@ private Q_SLOTS:
         QVERIFY(dialog->status().isEmpty());
     }
 
+    // A count typed above 60 stands as 60, with a word, instead of losing its last digit.
+    void tasksTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<bool>("said"); // the dialog says that the count was lowered
+        QTest::newRow("61") << "61" << 60 << true;
+        QTest::newRow("999") << "999" << 60 << true;
+        QTest::newRow("60") << "60" << 60 << false;
+        QTest::newRow("25") << "25" << 25 << false;
+        QTest::newRow("0") << "0" << 1 << false;
+    }
+
+    void tasksTyped() {
+        QFETCH(QString, typed);
+        QFETCH(int, tasks);
+        QFETCH(bool, said);
+        TWorksheetDialog *dialog = openByKey();
+        QVERIFY(dialog);
+        QTest::keyClick(dialog, english() ? Qt::Key_N : Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog->tasksField());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        if (tasks > 1) { // while typed, the sheet has the count it will have
+            QCOMPARE(dialog->settings()->tasks, tasks);
+        }
+        const QString lowered = english() ? QStringLiteral("At most 60 tasks fit on a sheet")
+                                          : QStringLiteral("Höchstens 60 Aufgaben passen");
+        QCOMPARE(dialog->status().contains(lowered), said);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dialog->tasksField()->value(), tasks);
+        QCOMPARE(dialog->tasksField()->text(), QString::number(tasks));
+        QCOMPARE(dialog->settings()->tasks, tasks);
+    }
+
+    // What describes no sheet is named for what it is: the level, the kinds, the bases.
+    void noSheetSaysWhy_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("kinds"); // those checked
+        QTest::addColumn<QList<int>>("bases");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        using K = engine::TaskKind;
+        const QList<int> all{3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("written arithmetic at level 6")
+            << 6 << QList<int>{int(K::ColumnAddition), int(K::ColumnSubtraction)} << all
+            << "Auf den Stufen 6 und 7 gibt es nur Aufgaben zum Zweierkomplement"
+            << "Levels 6 and 7 have two's complement tasks only";
+        QTest::newRow("two's complement at level 2")
+            << 2 << QList<int>{int(K::SignedToBinary)} << all
+            << "Aufgaben zum Zweierkomplement gibt es nur auf den Stufen 6 und 7"
+            << "Two's complement tasks come at levels 6 and 7 only";
+        QTest::newRow("no kind") << 1 << QList<int>{} << all << "Keine Aufgabenart gewählt"
+                                 << "No kind of task chosen";
+        QTest::newRow("no base") << 1 << QList<int>{int(K::DecimalToBinary)} << QList<int>{}
+                                 << "Keine Basis für N gewählt"
+                                 << "No base for N chosen";
+        QTest::newRow("bases") << 1 << QList<int>{int(K::BinaryToBaseN)} << QList<int>{3, 5}
+                               << "Keine der gewählten Aufgabenarten geht mit den gewählten Basen"
+                               << "bases";
+    }
+
+    void noSheetSaysWhy() {
+        QFETCH(int, level);
+        QFETCH(QList<int>, kinds);
+        QFETCH(QList<int>, bases);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        TWorksheetDialog *dialog = openByKey();
+        QVERIFY(dialog);
+        dialog->levelField()->setValue(level);
+        for (QCheckBox *kind : dialog->kindFields()) {
+            kind->setChecked(kinds.contains(kind->property("kind").toInt()));
+        }
+        for (QCheckBox *base : dialog->baseFields()) {
+            base->setChecked(bases.contains(base->property("base").toInt()));
+        }
+        QVERIFY(!dialog->settings());
+        QVERIFY(!dialog->printButton()->isEnabled());
+        const QString said = dialog->status();
+        QVERIFY2(said.contains(::english() ? english : german), qPrintable(said));
+        if (level == 6) {
+            QVERIFY2(
+                !said.contains(::english() ? QStringLiteral("bases") : QStringLiteral("Basen")),
+                qPrintable(said));
+        }
+        for (QCheckBox *box : dialog->kindFields() + dialog->baseFields()) {
+            box->setChecked(true); // as the next test expects the dialog
+        }
+        dialog->levelField()->setValue(1);
+    }
+
     // Kinds that the chosen bases cannot pose describe no sheet; one kind more does.
     void kindsAndBases() {
         TWorksheetDialog *dialog = openByKey();
@@ -260,6 +423,133 @@ private Q_SLOTS:
                                         : QStringLiteral("Startwert 4711")));
         QVERIFY(
             read.contains(english() ? QStringLiteral("Task 30:") : QStringLiteral("Aufgabe 30:")));
+    }
+    // Saving says why a path is not written: a folder is no file, a missing folder is named.
+    void saveSaysWhy() {
+        TWorksheetDialog *dialog = openByKey();
+        QVERIFY(dialog);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(!dialog->saveTo(dir.path()));
+        QVERIFY(QFileInfo(dir.path()).isDir());
+        QVERIFY2(dialog->status().startsWith(
+                     (english() ? QStringLiteral("Not saved: %1: This is not a regular file but a "
+                                                 "folder")
+                                : QStringLiteral("Nicht gespeichert: %1: Das ist keine gewöhnliche "
+                                                 "Datei, sondern ein Ordner"))
+                         .arg(dir.path())),
+                 qPrintable(dialog->status()));
+        const QString missing = dir.filePath(QStringLiteral("fehlt"));
+        QVERIFY(!dialog->saveTo(missing + QStringLiteral("/blatt.pdf")));
+        QVERIFY2(
+            dialog->status().endsWith((english() ? QStringLiteral("The folder %1 does not exist.")
+                                                 : QStringLiteral("Den Ordner %1 gibt es nicht."))
+                                          .arg(missing)),
+            qPrintable(dialog->status()));
+    }
+
+    // Without a printer the print dialog offers only a file: the dialog says so, the file it
+    // proposes has no colon in its name, and the file written has the pages of the range, in
+    // the copies asked, and is said to be saved, not printed.
+    void printToFile_data() {
+        QTest::addColumn<int>("from"); // 0: all pages
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QList<int>>("pages"); // the sheet's pages, in the order written
+        QTest::newRow("all pages") << 0 << 0 << 1 << true << QList<int>{1, 2, 3, 4};
+        QTest::newRow("pages 1 to 2") << 1 << 2 << 1 << true << QList<int>{1, 2};
+        QTest::newRow("3 copies collated") << 1 << 2 << 3 << true << QList<int>{1, 2, 1, 2, 1, 2};
+        QTest::newRow("2 copies uncollated") << 3 << 4 << 2 << false << QList<int>{3, 3, 4, 4};
+        QTest::newRow("the last page") << 4 << 4 << 1 << true << QList<int>{4};
+    }
+
+    void printToFile() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(QList<int>, pages);
+        TWorksheetDialog *dialog = openClassSet();
+        QVERIFY(dialog);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+        QVERIFY(dialog->saveTo(whole));
+        const QStringList sheet = pageTexts(whole);
+        QCOMPARE(sheet.size(), 4); // the tasks on two pages, the solutions on two
+        QVERIFY(sheet[2].contains(english() ? QStringLiteral("Solution sheet")
+                                            : QStringLiteral("Lösungsblatt")));
+
+        const QString path = dir.filePath(QStringLiteral("klasse 7b.pdf"));
+        QString proposed;
+        int printers = -1;
+        QString saidBefore;
+        whenModal<QPrintDialog>([&](QPrintDialog *print) {
+            saidBefore = dialog->status();
+            auto *file = print->findChild<QLineEdit *>(QStringLiteral("filename"));
+            auto *queues = print->findChild<QComboBox *>(QStringLiteral("printers"));
+            proposed = file ? file->text() : QStringLiteral("?");
+            printers = queues ? queues->count() : -1;
+            if (file) {
+                file->setText(path);
+            }
+            choosePrint(print, from, to, copies, collate);
+        });
+        dialog->printButton()->click();
+        QCOMPARE(printers, 1); // the file alone
+        QVERIFY2(saidBefore.contains(english() ? QStringLiteral("No printer set up")
+                                               : QStringLiteral("Kein Drucker eingerichtet")),
+                 qPrintable(saidBefore));
+        QVERIFY2(!QFileInfo(proposed).fileName().contains(u':'), qPrintable(proposed));
+        QVERIFY2(proposed.endsWith(QStringLiteral(".pdf")), qPrintable(proposed));
+        QCOMPARE(dialog->status(), (english() ? QStringLiteral("Saved as PDF: %1")
+                                              : QStringLiteral("Als PDF gespeichert: %1"))
+                                       .arg(path));
+        QVERIFY(isOwnPdf(path));
+        const QStringList printed = pageTexts(path);
+        QStringList expected;
+        for (int page : pages) {
+            expected << sheet[page - 1];
+        }
+        QCOMPARE(printed, expected);
+    }
+
+    // A print server's queue, set up by e2e/cups_print.sh, which then reads the pages that
+    // reached the printer: pages 1 to 2 of the class set, three copies.
+    void printToQueue() {
+        const QString queue = qEnvironmentVariable("VELMIRO_TEST_QUEUE");
+        if (queue.isEmpty()) {
+            QSKIP("needs a print server's queue: e2e/cups_print.sh runs this");
+        }
+        TWorksheetDialog *dialog = openClassSet();
+        QVERIFY(dialog);
+        int chosen = -1;
+        whenModal<QPrintDialog>([&](QPrintDialog *print) {
+            auto *queues = print->findChild<QComboBox *>(QStringLiteral("printers"));
+            chosen = queues ? queues->findText(queue) : -1;
+            if (chosen < 0) {
+                print->reject();
+                return;
+            }
+            queues->setCurrentIndex(chosen);
+            choosePrint(print, 1, 2, 3, true);
+        });
+        dialog->printButton()->click();
+        QVERIFY2(chosen >= 0, "the queue is not offered");
+        // The same queue refuses jobs where the script has told it to (cupsreject): then the
+        // dialog says so, and nothing claims a print.
+        const bool refusing = qEnvironmentVariableIsSet("VELMIRO_TEST_QUEUE_REFUSES");
+        QCOMPARE(dialog->status().section(u'(', 0, 0),
+                 (refusing ? (english() ? QStringLiteral("Not printed: the print service refused "
+                                                         "the job for “%1” ")
+                                        : QStringLiteral("Nicht gedruckt: Der Druckdienst hat den "
+                                                         "Auftrag für „%1“ abgelehnt "))
+                           : (english() ? QStringLiteral("Sent to “%1”: the print service "
+                                                         "accepted the job.")
+                                        : QStringLiteral("An „%1“ gesendet: Der Druckdienst hat "
+                                                         "den Auftrag angenommen.")))
+                     .arg(queue));
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
@@ -23,6 +24,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+#include <cups/cups.h>
 
 namespace {
 
@@ -36,6 +39,55 @@ QLabel *labelFor(QWidget *field, const QString &text, QWidget *parent) {
     label->setBuddy(field);
     field->setAccessibleName(QString(text).remove(u'&'));
     return label;
+}
+
+// A count typed above the spin box's largest is taken as the largest ("61" becomes 60), instead
+// of refusing the digit that went above it and leaving the first ("6").
+class CountBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    // The field typed in: its edits tell of a count still being typed.
+    QLineEdit *editor() const { return lineEdit(); }
+
+    // Whether the text is a whole number above the largest.
+    bool above(const QString &text) const {
+        bool number = false;
+        const qlonglong typed = text.trimmed().toLongLong(&number);
+        return number && typed > maximum();
+    }
+
+protected:
+    QValidator::State validate(QString &text, int &pos) const override {
+        const QValidator::State state = QSpinBox::validate(text, pos);
+        return state == QValidator::Invalid && above(text) ? QValidator::Intermediate : state;
+    }
+    void fixup(QString &text) const override {
+        if (above(text)) {
+            text = QString::number(maximum());
+            return;
+        }
+        QSpinBox::fixup(text);
+    }
+};
+
+// The pages and copies the printer is set up for. A printer that makes copies itself (any of
+// the print system's) is sent one; for a file, the copies are drawn.
+SheetPrint printOf(const QPrinter &printer) {
+    SheetPrint print;
+    print.pages = printer.pageRanges();
+    print.copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    print.collate = printer.collateCopies();
+    return print;
+}
+
+// The name of a print job and of the file that the print dialog proposes: the sheet's title
+// without the marks that a file name shuns ("Arbeitsblatt – Zahlensysteme").
+QString documentName() {
+    QString name = WorksheetTexts::title();
+    name.replace(QStringLiteral(": "), QStringLiteral(" – "));
+    static const QRegularExpression shunned(QStringLiteral("[/\\\\:*?\"<>|]"));
+    return name.remove(shunned);
 }
 
 } // namespace
@@ -78,8 +130,10 @@ TWorksheetDialog::TWorksheetDialog(QWidget *parent) : QDialog(parent) {
     level_ = new QSpinBox(this);
     level_->setRange(engine::MinLevel, engine::MaxSignedLevel);
     form->addRow(labelFor(level_, tr("&Stufe (1 bis 7):"), this), level_);
-    tasks_ = new QSpinBox(this);
+    auto *tasks = new CountBox(this);
+    tasks_ = tasks;
     tasks_->setRange(MinSheetTasks, MaxSheetTasks);
+    tasks_->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     tasks_->setValue(WorksheetSettings{}.tasks);
     form->addRow(labelFor(tasks_, tr("&Anzahl der Aufgaben:"), this), tasks_);
     seed_ = new QLineEdit(this);
@@ -95,6 +149,7 @@ TWorksheetDialog::TWorksheetDialog(QWidget *parent) : QDialog(parent) {
     form->addRow(labelFor(seed_, tr("S&tartwert:"), this), seedRow);
     layout->addLayout(form);
     connect(level_, &QSpinBox::valueChanged, this, &TWorksheetDialog::fieldsChanged);
+    connect(tasks->editor(), &QLineEdit::textChanged, this, &TWorksheetDialog::fieldsChanged);
     connect(seed_, &QLineEdit::textChanged, this, &TWorksheetDialog::fieldsChanged);
     connect(draw_, &QPushButton::clicked, this, &TWorksheetDialog::drawSeed);
 
@@ -137,7 +192,10 @@ std::optional<WorksheetSettings> TWorksheetDialog::settings() const {
         return std::nullopt;
     }
     settings.level = level_->value();
-    settings.tasks = tasks_->value();
+    // A count still being typed counts as it will stand: "61" as 60.
+    settings.tasks = static_cast<const CountBox *>(tasks_)->above(tasks_->text())
+                         ? tasks_->maximum()
+                         : tasks_->value();
     settings.bases = 0;
     for (const QCheckBox *base : bases_) {
         if (base->isChecked()) {
@@ -176,15 +234,41 @@ void TWorksheetDialog::fieldsChanged() {
         button->setEnabled(possible);
     }
     if (possible) {
-        say(QString());
+        say(static_cast<const CountBox *>(tasks_)->above(tasks_->text())
+                ? tr("Höchstens %1 Aufgaben passen auf ein Blatt: Es werden %1.")
+                      .arg(tasks_->maximum())
+                : QString());
         return;
     }
     bool read = false;
     seed_->text().toULongLong(&read);
-    say(!read ? tr("Der Startwert muss eine ganze Zahl von 0 bis "
-                   "18'446'744'073'709'551'615 sein.")
-              : tr("Keine der gewählten Aufgabenarten geht mit den gewählten Basen: "
-                   "eine Art oder eine Basis mehr wählen."));
+    // The signed kinds are posed at levels 6 and 7 alone, and only they are posed there.
+    const bool signedLevel = engine::IsSignedLevel(level_->value());
+    const bool kindOfLevel =
+        std::any_of(kinds_.cbegin(), kinds_.cend(), [&](const QCheckBox *kind) {
+            return kind->isChecked() && engine::IsSignedKind(static_cast<engine::TaskKind>(
+                                            kind->property("kind").toInt())) == signedLevel;
+        });
+    const bool someKind = std::any_of(kinds_.cbegin(), kinds_.cend(),
+                                      [](const QCheckBox *kind) { return kind->isChecked(); });
+    const bool someBase = std::any_of(bases_.cbegin(), bases_.cend(),
+                                      [](const QCheckBox *base) { return base->isChecked(); });
+    if (!read) {
+        say(tr("Der Startwert muss eine ganze Zahl von 0 bis 18'446'744'073'709'551'615 sein."));
+    } else if (!someKind) {
+        say(tr("Keine Aufgabenart gewählt: mindestens eine wählen."));
+    } else if (!someBase) {
+        say(tr("Keine Basis für N gewählt: mindestens eine wählen."));
+    } else if (!kindOfLevel && signedLevel) {
+        say(tr("Auf den Stufen 6 und 7 gibt es nur Aufgaben zum Zweierkomplement: eine davon "
+               "wählen oder eine Stufe von 1 bis 5."));
+    } else if (!kindOfLevel) {
+        say(tr("Aufgaben zum Zweierkomplement gibt es nur auf den Stufen 6 und 7: eine andere "
+               "Art wählen oder Stufe 6 oder 7."));
+    } else {
+        say(tr("Keine der gewählten Aufgabenarten geht mit den gewählten Basen: "
+               "eine Art oder eine Basis mehr wählen."));
+    }
 }
 
 void TWorksheetDialog::say(const QString &text) {
@@ -197,8 +281,8 @@ void TWorksheetDialog::setUpPrinter(QPrinter &printer) const {
     printer.setPageLayout(QPageLayout(QPageSize(localePaper()), QPageLayout::Portrait,
                                       QMarginsF(PrintMargin, PrintMargin, PrintMargin, PrintMargin),
                                       QPageLayout::Millimeter));
-    printer.setDocName(WorksheetTexts::title());
-    printer.setCreator(worksheetCreator()); // a printed file is ours to replace as well
+    printer.setDocName(documentName());
+    printer.setCreator(worksheetCreator());
 }
 
 void TWorksheetDialog::showPreview() {
@@ -211,7 +295,7 @@ void TWorksheetDialog::showPreview() {
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(tr("Vorschau: %1").arg(WorksheetTexts::title()));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&sheet](QPrinter *target) { paintWorksheet(*target, *sheet); });
+            [&sheet](QPrinter *target) { paintWorksheet(*target, *sheet, printOf(*target)); });
     preview.exec();
 }
 
@@ -222,14 +306,62 @@ void TWorksheetDialog::printSheet() {
     }
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer);
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        // The dialog offers the file alone; it is proposed as Qt proposes one on X, in the
+        // working folder if that lies in the home folder, else in the home folder.
+        say(tr("Kein Drucker eingerichtet: Drucken kann das Blatt nur als PDF-Datei speichern."));
+        const QString home = QDir::homePath();
+        const QString here = QDir::currentPath();
+        const QDir folder(here == home || here.startsWith(home + u'/') ? here : home);
+        printer.setOutputFileName(folder.filePath(documentName() + QStringLiteral(".pdf")));
+    }
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Arbeitsblatt drucken"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(
+        1, std::max(1, worksheetPageCount(*sheet, printer.pageLayout(), printer.resolution())));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    say(paintWorksheet(printer, *sheet) ? tr("Gedruckt.")
-                                        : tr("Nicht gedruckt: Der Drucker nimmt das Blatt nicht "
-                                             "an."));
+    printTo(printer, *sheet);
+}
+
+void TWorksheetDialog::printTo(QPrinter &printer, const WorksheetSettings &sheet) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // To a file: written as saving writes it (never into a device, a FIFO or a folder), on
+        // the paper and with the pages and copies the dialog chose. The dialog asked before it
+        // let an existing file be replaced.
+        const QString path = QDir::toNativeSeparators(printer.outputFileName());
+        QString reason;
+        const PdfOutput output{printer.pageLayout(), printOf(printer)};
+        const bool written = writeWorksheetPdf(printer.outputFileName(), sheet, true, &reason,
+                                               output) == WriteResult::Written;
+        say(written ? tr("Als PDF gespeichert: %1").arg(path)
+                    : tr("Nicht gespeichert: %1: %2").arg(path, reason));
+        return;
+    }
+    const int pages = worksheetPageCount(sheet, printer.pageLayout(), printer.resolution());
+    if (!printer.pageRanges().isEmpty() && printer.pageRanges().firstPage() > pages) {
+        say(tr("Nicht gedruckt: Die gewählten Seiten gibt es nicht; das Blatt endet mit "
+               "Seite %1.")
+                .arg(pages));
+        return;
+    }
+    const QString name = printer.printerName();
+    if (name.isEmpty() || !paintWorksheet(printer, sheet, printOf(printer))) {
+        say(tr("Nicht gedruckt: Der Drucker nimmt das Blatt nicht an."));
+        return;
+    }
+    // Qt's print engine hands the job to the print system as the painter ends, in this thread,
+    // and keeps the answer to itself: the last answer of the print system tells it.
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        say(tr("Nicht gedruckt: Der Druckdienst hat den Auftrag für „%1“ abgelehnt (%2).")
+                .arg(name, QString::fromUtf8(cupsLastErrorString())));
+        return;
+    }
+    say(tr("An „%1“ gesendet: Der Druckdienst hat den Auftrag angenommen.").arg(name));
 }
 
 void TWorksheetDialog::saveAsPdf() {
@@ -252,9 +384,10 @@ bool TWorksheetDialog::saveTo(const QString &path) {
     if (!sheet) {
         return false;
     }
-    const bool written = writeWorksheetPdf(path, *sheet, true) == WriteResult::Written;
-    say(written ? tr("Gespeichert: %1").arg(QDir::toNativeSeparators(path))
-                : tr("Nicht gespeichert: %1 kann nicht geschrieben werden.")
-                      .arg(QDir::toNativeSeparators(path)));
+    QString reason;
+    const bool written = writeWorksheetPdf(path, *sheet, true, &reason) == WriteResult::Written;
+    const QString shown = QDir::toNativeSeparators(path);
+    say(written ? tr("Gespeichert: %1").arg(shown)
+                : tr("Nicht gespeichert: %1: %2").arg(shown, reason));
     return written;
 }

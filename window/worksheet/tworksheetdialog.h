@@ -58,6 +58,8 @@ public Q_SLOTS:
 private:
     void fieldsChanged();
     void setUpPrinter(QPrinter &printer) const;
+    // Prints or, where the print dialog chose a file, saves the sheet as the printer is set up.
+    void printTo(QPrinter &printer, const WorksheetSettings &sheet);
     void say(const QString &text);
 
     QList<QCheckBox *> kinds_;

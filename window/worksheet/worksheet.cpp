@@ -6,10 +6,15 @@
 #include "build_settings.h"
 #include "engine/column_tasks.h"
 #include "window/digittexts.h"
+#include "window/language.h"
 #include "window/latin1.h"
 #include "window/methods/methodtexts.h"
 #include "window/practice/practicetexts.h"
+#include "window/startoptions.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -23,6 +28,12 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using engine::TaskKind;
 
@@ -37,6 +48,12 @@ QByteArray creatorMark() {
     }
     return mark;
 }
+
+// The digest of a sheet as written stands in its XMP metadata, as 64 hexadecimal digits in
+// this element; the digest is taken over the file with these digits as zeros.
+constexpr char DigestOpen[] = "<velmiro:sha256>";
+constexpr char DigestClose[] = "</velmiro:sha256>";
+constexpr qsizetype DigestDigits = 64;
 
 // Lengths in millimetres.
 constexpr double Margin = 20.0;
@@ -113,13 +130,21 @@ QString methodText(const engine::Task &task) {
                                       engine::BaseOf(way.row, task.basis), width);
 }
 
+// Which of the sheet's pages (counted from 1) a run puts on the device.
+using PageShown = std::function<bool(int page)>;
+
 // Writes the sheet top to bottom on the device's pages, starting a page where a block would
 // not fit. Lengths are in device pixels; the painter's origin is the printable area's corner.
+// A page that is not shown is laid out all the same, measured but not drawn, so that the pages
+// shown are those of the whole sheet; `output` counts the pages put on the device, over several
+// runs for copies.
 class SheetPainter {
 public:
-    SheetPainter(QPagedPaintDevice &device, QPainter &painter)
-        : device_(device), painter_(painter), mm_(device.logicalDpiY() / 25.4),
-          width_(device.width()), height_(device.height()) {}
+    SheetPainter(QPagedPaintDevice &device, QPainter &painter, PageShown shown, int &output)
+        : device_(device), painter_(painter), shown_(std::move(shown)), output_(output),
+          mm_(device.logicalDpiY() / 25.4), width_(device.width()), height_(device.height()) {}
+
+    int pages() const { return pages_; }
 
     bool header(const QString &title, const WorksheetSettings &settings, bool pupil) {
         if (!startPage()) {
@@ -133,8 +158,10 @@ public:
         }
         text(WorksheetTexts::smallPrint(settings), sheetFont(8));
         y_ += 2 * mm_;
-        painter_.setPen(QPen(TextInk, 0.3 * mm_));
-        painter_.drawLine(QPointF(0, y_), QPointF(width_, y_));
+        if (shown()) {
+            painter_.setPen(QPen(TextInk, 0.3 * mm_));
+            painter_.drawLine(QPointF(0, y_), QPointF(width_, y_));
+        }
         y_ += TaskGap * mm_;
         return true;
     }
@@ -152,7 +179,7 @@ public:
         y_ += LineGap * mm_;
         painter_.setPen(QPen(BoxInk, 0.25 * mm_));
         painter_.setBrush(Qt::NoBrush);
-        for (int b = 0; b < boxes; ++b) {
+        for (int b = 0; shown() && b < boxes; ++b) {
             painter_.drawRect(QRectF(BoxIndent * mm_ + b * side, y_, side, side));
         }
         y_ += side + TaskGap * mm_;
@@ -195,12 +222,19 @@ public:
     }
 
 private:
+    bool shown() const { return shown_(pages_); }
+
+    // The device's first page comes with the painter; each further page shown is a new one.
     bool startPage() {
-        if (pages_ > 0 && !device_.newPage()) {
-            return false;
-        }
         ++pages_;
         y_ = 0;
+        if (!shown()) {
+            return true;
+        }
+        if (output_ > 0 && !device_.newPage()) {
+            return false;
+        }
+        ++output_;
         return true;
     }
 
@@ -223,14 +257,21 @@ private:
     void text(const QString &text, const QFont &font, double indent = 0) {
         painter_.setFont(font);
         painter_.setPen(TextInk);
+        const QRectF room(indent, y_, width_ - indent, height_ - y_);
+        const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
         QRectF drawn;
-        painter_.drawText(QRectF(indent, y_, width_ - indent, height_ - y_),
-                          Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text, &drawn);
+        if (shown()) {
+            painter_.drawText(room, flags, text, &drawn);
+        } else {
+            drawn = painter_.boundingRect(room, flags, text); // the same layout, undrawn
+        }
         y_ += drawn.height();
     }
 
     QPagedPaintDevice &device_;
     QPainter &painter_;
+    PageShown shown_;
+    int &output_;
     double mm_;
     double width_;
     double height_;
@@ -277,14 +318,11 @@ QPageSize::PageSizeId localePaper() {
                                                                       : QPageSize::A4;
 }
 
-bool paintWorksheet(QPagedPaintDevice &device, const WorksheetSettings &settings) {
-    const std::vector<engine::Task> tasks = worksheetTasks(settings);
-    QPainter painter;
-    if (!painter.begin(&device)) {
-        return false;
-    }
-    painter.setRenderHint(QPainter::Antialiasing);
-    SheetPainter sheet(device, painter);
+namespace {
+
+// One run over the whole sheet: the tasks and, if asked, the solution sheet.
+bool paintSheet(SheetPainter &sheet, const std::vector<engine::Task> &tasks,
+                const WorksheetSettings &settings) {
     bool ok = sheet.header(WorksheetTexts::title(), settings, true);
     for (std::size_t i = 0; ok && i < tasks.size(); ++i) {
         ok = sheet.task(tasks[i], static_cast<int>(i) + 1);
@@ -295,52 +333,261 @@ bool paintWorksheet(QPagedPaintDevice &device, const WorksheetSettings &settings
             ok = sheet.solution(tasks[i], static_cast<int>(i) + 1, settings.methods);
         }
     }
-    return painter.end() && ok;
+    return ok;
+}
+
+} // namespace
+
+bool paintWorksheet(QPagedPaintDevice &device, const WorksheetSettings &settings,
+                    const SheetPrint &print) {
+    const std::vector<engine::Task> tasks = worksheetTasks(settings);
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    int output = 0;
+    const auto run = [&](const PageShown &shown) {
+        SheetPainter sheet(device, painter, shown, output);
+        return paintSheet(sheet, tasks, settings) ? sheet.pages() : -1;
+    };
+    const auto selected = [&print](int page) {
+        return print.pages.isEmpty() || print.pages.contains(page);
+    };
+    const int copies = std::max(1, print.copies);
+    bool ok = true;
+    if (print.collate || copies == 1) {
+        for (int copy = 0; ok && copy < copies; ++copy) {
+            ok = run(selected) >= 0;
+        }
+    } else {
+        const int pages = run([](int) { return false; });
+        ok = pages >= 0;
+        for (int page = 1; ok && page <= pages; ++page) {
+            for (int copy = 0; ok && selected(page) && copy < copies; ++copy) {
+                ok = run([page](int shown) { return shown == page; }) >= 0;
+            }
+        }
+    }
+    return painter.end() && ok && output > 0;
+}
+
+int worksheetPageCount(const WorksheetSettings &settings, const QPageLayout &layout,
+                       int resolution) {
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&nowhere);
+    writer.setResolution(resolution);
+    writer.setPageLayout(layout);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return 0;
+    }
+    int output = 0;
+    SheetPainter sheet(
+        writer, painter, [](int) { return false; }, output);
+    const bool ok = paintSheet(sheet, worksheetTasks(settings), settings);
+    painter.end();
+    return ok ? sheet.pages() : 0;
+}
+
+QPageLayout worksheetLayout() {
+    return QPageLayout(QPageSize(localePaper()), QPageLayout::Portrait,
+                       QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter);
 }
 
 QString worksheetCreator() { return QStringLiteral("Velmiro " VELMIRO_VERSION); }
 
-bool isOwnPdf(const QString &path) {
+namespace {
+
+// Where a file came from: another program, this one and changed since, or this one as written.
+enum class Origin { Other, Changed, Own };
+
+QByteArray digestOf(const QByteArray &content) {
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+}
+
+Origin originOf(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return false;
+        return Origin::Other;
     }
     if (!file.read(5).startsWith("%PDF-")) {
-        return false;
+        return Origin::Other;
     }
     // The information dictionary stands near the end; a sheet is small, so the whole file is
     // read, up to a bound that no sheet of ours reaches.
     constexpr qint64 Largest = 16 * 1024 * 1024;
     if (file.size() > Largest) {
-        return false;
+        return Origin::Other;
     }
     file.seek(0);
-    const QByteArray content = file.readAll();
-    return content.contains(creatorMark());
+    QByteArray content = file.readAll();
+    if (!content.contains(creatorMark())) {
+        return Origin::Other;
+    }
+    const qsizetype at = content.indexOf(DigestOpen);
+    const qsizetype digits = at + qsizetype(sizeof DigestOpen) - 1;
+    if (at < 0 || content.mid(digits + DigestDigits, qsizetype(sizeof DigestClose) - 1) !=
+                      QByteArrayView(DigestClose)) {
+        return Origin::Changed; // ours, but its metadata is not as written
+    }
+    const QByteArray written = content.mid(digits, DigestDigits);
+    content.replace(digits, DigestDigits, QByteArray(DigestDigits, '0'));
+    return digestOf(content) == written ? Origin::Own : Origin::Changed;
 }
 
-WriteResult writeWorksheetPdf(const QString &path, const WorksheetSettings &settings,
-                              bool overwrite) {
-    if (QFileInfo::exists(path) && !overwrite && !isOwnPdf(path)) {
-        return WriteResult::NotOurs;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return WriteResult::Failed;
-    }
+// The XMP metadata of a sheet: its title, this program as its creator, and the digest's place.
+QByteArray sheetMetadata() {
+    const QString title = WorksheetTexts::title().toHtmlEscaped();
+    return QByteArrayLiteral("<?xpacket begin=\"\xef\xbb\xbf\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+                             "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+                             "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+                             "<rdf:Description rdf:about=\"\"\n"
+                             "  xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
+                             "  xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"\n"
+                             "  xmlns:velmiro=\"urn:velmiro:worksheet\">\n"
+                             "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">") +
+           title.toUtf8() + QByteArrayLiteral("</rdf:li></rdf:Alt></dc:title>\n<xmp:CreatorTool>") +
+           worksheetCreator().toHtmlEscaped().toUtf8() + QByteArrayLiteral("</xmp:CreatorTool>\n") +
+           DigestOpen + QByteArray(DigestDigits, '0') + DigestClose +
+           QByteArrayLiteral("\n</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n"
+                             "<?xpacket end=\"w\"?>");
+}
+
+// The sheet as a PDF with its digest in place; empty where it could not be drawn.
+QByteArray sheetPdf(const WorksheetSettings &settings, const PdfOutput &output) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setCreator(worksheetCreator());
         writer.setTitle(WorksheetTexts::title());
-        writer.setPageLayout(QPageLayout(QPageSize(localePaper()), QPageLayout::Portrait,
-                                         QMarginsF(Margin, Margin, Margin, Margin),
-                                         QPageLayout::Millimeter));
-        if (!paintWorksheet(writer, settings)) {
-            file.cancelWriting();
-            return WriteResult::Failed;
+        writer.setDocumentXmpMetadata(sheetMetadata());
+        writer.setPageLayout(output.layout.value_or(worksheetLayout()));
+        if (!paintWorksheet(writer, settings, output.print)) {
+            return {};
         }
     }
-    return file.commit() ? WriteResult::Written : WriteResult::Failed;
+    QByteArray pdf = buffer.data();
+    const qsizetype at = pdf.indexOf(DigestOpen);
+    if (at < 0) {
+        return {};
+    }
+    pdf.replace(at + qsizetype(sizeof DigestOpen) - 1, DigestDigits, digestOf(pdf));
+    return pdf;
+}
+
+QByteArray nameOf(const QString &path) { return QFile::encodeName(path); }
+
+// Why something that is not a regular file is not replaced; empty for a regular file.
+QString notAFile(const QString &path, mode_t mode) {
+    if (S_ISREG(mode)) {
+        return {};
+    }
+    if (S_ISDIR(mode)) {
+        return WorksheetTexts::tr("Das ist keine gewöhnliche Datei, sondern ein Ordner: bitte den "
+                                  "Namen einer Datei darin angeben.");
+    }
+    if (S_ISLNK(mode)) {
+        return WorksheetTexts::tr("Das ist keine gewöhnliche Datei, sondern ein symbolischer "
+                                  "Verweis auf %1; ersetzt wird nur eine gewöhnliche Datei, also "
+                                  "bitte das Ziel selbst angeben.")
+            .arg(QFileInfo(path).symLinkTarget());
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return WorksheetTexts::tr("Das ist keine gewöhnliche Datei, sondern ein Gerät; ersetzt "
+                                  "wird nur eine gewöhnliche Datei.");
+    }
+    if (S_ISFIFO(mode)) {
+        return WorksheetTexts::tr("Das ist keine gewöhnliche Datei, sondern eine benannte Pipe "
+                                  "(FIFO); ersetzt wird nur eine gewöhnliche Datei.");
+    }
+    return WorksheetTexts::tr("Das ist keine gewöhnliche Datei, sondern ein Socket; ersetzt wird "
+                              "nur eine gewöhnliche Datei.");
+}
+
+// Why no new file can be made in the folder; empty where one can.
+QString folderProblem(const QString &folder) {
+    const QString shown = QDir::toNativeSeparators(folder);
+    struct stat status {};
+    if (stat(nameOf(folder).constData(), &status) != 0) {
+        return errno == ENOTDIR
+                   ? WorksheetTexts::tr("Auf dem Weg zum Ordner %1 steht eine Datei, kein Ordner.")
+                         .arg(shown)
+                   : WorksheetTexts::tr("Den Ordner %1 gibt es nicht.").arg(shown);
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        return WorksheetTexts::tr("%1 ist kein Ordner.").arg(shown);
+    }
+    if (access(nameOf(folder).constData(), W_OK | X_OK) != 0) {
+        return errno == EROFS
+                   ? WorksheetTexts::tr("Der Ordner %1 liegt auf einem Datenträger, der nur "
+                                        "gelesen werden kann.")
+                         .arg(shown)
+                   : WorksheetTexts::tr("In den Ordner %1 darf nicht geschrieben werden.")
+                         .arg(shown);
+    }
+    return {};
+}
+
+} // namespace
+
+bool isOwnPdf(const QString &path) { return originOf(path) == Origin::Own; }
+
+WriteResult writeWorksheetPdf(const QString &path, const WorksheetSettings &settings,
+                              bool overwrite, QString *reason, const PdfOutput &output) {
+    const auto refuse = [reason](WriteResult result, const QString &why) {
+        if (reason) {
+            *reason = why;
+        }
+        return result;
+    };
+    // What stands there is looked at itself, a symbolic link too, and never opened unless it is
+    // a regular file: opening a FIFO waits for a writer, a device has effects of its own.
+    struct stat status {};
+    if (lstat(nameOf(path).constData(), &status) == 0) {
+        if (const QString why = notAFile(path, status.st_mode); !why.isEmpty()) {
+            return refuse(WriteResult::NotAFile, why);
+        }
+        if (!overwrite) {
+            switch (originOf(path)) {
+            case Origin::Other:
+                return refuse(WriteResult::NotOurs, {});
+            case Origin::Changed:
+                return refuse(WriteResult::Changed, {});
+            case Origin::Own:
+                break;
+            }
+        }
+        if (access(nameOf(path).constData(), W_OK) != 0 && errno == EACCES) {
+            return refuse(WriteResult::Failed,
+                          WorksheetTexts::tr("Die Datei ist schreibgeschützt."));
+        }
+    }
+    if (const QString why = folderProblem(QFileInfo(path).absolutePath()); !why.isEmpty()) {
+        return refuse(WriteResult::Failed, why);
+    }
+    const QByteArray pdf = sheetPdf(settings, output);
+    if (pdf.isEmpty()) {
+        return refuse(WriteResult::Failed,
+                      WorksheetTexts::tr("Das Blatt hat auf diesem Papier keine solche Seite."));
+    }
+    // A new file in the same folder, renamed into place once it is whole.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return refuse(WriteResult::Failed, file.errorString());
+    }
+    if (file.write(pdf) != pdf.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return refuse(WriteResult::Failed, why);
+    }
+    if (!file.commit()) {
+        return refuse(WriteResult::Failed, file.errorString());
+    }
+    return WriteResult::Written;
 }
 
 QString WorksheetTexts::title() { return tr("Arbeitsblatt: Zahlensysteme"); }
@@ -376,3 +623,36 @@ QString WorksheetTexts::smallPrint(const WorksheetSettings &settings) {
 }
 
 QString WorksheetTexts::solution(const QString &digits) { return tr("Lösung: %1").arg(digits); }
+
+SheetOutcome worksheetOutcome(const QString &path, WriteResult result, const QString &reason) {
+    // Both the path and the reason are put in at once: neither is read for place markers.
+    const auto line = [&](const char *text) {
+        const QString said = translated("StartOptions", text);
+        return QStringLiteral("velmiro: %1\n")
+            .arg(said.contains(QStringLiteral("%2")) ? said.arg(path, reason) : said.arg(path));
+    };
+    switch (result) {
+    case WriteResult::Written:
+        return {};
+    case WriteResult::NotOurs:
+        return {BadArgumentsStatus,
+                line(QT_TRANSLATE_NOOP("StartOptions",
+                                       "--arbeitsblatt %1: Die Datei gibt es schon, und sie ist "
+                                       "kein PDF von Velmiro; --ueberschreiben ersetzt sie."))};
+    case WriteResult::Changed:
+        return {BadArgumentsStatus,
+                line(QT_TRANSLATE_NOOP("StartOptions",
+                                       "--arbeitsblatt %1: Die Datei ist ein Blatt von Velmiro, "
+                                       "wurde aber seither verändert; --ueberschreiben ersetzt "
+                                       "sie."))};
+    case WriteResult::NotAFile:
+        return {BadArgumentsStatus,
+                line(QT_TRANSLATE_NOOP("StartOptions", "--arbeitsblatt %1: %2"))};
+    case WriteResult::Failed:
+        break;
+    }
+    return {NotWrittenStatus,
+            line(QT_TRANSLATE_NOOP("StartOptions",
+                                   "--arbeitsblatt %1: Die Datei kann nicht geschrieben werden: "
+                                   "%2"))};
+}

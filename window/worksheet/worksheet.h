@@ -9,10 +9,13 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -61,18 +64,56 @@ int answerBoxes(const engine::Task &task);
 // elsewhere.
 QPageSize::PageSizeId localePaper();
 
-// Draws the sheet and, if asked, the solution sheet onto a printer or a PDF writer, whose page
-// size and margins it keeps. False where the device could not begin painting or could not
-// start a new page.
-bool paintWorksheet(QPagedPaintDevice &device, const WorksheetSettings &settings);
+// The locale's paper with the sheet's margins, for a file and as a printer's first choice.
+QPageLayout worksheetLayout();
 
-// What happened to a worksheet that was to be written to a file.
-enum class WriteResult { Written, NotOurs, Failed };
-// Writes the sheet as a PDF, in the locale's paper. A file already at the path is replaced
-// only where this program wrote it or `overwrite` says so; else NotOurs.
+// The pages and copies of a sheet that is printed: pages counted from 1, none for all of them;
+// collated copies come one after the other (1 2 1 2), else each page its copies (1 1 2 2).
+struct SheetPrint {
+    QPageRanges pages;
+    int copies = 1;
+    bool collate = true;
+};
+
+// Draws the sheet and, if asked, the solution sheet onto a printer or a PDF writer, whose page
+// size and margins it keeps: the pages and copies of `print`. False where the device could not
+// begin painting or could not start a new page, or where no page of the range exists.
+bool paintWorksheet(QPagedPaintDevice &device, const WorksheetSettings &settings,
+                    const SheetPrint &print = {});
+// The number of pages the sheet takes on the layout at the resolution (dots per inch).
+int worksheetPageCount(const WorksheetSettings &settings, const QPageLayout &layout,
+                       int resolution);
+
+// What happened to a worksheet that was to be written to a file. A file is written to a new
+// file in its folder that is then renamed into place, and only a regular file is replaced:
+//   NotOurs    a file that this program did not write (replaced only with `overwrite`);
+//   Changed    a sheet that this program wrote, changed since, as by a note added in a PDF
+//              viewer (replaced only with `overwrite`);
+//   NotAFile   a folder, device, FIFO, socket or symbolic link: never replaced;
+//   Failed     the folder is missing or cannot be written, or writing failed.
+enum class WriteResult { Written, NotOurs, Changed, NotAFile, Failed };
+// The paper and the pages of a sheet written to a file; the layout is worksheetLayout() unless
+// given.
+struct PdfOutput {
+    std::optional<QPageLayout> layout;
+    SheetPrint print;
+};
+// Writes the sheet as a PDF. Where it is not written, `reason` (if given) says why, in the
+// program's language, for NotAFile and Failed.
 WriteResult writeWorksheetPdf(const QString &path, const WorksheetSettings &settings,
-                              bool overwrite);
-// Whether the file is a PDF that this program wrote: its information names this creator.
+                              bool overwrite, QString *reason = nullptr,
+                              const PdfOutput &output = {});
+
+// What the command line says of a worksheet that was to be written (nothing where it was),
+// and the status the program ends with: 2 for a file that is not replaced, 1 for a failed write.
+struct SheetOutcome {
+    int status = 0;
+    QString text;
+};
+SheetOutcome worksheetOutcome(const QString &path, WriteResult result, const QString &reason);
+// Whether the file is a PDF that this program wrote and that is still as written: its
+// information names this creator, and its metadata holds the SHA-256 digest of the file as
+// written (with the digest's own digits as zeros).
 bool isOwnPdf(const QString &path);
 QString worksheetCreator();
 
