@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
     build-essential cmake          # compiler and build
     qt6-base-dev libgl-dev         # Qt 6 Widgets, Print Support and Test
+    libfontconfig-dev              # the font configuration, read ahead at the start
     poppler-utils                  # reading the written worksheets back: pdftotext, pdffonts, pdftoppm
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools  # Qt Linguist's tools and their CMake package
     qt6-translations-l10n          # Qt's own translations of its standard texts

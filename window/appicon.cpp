@@ -3,9 +3,12 @@
 
 #include "window/appicon.h"
 
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
+#include <QWidget>
 
 #include <array>
 
@@ -112,6 +115,29 @@ void paintStrokes(QPainter *painter, const QRect &rect) {
     painter->restore();
 }
 
+// Watches a window for its first paint and sets the icon right after it.
+class IconOnceDrawn : public QObject {
+public:
+    explicit IconOnceDrawn(QWidget *window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            window_->removeEventFilter(this);
+            // The paint event comes before the frame is drawn and shown: a zero timer runs once
+            // it is on the screen.
+            QTimer::singleShot(0, window_,
+                               [window = window_] { window->setWindowIcon(appIcon()); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+
 class AppIconEngine : public QIconEngine {
 public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override {
@@ -143,3 +169,5 @@ public:
 } // namespace
 
 QIcon appIcon() { return QIcon(new AppIconEngine); }
+
+void setIconOnceDrawn(QWidget *window) { new IconOnceDrawn(window); }
