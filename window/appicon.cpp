@@ -18,6 +18,9 @@ constexpr QRgb Cyan = 0xFF00FFFF;
 constexpr QRgb Halo = 0xFFFFFFFF;
 constexpr QRgb Ink = 0xFF000000;
 
+// How long after the first paint the window gets its icon.
+constexpr int IconDelayMs = 100;
+
 // Below this many device pixels the strokes would blur: the pixel grid takes over.
 constexpr int SmallestDrawnSize = 20;
 
@@ -125,9 +128,9 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (watched == window_ && event->type() == QEvent::Paint) {
             window_->removeEventFilter(this);
-            // The paint event comes before the frame is drawn and shown: a zero timer runs once
-            // it is on the screen.
-            QTimer::singleShot(0, window_,
+            // The paint event comes before the frame is drawn, and the X server shows it only
+            // once it gets its turn: on a single core that turn would wait for the icon.
+            QTimer::singleShot(IconDelayMs, window_,
                                [window = window_] { window->setWindowIcon(appIcon()); });
             deleteLater();
         }

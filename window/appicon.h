@@ -14,7 +14,7 @@ class QWidget;
 // pixel of frame, digits of whole black pixels, each outlined by white ones.
 QIcon appIcon();
 
-// Gives a window the program's icon from the event loop once the window has drawn its first
-// frame: drawing the icon at every size a window system is offered takes a few milliseconds,
-// which the first frame need not wait for.
+// Gives a window the program's icon a moment after it has drawn its first frame: drawing the
+// icon at every size a window system is offered takes a few milliseconds, which the first
+// frame need not wait for.
 void setIconOnceDrawn(QWidget *window);
