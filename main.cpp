@@ -107,6 +107,9 @@ int main(int argc, char *argv[]) {
         return writeWorksheet(argc, argv, options);
     }
 
+    // Fontconfig needs no application object: the reading starts before the connection to the
+    // display is made.
+    std::thread fontReader = readFontsAhead();
     noDisplayMessage =
         translated("StartOptions",
                    QT_TRANSLATE_NOOP("StartOptions",
@@ -117,7 +120,6 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     releaseHeldMessages();
     setUpApplication(application);
-    std::thread fontReader = readFontsAhead();
     QApplication::setApplicationName(QStringLiteral("velmiro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmiro"));
     QApplication::setApplicationVersion(QStringLiteral(VELMIRO_VERSION));
@@ -137,6 +139,8 @@ int main(int argc, char *argv[]) {
         });
     }
     const int status = QApplication::exec();
-    fontReader.join();
+    if (fontReader.joinable()) {
+        fontReader.join();
+    }
     return status;
 }

@@ -17,5 +17,7 @@ build/release/bench/display_texts_bench
 echo "== map, first damage, first frame, memory, idle and held steps (load: $(cut -d' ' -f1 /proc/loadavg))"
 python3 bench/frame_bench.py build/release/bench/xprobe build/release/velmiro \
     build/release/bench/bare_window --runs 20 --idle --hold-runs 5
+echo "== instructions to the map and to the first flush"
+bench/startup_cost.sh build/release/velmiro build/release/bench/bare_window
 echo "== instructions per refresh"
 bench/refresh_cost.sh build/release/bench/refresh_cost 1000

@@ -11,12 +11,14 @@ packages=(
     qt6-base-dev libgl-dev         # Qt 6 Widgets, Print Support and Test
     libcups2-dev                   # whether the print system took a job
     cups printer-driver-cups-pdf   # the print test's own print server and its PDF printer
+    libfontconfig-dev              # the font configuration, read ahead at the start
     poppler-utils                  # reading the written worksheets back: pdftotext, pdffonts, pdftoppm
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools  # Qt Linguist's tools and their CMake package
     qt6-translations-l10n          # Qt's own translations of its standard texts
     fonts-liberation2              # a sans with the metrics the window's layout is drawn for
     libgtest-dev libbenchmark-dev  # engine tests and benchmarks
     xvfb xdotool                   # the virtual X displays of the end-to-end tests (Xvfb -displayfd)
+    imagemagick                    # the end-to-end tests' screenshots and pixel reads (import, convert)
     openbox x11-utils              # a window manager that frames windows; xwininfo and xprop
     desktop-file-utils appstream   # validators for the installed desktop files
     dbus-daemon at-spi2-core python3-pyatspi  # reading the window as a screen reader does

@@ -3,9 +3,12 @@
 
 #include "window/appicon.h"
 
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
+#include <QWidget>
 
 #include <array>
 
@@ -14,6 +17,9 @@ namespace {
 constexpr QRgb Cyan = 0xFF00FFFF;
 constexpr QRgb Halo = 0xFFFFFFFF;
 constexpr QRgb Ink = 0xFF000000;
+
+// How long after the first paint the window gets its icon.
+constexpr int IconDelayMs = 100;
 
 // Below this many device pixels the strokes would blur: the pixel grid takes over.
 constexpr int SmallestDrawnSize = 20;
@@ -112,6 +118,29 @@ void paintStrokes(QPainter *painter, const QRect &rect) {
     painter->restore();
 }
 
+// Watches a window for its first paint and sets the icon right after it.
+class IconOnceDrawn : public QObject {
+public:
+    explicit IconOnceDrawn(QWidget *window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            window_->removeEventFilter(this);
+            // The paint event comes before the frame is drawn, and the X server shows it only
+            // once it gets its turn: on a single core that turn would wait for the icon.
+            QTimer::singleShot(IconDelayMs, window_,
+                               [window = window_] { window->setWindowIcon(appIcon()); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+
 class AppIconEngine : public QIconEngine {
 public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override {
@@ -143,3 +172,5 @@ public:
 } // namespace
 
 QIcon appIcon() { return QIcon(new AppIconEngine); }
+
+void setIconOnceDrawn(QWidget *window) { new IconOnceDrawn(window); }

@@ -15,7 +15,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -108,15 +107,10 @@ void fitDigitsOfD(const WindowControls &controls) {
         labels.push_back(label);
     }
     shrinkFontUntil(labels.front(), [&labels](const QFont &font) {
-        int first = std::numeric_limits<int>::max();
-        int end = std::numeric_limits<int>::min();
-        for (char digit = '0'; digit <= '9'; ++digit) {
-            const InkSpan ink = inkSpan(font, QString(QLatin1Char(digit)));
-            first = std::min(first, ink.first);
-            end = std::max(end, ink.end);
-        }
+        static const QStringList Digits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        const InkSpan ink = inkSpan(font, Digits);
         for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
-            if (labels[i]->x() + end > labels[i + 1]->x() + first) {
+            if (labels[i]->x() + ink.end > labels[i + 1]->x() + ink.first) {
                 return false;
             }
         }

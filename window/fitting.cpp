@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,22 +25,35 @@ int widestTextWidth(const QFontMetrics &metrics, const engine::TextShape &shape)
     return metrics.horizontalAdvance(widest);
 }
 
-InkSpan inkSpan(const QFont &font, const QString &text) {
+InkSpan inkSpan(const QFont &font, const QString &text) { return inkSpan(font, QStringList{text}); }
+
+InkSpan inkSpan(const QFont &font, const QStringList &texts) {
     const QFontMetrics metrics(font);
     // Room on either side for glyphs that reach past their advance.
     const int pad = std::max(metrics.height(), 1);
-    QImage canvas(metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 2 * pad,
+    int widest = 0;
+    for (const QString &text : texts) {
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    QImage canvas(widest + 2 * pad, metrics.height() + 2 * pad,
                   QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {
+        // All drawn over one another: a column is inked where any text inks it.
         QPainter painter(&canvas);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(pad, pad + metrics.ascent(), text);
+        for (const QString &text : texts) {
+            painter.drawText(pad, pad + metrics.ascent(), text);
+        }
     }
-    auto inked = [&canvas](int x) {
-        for (int y = 0; y < canvas.height(); ++y) {
-            if (qAlpha(reinterpret_cast<const QRgb *>(canvas.constScanLine(y))[x]) != 0) {
+    // Read through the bits directly: a call per pixel cost more than the drawing.
+    const uchar *const bits = canvas.constBits();
+    const qsizetype bytesPerLine = canvas.bytesPerLine();
+    const int height = canvas.height();
+    auto inked = [bits, bytesPerLine, height](int x) {
+        for (int y = 0; y < height; ++y) {
+            if (qAlpha(reinterpret_cast<const QRgb *>(bits + y * bytesPerLine)[x]) != 0) {
                 return true;
             }
         }

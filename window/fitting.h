@@ -6,6 +6,7 @@
 #include "engine/number_texts.h"
 
 #include <QFontMetrics>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -25,6 +26,9 @@ struct InkSpan {
     int end = 0;
 };
 InkSpan inkSpan(const QFont &font, const QString &text);
+// The columns that any of the texts takes, each drawn from x = 0: the span from the first
+// column any of them inks to the last. One drawing for all.
+InkSpan inkSpan(const QFont &font, const QStringList &texts);
 
 // The column where a text's pixels end at the latest, from the glyphs' bounds in the font
 // without drawing: never before inkSpan(font, text).end. Bounds well clear of an edge spare

@@ -6,8 +6,11 @@
 #include "window/controltable.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QStringList>
+
+#include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
 
 void registerFontSubstitutions() {
     static const bool registered = [] {
@@ -19,7 +22,18 @@ void registerFontSubstitutions() {
 }
 
 std::thread readFontsAhead() {
-    // Qt's font database serialises its use: whichever thread comes first reads the fonts, and
-    // the other waits for it and then finds them read.
-    return std::thread([] { (void)QFontDatabase::families(); });
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    if (sched_getaffinity(0, sizeof cpus, &cpus) != 0 || CPU_COUNT(&cpus) < 2) {
+        return {}; // on one core a second thread could only take time from the window
+    }
+    return std::thread([] {
+        // Only on a core that nothing else wants: the window is built and mapped undisturbed.
+        const sched_param none{};
+        (void)pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+        // Fontconfig's configuration, the bulk of the reading, and no lock of Qt's: where the
+        // window needs its fonts before this thread is done, it reads them itself and never
+        // waits here. Whichever of the two finishes first provides the configuration.
+        (void)FcInit();
+    });
 }

@@ -9,6 +9,7 @@
 // maps that family to metric-compatible sans fonts found on Linux: Liberation Sans first.
 void registerFontSubstitutions();
 
-// Reads the installed fonts on a worker thread while the window is built: the first paint
-// would otherwise wait for it. Join the thread before the application object ends.
+// Reads the system's font configuration on a worker thread of the lowest priority while the
+// window is built, where the process may use more than one core: the first paint then finds it
+// read. On one core it starts no thread. Join a joinable result before the application ends.
 [[nodiscard]] std::thread readFontsAhead();

@@ -274,7 +274,7 @@ void TZaehlen::finishAfterShow() {
     placeOnScreen(this);
     // The installed theme icon is the same drawing, and the desktop finds it through the
     // desktop file: searching the icon themes here would only slow the start.
-    setWindowIcon(appIcon());
+    setIconOnceDrawn(this);
     contentScale_->fit();
     contentScale_->keepWhole();
 }

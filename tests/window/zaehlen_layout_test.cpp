@@ -103,7 +103,8 @@ private Q_SLOTS:
         QCOMPARE(window_->size(), QSize(769, 573));
         QCOMPARE(window_->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
         QCOMPARE(window_->font().pixelSize(), 11);
-        QVERIFY(!window_->windowIcon().isNull());
+        // The icon follows the first frame.
+        QTRY_VERIFY(!window_->windowIcon().isNull());
         QVERIFY(!window_->windowIcon().pixmap(QSize(32, 32)).isNull());
         // "MS Sans Serif" resolves to its metric twin where that is installed.
         QCOMPARE(QFontInfo(window_->font()).family(), QStringLiteral("Liberation Sans"));
