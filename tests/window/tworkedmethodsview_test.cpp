@@ -235,7 +235,7 @@ private Q_SLOTS:
                     {"Bin", all + QStringList{"Zweierkomplement", "Deutungen"}},
                     {"Dez", noGrouping + QStringList{"Zweierkomplement", "Deutungen"}}};
         for (const auto &row : rows) {
-            for (const WorkedMethod method : AllWorkedMethods) {
+            for (const WorkedMethod method : offeredWorkedMethods()) {
                 if (row.entries.contains(methodName(method))) {
                     QTest::addRow("%s, %s", row.row, qPrintable(methodName(method)))
                         << row.row << method << row.entries;
@@ -421,7 +421,7 @@ private Q_SLOTS:
         QTest::addColumn<WorkedMethod>("method");
         QTest::addColumn<int>("zahl");
         QTest::addColumn<int>("base");
-        for (const WorkedMethod method : AllWorkedMethods) {
+        for (const WorkedMethod method : offeredWorkedMethods()) {
             for (const int base : {2, 3, 8, 9, 10, 16}) {
                 if (WorkedMethodTexts::applies(method, static_cast<std::uint8_t>(base))) {
                     QTest::addRow("%s, base %d", qPrintable(methodName(method)), base)
@@ -507,7 +507,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("zahl");
         QTest::addColumn<int>("basis");
         for (const char *row : {"BaseN", "Hex", "Bin", "Dez"}) {
-            for (const WorkedMethod method : AllWorkedMethods) {
+            for (const WorkedMethod method : offeredWorkedMethods()) {
                 for (const int zahl : {0, 213, 1000, engine::MaxZahl}) {
                     // Base 3 has the longest division of the base-N row, 9 its grouping.
                     const int basis = method == WorkedMethod::Grouping ? 9 : 3;

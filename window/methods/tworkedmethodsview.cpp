@@ -3,7 +3,6 @@
 
 #include "window/methods/tworkedmethodsview.h"
 
-#include "engine/bit_readings.h"
 #include "window/placement.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -225,18 +224,18 @@ QAbstractButton *TWorkedMethodsView::widthButton(WorkedMethodTexts::Width width)
     return widthGroup_->button(engine::BitCount(width));
 }
 
+// What the method's row of the table shows beside its steps: the widths where it reads the bits
+// at one, a colour where it speaks of one.
 void TWorkedMethodsView::showReadingControls() {
-    widths_->setVisible(WorkedMethodTexts::readsSigned(method_));
-    const bool colour = method_ == WorkedMethod::Readings;
-    colour_->setVisible(colour);
-    if (colour) {
-        const engine::Rgb rgb = engine::ReadColour(zahl_);
-        QPalette swatch = swatch_->palette();
-        swatch.setColor(QPalette::Window, QColor(rgb.red, rgb.green, rgb.blue));
-        swatch_->setPalette(swatch);
-        colourLabel_->setText(QStringLiteral("#%1  %2").arg(
-            QStringLiteral("%1").arg(zahl_ & 0xFFFFFF, 6, 16, QChar(u'0')).toUpper(),
-            WorkedMethodTexts::colourWords(zahl_)));
+    const WorkedMethodRow &shown = workedMethodRow(method_);
+    widths_->setVisible(shown.readsAtWidth);
+    colour_->setVisible(shown.swatch != nullptr);
+    if (shown.swatch) {
+        const WorkedSwatch swatch = shown.swatch(zahl_);
+        QPalette colours = swatch_->palette();
+        colours.setColor(QPalette::Window, swatch.colour);
+        swatch_->setPalette(colours);
+        colourLabel_->setText(swatch.words);
     }
 }
 
