@@ -235,13 +235,20 @@ private Q_SLOTS:
         QVERIFY(view->isVisible());
     }
 
-    // The zoom: the board's digits and the view's texts grow with it, also for a view made
-    // after the zoom changed.
+    // The zoom: the board's digits and the view's texts grow with it. A view made after the zoom
+    // changed takes it too, as far as it stands clear of the digits on this screen.
     void takesTheZoom() {
         window_->columns()->setScale(2.0);
         TColumnsView *view = openByKey();
         QVERIFY(view);
+        QVERIFY(view->contentScale() <= 2.0 && view->contentScale() >= TSideView::SmallestScale);
+        QCOMPARE(view->field()->font().pixelSize(),
+                 qRound(view->contentScale() * TColumnsView::FontPixels));
         view->setRow(BinRow);
+        QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!view->isVisible());
+        // Closed, the view takes the zoom whole.
+        window_->columns()->setScale(2.0);
         const QSize large = view->board()->sizeHint();
         QCOMPARE(view->field()->font().pixelSize(), 2 * TColumnsView::FontPixels);
         window_->columns()->setScale(1.0);

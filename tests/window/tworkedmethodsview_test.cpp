@@ -500,7 +500,7 @@ private Q_SLOTS:
     }
 
     // The largest texts are shown whole, and the view covers none of the rows: it stands
-    // beside the window. The main window does not change.
+    // beside the window.
     void wholeAndBesideTheRows_data() {
         QTest::addColumn<QString>("row");
         QTest::addColumn<WorkedMethod>("method");
@@ -560,7 +560,10 @@ private Q_SLOTS:
                                     .arg(window_->frameGeometry().width())
                                     .arg(window_->frameGeometry().height())));
         }
-        QCOMPARE(window_->geometry(), before);
+        // The main window may have moved aside to make room; it keeps its size and stays whole
+        // on the screen.
+        QCOMPARE(window_->geometry().size(), before.size());
+        QVERIFY(window_->screen()->availableGeometry().contains(window_->frameGeometry()));
         QCOMPARE(controls().size(), 30);
         QVERIFY(view->isWindow() && !view->isActiveWindow());
         QCOMPARE(view->steps()->palette().color(QPalette::Text), QColor(Qt::black));

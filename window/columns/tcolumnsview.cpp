@@ -262,11 +262,22 @@ void TColumnsView::scaleContents(qreal factor) {
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPixelSize(text.pixelSize());
     spoken_->setFont(fixed);
+    // A list forgets its smallest size on a change of its style, not of its font: it would keep
+    // the one it had at its first font.
+    for (QComboBox *list : {operations_, rows_}) {
+        QEvent restyled(QEvent::StyleChange);
+        QCoreApplication::sendEvent(list, &restyled);
+    }
     fitText();
     board_->setScale(factor);
 }
 
 void TColumnsView::sizeToContents() { adjustSize(); }
+
+QSize TColumnsView::contentsSize() {
+    layout()->activate();
+    return sizeHint().expandedTo(minimumSize());
+}
 
 QWidget *TColumnsView::focusTarget() const { return field_; }
 

@@ -31,7 +31,7 @@ class TColumnsView : public TSideView {
     Q_OBJECT
 
 public:
-    static constexpr int FontPixels = 16;
+    static constexpr int FontPixels = 20;
 
     // `rows` names the rows B may be written in, top to bottom, with their bases.
     struct RowChoice {
@@ -76,6 +76,7 @@ signals:
 protected:
     void scaleContents(qreal factor) override;
     void sizeToContents() override;
+    QSize contentsSize() override;
     QWidget *focusTarget() const override;
 
 private:

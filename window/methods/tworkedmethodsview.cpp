@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -39,6 +40,35 @@ QSize stepsSize(const QPlainTextEdit *steps) {
 
 } // namespace
 
+// The raised exponents of the steps (2⁷) drawn larger than the font draws its superscript
+// digits, which stand at about a third of the text's size and could not be read from afar.
+class TWorkedMethodsView::RaisedLarger : public QSyntaxHighlighter {
+public:
+    static constexpr qreal Scale = 1.4;
+
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+    void setFont(const QFont &steps) {
+        QFont larger = steps;
+        larger.setPixelSize(std::max(1, qRound(steps.pixelSize() * Scale)));
+        raised_.setFont(larger, QTextCharFormat::FontPropertiesSpecifiedOnly);
+        rehighlight();
+    }
+
+protected:
+    void highlightBlock(const QString &text) override {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c == u'¹' || c == u'²' || c == u'³' || c == u'⁰' || (c >= u'⁴' && c <= u'⁹')) {
+                setFormat(static_cast<int>(i), 1, raised_);
+            }
+        }
+    }
+
+private:
+    QTextCharFormat raised_;
+};
+
 TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
     : TSideView(window, Focus::OnRequest), title_(new QLabel(this)), widths_(new QWidget(this)),
       widthGroup_(new QButtonGroup(this)), colour_(new QWidget(this)), swatch_(new QFrame(colour_)),
@@ -55,6 +85,8 @@ TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
     QFont steps = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     steps.setPixelSize(FontPixels);
     text_->setFont(steps);
+    raised_ = new RaisedLarger(text_->document());
+    raised_->setFont(steps);
     text_->setObjectName(QStringLiteral("RechenwegText"));
     // Read-only with a caret: a screen reader reads it line by line once the user takes the
     // focus into it (enter()); neither Tab nor a click takes it there.
@@ -138,7 +170,8 @@ void TWorkedMethodsView::open(QWidget *row, const QString &caption, WorkedMethod
     setPalette(colours);
     write(zahl, base);
     if (isVisible()) {
-        fitToText(); // another method: its own size at once
+        restoreScale(); // another method or row: its own scale and size at once
+        fitToText();
     } else {
         ownSizes_.clear();
         showBeside();
@@ -159,6 +192,7 @@ void TWorkedMethodsView::scaleContents(qreal factor) {
         button->setFont(widths_->font());
     }
     swatch_->setFixedSize(2 * pixels, pixels);
+    raised_->setFont(text_->font());
     text_->setMinimumSize(stepsSize(text_));
 }
 
@@ -249,9 +283,13 @@ void TWorkedMethodsView::fitToText() {
     keepOnScreenSoon();
 }
 
-void TWorkedMethodsView::resizeToText() {
+QSize TWorkedMethodsView::contentsSize() {
     layout()->activate();
-    const QSize fitted = minimumSize();
+    return minimumSize();
+}
+
+void TWorkedMethodsView::resizeToText() {
+    const QSize fitted = contentsSize();
     remember(fitted);
     resize(fitted);
 }

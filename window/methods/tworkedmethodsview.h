@@ -37,9 +37,9 @@ class TWorkedMethodsView : public TSideView {
 
 public:
     static constexpr std::chrono::milliseconds AnnounceAfter{500};
-    // Smaller than the rows' texts, so that the longest method (binary, 24 steps) stands whole
-    // beside the main window on a screen of 1280 by 800.
-    static constexpr int FontPixels = 16;
+    // Smaller than the rows' texts and large enough to be read at a projector; where the view
+    // would cover digits, its text shrinks (TSideView).
+    static constexpr int FontPixels = 20;
 
     // `window` is the main window it stands beside and belongs to.
     explicit TWorkedMethodsView(QWidget *window);
@@ -79,6 +79,7 @@ signals:
 protected:
     void scaleContents(qreal factor) override;
     void sizeToContents() override;
+    QSize contentsSize() override;
     QWidget *focusTarget() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -95,6 +96,7 @@ private:
     void remember(const QSize &size);
     void showReadingControls();
 
+    class RaisedLarger;
     QLabel *title_;
     QWidget *widths_;
     QButtonGroup *widthGroup_;
@@ -102,6 +104,7 @@ private:
     QWidget *swatch_;
     QLabel *colourLabel_;
     QPlainTextEdit *text_;
+    RaisedLarger *raised_;
     QPointer<QWidget> row_;
     // The sizes the view gave itself since it opened: a window manager confirms each of them,
     // also late; any other size is the user's, and the view then keeps it.

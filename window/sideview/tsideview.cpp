@@ -5,11 +5,15 @@
 
 #include "window/placement.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLayout>
 #include <QMoveEvent>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +21,27 @@ namespace {
 constexpr int Gap = 8;
 
 } // namespace
+
+// The check boxes' and radio buttons' indicators at the view's scale; the style draws them to
+// fill the size given.
+class TSideView::IndicatorStyle : public QProxyStyle {
+public:
+    qreal factor = 1.0;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override {
+        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return qRound(designed * factor);
+        default:
+            return designed;
+        }
+    }
+};
 
 TSideView::TSideView(QWidget *window, Focus focus)
     : QWidget(window,
@@ -38,10 +63,35 @@ void TSideView::setDigitRows(const QList<QWidget *> &rows) {
 
 void TSideView::setScale(qreal factor) {
     factor_ = factor;
-    scaleContents(factor);
+    applyScale(factor);
     if (isVisible()) {
         sizeToContents();
         keepOnScreen();
+    }
+}
+
+void TSideView::applyScale(qreal scale) {
+    contentScale_ = scale;
+    scaleContents(scale);
+    if (!indicators_ && qFuzzyCompare(scale, 1.0)) {
+        return; // at the designed scale the application's style draws them itself
+    }
+    if (!indicators_) {
+        indicators_ = new IndicatorStyle;
+        indicators_->setParent(this);
+    }
+    indicators_->factor = scale;
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        if (button->inherits("QCheckBox") || button->inherits("QRadioButton")) {
+            button->setStyle(indicators_);
+            button->updateGeometry();
+        }
+    }
+}
+
+void TSideView::restoreScale() {
+    if (contentScale_ != factor_) {
+        applyScale(factor_);
     }
 }
 
@@ -51,6 +101,7 @@ void TSideView::showBeside() {
         // do) gives the activation straight back to a view that does not take it.
         const bool active = window_ && window_->isActiveWindow();
         frameKnown_ = false;
+        restoreScale(); // shrunk while it was open before
         sizeToContents();
         placeBeside();
         show();
@@ -147,8 +198,10 @@ void TSideView::keepOnScreen() {
     }
 }
 
-// Beside the main window by ::placeBeside(); the main window moves aside where that needs it
-// and goes back when the view closes. A full screen or maximised main window stays where it is.
+// Beside the main window by ::placeBeside(), clear of the digits and of as much of the main
+// window's controls as the screen allows; where no place is clear of the digits, the contents
+// shrink until one is. The main window moves aside where that needs it and goes back when the
+// view closes. A full screen or maximised main window stays where it is.
 void TSideView::placeBeside() {
     if (!window_) {
         return;
@@ -157,8 +210,33 @@ void TSideView::placeBeside() {
     const QScreen *screen = window_->screen();
     const QRect free = screen ? screen->availableGeometry() : frame;
     const bool movable = !(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
-    const BesidePlacement placed =
-        ::placeBeside(free, frame, digitsBox(), size() + frameMargins(), Gap, movable);
+    const QRect digits = digitsBox();
+    const QRect content(window_->mapToGlobal(window_->childrenRect().topLeft()),
+                        window_->childrenRect().size());
+    const auto place = [&](const QSize &view) {
+        return ::placeBeside(free, frame, digits, view, Gap, movable, content);
+    };
+    QSize view = size() + frameMargins();
+    BesidePlacement placed = place(view);
+    // A view's size follows its scale closely but not exactly (margins, rounding of the fonts,
+    // a text laid out anew only once it is drawn): a few rounds, each a little smaller, find it.
+    const QSize room = roomBeside(free, frame, digits, Gap, movable);
+    for (int round = 0; round < 8 && !placed.clear && contentScale_ > SmallestScale; ++round) {
+        // What does not scale: the window manager's frame and the layout's margins.
+        const QMargins m = layout() ? layout()->contentsMargins() : QMargins();
+        const QSize margins = frameMargins() + QSize(m.left() + m.right(), m.top() + m.bottom());
+        const QSize drawn = view - margins;
+        const QSize fits = room - margins;
+        if (drawn.width() <= 0 || drawn.height() <= 0 || fits.width() <= 0 || fits.height() <= 0) {
+            break;
+        }
+        const qreal by =
+            std::min(qreal(fits.width()) / drawn.width(), qreal(fits.height()) / drawn.height());
+        applyScale(std::max(SmallestScale, contentScale_ * std::min(by, 0.97)));
+        sizeToContents();
+        view = contentsSize() + frameMargins();
+        placed = place(view);
+    }
     if (placed.window != frame.topLeft()) {
         if (!windowMoved_) {
             windowWasAt_ = window_->pos();

@@ -19,7 +19,12 @@
 // A view the user works in (Focus::Always) is entered when it opens; one that is read
 // (Focus::OnRequest) never takes the focus or the activation but by enter().
 //
-// A view fills it: its widgets, scaleContents() for the zoom, sizeToContents() for the size it
+// Its contents take the window's zoom. Where the view would then cover digits wherever it
+// stands, its contents shrink (for as long as it is open) to the largest scale at which it
+// stands clear of them, but never below SmallestScale; its check boxes' and radio buttons'
+// indicators take the scale too.
+//
+// A view fills it: its widgets, scaleContents() for the scale, sizeToContents() for the size it
 // takes, focusTarget() for where the focus goes in. It opens by showBeside(); it calls
 // keepOnScreenSoon() after its contents changed.
 class TSideView : public QWidget {
@@ -27,6 +32,9 @@ class TSideView : public QWidget {
 
 public:
     enum class Focus { Always, OnRequest };
+    // The smallest scale a view's contents shrink to beside digits: 12 px for a text of 20 px
+    // at the designed size, about the desktop's own.
+    static constexpr qreal SmallestScale = 0.6;
 
     // `window` is the main window it stands beside and belongs to.
     TSideView(QWidget *window, Focus focus);
@@ -37,6 +45,9 @@ public:
     // The window's zoom: the view's contents that much larger; an open view takes its size again.
     void setScale(qreal factor);
     qreal scale() const { return factor_; }
+    // The scale the contents are drawn at: the zoom's, or less where the view shrank to stand
+    // clear of the digits.
+    qreal contentScale() const { return contentScale_; }
 
     // Moves the keyboard focus into the view, activating it.
     void enter();
@@ -47,8 +58,10 @@ public:
 
 protected:
     virtual void scaleContents(qreal factor) = 0;
-    // The view takes the size its contents need: on opening and after the zoom.
+    // The view takes the size its contents need: on opening and after the zoom. The size it
+    // then asks for, known before a window manager confirms it.
     virtual void sizeToContents() = 0;
+    virtual QSize contentsSize() = 0;
     virtual QWidget *focusTarget() const = 0;
 
     // Shows the view beside the main window (sized to its contents where it was closed), then
@@ -56,6 +69,9 @@ protected:
     void showBeside();
     // Placed again on the way to the next paint, where it no longer stands whole and clear.
     void keepOnScreenSoon();
+    // The contents back at the zoom's scale, where they had shrunk beside the digits: for
+    // contents of another kind, which may need less room.
+    void restoreScale();
     QWidget *mainWindow() const { return window_; }
 
     void hideEvent(QHideEvent *event) override;
@@ -65,6 +81,7 @@ protected:
 private:
     void placeBeside();
     void keepOnScreen();
+    void applyScale(qreal scale);
     QSize frameMargins() const;
     QRect digitsBox() const;
     void setTakesFocus(bool takes);
@@ -81,4 +98,7 @@ private:
     // The window manager's frame came after the view was placed with an assumed one.
     bool frameKnown_ = false;
     qreal factor_ = 1.0;
+    qreal contentScale_ = 1.0;
+    class IndicatorStyle;
+    IndicatorStyle *indicators_ = nullptr; // made on the first scale away from 1
 };
