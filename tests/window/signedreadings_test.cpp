@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStyle>
 
 namespace {
 
@@ -247,6 +248,11 @@ private Q_SLOTS:
         QCOMPARE(view->colourLabel()->font().pixelSize(), Zoomed);
         QCOMPARE(view->widthButton(Width::Bits24)->font().pixelSize(), Zoomed);
         QCOMPARE(view->swatch()->size(), QSize(2 * Zoomed, Zoomed));
+        // The radio buttons' indicators take the view's scale.
+        const QAbstractButton *button = view->widthButton(Width::Bits16);
+        QCOMPARE(button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button),
+                 qRound(QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) *
+                        view->contentScale()));
         QVERIFY(view->width() >= view->colourLabel()->sizeHint().width());
         window_->workedSteps()->openMethod(label("Bin"), WorkedMethod::Division);
         QVERIFY(!view->widthButton(Width::Bits8)->isVisible());

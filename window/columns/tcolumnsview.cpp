@@ -30,6 +30,16 @@ using engine::WrittenOp;
 
 namespace {
 
+// A list whose size follows its font, as the view's scale changes it: a QComboBox keeps the
+// smallest size it had at its first font, and its size from its first showing.
+class ScaledList : public QComboBox {
+public:
+    explicit ScaledList(QWidget *parent) : QComboBox(parent) {
+        setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 std::uint8_t leadingFor(WrittenOp op, std::uint8_t rowBase) {
     if (op == WrittenOp::ComplementSubtract) {
         return 0; // the smallest of 8, 16 and 24 bits that holds both numbers
@@ -40,8 +50,8 @@ std::uint8_t leadingFor(WrittenOp op, std::uint8_t rowBase) {
 } // namespace
 
 TColumnsView::TColumnsView(QWidget *window)
-    : TSideView(window, Focus::Always), title_(new QLabel(this)), operations_(new QComboBox(this)),
-      rows_(new QComboBox(this)), fieldLabel_(new QLabel(this)), field_(new QLineEdit(this)),
+    : TSideView(window, Focus::Always), title_(new QLabel(this)), operations_(new ScaledList(this)),
+      rows_(new ScaledList(this)), fieldLabel_(new QLabel(this)), field_(new QLineEdit(this)),
       message_(new QLabel(this)), adopt_(new QPushButton(tr("Übernehmen"), this)),
       board_(new TColumnBoard(this)), spoken_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("Spalten"));
@@ -262,12 +272,6 @@ void TColumnsView::scaleContents(qreal factor) {
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPixelSize(text.pixelSize());
     spoken_->setFont(fixed);
-    // A list forgets its smallest size on a change of its style, not of its font: it would keep
-    // the one it had at its first font.
-    for (QComboBox *list : {operations_, rows_}) {
-        QEvent restyled(QEvent::StyleChange);
-        QCoreApplication::sendEvent(list, &restyled);
-    }
     fitText();
     board_->setScale(factor);
 }
