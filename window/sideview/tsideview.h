@@ -8,9 +8,10 @@
 #include <QWidget>
 
 // A view in a small window of its own beside the main window, as the worked methods and written
-// arithmetic have it. It stands wholly on the screen's available area and clear of the rows'
-// digits as far as the area allows (placeBeside in placement.h), reckoned with the frame the
-// window manager gave it once it has one; where that needs it, the main window moves aside
+// arithmetic have it. It stands wholly on the screen's available area, clear of the rows' digits
+// and over as little of the main window's controls as it can: the free margins first, then the
+// captions' side (placeBeside in placement.h), reckoned with the frame the window manager gave
+// it once it has one. Where that needs it, the main window moves aside
 // while the view is open and goes back when it closes, unless the user has moved it since. A
 // view that grows is placed again where it reaches past the area or over the digits.
 //
