@@ -60,6 +60,16 @@ inline constexpr TextShape BinShape{"dddd'dddd'dddd'dddd'dddd'dddd ", "01"};
 // Base b's longest text: as many digits as MaxZahl has in base b, then the blank.
 TextShape BaseNShape(std::uint8_t b) noexcept;
 
+// Where bit k (0 the units, 23 the highest) stands in BinText: four bits a group from the
+// left, each group after a mark; -1 for a k outside 0 .. 23.
+constexpr int BinTextIndex(int k) noexcept {
+    if (k < 0 || k > 23) {
+        return -1;
+    }
+    const int fromLeft = 23 - k;
+    return fromLeft + fromLeft / 4;
+}
+
 // The digits of a display text alone, as a user copies them: without the apostrophes and the
 // blanks ("00'00'D2  " gives "0000D2").
 using PlainDigitsT = ShortText<32>;

@@ -4,6 +4,7 @@
 #include "window/placement.h"
 
 #include <QGuiApplication>
+#include <QList>
 #include <QScreen>
 #include <QWidget>
 
@@ -53,75 +54,86 @@ void keepInside(QWidget *window, const QRect &available) {
 
 namespace {
 
-// One way to stand beside: the view's left edge and the main window's move along x.
-struct Beside {
-    int viewX = 0;
-    int shift = 0;
+// The moves along x the main window may make: none, or any that leaves it in the area (where it
+// fits) or brings it no further out.
+struct Moves {
+    int least = 0;
+    int most = 0;
 };
 
-// Of two ways, the one that moves the main window less; the first on a tie.
-std::optional<Beside> lesserMove(std::optional<Beside> first, std::optional<Beside> second) {
-    if (!first || (second && std::abs(second->shift) < std::abs(first->shift))) {
-        return second;
+Moves movesOf(const QRect &available, const QRect &window, bool windowMovable) {
+    if (!windowMovable) {
+        return {};
     }
-    return first;
+    if (window.width() <= available.width()) {
+        return {std::min(0, available.left() - window.left()),
+                std::max(0, available.right() - window.right())};
+    }
+    const int to = available.left() - window.left();
+    return {to, to};
+}
+
+qint64 overlap(const QRect &a, const QRect &b) {
+    const QRect common = a & b;
+    return common.isEmpty() ? 0 : qint64{common.width()} * common.height();
 }
 
 } // namespace
 
 BesidePlacement placeBeside(const QRect &available, const QRect &window, const QRect &keepClear,
-                            const QSize &view, int gap, bool windowMovable) {
+                            const QSize &view, int gap, bool windowMovable, const QRect &content) {
     const QRect clear = keepClear.isValid() ? keepClear : window;
+    const QRect busy = content.isValid() ? content : window;
+    const Moves moves = movesOf(available, window, windowMovable);
     const int width = view.width();
-    // The main window's moves allowed: none, or any that leaves it in the area (where it fits)
-    // or brings it no further out.
-    int least = 0;
-    int most = 0;
-    if (windowMovable) {
-        if (window.width() <= available.width()) {
-            least = std::min(0, available.left() - window.left());
-            most = std::max(0, available.right() - window.right());
-        } else {
-            least = most = available.left() - window.left();
-        }
-    }
-
-    // 1 and 2: beside the main window's frame.
-    std::optional<Beside> right;
-    if (const int needed = available.right() - window.right() - gap - width;
-        std::min(0, needed) >= least) {
-        const int shift = std::min(0, needed);
-        right = Beside{window.right() + 1 + shift + gap, shift};
-    }
-    std::optional<Beside> left;
-    if (const int needed = available.left() + gap + width - window.left();
-        std::max(0, needed) <= most) {
-        const int shift = std::max(0, needed);
-        left = Beside{window.left() + shift - gap - width, shift};
-    }
-    std::optional<Beside> chosen = lesserMove(right, left);
-    // 3: over the main window's side outside keepClear, at the area's edge.
-    if (!chosen && width <= available.width()) {
-        const int atRight = available.right() + 1 - width;
-        if (const int needed = atRight - clear.right() - 1 - gap; std::min(0, needed) >= least) {
-            right = Beside{atRight, std::min(0, needed)};
-        }
-        if (const int needed = available.left() + width + gap - clear.left();
-            std::max(0, needed) <= most) {
-            left = Beside{available.left(), std::max(0, needed)};
-        }
-        chosen = lesserMove(right, left);
-    }
-    // 4: on the side with the most room beside keepClear, the main window at the other edge.
-    if (!chosen) {
-        const int roomRight = available.right() - (clear.right() + least);
-        const int roomLeft = clear.left() + most - available.left();
-        chosen = roomRight >= roomLeft ? Beside{available.right() + 1 - width, least}
-                                       : Beside{available.left(), most};
-    }
-    const int x =
-        std::max(available.left(), std::min(chosen->viewX, available.right() + 1 - width));
     const int y = std::clamp(window.top(), available.top(),
                              std::max(available.top(), available.bottom() + 1 - view.height()));
-    return {{x, y}, window.topLeft() + QPoint(chosen->shift, 0)};
+    const auto inArea = [&](int x) {
+        return std::max(available.left(), std::min(x, available.right() + 1 - width));
+    };
+
+    // The main window where it stands, at either end of its moves, and moved by just enough to
+    // bring a side of it, of its content or of keepClear a gap from the area's edge.
+    QList<int> shifts{0, moves.least, moves.most};
+    for (const QRect &edge : {window, busy, clear}) {
+        shifts << available.right() - edge.right() - gap - width
+               << available.left() + gap + width - edge.left();
+    }
+    struct Score {
+        qint64 digits;
+        qint64 content;
+        qint64 window;
+        int moved;
+        auto operator<=>(const Score &) const = default;
+    };
+    std::optional<Score> best;
+    BesidePlacement chosen{{inArea(window.right() + 1 + gap), y}, window.topLeft(), false};
+    for (int shift : shifts) {
+        shift = std::clamp(shift, moves.least, moves.most);
+        const QPoint by(shift, 0);
+        const QRect w = window.translated(by);
+        const QRect c = clear.translated(by);
+        const QRect b = busy.translated(by);
+        // Right before left, so that the right side wins a tie.
+        for (const int x : {w.right() + 1 + gap, b.right() + 1 + gap, c.right() + 1 + gap,
+                            available.right() + 1 - width, w.left() - gap - width,
+                            b.left() - gap - width, c.left() - gap - width, available.left()}) {
+            const QRect at(inArea(x), y, width, view.height());
+            const Score score{overlap(at, c), overlap(at, b), overlap(at, w), std::abs(shift)};
+            if (!best || score < *best) {
+                best = score;
+                chosen = {at.topLeft(), w.topLeft(), score.digits == 0};
+            }
+        }
+    }
+    return chosen;
+}
+
+QSize roomBeside(const QRect &available, const QRect &window, const QRect &keepClear, int gap,
+                 bool windowMovable) {
+    const QRect clear = keepClear.isValid() ? keepClear : window;
+    const Moves moves = movesOf(available, window, windowMovable);
+    const int right = available.right() - (clear.right() + moves.least) - gap;
+    const int left = clear.left() + moves.most - gap - available.left();
+    return {std::max({0, right, left}), available.height()};
 }

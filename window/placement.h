@@ -31,18 +31,29 @@ void keepInside(QWidget *window, const QRect &available);
 
 // Where a small window (the view) goes beside a main window, and where the main window goes to
 // make room for it; all rectangles are frames in global coordinates. `keepClear` is the part of
-// the main window the view must not cover (its digits). In this order of preference:
-//  1. beside the main window, right or left, as it stands;
-//  2. beside it, the main window moved by as little as it takes (when `windowMovable`);
-//  3. over the main window's side outside keepClear, at the area's edge, the main window moved
-//     by as little as that takes;
-//  4. at the area's edge on the side with the most room beside keepClear, the main window moved
-//     to the other edge: the view covers as little of keepClear as the area allows.
-// The right side wins a tie. The view always stands wholly in the area where it fits, else with
-// its top-left corner in it; vertically it starts at the main window's top.
+// the main window the view must not cover (its digits), `content` the part it had better not
+// cover (its controls; invalid: the whole window); the rest of the screen's available area,
+// and of the main window outside its content, is free. Of the places beside the main window
+// (right or left of it, of its content or of keepClear, or at the area's edge), with the main
+// window moved along x as far as it may (when `windowMovable`: within the area where it fits),
+// the view takes the one that covers, in this order of importance:
+//  1. the least of keepClear;
+//  2. the least of the content, so that the free margins are used first (the captions' side
+//     then: the content left or right of keepClear);
+//  3. the least of the main window;
+// and that moves the main window the least; the right side wins a tie. The view always stands
+// wholly in the area where it fits, else with its top-left corner in it; vertically it starts at
+// the main window's top.
 struct BesidePlacement {
     QPoint view;   // the view's frame's top-left corner
     QPoint window; // the main window's frame's top-left corner
+    bool clear;    // the view covers nothing of keepClear
 };
 BesidePlacement placeBeside(const QRect &available, const QRect &window, const QRect &keepClear,
-                            const QSize &view, int gap, bool windowMovable);
+                            const QSize &view, int gap, bool windowMovable,
+                            const QRect &content = {});
+
+// The largest frame that stands clear of keepClear beside it, on either side, with the main
+// window moved as placeBeside() may move it.
+QSize roomBeside(const QRect &available, const QRect &window, const QRect &keepClear, int gap,
+                 bool windowMovable);

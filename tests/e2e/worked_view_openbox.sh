@@ -2,11 +2,12 @@
 # SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The worked methods' view under a real window manager (openbox, which frames every window with
+# The views beside the rows under a real window manager (openbox, which frames every window with
 # a title bar) on a virtual screen of a given size: the main window's frame and, after W, the
 # view's frame stand wholly on the screen, also after Umschalt+W switched the method twice, while
 # the main window stays active; F6 activates the view, and Esc there closes it, activates the main
-# window again and puts it back where it was if it had moved aside.
+# window again and puts it back where it was if it had moved aside. The binary row's two's
+# complement and readings and written arithmetic (F7) stand whole on the screen too.
 #   with_display.sh --screen WIDTHxHEIGHTx24 worked_view_openbox.sh PROGRAM window|fullscreen
 #       [PROGRAM ARGUMENTS...]
 # Starts openbox on the display it is given.
@@ -140,6 +141,45 @@ if [ "$back" = "$start" ]; then
     echo "ok: after Esc the main window stands where it started ($back)"
 else
     echo "FAIL: after Esc the main window stands at $back, it started at $start"
+    failed=1
+fi
+# The binary row's two's complement and readings, the tallest and widest of the views, and
+# written arithmetic: each frame whole on the screen, its title bar too; the main window back
+# where it started once they are closed.
+# until_named NAME: Umschalt+W until the view's title names the method (at most seven times).
+until_named() {
+    for _ in $(seq 7); do
+        xdotool getwindowname "$view" 2>/dev/null | grep -q "$1" && return 0
+        xdotool key shift+w
+        sleep 0.2
+    done
+    return 1
+}
+xdotool key w w w
+for method in "Zweierkomplement" "Deutungen"; do
+    if until_named "$method.*Binärzahl"; then
+        on_screen "the binary row's $method, the view's frame" "$(settled "$view")"
+    else
+        echo "FAIL: Umschalt+W did not show the binary row's $method"
+        failed=1
+    fi
+done
+xdotool key Escape
+xdotool key F7
+columns=$(mapped_window '^Schriftlich')
+if [ -z "$columns" ]; then
+    echo "FAIL: F7 showed no view"
+    failed=1
+else
+    on_screen "written arithmetic's frame" "$(settled "$columns")"
+    [ "$mode" = fullscreen ] || on_screen "beside it the main window's frame" "$(settled "$window")"
+    xdotool key Escape
+fi
+back=$(settled "$window")
+if [ "$back" = "$start" ]; then
+    echo "ok: after the views closed the main window stands where it started ($back)"
+else
+    echo "FAIL: after the views closed the main window stands at $back, it started at $start"
     failed=1
 fi
 if [ "$failed" -eq 0 ]; then

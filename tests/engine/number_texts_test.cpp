@@ -39,6 +39,22 @@ TEST(NumberTexts, FixedWidthTextsOfKnownNumbers) {
     }
 }
 
+// Each bit's index is where BinText writes it: a number with that bit alone shows its one 1
+// there, in the shape's digit places.
+TEST(NumberTexts, BinTextIndexIsWhereBinTextWritesTheBit) {
+    for (int k = 0; k < 24; ++k) {
+        SCOPED_TRACE(k);
+        const int index = BinTextIndex(k);
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(BinText(std::int32_t{1} << k).view().find('1'), static_cast<std::size_t>(index));
+        EXPECT_EQ(BinShape.pattern[static_cast<std::size_t>(index)], 'd');
+    }
+    EXPECT_EQ(BinTextIndex(23), 0);
+    EXPECT_EQ(BinTextIndex(0), 28);
+    EXPECT_EQ(BinTextIndex(-1), -1);
+    EXPECT_EQ(BinTextIndex(24), -1);
+}
+
 struct BaseNCase {
     std::int32_t z;
     std::uint8_t base;

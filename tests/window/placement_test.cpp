@@ -48,77 +48,92 @@ private Q_SLOTS:
         QCOMPARE(::framePosition(available, frame), expected);
     }
 
-    // The worked methods' view beside the main window (frames, gap 8): wholly in the area, and
-    // clear of the digits as long as the area allows. The main window's frame (771 x 598 at the
-    // designed size, 1417 x 1079 at zoom 1.84) and its rows' boxes as the window lays them out.
+    // A view beside the main window (frames, gap 8): wholly in the area, clear of the digits as
+    // long as the area allows, and over as little of the main window's controls as it can. The
+    // main window's frame (771 x 598 at the designed size, 1417 x 1079 at zoom 1.84) and its
+    // rows' boxes as the window lays them out.
     void placeBeside_data() {
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QRect>("window");
         QTest::addColumn<QRect>("keepClear");
+        QTest::addColumn<QRect>("content");
         QTest::addColumn<QSize>("view");
         QTest::addColumn<bool>("movable");
         QTest::addColumn<QPoint>("expectedView");
         QTest::addColumn<QPoint>("expectedWindow");
+        QTest::addColumn<bool>("clear");
         const QRect fullHd(0, 0, 1920, 1080);
         const QRect small(0, 0, 1024, 768);
         const QSize division(391, 277);
+        const QRect none;
         QTest::newRow("room on the right")
-            << fullHd << QRect(100, 100, 771, 598) << QRect(317, 133, 513, 329) << division << true
-            << QPoint(879, 100) << QPoint(100, 100);
+            << fullHd << QRect(100, 100, 771, 598) << QRect(317, 133, 513, 329) << none << division
+            << true << QPoint(879, 100) << QPoint(100, 100) << true;
         QTest::newRow("room on the left only")
-            << fullHd << QRect(1100, 100, 771, 598) << QRect(1317, 133, 513, 329) << division
-            << true << QPoint(701, 100) << QPoint(1100, 100);
+            << fullHd << QRect(1100, 100, 771, 598) << QRect(1317, 133, 513, 329) << none
+            << division << true << QPoint(701, 100) << QPoint(1100, 100) << true;
         QTest::newRow("main window moves left by less")
             << QRect(0, 0, 1280, 800) << QRect(250, 100, 771, 598) << QRect(467, 133, 513, 329)
-            << division << true << QPoint(889, 100) << QPoint(110, 100);
+            << none << division << true << QPoint(889, 100) << QPoint(110, 100) << true;
         QTest::newRow("main window moves right by less")
             << QRect(0, 0, 1280, 800) << QRect(300, 100, 771, 598) << QRect(517, 133, 513, 329)
-            << division << true << QPoint(0, 100) << QPoint(399, 100);
+            << none << division << true << QPoint(0, 100) << QPoint(399, 100) << true;
         QTest::newRow("second screen, right of the primary")
             << QRect(1920, 0, 1280, 1024) << QRect(2000, 100, 771, 598)
-            << QRect(2217, 133, 513, 329) << division << true << QPoint(2779, 100)
-            << QPoint(2000, 100);
-        // Too wide side by side: over the main window's captions, left of the digits.
-        QTest::newRow("zoom 1.84 on full HD: over the captions")
-            << fullHd << QRect(251, 0, 1417, 1079) << QRect(870, 79, 723, 75) << QSize(690, 287)
-            << true << QPoint(0, 0) << QPoint(251, 0);
+            << QRect(2217, 133, 513, 329) << none << division << true << QPoint(2779, 100)
+            << QPoint(2000, 100) << true;
+        // Too wide side by side: the main window goes to the far edge, so that the view covers
+        // as little of it as it can, on the captions' side.
+        QTest::newRow("zoom 1.84 on full HD: the free margin, then the captions")
+            << fullHd << QRect(251, 0, 1417, 1079) << QRect(870, 79, 723, 75) << none
+            << QSize(690, 287) << true << QPoint(0, 0) << QPoint(503, 0) << true;
+        QTest::newRow("the same with all four rows and the controls")
+            << fullHd << QRect(251, 0, 1417, 1079) << QRect(655, 79, 946, 613)
+            << QRect(286, 57, 1341, 980) << QSize(704, 673) << true << QPoint(0, 0)
+            << QPoint(503, 0) << true;
         QTest::newRow("1024x768: the main window moves right to clear the digits")
-            << small << QRect(126, 85, 771, 598) << QRect(463, 137, 393, 41) << QSize(484, 144)
-            << true << QPoint(0, 85) << QPoint(155, 85);
-        QTest::newRow("full screen main window: over its captions")
-            << fullHd << fullHd << QRect(869, 61, 740, 617) << QSize(713, 294) << false
-            << QPoint(0, 0) << QPoint(0, 0);
-        // No room clear of the digits: the side with the most room, the main window at the
-        // other edge where it may move.
+            << small << QRect(126, 85, 771, 598) << QRect(463, 137, 393, 41) << none
+            << QSize(484, 144) << true << QPoint(0, 85) << QPoint(253, 85) << true;
+        // A full screen window: its grey margins are free, its captions come next.
+        QTest::newRow("full screen main window: the margin, then its captions")
+            << fullHd << fullHd << QRect(644, 62, 990, 635) << QRect(227, 32, 1466, 1016)
+            << QSize(600, 294) << false << QPoint(0, 0) << QPoint(0, 0) << true;
+        QTest::newRow("full screen, a narrow view: in the free margin on the right")
+            << fullHd << fullHd << QRect(644, 62, 990, 635) << QRect(227, 32, 1466, 1016)
+            << QSize(220, 294) << false << QPoint(1700, 0) << QPoint(0, 0) << true;
+        // No room clear of the digits: over as little of them as the area allows.
         QTest::newRow("full screen, no room: the larger side")
-            << small << QRect(0, 0, 1024, 768) << QRect(300, 50, 700, 300) << division << false
-            << QPoint(0, 0) << QPoint(0, 0);
+            << small << QRect(0, 0, 1024, 768) << QRect(300, 50, 700, 300) << none << division
+            << false << QPoint(0, 0) << QPoint(0, 0) << false;
         QTest::newRow("no keep-clear box: the whole window, equal room, right wins")
-            << small << QRect(126, 85, 771, 598) << QRect() << QSize(484, 144) << true
-            << QPoint(540, 85) << QPoint(0, 85);
-        QTest::newRow("view larger than the area: top-left corner in it")
-            << QRect(0, 0, 800, 600) << QRect(10, 10, 771, 598) << QRect(227, 259, 513, 41)
-            << QSize(900, 700) << true << QPoint(0, 0) << QPoint(29, 10);
+            << small << QRect(126, 85, 771, 598) << QRect() << none << QSize(484, 144) << true
+            << QPoint(540, 85) << QPoint(0, 85) << false;
+        QTest::newRow("view larger than the area: top-left corner in it, the window stays")
+            << QRect(0, 0, 800, 600) << QRect(10, 10, 771, 598) << QRect(227, 259, 513, 41) << none
+            << QSize(900, 700) << true << QPoint(0, 0) << QPoint(10, 10) << false;
         QTest::newRow("main window low: the view moves up into the area")
-            << fullHd << QRect(100, 900, 771, 598) << QRect(317, 933, 513, 329) << division << true
-            << QPoint(879, 803) << QPoint(100, 900);
+            << fullHd << QRect(100, 900, 771, 598) << QRect(317, 933, 513, 329) << none << division
+            << true << QPoint(879, 803) << QPoint(100, 900) << true;
         QTest::newRow("below a panel")
             << QRect(0, 27, 1280, 773) << QRect(250, 0, 771, 598) << QRect(467, 33, 513, 329)
-            << division << true << QPoint(889, 27) << QPoint(110, 0);
+            << none << division << true << QPoint(889, 27) << QPoint(110, 0) << true;
     }
 
     void placeBeside() {
         QFETCH(QRect, available);
         QFETCH(QRect, window);
         QFETCH(QRect, keepClear);
+        QFETCH(QRect, content);
         QFETCH(QSize, view);
         QFETCH(bool, movable);
         QFETCH(QPoint, expectedView);
         QFETCH(QPoint, expectedWindow);
+        QFETCH(bool, clear);
         const BesidePlacement placed =
-            ::placeBeside(available, window, keepClear, view, 8, movable);
+            ::placeBeside(available, window, keepClear, view, 8, movable, content);
         QCOMPARE(placed.view, expectedView);
         QCOMPARE(placed.window, expectedWindow);
+        QCOMPARE(placed.clear, clear);
         const QRect viewFrame(placed.view, view);
         if (view.width() <= available.width() && view.height() <= available.height()) {
             QVERIFY(available.contains(viewFrame));
@@ -127,6 +142,15 @@ private Q_SLOTS:
         }
         if (!movable) {
             QCOMPARE(placed.window, window.topLeft());
+        }
+        const QRect movedClear = keepClear.translated(placed.window - window.topLeft());
+        QCOMPARE(!viewFrame.intersects(keepClear.isValid() ? movedClear
+                                                           : QRect(placed.window, window.size())),
+                 clear);
+        // Clear of the digits wherever the room beside them allows a frame of this size.
+        const QSize room = roomBeside(available, window, keepClear, 8, movable);
+        if (view.width() <= room.width() && view.height() <= room.height()) {
+            QVERIFY(clear);
         }
     }
 

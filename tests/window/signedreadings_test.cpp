@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QStyle>
 
 namespace {
 
@@ -270,14 +271,21 @@ private Q_SLOTS:
         window_->workedSteps()->openMethod(label("Bin"), WorkedMethod::TwosComplement);
         QVERIFY(!view->swatch()->isVisible());
         QVERIFY(view->widthButton(Width::Bits8)->isVisible());
-        // Zoomed, the buttons, the words and the swatch grow with the steps.
+        // Zoomed, the buttons, the words and the swatch grow with the steps (as far as the view
+        // stands clear of the digits on this screen).
         window_->workedSteps()->openMethod(label("Hex"), WorkedMethod::Readings);
         window_->workedSteps()->setScale(2.0);
-        constexpr int Zoomed = 2 * TWorkedMethodsView::FontPixels;
+        const int Zoomed = qRound(view->contentScale() * TWorkedMethodsView::FontPixels);
+        QVERIFY(view->contentScale() <= 2.0 && view->contentScale() >= TSideView::SmallestScale);
         QCOMPARE(view->steps()->font().pixelSize(), Zoomed);
         QCOMPARE(view->colourLabel()->font().pixelSize(), Zoomed);
         QCOMPARE(view->widthButton(Width::Bits24)->font().pixelSize(), Zoomed);
         QCOMPARE(view->swatch()->size(), QSize(2 * Zoomed, Zoomed));
+        // The radio buttons' indicators take the view's scale.
+        const QAbstractButton *button = view->widthButton(Width::Bits16);
+        QCOMPARE(button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button),
+                 qRound(QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) *
+                        view->contentScale()));
         QVERIFY(view->width() >= view->colourLabel()->sizeHint().width());
         window_->workedSteps()->openMethod(label("Bin"), WorkedMethod::Division);
         QVERIFY(!view->widthButton(Width::Bits8)->isVisible());

@@ -489,21 +489,36 @@ private Q_SLOTS:
                  ColumnTexts::spokenLines(view->columns()).join(u'\n'));
     }
 
-    // The zoom: the board's digits and the view's texts grow with it, also for a view made
-    // after the zoom changed.
+    // The zoom: the board's digits and the view's texts grow with it, and shrink back with it.
+    // A view opened after the zoom changed takes it too, as far as it stands clear of the digits
+    // on this screen.
     void takesTheZoom() {
         window_->columns()->setScale(2.0);
         TColumnsView *view = openByKey();
         QVERIFY(view);
+        QVERIFY(view->contentScale() <= 2.0 && view->contentScale() >= TSideView::SmallestScale);
+        QCOMPARE(view->field()->font().pixelSize(),
+                 qRound(view->contentScale() * TColumnsView::FontPixels));
         view->setRow(BinRow);
+        QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!view->isVisible());
+        // Closed, the view takes the zoom whole, and gives it back whole.
+        window_->columns()->setScale(1.0);
+        QTRY_VERIFY(!view->textPending());
+        const QSize designedList = view->operations()->minimumSizeHint();
+        const QSize designedView = view->sizeHint();
+        window_->columns()->setScale(2.0);
         const QSize large = view->board()->sizeHint();
         QCOMPARE(view->field()->font().pixelSize(), 2 * TColumnsView::FontPixels);
+        QVERIFY(view->operations()->minimumSizeHint().width() > designedList.width() * 17 / 10);
         window_->columns()->setScale(1.0);
         const QSize small = view->board()->sizeHint();
         QVERIFY2(large.width() > small.width() * 17 / 10,
                  qPrintable(QString::number(large.width())));
         QVERIFY(large.height() > small.height() * 17 / 10);
         QCOMPARE(view->field()->font().pixelSize(), TColumnsView::FontPixels);
+        QCOMPARE(view->operations()->minimumSizeHint(), designedList);
+        QCOMPARE(view->sizeHint(), designedView);
     }
 
     // Beside the main window: none of the rows' digits under the view.

@@ -235,7 +235,7 @@ private Q_SLOTS:
                     {"Bin", all + QStringList{"Zweierkomplement", "Deutungen"}},
                     {"Dez", noGrouping + QStringList{"Zweierkomplement", "Deutungen"}}};
         for (const auto &row : rows) {
-            for (const WorkedMethod method : AllWorkedMethods) {
+            for (const WorkedMethod method : offeredWorkedMethods()) {
                 if (row.entries.contains(methodName(method))) {
                     QTest::addRow("%s, %s", row.row, qPrintable(methodName(method)))
                         << row.row << method << row.entries;
@@ -385,6 +385,45 @@ private Q_SLOTS:
         QCOMPARE(view->size(), shortest);
     }
 
+    // Zoomed beyond the room beside the digits, the view's text shrinks until the view stands
+    // clear of them, never below the smallest scale, and its raised exponents stay larger than
+    // the font's superscripts; where the view has room, it keeps the zoom's scale.
+    void shrinksOnlyWhereItWouldCoverDigits() {
+        window_->startWith(engine::MaxZahl, 7);
+        TWorkedSteps *steps = window_->workedSteps();
+        // Eight times the designed size: taller than any screen the tests run on.
+        steps->setScale(8.0);
+        steps->toggleMethod(label("Bin"), WorkedMethod::Division);
+        TWorkedMethodsView *view = steps->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QVERIFY(view->contentScale() < 8.0);
+        QVERIFY(view->contentScale() >= TSideView::SmallestScale);
+        const int pixels = qRound(view->contentScale() * TWorkedMethodsView::FontPixels);
+        QCOMPARE(view->steps()->font().pixelSize(), pixels);
+        QCOMPARE(view->title()->font().pixelSize(), pixels);
+        const QRect box = view->frameGeometry();
+        for (const char *name : {"BaseN", "Hex", "Bin", "Dez"}) {
+            const TLabel *digits = label(name);
+            QVERIFY2(!box.intersects(QRect(digits->mapToGlobal(QPoint(0, 0)), digits->size())),
+                     name);
+        }
+        // The check's exponents (2²³ ...) are drawn at 1.4 times the text's size.
+        bool raised = false;
+        for (QTextBlock block = view->steps()->document()->begin(); block.isValid();
+             block = block.next()) {
+            for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+                QCOMPARE(block.text().at(range.start).category(), QChar::Number_Other);
+                QCOMPARE(range.format.font().pixelSize(), qRound(pixels * 1.4));
+                raised = true;
+            }
+        }
+        QVERIFY(raised);
+        // Half the designed size: room enough, the zoom's own scale.
+        steps->setScale(0.5);
+        QCOMPARE(view->contentScale(), 0.5);
+        QCOMPARE(view->steps()->font().pixelSize(), TWorkedMethodsView::FontPixels / 2);
+    }
+
     // Another method takes its own size at once, smaller as well as larger. A size the view
     // gave itself before and a window manager confirms late is no resize by the user: the
     // next method still fits its text. A size of the user's is kept.
@@ -421,7 +460,7 @@ private Q_SLOTS:
         QTest::addColumn<WorkedMethod>("method");
         QTest::addColumn<int>("zahl");
         QTest::addColumn<int>("base");
-        for (const WorkedMethod method : AllWorkedMethods) {
+        for (const WorkedMethod method : offeredWorkedMethods()) {
             for (const int base : {2, 3, 8, 9, 10, 16}) {
                 if (WorkedMethodTexts::applies(method, static_cast<std::uint8_t>(base))) {
                     QTest::addRow("%s, base %d", qPrintable(methodName(method)), base)
@@ -500,14 +539,14 @@ private Q_SLOTS:
     }
 
     // The largest texts are shown whole, and the view covers none of the rows: it stands
-    // beside the window. The main window does not change.
+    // beside the window.
     void wholeAndBesideTheRows_data() {
         QTest::addColumn<QString>("row");
         QTest::addColumn<WorkedMethod>("method");
         QTest::addColumn<int>("zahl");
         QTest::addColumn<int>("basis");
         for (const char *row : {"BaseN", "Hex", "Bin", "Dez"}) {
-            for (const WorkedMethod method : AllWorkedMethods) {
+            for (const WorkedMethod method : offeredWorkedMethods()) {
                 for (const int zahl : {0, 213, 1000, engine::MaxZahl}) {
                     // Base 3 has the longest division of the base-N row, 9 its grouping.
                     const int basis = method == WorkedMethod::Grouping ? 9 : 3;
@@ -560,7 +599,10 @@ private Q_SLOTS:
                                     .arg(window_->frameGeometry().width())
                                     .arg(window_->frameGeometry().height())));
         }
-        QCOMPARE(window_->geometry(), before);
+        // The main window may have moved aside to make room; it keeps its size and stays whole
+        // on the screen.
+        QCOMPARE(window_->geometry().size(), before.size());
+        QVERIFY(window_->screen()->availableGeometry().contains(window_->frameGeometry()));
         QCOMPARE(controls().size(), 30);
         QVERIFY(view->isWindow() && !view->isActiveWindow());
         QCOMPARE(view->steps()->palette().color(QPalette::Text), QColor(Qt::black));

@@ -56,7 +56,7 @@ QFont TColumnBoard::digitFont() const {
 
 QFont TColumnBoard::carryFont() const {
     QFont font = digitFont();
-    font.setPixelSize(std::max(1, qRound(FontPixels * factor_ * 0.6)));
+    font.setPixelSize(std::max(1, qRound(FontPixels * factor_ * CarryScale)));
     return font;
 }
 

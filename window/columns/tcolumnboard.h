@@ -16,7 +16,9 @@ class TColumnBoard : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int FontPixels = 22;
+    static constexpr int FontPixels = 26;
+    // The carries' size beside the digits': small, and still read at a projector.
+    static constexpr qreal CarryScale = 0.7;
 
     explicit TColumnBoard(QWidget *parent);
 

@@ -8,7 +8,6 @@
 #include "window/columns/tcolumnboard.h"
 #include "window/keymap.h"
 #include "window/latin1.h"
-#include "window/placement.h"
 #include "window/readnumber.h"
 
 #include <QComboBox>
@@ -19,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -32,8 +30,15 @@ using engine::WrittenOp;
 
 namespace {
 
-// Room between the main window's frame and the view's.
-constexpr int Gap = 8;
+// A list whose size follows its font, as the view's scale changes it: a QComboBox keeps the
+// smallest size it had at its first font, and its size from its first showing.
+class ScaledList : public QComboBox {
+public:
+    explicit ScaledList(QWidget *parent) : QComboBox(parent) {
+        setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
 
 std::uint8_t leadingFor(WrittenOp op, std::uint8_t rowBase) {
     if (op == WrittenOp::ComplementSubtract) {
@@ -45,15 +50,13 @@ std::uint8_t leadingFor(WrittenOp op, std::uint8_t rowBase) {
 } // namespace
 
 TColumnsView::TColumnsView(QWidget *window)
-    : QWidget(window, Qt::Tool), window_(window), title_(new QLabel(this)),
-      operations_(new QComboBox(this)), rows_(new QComboBox(this)), fieldLabel_(new QLabel(this)),
-      field_(new QLineEdit(this)), message_(new QLabel(this)),
-      adopt_(new QPushButton(tr("Übernehmen"), this)), board_(new TColumnBoard(this)),
-      spoken_(new QPlainTextEdit(this)) {
+    : TSideView(window, Focus::Always), title_(new QLabel(this)), operations_(new ScaledList(this)),
+      rows_(new ScaledList(this)), fieldLabel_(new QLabel(this)), field_(new QLineEdit(this)),
+      message_(new QLabel(this)), adopt_(new QPushButton(tr("Übernehmen"), this)),
+      board_(new TColumnBoard(this)), spoken_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("Spalten"));
     setWindowTitle(tr("Schriftlich rechnen"));
     setAccessibleName(windowTitle());
-    setAutoFillBackground(true);
 
     title_->setText(tr("Schriftlich rechnen mit der Zahl des Fensters als A"));
     for (const WrittenOp op : ColumnTexts::Operations) {
@@ -108,7 +111,7 @@ TColumnsView::TColumnsView(QWidget *window)
     setTabOrder(adopt_, operations_);
     setTabOrder(operations_, rows_);
     setTabOrder(rows_, spoken_);
-    setScale(1.0);
+    scaleContents(1.0);
 
     connect(field_, &QLineEdit::textChanged, this, &TColumnsView::readB);
     connect(adopt_, &QPushButton::clicked, this, &TColumnsView::adopt);
@@ -241,15 +244,7 @@ void TColumnsView::writeText() {
     cursor.endEditBlock();
     if (changed) {
         fitText();
-        // A longer text makes the view grow to the right: it takes its place again where it
-        // reaches past the screen's available area.
-        const QScreen *at = window_ ? window_->screen() : nullptr;
-        if (isVisible() && at) {
-            layout()->activate();
-            if (!at->availableGeometry().contains(QRect(pos(), size()))) {
-                placeBeside();
-            }
-        }
+        keepOnScreenSoon(); // a longer text makes the view grow to the right
     }
 }
 
@@ -273,8 +268,7 @@ QString TColumnsView::opening() const {
                             refusal_.isEmpty() ? ColumnTexts::spokenSummary(columns_) : refusal_);
 }
 
-void TColumnsView::setScale(qreal factor) {
-    factor_ = factor;
+void TColumnsView::scaleContents(qreal factor) {
     QFont text = font();
     text.setPixelSize(std::max(1, qRound(FontPixels * factor)));
     for (QWidget *widget : std::initializer_list<QWidget *>{title_, operations_, rows_, fieldLabel_,
@@ -286,22 +280,23 @@ void TColumnsView::setScale(qreal factor) {
     spoken_->setFont(fixed);
     fitText();
     board_->setScale(factor);
-    if (isVisible()) {
-        adjustSize();
-    }
 }
+
+void TColumnsView::sizeToContents() { adjustSize(); }
+
+QSize TColumnsView::contentsSize() {
+    layout()->activate();
+    return sizeHint().expandedTo(minimumSize());
+}
+
+QWidget *TColumnsView::focusTarget() const { return field_; }
 
 void TColumnsView::open() {
     if (!isVisible()) {
         recompute();
         writeText();
-        adjustSize();
-        placeBeside();
-        show();
     }
-    raise();
-    activateWindow();
-    field_->setFocus(Qt::OtherFocusReason);
+    showBeside();
     field_->selectAll();
 }
 
@@ -326,60 +321,4 @@ void TColumnsView::adopt() {
     const std::int32_t result = columns_.result();
     emit adopted(result);
     emit announced(tr("Übernommen: %1").arg(ColumnTexts::spokenNumber(result, columns_.base)));
-}
-
-void TColumnsView::placeBeside() {
-    if (!window_) {
-        return;
-    }
-    const QRect frame = window_->frameGeometry();
-    const QScreen *screen = window_->screen();
-    const QRect free = screen ? screen->availableGeometry() : frame;
-    const bool movable = !(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
-    const BesidePlacement placed =
-        ::placeBeside(free, frame, digitsBox(), size() + AssumedFrame, Gap, movable);
-    if (placed.window != frame.topLeft()) {
-        if (!windowMoved_) {
-            windowWasAt_ = window_->pos();
-        }
-        window_->move(placed.window);
-        windowMovedTo_ = placed.window;
-        windowMoved_ = true;
-    }
-    move(placed.view);
-}
-
-void TColumnsView::setDigitRows(const QList<QWidget *> &rows) {
-    digitRows_.clear();
-    for (QWidget *row : rows) {
-        digitRows_.append(row);
-    }
-}
-
-// The digits of the shown rows, in global coordinates; the main window where none is given.
-QRect TColumnsView::digitsBox() const {
-    QRect box;
-    for (const QPointer<QWidget> &row : digitRows_) {
-        if (row && row->isVisible()) {
-            box |= QRect(row->mapToGlobal(QPoint(0, 0)), row->size());
-        }
-    }
-    return box.isEmpty() && window_ ? window_->frameGeometry() : box;
-}
-
-void TColumnsView::setVisible(bool visible) {
-    const bool active = !visible && isVisible() && isActiveWindow();
-    QWidget::setVisible(visible);
-    // Closed while the user worked in it: the user goes on in the main window.
-    if (active && window_) {
-        window_->activateWindow();
-    }
-}
-
-void TColumnsView::hideEvent(QHideEvent *event) {
-    if (windowMoved_ && window_ && window_->pos() == windowMovedTo_) {
-        window_->move(windowWasAt_);
-    }
-    windowMoved_ = false;
-    QWidget::hideEvent(event);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/written_columns.h"
+#include "window/sideview/tsideview.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -19,18 +20,19 @@ class QPlainTextEdit;
 class QPushButton;
 class TColumnBoard;
 
-// Written arithmetic in a small window of its own beside the main window, covering none of its
-// digits. The window's number is A, live; B is typed in the chosen row's system (or in any form
-// the reader takes, "0x…", "0b…"); the operation and the row are chosen from lists. The board
-// shows the columns at once; a read-only text with a caret holds the same columns in words, one
-// line each from the units to the left, for a screen reader to read line by line, written once
-// per turn of the event loop. A text that is no number says why beside the field; until B is a
-// number again, the board, the words and Übernehmen have no result.
-class TColumnsView : public QWidget {
+// Written arithmetic in a side view (TSideView) beside the main window, which the user works
+// in: opened, it has the focus in B's field. The window's number is A, live; B is typed in the
+// chosen row's system (or in any form the reader takes, "0x…", "0b…"); the operation and the row
+// are chosen from lists. The board shows the columns at once; a read-only text with a caret
+// holds the same columns in words, one line each from the units to the left, for a screen
+// reader to read line by line, written once per turn of the event loop. A text that is no number
+// says why beside the field; until B is a number again, the board, the words and Übernehmen have
+// no result.
+class TColumnsView : public TSideView {
     Q_OBJECT
 
 public:
-    static constexpr int FontPixels = 16;
+    static constexpr int FontPixels = 20;
 
     // `rows` names the rows B may be written in, top to bottom, with their bases.
     struct RowChoice {
@@ -48,9 +50,6 @@ public:
     void nextOperation();
     // A, as the window's number changed; also the rows' bases (the base-N row's).
     void follow(std::int32_t a, const QList<RowChoice> &rows);
-    void setScale(qreal factor);
-    // The main window's number rows, whose digits the view keeps clear of.
-    void setDigitRows(const QList<QWidget *> &rows);
 
     // The columns of the last B that was a number; while B's text is refused, none is shown,
     // said or adopted.
@@ -77,25 +76,24 @@ public:
     void forget();
     // Puts the result into the window where it is one of its numbers.
     void adopt();
-    void setVisible(bool visible) override;
 
 signals:
     void adopted(int result);
     void announced(const QString &spoken);
 
 protected:
-    void hideEvent(QHideEvent *event) override;
+    void scaleContents(qreal factor) override;
+    void sizeToContents() override;
+    QSize contentsSize() override;
+    QWidget *focusTarget() const override;
 
 private:
     void readB();
     void recompute();
     void writeText();
     void fitText();
-    void placeBeside();
-    QRect digitsBox() const;
     std::uint8_t rowBase() const;
 
-    QPointer<QWidget> window_;
     QLabel *title_;
     QComboBox *operations_;
     QComboBox *rows_;
@@ -106,16 +104,9 @@ private:
     TColumnBoard *board_;
     QPlainTextEdit *spoken_;
     QList<RowChoice> choices_;
-    QList<QPointer<QWidget>> digitRows_;
-    // Where the main window stood before it made room for the view, and where it went; it goes
-    // back when the view closes unless the user has moved it since.
-    QPoint windowWasAt_;
-    QPoint windowMovedTo_;
-    bool windowMoved_ = false;
     engine::WrittenColumns columns_;
     QString refusal_;
     std::int32_t a_ = 0;
     std::int32_t b_ = 1;
-    qreal factor_ = 1.0;
     bool textPending_ = false;
 };

@@ -566,49 +566,106 @@ QString spokenReadings(std::int32_t zahl, SignedWidth width) {
     return parts.join(QStringLiteral(". "));
 }
 
+bool anyBase(std::uint8_t) { return true; }
+
+// Grouping, either way, only where the bases are powers of one another.
+bool groups(std::uint8_t base) { return engine::GroupingFor(base).large != 0; }
+
+// The signed value in the binary and the decimal row; the readings of the bits also in the
+// hexadecimal row, whose pairs of digits are the bytes.
+bool binaryOrDecimal(std::uint8_t base) { return base == 2 || base == 10; }
+bool binaryHexOrDecimal(std::uint8_t base) { return base == 2 || base == 10 || base == 16; }
+
+WorkedSwatch colourOf(std::int32_t zahl) {
+    const engine::Rgb rgb = engine::ReadColour(zahl);
+    return {QColor(rgb.red, rgb.green, rgb.blue),
+            QStringLiteral("#%1  %2").arg(
+                QStringLiteral("%1").arg(zahl & 0xFFFFFF, 6, 16, QChar(u'0')).toUpper(),
+                WorkedMethodTexts::colourWords(zahl))};
+}
+
+constexpr const char *Context = "WorkedMethodTexts";
+
+constexpr WorkedMethodRow Methods[] = {
+    {WorkedMethod::PlaceValues, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Stellenwerte"), nullptr,
+     true, anyBase, false,
+     [](const WorkedInput &in) { return utf8(engine::PlaceValues(in.zahl, in.base).text()); },
+     [](const WorkedInput &in) { return spokenPlaceValues(in.zahl, in.base); }, nullptr},
+    {WorkedMethod::Division, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Divisionsrestverfahren"),
+     nullptr, true, anyBase, false,
+     [](const WorkedInput &in) { return writtenDivision(in.zahl, in.base); },
+     [](const WorkedInput &in) { return spokenDivision(in.zahl, in.base); }, nullptr},
+    {WorkedMethod::Horner, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Horner-Schema"), nullptr, true,
+     anyBase, false, [](const WorkedInput &in) { return writtenHorner(in.zahl, in.base); },
+     [](const WorkedInput &in) { return spokenHorner(in.zahl, in.base); }, nullptr},
+    {WorkedMethod::Grouping, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Gruppieren"), nullptr, true,
+     groups, false, [](const WorkedInput &in) { return writtenGrouping(in.zahl, in.base, false); },
+     [](const WorkedInput &in) { return spokenGrouping(in.zahl, in.base, false); }, nullptr},
+    {WorkedMethod::GroupingToRow, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Gruppieren"), nullptr,
+     false, groups, false,
+     [](const WorkedInput &in) { return writtenGrouping(in.zahl, in.base, true); },
+     [](const WorkedInput &in) { return spokenGrouping(in.zahl, in.base, true); }, nullptr},
+    {WorkedMethod::TwosComplement, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Zweierkomplement"),
+     QT_TRANSLATE_NOOP("WorkedMethodTexts", "Zweierkomplement mit %1 Bit"), true, binaryOrDecimal,
+     true, [](const WorkedInput &in) { return writtenTwosComplement(in.zahl, in.width); },
+     [](const WorkedInput &in) { return spokenTwosComplement(in.zahl, in.width); }, nullptr},
+    {WorkedMethod::Readings, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Deutungen"), nullptr, true,
+     binaryHexOrDecimal, true,
+     [](const WorkedInput &in) { return writtenReadings(in.zahl, in.width); },
+     [](const WorkedInput &in) { return spokenReadings(in.zahl, in.width); }, colourOf},
+};
+
+// The table is indexed by the method: each row stands at its enumerator's place.
+constexpr bool inOrder() {
+    for (std::size_t i = 0; i < std::size(Methods); ++i) {
+        if (static_cast<std::size_t>(Methods[i].method) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inOrder(), "the worked methods' table is in the order of WorkedMethod");
+
 } // namespace
 
+std::span<const WorkedMethodRow> workedMethods() { return Methods; }
+
+const WorkedMethodRow &workedMethodRow(WorkedMethod method) {
+    const auto at = static_cast<std::size_t>(method);
+    Q_ASSERT(at < std::size(Methods));
+    return Methods[std::min(at, std::size(Methods) - 1)];
+}
+
+const QList<WorkedMethod> &offeredWorkedMethods() {
+    static const QList<WorkedMethod> offered = [] {
+        QList<WorkedMethod> methods;
+        for (const WorkedMethodRow &row : Methods) {
+            if (row.offered) {
+                methods << row.method;
+            }
+        }
+        return methods;
+    }();
+    return offered;
+}
+
 QString WorkedMethodTexts::name(WorkedMethod method) {
-    switch (method) {
-    case WorkedMethod::PlaceValues:
-        return tr("Stellenwerte");
-    case WorkedMethod::Division:
-        return tr("Divisionsrestverfahren");
-    case WorkedMethod::Horner:
-        return tr("Horner-Schema");
-    case WorkedMethod::Grouping:
-    case WorkedMethod::GroupingToRow:
-        return tr("Gruppieren");
-    case WorkedMethod::TwosComplement:
-        return tr("Zweierkomplement");
-    case WorkedMethod::Readings:
-        return tr("Deutungen");
-    }
-    return {};
+    return QCoreApplication::translate(Context, workedMethodRow(method).name);
 }
 
 QString WorkedMethodTexts::title(WorkedMethod method, Width width) {
-    return method == WorkedMethod::TwosComplement
-               ? tr("Zweierkomplement mit %1 Bit").arg(engine::BitCount(width))
+    const WorkedMethodRow &row = workedMethodRow(method);
+    return row.titleAtWidth
+               ? QCoreApplication::translate(Context, row.titleAtWidth).arg(engine::BitCount(width))
                : name(method);
 }
 
 bool WorkedMethodTexts::applies(WorkedMethod method, std::uint8_t base) {
-    switch (method) {
-    case WorkedMethod::Grouping:
-    case WorkedMethod::GroupingToRow:
-        return engine::GroupingFor(base).large != 0;
-    case WorkedMethod::TwosComplement:
-        return base == 2 || base == 10;
-    case WorkedMethod::Readings:
-        return base == 2 || base == 10 || base == 16;
-    default:
-        return true;
-    }
+    return workedMethodRow(method).applies(base);
 }
 
 bool WorkedMethodTexts::readsSigned(WorkedMethod method) {
-    return method == WorkedMethod::TwosComplement || method == WorkedMethod::Readings;
+    return workedMethodRow(method).readsAtWidth;
 }
 
 QString WorkedMethodTexts::colourWords(std::int32_t zahl) {
@@ -627,40 +684,10 @@ QString WorkedMethodTexts::signedSpoken(std::int32_t value) {
 
 QString WorkedMethodTexts::written(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
                                    Width width) {
-    switch (method) {
-    case WorkedMethod::PlaceValues:
-        return utf8(engine::PlaceValues(zahl, base).text());
-    case WorkedMethod::Division:
-        return writtenDivision(zahl, base);
-    case WorkedMethod::Horner:
-        return writtenHorner(zahl, base);
-    case WorkedMethod::Grouping:
-    case WorkedMethod::GroupingToRow:
-        return writtenGrouping(zahl, base, method == WorkedMethod::GroupingToRow);
-    case WorkedMethod::TwosComplement:
-        return writtenTwosComplement(zahl, width);
-    case WorkedMethod::Readings:
-        return writtenReadings(zahl, width);
-    }
-    return {};
+    return workedMethodRow(method).written({zahl, base, width});
 }
 
 QString WorkedMethodTexts::spoken(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
                                   Width width) {
-    switch (method) {
-    case WorkedMethod::PlaceValues:
-        return spokenPlaceValues(zahl, base);
-    case WorkedMethod::Division:
-        return spokenDivision(zahl, base);
-    case WorkedMethod::Horner:
-        return spokenHorner(zahl, base);
-    case WorkedMethod::Grouping:
-    case WorkedMethod::GroupingToRow:
-        return spokenGrouping(zahl, base, method == WorkedMethod::GroupingToRow);
-    case WorkedMethod::TwosComplement:
-        return spokenTwosComplement(zahl, width);
-    case WorkedMethod::Readings:
-        return spokenReadings(zahl, width);
-    }
-    return {};
+    return workedMethodRow(method).spoken({zahl, base, width});
 }

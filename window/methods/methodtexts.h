@@ -5,16 +5,22 @@
 
 #include "engine/signed_numbers.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
-#include <array>
 #include <cstdint>
+#include <span>
 
 // The ways a row's number is worked out, as the window writes and speaks them: the engine's
 // steps (worked_methods.h, place_values.h) in German words, laid out for a fixed-pitch font so
-// that the columns of a division stand under one another as on a board. The row menus offer
-// AllWorkedMethods.
+// that the columns of a division stand under one another as on a board.
+//
+// One table (workedMethods(), in methodtexts.cpp) holds every method: its name, the rows it
+// applies to, whether it reads the bits at a width, its written and its spoken steps, and what
+// the view shows beside them. The menus, the keys and the view read that table alone; a new
+// method is one enumerator and one row with its two text functions.
 //
 // Grouping goes either way between the row's base and the base it groups with (GroupingFor):
 // Grouping starts from the row's digits (the hexadecimal row's split into groups of four bits,
@@ -35,9 +41,41 @@ enum class WorkedMethod {
     Readings
 };
 
-inline constexpr std::array<WorkedMethod, 6> AllWorkedMethods = {
-    WorkedMethod::PlaceValues, WorkedMethod::Division,       WorkedMethod::Horner,
-    WorkedMethod::Grouping,    WorkedMethod::TwosComplement, WorkedMethod::Readings};
+// What a method works on: the number, the row's base, and the width at which the bits are read.
+struct WorkedInput {
+    std::int32_t zahl;
+    std::uint8_t base;
+    engine::SignedWidth width;
+};
+
+// A colour the steps speak of, shown beside them as a swatch with its words.
+struct WorkedSwatch {
+    QColor colour;
+    QString words;
+};
+
+struct WorkedMethodRow {
+    WorkedMethod method;
+    // The name as in the row menu (German source, translated in WorkedMethodTexts' context);
+    // the view's title where it depends on the width ("%1" the bits), else nullptr.
+    const char *name;
+    const char *titleAtWidth;
+    // In the row menus and the keys' round of methods; else shown only where asked for by name.
+    bool offered;
+    bool (*applies)(std::uint8_t base);
+    // Reads the low bits at the width: the view offers the widths, the binary row marks them.
+    bool readsAtWidth;
+    QString (*written)(const WorkedInput &input);
+    QString (*spoken)(const WorkedInput &input);
+    // The colour shown beside the steps, or nullptr for none.
+    WorkedSwatch (*swatch)(std::int32_t zahl);
+};
+
+// The table, one row per method in the order of WorkedMethod.
+std::span<const WorkedMethodRow> workedMethods();
+const WorkedMethodRow &workedMethodRow(WorkedMethod method);
+// The offered methods in the table's order: the row menus' and the keys'.
+const QList<WorkedMethod> &offeredWorkedMethods();
 
 class WorkedMethodTexts {
     Q_DECLARE_TR_FUNCTIONS(WorkedMethodTexts)
@@ -45,16 +83,13 @@ class WorkedMethodTexts {
 public:
     using Width = engine::SignedWidth;
 
-    // The method's name, as in the row menu ("Horner-Schema").
+    // What the table holds of a method: its name as in the row menu ("Horner-Schema"), its
+    // name as the view's title has it (with the width where the method depends on it:
+    // "Zweierkomplement mit 8 Bit"), whether it applies to a row of this base, and whether it
+    // reads the low bits at a width.
     static QString name(WorkedMethod method);
-    // The name as the view's title has it: with the width where the method depends on it
-    // ("Zweierkomplement mit 8 Bit").
     static QString title(WorkedMethod method, Width width);
-    // Whether the method applies to a row with this base: grouping, either way, only where the
-    // bases are powers of one another; the two's complement in the binary and the decimal row,
-    // the readings of the bits in the binary, the hexadecimal and the decimal row.
     static bool applies(WorkedMethod method, std::uint8_t base);
-    // Whether the method reads the low bits at a width as a signed number.
     static bool readsSigned(WorkedMethod method);
     // The method for zahl in the base, line by line; the width counts for the signed readings.
     static QString written(WorkedMethod method, std::int32_t zahl, std::uint8_t base,

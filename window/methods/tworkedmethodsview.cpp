@@ -3,9 +3,6 @@
 
 #include "window/methods/tworkedmethodsview.h"
 
-#include "engine/bit_readings.h"
-#include "window/placement.h"
-
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QButtonGroup>
@@ -16,18 +13,14 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScreen>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <QtMath>
 
 #include <algorithm>
 
 namespace {
-
-// Room between the main window's frame and the view's.
-constexpr int Gap = 8;
 
 // The size the steps take, to the pixel: the view is never smaller, and the text never scrolls.
 QSize stepsSize(const QPlainTextEdit *steps) {
@@ -47,15 +40,40 @@ QSize stepsSize(const QPlainTextEdit *steps) {
 
 } // namespace
 
+// The raised exponents of the steps (2⁷) drawn larger than the font draws its superscript
+// digits, which stand at about a third of the text's size and could not be read from afar.
+class TWorkedMethodsView::RaisedLarger : public QSyntaxHighlighter {
+public:
+    static constexpr qreal Scale = 1.4;
+
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+    void setFont(const QFont &steps) {
+        QFont larger = steps;
+        larger.setPixelSize(std::max(1, qRound(steps.pixelSize() * Scale)));
+        raised_.setFont(larger, QTextCharFormat::FontPropertiesSpecifiedOnly);
+        rehighlight();
+    }
+
+protected:
+    void highlightBlock(const QString &text) override {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c == u'¹' || c == u'²' || c == u'³' || c == u'⁰' || (c >= u'⁴' && c <= u'⁹')) {
+                setFormat(static_cast<int>(i), 1, raised_);
+            }
+        }
+    }
+
+private:
+    QTextCharFormat raised_;
+};
+
 TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
-    : QWidget(window, Qt::Tool | Qt::WindowDoesNotAcceptFocus), title_(new QLabel(this)),
-      widths_(new QWidget(this)), widthGroup_(new QButtonGroup(this)), colour_(new QWidget(this)),
-      swatch_(new QFrame(colour_)), colourLabel_(new QLabel(colour_)),
-      text_(new QPlainTextEdit(this)), window_(window) {
+    : TSideView(window, Focus::OnRequest), title_(new QLabel(this)), widths_(new QWidget(this)),
+      widthGroup_(new QButtonGroup(this)), colour_(new QWidget(this)), swatch_(new QFrame(colour_)),
+      colourLabel_(new QLabel(colour_)), text_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("Rechenweg"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(true);
 
     QFont titleFont = font();
     titleFont.setPixelSize(FontPixels);
@@ -67,6 +85,8 @@ TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
     QFont steps = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     steps.setPixelSize(FontPixels);
     text_->setFont(steps);
+    raised_ = new RaisedLarger(text_->document());
+    raised_->setFont(steps);
     text_->setObjectName(QStringLiteral("RechenwegText"));
     // Read-only with a caret: a screen reader reads it line by line once the user takes the
     // focus into it (enter()); neither Tab nor a click takes it there.
@@ -150,27 +170,18 @@ void TWorkedMethodsView::open(QWidget *row, const QString &caption, WorkedMethod
     setPalette(colours);
     write(zahl, base);
     if (isVisible()) {
-        fitToText(); // another method: its own size at once
+        restoreScale(); // another method or row: its own scale and size at once
+        fitToText();
     } else {
-        // A platform that activates every window it shows (as some without a window manager
-        // do) gives the activation straight back: the user keeps working in the main window.
-        const bool active = window_ && window_->isActiveWindow();
         ownSizes_.clear();
-        userSized_ = false;
-        frameKnown_ = false;
-        resizeToText();
-        placeBeside();
-        show();
-        if (active) {
-            window_->activateWindow();
-        }
+        showBeside();
     }
     // Opened on request: heard at once.
     announce_.stop();
     announce();
 }
 
-void TWorkedMethodsView::setScale(qreal factor) {
+void TWorkedMethodsView::scaleContents(qreal factor) {
     const int pixels = std::max(1, qRound(FontPixels * factor));
     for (QWidget *label : std::initializer_list<QWidget *>{title_, text_, widths_, colourLabel_}) {
         QFont font = label->font();
@@ -181,12 +192,14 @@ void TWorkedMethodsView::setScale(qreal factor) {
         button->setFont(widths_->font());
     }
     swatch_->setFixedSize(2 * pixels, pixels);
+    raised_->setFont(text_->font());
     text_->setMinimumSize(stepsSize(text_));
-    if (isVisible()) {
-        userSized_ = false;
-        resizeToText();
-        keepOnScreen();
-    }
+}
+
+// On opening and after the zoom the view is as large as its text, whatever size it had.
+void TWorkedMethodsView::sizeToContents() {
+    userSized_ = false;
+    resizeToText();
 }
 
 void TWorkedMethodsView::setCaption(const QString &caption) {
@@ -225,18 +238,18 @@ QAbstractButton *TWorkedMethodsView::widthButton(WorkedMethodTexts::Width width)
     return widthGroup_->button(engine::BitCount(width));
 }
 
+// What the method's row of the table shows beside its steps: the widths where it reads the bits
+// at one, a colour where it speaks of one.
 void TWorkedMethodsView::showReadingControls() {
-    widths_->setVisible(WorkedMethodTexts::readsSigned(method_));
-    const bool colour = method_ == WorkedMethod::Readings;
-    colour_->setVisible(colour);
-    if (colour) {
-        const engine::Rgb rgb = engine::ReadColour(zahl_);
-        QPalette swatch = swatch_->palette();
-        swatch.setColor(QPalette::Window, QColor(rgb.red, rgb.green, rgb.blue));
-        swatch_->setPalette(swatch);
-        colourLabel_->setText(QStringLiteral("#%1  %2").arg(
-            QStringLiteral("%1").arg(zahl_ & 0xFFFFFF, 6, 16, QChar(u'0')).toUpper(),
-            WorkedMethodTexts::colourWords(zahl_)));
+    const WorkedMethodRow &shown = workedMethodRow(method_);
+    widths_->setVisible(shown.readsAtWidth);
+    colour_->setVisible(shown.swatch != nullptr);
+    if (shown.swatch) {
+        const WorkedSwatch swatch = shown.swatch(zahl_);
+        QPalette colours = swatch_->palette();
+        colours.setColor(QPalette::Window, swatch.colour);
+        swatch_->setPalette(colours);
+        colourLabel_->setText(swatch.words);
     }
 }
 
@@ -252,42 +265,7 @@ void TWorkedMethodsView::write(std::int32_t zahl, std::uint8_t base) {
     // Measuring the text shapes it, which costs many times what the rest of a change does.
     // Changes come faster than the screen is drawn while the slider is dragged, so the view is
     // kept on the screen once, on the way to the next paint.
-    if (isVisible()) {
-        scheduleKeepOnScreen();
-    }
-}
-
-void TWorkedMethodsView::setDigitRows(const QList<QWidget *> &rows) {
-    digitRows_.clear();
-    for (QWidget *row : rows) {
-        digitRows_.append(row);
-    }
-}
-
-void TWorkedMethodsView::scheduleKeepOnScreen() {
-    if (!keepPending_) {
-        keepPending_ = true;
-        QMetaObject::invokeMethod(this, &TWorkedMethodsView::keepOnScreen, Qt::QueuedConnection);
-    }
-}
-
-// A longer text makes the view grow to the right and downwards, and the window manager's frame
-// may be larger than the one assumed: the view takes its place again where it reaches past the
-// screen's available area or over the digits.
-void TWorkedMethodsView::keepOnScreen() {
-    keepPending_ = false;
-    if (!isVisible() || !window_) {
-        return;
-    }
-    layout()->activate();
-    const QScreen *at = window_->screen();
-    if (!at) {
-        return;
-    }
-    const QRect frame(pos(), size() + frameMargins());
-    if (!at->availableGeometry().contains(frame) || frame.intersects(digitsBox())) {
-        placeBeside();
-    }
+    keepOnScreenSoon();
 }
 
 void TWorkedMethodsView::rested() {
@@ -302,12 +280,16 @@ void TWorkedMethodsView::fitToText() {
         return;
     }
     resizeToText();
-    scheduleKeepOnScreen();
+    keepOnScreenSoon();
+}
+
+QSize TWorkedMethodsView::contentsSize() {
+    layout()->activate();
+    return minimumSize();
 }
 
 void TWorkedMethodsView::resizeToText() {
-    layout()->activate();
-    const QSize fitted = minimumSize();
+    const QSize fitted = contentsSize();
     remember(fitted);
     resize(fitted);
 }
@@ -323,7 +305,7 @@ void TWorkedMethodsView::remember(const QSize &size) {
 }
 
 void TWorkedMethodsView::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
+    TSideView::resizeEvent(event);
     if (!isVisible()) {
         return;
     }
@@ -335,49 +317,6 @@ void TWorkedMethodsView::resizeEvent(QResizeEvent *event) {
     } else if (!ownSizes_.contains(event->size())) {
         userSized_ = true;
     }
-    scheduleKeepOnScreen();
-}
-
-// The view is placed before the window manager frames it; once it has, it is placed again with
-// the frame it has.
-void TWorkedMethodsView::moveEvent(QMoveEvent *event) {
-    QWidget::moveEvent(event);
-    if (isVisible() && !frameKnown_ && frameGeometry().size() != size()) {
-        frameKnown_ = true;
-        scheduleKeepOnScreen();
-    }
-}
-
-// The view's frame once it has one; before, the main window's, or an assumed one.
-QSize TWorkedMethodsView::frameMargins() const {
-    const QSize own = frameGeometry().size() - size();
-    if (own != QSize(0, 0)) {
-        return own;
-    }
-    if (window_ && !window_->isFullScreen()) {
-        const QSize main = window_->frameGeometry().size() - window_->size();
-        if (main != QSize(0, 0)) {
-            return main;
-        }
-    }
-    return AssumedFrame;
-}
-
-// The digits of the shown rows (or of the row shown), in global coordinates.
-QRect TWorkedMethodsView::digitsBox() const {
-    QRect box;
-    const auto add = [&box](const QWidget *row) {
-        if (row && row->isVisible()) {
-            box |= QRect(row->mapToGlobal(QPoint(0, 0)), row->size());
-        }
-    };
-    for (const QPointer<QWidget> &row : digitRows_) {
-        add(row);
-    }
-    if (digitRows_.isEmpty()) {
-        add(row_);
-    }
-    return box;
 }
 
 void TWorkedMethodsView::announce() { emit announced(describe()); }
@@ -403,73 +342,7 @@ QString TWorkedMethodsView::opening() const {
     return QStringLiteral("%1: %2").arg(title_->text(), end < 0 ? spoken : spoken.left(end));
 }
 
-bool TWorkedMethodsView::hasFocusInside() const {
-    const QWidget *focus = QApplication::focusWidget();
-    return focus && focus->window() == this;
-}
-
-void TWorkedMethodsView::enter() {
-    if (!isVisible()) {
-        return;
-    }
-    if (!hasFocusInside()) {
-        focusBefore_ = QApplication::focusWidget();
-    }
-    setTakesFocus(true);
-    activateWindow();
-    text_->setFocus(Qt::OtherFocusReason);
-}
-
-bool TWorkedMethodsView::leave() {
-    const bool inside = hasFocusInside() || isActiveWindow();
-    setTakesFocus(false);
-    if (!inside || !window_) {
-        return false;
-    }
-    window_->activateWindow();
-    QWidget *back = focusBefore_;
-    if (back && back->window() == window_ && back->isVisible() && back->isEnabled()) {
-        back->setFocus(Qt::OtherFocusReason);
-    } else {
-        window_->setFocus(Qt::OtherFocusReason);
-    }
-    return true;
-}
-
-// The view takes the focus only while the user has taken it there: a window that may not take
-// it cannot be activated.
-void TWorkedMethodsView::setTakesFocus(bool takes) {
-    if (QWindow *handle = windowHandle()) {
-        handle->setFlag(Qt::WindowDoesNotAcceptFocus, !takes);
-    }
-}
-
-// Beside the main window by placeBeside(); the main window moves aside where that needs it and
-// goes back when the view closes. A full screen or maximised main window stays where it is.
-void TWorkedMethodsView::placeBeside() {
-    if (!window_) {
-        return;
-    }
-    const QRect frame = window_->frameGeometry();
-    const QScreen *screen = window_->screen();
-    const QRect free = screen ? screen->availableGeometry() : frame;
-    const bool movable = !(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
-    const BesidePlacement placed =
-        ::placeBeside(free, frame, digitsBox(), size() + frameMargins(), Gap, movable);
-    if (placed.window != frame.topLeft()) {
-        if (!windowMoved_) {
-            windowWasAt_ = window_->pos();
-        }
-        window_->move(placed.window);
-        windowMovedTo_ = placed.window;
-        windowMoved_ = true;
-    }
-    // Moved also where it stands already: a window that was never moved is placed by the
-    // window manager.
-    if (placed.view != pos() || !isVisible()) {
-        move(placed.view);
-    }
-}
+QWidget *TWorkedMethodsView::focusTarget() const { return text_; }
 
 bool TWorkedMethodsView::eventFilter(QObject *watched, QEvent *event) {
     if (watched == row_ && event->type() == QEvent::Hide) {
@@ -478,20 +351,7 @@ bool TWorkedMethodsView::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// Closed while it has the focus: the focus goes back before the view goes, so that the window
-// system never finds the focus in a hidden window.
-void TWorkedMethodsView::setVisible(bool visible) {
-    if (!visible && isVisible()) {
-        leave();
-    }
-    QWidget::setVisible(visible);
-}
-
 void TWorkedMethodsView::hideEvent(QHideEvent *event) {
     announce_.stop(); // nothing left to announce about a closed view
-    if (windowMoved_ && window_ && window_->pos() == windowMovedTo_) {
-        window_->move(windowWasAt_);
-    }
-    windowMoved_ = false;
-    QWidget::hideEvent(event);
+    TSideView::hideEvent(event);
 }

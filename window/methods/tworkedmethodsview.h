@@ -4,6 +4,7 @@
 #pragma once
 
 #include "window/methods/methodtexts.h"
+#include "window/sideview/tsideview.h"
 
 #include <QList>
 #include <QPointer>
@@ -18,30 +19,27 @@ class QButtonGroup;
 class QLabel;
 class QPlainTextEdit;
 
-// One worked method of one number row, in a small window of its own beside the main window,
-// so that it covers none of the rows' digits, and always wholly on the screen's available area.
-// Where the screen has no room on either side, the main window moves aside while the view is
-// open (its controls stay as they are); where even that is not enough (a large zoom, a full
-// screen main window), the view stands over the main window's side left of the digits (see
-// placeBeside). It is never smaller than its text, may be enlarged, and never takes the focus:
-// the control the user works with keeps it.
+// One worked method of one number row, in a side view (TSideView) beside the main window. It
+// is never smaller than its text, may be enlarged, and never takes the focus by itself: the
+// control the user works with keeps it.
 //
 // The owner calls follow() on every change of the number or of the row's base; the text follows
-// at once (the view grows at once with it), and once the number has rested for AnnounceAfter a
-// screen reader hears it and the view shrinks back to its text, unless the user has resized it.
-// Another method shrinks it at once. Opening is heard at once.
+// at once (the view grows at once with it). Once the number has rested for AnnounceAfter, the
+// view shrinks back to its text unless the user has resized it, the steps' description (what a
+// screen reader reads in the steps) follows, and `announced` carries the steps in words; the
+// owner passes on only what a key did (TWorkedSteps announces the opening). Another method
+// shrinks the view at once.
 //
 // The steps stand in a read-only text with a caret, so that a screen reader reads them line by
-// line: enter() takes the focus into it on the user's request, leave() gives it back to the
-// control that had it, and so does closing the view while it has the focus.
-class TWorkedMethodsView : public QWidget {
+// line once enter() took the focus there on the user's request.
+class TWorkedMethodsView : public TSideView {
     Q_OBJECT
 
 public:
     static constexpr std::chrono::milliseconds AnnounceAfter{500};
-    // Smaller than the rows' texts, so that the longest method (binary, 24 steps) stands whole
-    // beside the main window on a screen of 1280 by 800.
-    static constexpr int FontPixels = 16;
+    // Smaller than the rows' texts and large enough to be read at a projector; where the view
+    // would cover digits, its text shrinks (TSideView).
+    static constexpr int FontPixels = 20;
 
     // `window` is the main window it stands beside and belongs to.
     explicit TWorkedMethodsView(QWidget *window);
@@ -51,18 +49,13 @@ public:
     void open(QWidget *row, const QString &caption, WorkedMethod method, std::int32_t zahl,
               std::uint8_t base);
     void follow(std::int32_t zahl, std::uint8_t base);
-    // The window's zoom: the text drawn that much larger; an open view fits its text again.
-    void setScale(qreal factor);
     // The row's caption changed (the base-N row names its base): the title follows.
     void setCaption(const QString &caption);
-    // The main window's number rows, whose digits the view keeps clear of; without them, the
-    // row it shows.
-    void setDigitRows(const QList<QWidget *> &rows);
     // The width at which the signed readings read the bits; the text follows at once.
     void setSignedWidth(WorkedMethodTexts::Width width);
     WorkedMethodTexts::Width signedWidth() const { return width_; }
-    // The width's buttons (8, 16, 24 bits), shown with a signed reading; the colour's swatch and
-    // its words, shown with the readings.
+    // The width's buttons (8, 16, 24 bits), shown with a method that reads the bits at a width;
+    // the colour's swatch and its words, shown with a method whose row has a colour.
     QAbstractButton *widthButton(WorkedMethodTexts::Width width) const;
     QWidget *swatch() const { return swatch_; }
     QLabel *colourLabel() const { return colourLabel_; }
@@ -80,13 +73,6 @@ public:
     // What is heard when the view opens: the title and the first step.
     QString opening() const;
 
-    // Moves the keyboard focus into the steps, activating the view; the control that had it
-    // gets it back from leave() or when the view closes.
-    void enter();
-    // Gives the focus back; false when the view did not have it.
-    bool leave();
-    bool hasFocusInside() const;
-    void setVisible(bool visible) override;
     const QTimer &announcement() const { return announce_; }
 
 signals:
@@ -95,9 +81,12 @@ signals:
     void widthChosen(WorkedMethodTexts::Width width);
 
 protected:
+    void scaleContents(qreal factor) override;
+    void sizeToContents() override;
+    QSize contentsSize() override;
+    QWidget *focusTarget() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -107,17 +96,11 @@ private:
     void announce();
     // The steps in words as the steps' description; returns them.
     QString describe();
-    void placeBeside();
-    void keepOnScreen();
-    void scheduleKeepOnScreen();
     void resizeToText();
     void remember(const QSize &size);
-    QSize frameMargins() const;
-    QRect digitsBox() const;
-
-    void setTakesFocus(bool takes);
     void showReadingControls();
 
+    class RaisedLarger;
     QLabel *title_;
     QWidget *widths_;
     QButtonGroup *widthGroup_;
@@ -125,22 +108,12 @@ private:
     QWidget *swatch_;
     QLabel *colourLabel_;
     QPlainTextEdit *text_;
-    QPointer<QWidget> focusBefore_;
+    RaisedLarger *raised_;
     QPointer<QWidget> row_;
-    QPointer<QWidget> window_;
-    // Where the main window stood before it made room for the view, and where it went; it goes
-    // back when the view closes unless the user has moved it since.
-    QPoint windowWasAt_;
-    QPoint windowMovedTo_;
-    bool windowMoved_ = false;
-    bool keepPending_ = false;
-    // The window manager's frame came after the view was placed with an assumed one.
-    bool frameKnown_ = false;
     // The sizes the view gave itself since it opened: a window manager confirms each of them,
     // also late; any other size is the user's, and the view then keeps it.
     QList<QSize> ownSizes_;
     bool userSized_ = false;
-    QList<QPointer<QWidget>> digitRows_;
     QTimer announce_;
     WorkedMethod method_ = WorkedMethod::Division;
     QString caption_;

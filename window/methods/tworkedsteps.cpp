@@ -4,6 +4,7 @@
 #include "window/methods/tworkedsteps.h"
 
 #include "controls/tlabel.h"
+#include "engine/number_texts.h"
 #include "window/methods/tplacevaluetip.h"
 #include "window/methods/tworkedmethodsview.h"
 
@@ -29,7 +30,7 @@ void TWorkedSteps::addTo(QMenu *menu, TLabel *row) {
     menu->addSeparator();
     QMenu *methods = menu->addMenu(tr("Rechenweg"));
     const std::uint8_t base = rows_.baseOf(row, state_.Basis);
-    for (const WorkedMethod method : AllWorkedMethods) {
+    for (const WorkedMethod method : offeredWorkedMethods()) {
         if (!WorkedMethodTexts::applies(method, base)) {
             continue;
         }
@@ -94,11 +95,14 @@ void TWorkedSteps::nextMethod() {
         return;
     }
     const std::uint8_t base = rows_.baseOf(row, state_.Basis);
-    auto at = std::find(AllWorkedMethods.begin(), AllWorkedMethods.end(), view_->method());
+    // The round of the offered methods, from the one shown (from the first where the one shown
+    // is not offered).
+    const QList<WorkedMethod> &methods = offeredWorkedMethods();
+    qsizetype at = methods.indexOf(view_->method());
     do {
-        at = std::next(at) == AllWorkedMethods.end() ? AllWorkedMethods.begin() : std::next(at);
-    } while (!WorkedMethodTexts::applies(*at, base));
-    showByKey(row, *at);
+        at = (at + 1) % methods.size();
+    } while (!WorkedMethodTexts::applies(methods[at], base));
+    showByKey(row, methods[at]);
 }
 
 void TWorkedSteps::nextPlaceValuesRow() {
@@ -242,23 +246,14 @@ void TWorkedSteps::markWidth() {
         binary->setWidthMarks(-1, 0);
         return;
     }
-    // The bits stand from the right, between group marks and a trailing blank.
-    const QString text = binary->text();
+    // The binary row shows BinText: the sign bit and the bits above it stand where it writes
+    // them.
     const int bits = reading ? engine::BitCount(width_) : patternBits_;
-    int sign = -1;
     quint64 outside = 0;
-    int place = 0;
-    for (qsizetype index = std::min<qsizetype>(text.size(), 64); index-- > 0;) {
-        if (text[index] != u'0' && text[index] != u'1') {
-            continue;
-        }
-        if (place == bits - 1) {
-            sign = static_cast<int>(index);
-        } else if (place >= bits) {
-            outside |= quint64{1} << index;
-        }
-        ++place;
+    for (int k = bits; k < 24; ++k) {
+        outside |= quint64{1} << engine::BinTextIndex(k);
     }
+    const int sign = engine::BinTextIndex(bits - 1);
     binary->setWidthMarks(sign, outside);
 }
 

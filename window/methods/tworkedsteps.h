@@ -18,7 +18,7 @@ class TLabel;
 class TWorkedMethodsView;
 
 // How a row's digits make its number: each row's tooltip shows its place values, and the worked
-// methods of a row (place values, division with remainders, Horner scheme, grouping) stand in a
+// methods of a row (the table of methodtexts.h: those that apply to the row's base) stand in a
 // window of their own beside the main window, opened from the row's menu or by key and
 // following the number and the base while open. The view is made when it is first opened.
 class TWorkedSteps : public QObject {
