@@ -17,6 +17,7 @@ packages=(
     qt6-translations-l10n          # Qt's own translations of its standard texts
     fonts-liberation2              # a sans with the metrics the window's layout is drawn for
     libgtest-dev libbenchmark-dev  # engine tests and benchmarks
+    libicu-dev                     # ICU, the independent reader the engine's UTF-8 is tested against
     xvfb xdotool                   # the virtual X displays of the end-to-end tests (Xvfb -displayfd)
     imagemagick                    # the end-to-end tests' screenshots and pixel reads (import, convert)
     openbox x11-utils              # a window manager that frames windows; xwininfo and xprop
