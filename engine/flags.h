@@ -67,8 +67,10 @@ struct ArithmeticFlags {
     std::int32_t result = 0; // the result's W bits
     // Addition and subtraction: bit i is the carry (borrow) into column i, bit W the one out of
     // the top column. By the two's complement they are the carries of the one pass
-    // A + inverted B + 1 (bit 0 is that 1), which the flags read; the written columns add the
-    // complement already formed and differ from it only for B = 0 and B = 100…0.
+    // A + inverted B + 1 (bit 0 is that 1), as a processor adds; the written columns form the
+    // complement first, and their carries differ where B ends in zeros (the one added carries
+    // through them there). V read off those columns would differ only for B = 100…0, whose
+    // complement is itself.
     std::uint32_t carries = 0;
     std::uint8_t topColumn = 7; // W − 1: the column where V is decided
     std::uint8_t carryIntoTop = 0;

@@ -105,7 +105,7 @@ LongDivision DivideColumns(std::int32_t a, std::int32_t b, std::uint8_t base) no
     std::int32_t remainder = 0;
     bool started = false;
     for (std::uint8_t i = 0; i < d.count; ++i) {
-        DivisionStep &s = d.steps[i];
+        LongDivisionStep &s = d.steps[i];
         s.place = static_cast<std::uint8_t>(d.count - 1 - i);
         s.broughtDown = digitsA[s.place];
         s.current = remainder * d.base + s.broughtDown;

@@ -69,7 +69,7 @@ LongMultiplication MultiplyColumns(std::int32_t a, std::int32_t b, std::uint8_t 
 
 // One step of a long division: the digit of A brought down (place counts from A's units), the
 // number then in hand, how many times B goes into it, that product and what remains.
-struct DivisionStep {
+struct LongDivisionStep {
     std::uint8_t place = 0;
     std::uint8_t broughtDown = 0;
     std::int32_t current = 0; // previous remainder · base + broughtDown
@@ -90,7 +90,7 @@ struct LongDivision {
     std::int32_t b = 0;
     DivisionOutcome outcome = DivisionOutcome::Done;
     std::uint8_t count = 0;
-    std::array<DivisionStep, MaxNumberDigits> steps{};
+    std::array<LongDivisionStep, MaxNumberDigits> steps{};
     std::uint8_t first = 0;
     std::int32_t quotient = 0;
     std::int32_t remainder = 0;
