@@ -12,7 +12,8 @@
 //      the two's complement, where the borrow is 1 − the carry the W bits drop). AND, OR, XOR
 //      and NOT clear it (NOT counts as XOR with all ones: x86's NOT sets no flag, the XOR that
 //      computes the same does). A shift by k places: the last bit pushed out; by 0 places none
-//      goes out, and C is 0.
+//      goes out, and C is 0 (x86 keeps the flags as they were); by W places, bit 0 or bit W − 1
+//      (x86 leaves C undefined from W places on).
 //   V  addition and subtraction: the carry into the top column XOR the carry out of it. Bit
 //      operations clear it. A shift by one place: left, the result's top bit XOR C; right, A's
 //      top bit. By other counts x86 leaves V undefined; here it is 0.
