@@ -63,7 +63,7 @@ constexpr double TaskGap = 5.0;
 constexpr double LineGap = 1.5;
 // Room for working under a conversion's boxes, the side of written arithmetic's squares, and
 // the foot of each page with the sheet's name, seed and page.
-constexpr double WorkRoom = 18.0;
+constexpr double WorkRoom = 14.0;
 constexpr double SquareSide = 6.0;
 constexpr double FootRoom = 9.0;
 constexpr double KeyNumberWidth = 20.0;
