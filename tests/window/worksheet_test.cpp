@@ -81,6 +81,38 @@ QList<Page> wordsOf(const QString &pdf) {
     return pages;
 }
 
+// The solution table's rows as pdftotext -layout sets them, after the solution sheet's title:
+// the task's number, then its answer, or group A's and group B's, joined by a space.
+QStringList keyOf(const QString &pdf) {
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf,
+                                                           QStringLiteral("-")});
+    static const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\s{2,}(\\S+)(?:\\s{2,}(\\S+))?\\s*$"));
+    QStringList key;
+    bool inKey = false;
+    for (const QString &line : text.split(u'\n')) {
+        if (line.contains(QStringLiteral("Lösungsblatt"))) {
+            inKey = true;
+            continue;
+        }
+        const QRegularExpressionMatch match = row.match(line);
+        // The worked solutions follow the table, under their groups' headings.
+        static const QRegularExpression worked(QStringLiteral("Aufgabe \\d+:|^\\s*Gruppe A\\s*$"));
+        if (inKey && worked.match(line).hasMatch()) {
+            break;
+        }
+        if (!inKey || !match.hasMatch()) {
+            continue;
+        }
+        if (match.captured(1).toInt() != key.size() + 1) {
+            return {}; // a row out of order: no table
+        }
+        key << (match.captured(3).isEmpty()
+                    ? match.captured(2)
+                    : match.captured(2) + u' ' + match.captured(3));
+    }
+    return key;
+}
+
 WorksheetSettings settingsOf(quint64 seed, int level, engine::BaseSet bases, QList<TaskKind> kinds,
                              int tasks, bool methods) {
     WorksheetSettings settings;
@@ -192,22 +224,30 @@ private Q_SLOTS:
                 solutions << line.trimmed().mid(8);
             }
         }
-        // Each task on the sheet, then again on the solution sheet.
-        QCOMPARE(taskLines.size(), 2 * tasks);
-        QCOMPARE(solutions.size(), tasks);
+        // Each task on the sheet, and with the methods again on the solution sheet, worked.
+        QCOMPARE(taskLines.size(), methods ? 2 * tasks : tasks);
+        QCOMPARE(solutions.size(), methods ? tasks : 0);
+        const QStringList key = keyOf(pdf);
+        QCOMPARE(key.size(), tasks);
         for (int i = 0; i < tasks; ++i) {
             const engine::Task &task = expected[std::size_t(i)];
             QVERIFY(kinds.isEmpty() || kinds.contains(task.kind));
             QVERIFY(task.basis == 0 || (bases & engine::OnlyBase(task.basis)));
-            const QString worded = PracticeTexts::task(task, i + 1, PracticeTexts::Form::Shown);
+            const QString worded = WorksheetTexts::task(task, i + 1);
             QCOMPARE(taskLines[i], worded);
-            QCOMPARE(taskLines[tasks + i], worded);
-            const QByteArray answer = solutions[i].toLatin1();
+            if (methods) {
+                QCOMPARE(taskLines[tasks + i], worded);
+                QCOMPARE(solutions[i], key[i]);
+            }
+            // The table's answer is the engine's, as the checker takes it: grouped binary and
+            // the minus sign are read as typed.
+            const QByteArray answer = key[i].toUtf8();
             const engine::AnswerJudgement judged =
                 engine::JudgeAnswer(std::string_view(answer.constData(), answer.size()), task);
             QVERIFY2(judged.verdict == engine::AnswerVerdict::Right,
-                     qPrintable(worded + QStringLiteral(" → ") + solutions[i]));
-            QCOMPARE(solutions[i], latin1(engine::Solution(task)));
+                     qPrintable(worded + QStringLiteral(" → ") + key[i]));
+            QCOMPARE(QString(key[i]).remove(u'\'').replace(QChar(0x2212), u'-'),
+                     latin1(engine::Solution(task)));
         }
         QCOMPARE(text.contains(QStringLiteral("Die Reste von unten nach oben gelesen")) ||
                      text.contains(QStringLiteral("Ziffern von links")) ||

@@ -477,8 +477,8 @@ private Q_SLOTS:
         const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
         QVERIFY(dialog->saveTo(whole));
         const QStringList sheet = pageTexts(whole);
-        QCOMPARE(sheet.size(), 4); // the tasks on two pages, the solutions on two
-        QVERIFY(sheet[2].contains(english() ? QStringLiteral("Solution sheet")
+        QCOMPARE(sheet.size(), 4); // the tasks on three pages, the table of solutions on one
+        QVERIFY(sheet[3].contains(english() ? QStringLiteral("Solution sheet")
                                             : QStringLiteral("Lösungsblatt")));
 
         const QString path = dir.filePath(QStringLiteral("klasse 7b.pdf"));
