@@ -262,10 +262,16 @@ public:
             for (int c = 1; c <= columns; ++c) {
                 painter_.drawRect(QRectF(left + c * side, y_ + 3 * side, side, side));
             }
-            painter_.setFont(sheetFont(8));
-            painter_.setPen(SquareInk.darker(160));
-            painter_.drawText(QRectF(left + (columns + 1.5) * side, y_, width_, side),
-                              Qt::AlignLeft | Qt::AlignVCenter, WorksheetTexts::carries());
+            // The carries' row is named beside it where the squares leave room.
+            const QFont small = sheetFont(8);
+            const QString carries = WorksheetTexts::carries();
+            const double at = left + (columns + 1.5) * side;
+            if (at + QFontMetricsF(small, &device_).horizontalAdvance(carries) < width_) {
+                painter_.setFont(small);
+                painter_.setPen(SquareInk.darker(160));
+                painter_.drawText(QRectF(at, y_, width_ - at, side),
+                                  Qt::AlignLeft | Qt::AlignVCenter, carries);
+            }
         }
         y_ += 5 * side;
         rule();
@@ -487,9 +493,9 @@ std::uint64_t groupSeed(std::uint64_t seed, std::size_t index, int attempt) {
     return z ^ (z >> 31);
 }
 
-// Tries for a B task other than A's and B's before it; a kind with very few tasks at its
-// level may have to repeat one.
-constexpr int GroupTries = 64;
+// Tries for a B task in A's system and other than A's and B's before it; a kind with very few
+// tasks at its level may have to repeat one.
+constexpr int GroupTries = 256;
 
 } // namespace
 
@@ -507,21 +513,29 @@ std::vector<engine::Task> worksheetTasks(const WorksheetSettings &settings, Shee
         one.kinds = engine::KindBit(tasks[i].kind);
         one.bases = tasks[i].basis != 0 ? engine::OnlyBase(tasks[i].basis) : settings.bases;
         one.count = 1;
-        engine::Task chosen = tasks[i];
+        // Written arithmetic's kinds span several systems: B's task is in A's.
+        const auto alike = [&a = tasks[i]](const engine::Task &t) {
+            return t.from == a.from && t.to == a.to && t.basis == a.basis && t.width == a.width;
+        };
+        std::optional<engine::Task> chosen;
         for (int attempt = 0; attempt < GroupTries; ++attempt) {
             one.seed = groupSeed(settings.seed, i, attempt);
             const std::vector<engine::Task> drawn = engine::DrawTaskSet(one);
-            if (drawn.empty()) {
-                break;
+            if (drawn.empty() || !alike(drawn.front())) {
+                continue;
             }
-            chosen = drawn.front();
-            const auto same = [&chosen](const engine::Task &t) { return sameTask(t, chosen); };
-            if (std::none_of(tasks.begin(), tasks.end(), same) &&
-                std::none_of(other.begin(), other.end(), same)) {
+            const engine::Task &t = drawn.front();
+            const auto same = [&t](const engine::Task &u) { return sameTask(u, t); };
+            const bool fresh = std::none_of(tasks.begin(), tasks.end(), same) &&
+                               std::none_of(other.begin(), other.end(), same);
+            if (fresh || !chosen) {
+                chosen = t;
+            }
+            if (fresh) {
                 break;
             }
         }
-        other.push_back(chosen);
+        other.push_back(chosen.value_or(tasks[i]));
     }
     return other;
 }
