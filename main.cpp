@@ -79,6 +79,8 @@ int writeWorksheet(int argc, char *argv[], const StartOptions &options) {
         options.basis ? engine::OnlyBase(static_cast<unsigned>(*options.basis)) : engine::AllBases;
     settings.tasks = options.tasks.value_or(settings.tasks);
     settings.solutions = options.solutions;
+    settings.solutionsOnly = options.solutionsOnly;
+    settings.groups = options.groups;
     settings.methods = options.methods;
     QString reason;
     const WriteResult result =

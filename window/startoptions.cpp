@@ -36,8 +36,8 @@ QString helpText() {
         QStringLiteral("\n") +
         say(QT_TRANSLATE_NOOP("StartOptions",
                               "       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] "
-                              "[--basis B] [--aufgaben N] [--loesungen [--rechenwege]] "
-                              "[--ueberschreiben]")) +
+                              "[--basis B] [--aufgaben N] [--loesungen | --nur-loesungen "
+                              "[--rechenwege]] [--gruppen] [--ueberschreiben]")) +
         QStringLiteral("\n\n") +
         say(QT_TRANSLATE_NOOP(
             "StartOptions", "Zeigt eine Zahl von 0 bis 16'777'215 zugleich zur Basis N (3 bis 9), "
@@ -87,6 +87,15 @@ QString helpText() {
                            "<N> Aufgaben auf dem Arbeitsblatt, 1 bis 60 (sonst 12).")},
         {QT_TRANSLATE_NOOP("StartOptions", "--loesungen, --solutions"),
          QT_TRANSLATE_NOOP("StartOptions", "Ein Lösungsblatt anhängen.")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--nur-loesungen, --solutions-only"),
+         QT_TRANSLATE_NOOP("StartOptions",
+                           "Nur das Lösungsblatt schreiben, ohne die Seiten der Aufgaben (ohne "
+                           "--loesungen und --nur-loesungen nur die Aufgaben).")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--gruppen, --groups"),
+         QT_TRANSLATE_NOOP("StartOptions",
+                           "Zwei Gruppen, A und B: andere Aufgaben derselben Arten, Basen und "
+                           "Stufe, die Gruppe B aus einem vom Startwert abgeleiteten; ein "
+                           "Lösungsblatt für beide.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--rechenwege, --methods"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "Auf dem Lösungsblatt den Rechenweg jeder Aufgabe zeigen.")},
@@ -157,12 +166,16 @@ StartOptions readStartOptions(const QStringList &arguments) {
                                    QStringLiteral("N"));
     const QCommandLineOption solutions(
         QStringList{QStringLiteral("loesungen"), QStringLiteral("solutions")});
+    const QCommandLineOption solutionsOnly(
+        QStringList{QStringLiteral("nur-loesungen"), QStringLiteral("solutions-only")});
+    const QCommandLineOption groups(
+        QStringList{QStringLiteral("gruppen"), QStringLiteral("groups")});
     const QCommandLineOption methods(
         QStringList{QStringLiteral("rechenwege"), QStringLiteral("methods")});
     const QCommandLineOption overwrite(
         QStringList{QStringLiteral("ueberschreiben"), QStringLiteral("overwrite")});
     parser.addOptions({help, version, zahl, basis, zoom, practice, written, level, seed, worksheet,
-                       tasks, solutions, methods, overwrite});
+                       tasks, solutions, solutionsOnly, groups, methods, overwrite});
     for (const char *name : QtOptionsWithValue) {
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
@@ -298,11 +311,17 @@ StartOptions readStartOptions(const QStringList &arguments) {
                                             "--aufgaben, --loesungen, --rechenwege und "
                                             "--ueberschreiben gelten nur mit --arbeitsblatt.")));
     }
-    if (parser.isSet(methods) && !parser.isSet(solutions)) {
+    if ((parser.isSet(solutionsOnly) || parser.isSet(groups)) && !sheet) {
+        return failed(say(QT_TRANSLATE_NOOP(
+            "StartOptions", "--nur-loesungen und --gruppen gelten nur mit --arbeitsblatt.")));
+    }
+    if (parser.isSet(methods) && !parser.isSet(solutions) && !parser.isSet(solutionsOnly)) {
         return failed(
             say(QT_TRANSLATE_NOOP("StartOptions", "--rechenwege gilt nur mit --loesungen.")));
     }
     options.solutions = parser.isSet(solutions);
+    options.solutionsOnly = parser.isSet(solutionsOnly);
+    options.groups = parser.isSet(groups);
     options.methods = parser.isSet(methods);
     options.overwrite = parser.isSet(overwrite);
     if (parser.isSet(tasks)) {

@@ -14,8 +14,10 @@
 // [--stufe S] [--seed Z]]`, with --number, --base, --practice, --written and --level as English
 // aliases, -h/--help and -v/--version; or `velmiro --arbeitsblatt FILE.pdf [--stufe S] [--seed Z]
 // [--basis B]
-// [--aufgaben N] [--loesungen [--rechenwege]] [--ueberschreiben]` (--worksheet, --tasks,
-// --solutions, --methods, --overwrite), which writes a worksheet without a window. N is read by the
+// [--aufgaben N] [--loesungen | --nur-loesungen [--rechenwege]] [--gruppen] [--ueberschreiben]`
+// (--worksheet, --tasks, --solutions, --solutions-only, --groups, --methods, --overwrite), which
+// writes a worksheet without a window: the tasks, with --loesungen the solution sheet after them,
+// with --nur-loesungen the solution sheet alone. N is read by the
 // same parser as a pasted number, B is 3 .. 9, F a zoom factor from ZoomRange (a decimal point or
 // comma, "1.5" or "1,5"). Qt's own options (-platform, -style, -display ...) are left to Qt.
 // Reading the command line needs no display, so help, version and errors come without a window.
@@ -34,6 +36,8 @@ struct StartOptions {
     QString worksheet;           // the PDF to write instead of opening the window
     std::optional<int> tasks;    // the worksheet's number of tasks
     bool solutions = false;
+    bool solutionsOnly = false;
+    bool groups = false;
     bool methods = false;
     bool overwrite = false;
     QString text; // the help, the version or the error, for the terminal

@@ -1074,10 +1074,6 @@
         <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4,095, 65,535 or 16,777,215; 6 and 7: two&apos;s complement in 8 and 16 bits (default 1).</translation>
     </message>
     <message>
-        <source>       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] [--basis B] [--aufgaben N] [--loesungen [--rechenwege]] [--ueberschreiben]</source>
-        <translation>       velmiro --worksheet FILE.pdf [--level S] [--seed Z] [--base B] [--tasks N] [--solutions [--methods]] [--overwrite]</translation>
-    </message>
-    <message>
         <source>--arbeitsblatt DATEI, --worksheet DATEI</source>
         <translation>--worksheet FILE, --arbeitsblatt FILE</translation>
     </message>
@@ -1212,6 +1208,30 @@
     <message>
         <source>Eine vorhandene gewöhnliche Datei ersetzen, auch wenn sie kein PDF von Velmiro ist oder seither verändert wurde; einen Ordner, ein Gerät oder einen Verweis nie.</source>
         <translation>Replace an existing regular file even if it is not a PDF written by Velmiro or has been changed since; never a folder, a device or a link.</translation>
+    </message>
+    <message>
+        <source>       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] [--basis B] [--aufgaben N] [--loesungen | --nur-loesungen [--rechenwege]] [--gruppen] [--ueberschreiben]</source>
+        <translation>       velmiro --worksheet FILE.pdf [--level S] [--seed Z] [--base B] [--tasks N] [--solutions | --solutions-only [--methods]] [--groups] [--overwrite]</translation>
+    </message>
+    <message>
+        <source>--nur-loesungen, --solutions-only</source>
+        <translation>--solutions-only, --nur-loesungen</translation>
+    </message>
+    <message>
+        <source>Nur das Lösungsblatt schreiben, ohne die Seiten der Aufgaben (ohne --loesungen und --nur-loesungen nur die Aufgaben).</source>
+        <translation>Write the solution sheet alone, without the pages of tasks (without --solutions and --solutions-only, the tasks alone).</translation>
+    </message>
+    <message>
+        <source>--gruppen, --groups</source>
+        <translation>--groups, --gruppen</translation>
+    </message>
+    <message>
+        <source>Zwei Gruppen, A und B: andere Aufgaben derselben Arten, Basen und Stufe, die Gruppe B aus einem vom Startwert abgeleiteten; ein Lösungsblatt für beide.</source>
+        <translation>Two groups, A and B: different tasks of the same kinds, bases and level, group B drawn from a seed derived from the given one; one solution sheet for both.</translation>
+    </message>
+    <message>
+        <source>--nur-loesungen und --gruppen gelten nur mit --arbeitsblatt.</source>
+        <translation>--solutions-only and --groups apply only with --worksheet.</translation>
     </message>
 </context>
 <context>
@@ -1604,6 +1624,14 @@
         <source>Nicht gedruckt: Die gewählten Seiten gibt es nicht; das Blatt endet mit Seite %1.</source>
         <translation>Not printed: the pages chosen do not exist; the sheet ends with page %1.</translation>
     </message>
+    <message>
+        <source>N&amp;ur das Lösungsblatt, ohne die Aufgaben</source>
+        <translation>&amp;Only the solution sheet, without the tasks</translation>
+    </message>
+    <message>
+        <source>Zwei &amp;Gruppen, A und B, mit einem Lösungsblatt</source>
+        <translation>Two &amp;groups, A and B, with one solution sheet</translation>
+    </message>
 </context>
 <context>
     <name>TWorksheets</name>
@@ -1932,6 +1960,18 @@
         <source>minus %1</source>
         <translation>minus %1</translation>
     </message>
+    <message>
+        <source>Probe: %1 fortlaufend durch %2 geteilt gibt dieselben Zahlen,</source>
+        <translation>Check: dividing %1 by %2 again and again gives the same numbers,</translation>
+    </message>
+    <message>
+        <source>von unten nach oben.</source>
+        <translation>read from bottom to top.</translation>
+    </message>
+    <message>
+        <source>Ohne Vorzeichen gelesen: %1, mehr als %2, der größte Wert mit Vorzeichen in %3 Bit</source>
+        <translation>Read without a sign: %1, more than %2, the largest signed value in %3 bits</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetTexts</name>
@@ -2070,6 +2110,58 @@
     <message>
         <source>Das Blatt hat auf diesem Papier keine solche Seite.</source>
         <translation>The sheet has no such page on this paper.</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Stufe %1 (%2) · Basis %3 · Startwert %4 · %5</source>
+        <translation>Level %1 (%2) · base %3 · seed %4 · %5</translation>
+    </message>
+    <message>
+        <source>binär</source>
+        <translation>in binary</translation>
+    </message>
+    <message>
+        <source>hexadezimal</source>
+        <translation>in hexadecimal</translation>
+    </message>
+    <message>
+        <source>zur Basis %1</source>
+        <translation>in base %1</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2, %3</source>
+        <translation>Task %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Gruppe A</source>
+        <translation>Group A</translation>
+    </message>
+    <message>
+        <source>Gruppe B</source>
+        <translation>Group B</translation>
+    </message>
+    <message>
+        <source>%1 · Startwert %2</source>
+        <translation>%1 · seed %2</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Lösung</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>← Überträge</source>
+        <translation>← carries</translation>
     </message>
 </context>
 </TS>

@@ -136,20 +136,22 @@ fi
 failed=0
 pages=$(pdfinfo "$printed" | sed -n 's/^Pages:[[:space:]]*//p')
 text=$(pdftotext "$printed" -)
-# Pages 1 and 2 of four hold the pupil's line once and the tasks 1 to 20; the solution sheet
-# stands on pages 3 and 4.
+# Pages 1 and 2 of four hold the pupil's line once and the first tasks, each page its number;
+# the last tasks stand on page 3, the solution sheet on page 4.
 pupil=$(grep -c -E '^(Name|Name:)' <<<"$text")
-last_task=$(grep -c -E '^(Aufgabe|Task) 20:' <<<"$text")
+first_task=$(grep -c -E '^(Aufgabe|Task) 1:' <<<"$text")
+numbered=$(grep -c -E '^(Seite [12] von 4|Page [12] of 4)$' <<<"$text")
 if [ "$pages" != 6 ]; then
     echo "FAIL: the printer got $pages pages, not 6 (pages 1 to 2, three times)"
     failed=1
 fi
-if [ "$pupil" != 3 ] || [ "$last_task" != 3 ]; then
-    echo "FAIL: the pupil's line stands $pupil times and task 20 $last_task times, not 3 and 3"
+if [ "$pupil" != 3 ] || [ "$first_task" != 3 ] || [ "$numbered" != 6 ]; then
+    echo "FAIL: the pupil's line stands $pupil times, task 1 $first_task times and the pages'" \
+        "numbers $numbered times, not 3, 3 and 6"
     failed=1
 fi
-if grep -q -E 'Lösungsblatt|Solution sheet' <<<"$text"; then
-    echo "FAIL: the solution sheet was printed"
+if grep -q -E 'Lösungsblatt|Solution sheet|Aufgabe 20:|Task 20:|Seite 3 von|Page 3 of' <<<"$text"; then
+    echo "FAIL: a page after page 2 was printed"
     failed=1
 fi
 [ "$failed" -eq 0 ] && echo "ok: $queue printed $pages pages: pages 1 to 2 of the sheet, three times"

@@ -163,7 +163,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("says");  // empty: the line is taken
         QTest::addColumn<QString>("sheet"); // the file, where taken
         QTest::addColumn<int>("tasks");     // -1: not given
-        QTest::addColumn<int>("flags");     // 1 solutions, 2 methods, 4 overwrite
+        // 1 solutions, 2 methods, 4 overwrite, 8 solutions only, 16 groups
+        QTest::addColumn<int>("flags");
         const auto row = [](const char *name, QStringList arguments, const char *says,
                             const char *sheet = "", int tasks = -1, int flags = 0) {
             arguments.prepend(QStringLiteral("velmiro"));
@@ -181,6 +182,17 @@ private Q_SLOTS:
         row("no tasks", {"--arbeitsblatt", "a.pdf", "--aufgaben", "0"},
             "--aufgaben 0: Die Zahl der Aufgaben muss 1 bis 60 sein.");
         row("too many tasks", {"--arbeitsblatt", "a.pdf", "--aufgaben", "61"}, "1 bis 60");
+        // The tasks alone unless asked otherwise; the solution sheet after them, or alone.
+        row("solutions alone", {"--arbeitsblatt", "a.pdf", "--nur-loesungen", "--rechenwege"}, "",
+            "a.pdf", -1, 10);
+        row("groups", {"--worksheet", "a.pdf", "--groups", "--solutions-only"}, "", "a.pdf", -1,
+            24);
+        row("groups with the solutions", {"--arbeitsblatt", "a.pdf", "--gruppen", "--loesungen"},
+            "", "a.pdf", -1, 17);
+        row("solutions alone without a sheet", {"--nur-loesungen"},
+            "--nur-loesungen und --gruppen gelten nur mit --arbeitsblatt.");
+        row("groups without a sheet", {"--ueben", "--groups"},
+            "--nur-loesungen und --gruppen gelten nur mit --arbeitsblatt.");
         row("tasks in words", {"--arbeitsblatt", "a.pdf", "--aufgaben", "zehn"}, "1 bis 60");
         row("a huge count", {"--arbeitsblatt", "a.pdf", "--aufgaben", "4294967308"}, "1 bis 60");
         row("empty file name", {"--arbeitsblatt", ""}, "Der Name der Datei fehlt.");
@@ -224,6 +236,8 @@ private Q_SLOTS:
         QCOMPARE(options.solutions, bool(flags & 1));
         QCOMPARE(options.methods, bool(flags & 2));
         QCOMPARE(options.overwrite, bool(flags & 4));
+        QCOMPARE(options.solutionsOnly, bool(flags & 8));
+        QCOMPARE(options.groups, bool(flags & 16));
         QVERIFY(!options.practice);
     }
 

@@ -11,17 +11,20 @@
 #include "engine/practice.h"
 #include "engine/task_set.h"
 #include "window/latin1.h"
+#include "window/methods/methodtexts.h"
 #include "window/practice/practicetexts.h"
 #include "window/worksheet/worksheet.h"
 
 #include <QImage>
 #include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 using engine::TaskKind;
 
@@ -79,6 +82,38 @@ QList<Page> wordsOf(const QString &pdf) {
         pages.append(read);
     }
     return pages;
+}
+
+// The solution table's rows as pdftotext -layout sets them, after the solution sheet's title:
+// the task's number, then its answer, or group A's and group B's, joined by a space.
+QStringList keyOf(const QString &pdf) {
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    static const QRegularExpression row(
+        QStringLiteral("^\\s*(\\d+)\\s{2,}(\\S+)(?:\\s{2,}(\\S+))?\\s*$"));
+    QStringList key;
+    bool inKey = false;
+    for (const QString &line : text.split(u'\n')) {
+        if (line.contains(QStringLiteral("Lösungsblatt"))) {
+            inKey = true;
+            continue;
+        }
+        const QRegularExpressionMatch match = row.match(line);
+        // The worked solutions follow the table, under their groups' headings.
+        static const QRegularExpression worked(QStringLiteral("Aufgabe \\d+:|^\\s*Gruppe A\\s*$"));
+        if (inKey && worked.match(line).hasMatch()) {
+            break;
+        }
+        if (!inKey || !match.hasMatch()) {
+            continue;
+        }
+        if (match.captured(1).toInt() != key.size() + 1) {
+            return {}; // a row out of order: no table
+        }
+        key << (match.captured(3).isEmpty() ? match.captured(2)
+                                            : match.captured(2) + u' ' + match.captured(3));
+    }
+    return key;
 }
 
 WorksheetSettings settingsOf(quint64 seed, int level, engine::BaseSet bases, QList<TaskKind> kinds,
@@ -192,22 +227,30 @@ private Q_SLOTS:
                 solutions << line.trimmed().mid(8);
             }
         }
-        // Each task on the sheet, then again on the solution sheet.
-        QCOMPARE(taskLines.size(), 2 * tasks);
-        QCOMPARE(solutions.size(), tasks);
+        // Each task on the sheet, and with the methods again on the solution sheet, worked.
+        QCOMPARE(taskLines.size(), methods ? 2 * tasks : tasks);
+        QCOMPARE(solutions.size(), methods ? tasks : 0);
+        const QStringList key = keyOf(pdf);
+        QCOMPARE(key.size(), tasks);
         for (int i = 0; i < tasks; ++i) {
             const engine::Task &task = expected[std::size_t(i)];
             QVERIFY(kinds.isEmpty() || kinds.contains(task.kind));
             QVERIFY(task.basis == 0 || (bases & engine::OnlyBase(task.basis)));
-            const QString worded = PracticeTexts::task(task, i + 1, PracticeTexts::Form::Shown);
+            const QString worded = WorksheetTexts::task(task, i + 1);
             QCOMPARE(taskLines[i], worded);
-            QCOMPARE(taskLines[tasks + i], worded);
-            const QByteArray answer = solutions[i].toLatin1();
+            if (methods) {
+                QCOMPARE(taskLines[tasks + i], worded);
+                QCOMPARE(solutions[i], key[i]);
+            }
+            // The table's answer is the engine's, as the checker takes it: grouped binary and
+            // the minus sign are read as typed.
+            const QByteArray answer = key[i].toUtf8();
             const engine::AnswerJudgement judged =
                 engine::JudgeAnswer(std::string_view(answer.constData(), answer.size()), task);
             QVERIFY2(judged.verdict == engine::AnswerVerdict::Right,
-                     qPrintable(worded + QStringLiteral(" → ") + solutions[i]));
-            QCOMPARE(solutions[i], latin1(engine::Solution(task)));
+                     qPrintable(worded + QStringLiteral(" → ") + key[i]));
+            QCOMPARE(QString(key[i]).remove(u'\'').replace(QChar(0x2212), u'-'),
+                     latin1(engine::Solution(task)));
         }
         QCOMPARE(text.contains(QStringLiteral("Die Reste von unten nach oben gelesen")) ||
                      text.contains(QStringLiteral("Ziffern von links")) ||
@@ -301,6 +344,10 @@ private Q_SLOTS:
                 << QList<TaskKind>{TaskKind::DecimalToBinary, TaskKind::HexadecimalToBinary} << 40;
             QTest::newRow(paper + ", level 2, every kind")
                 << locale << quint64(2) << 2 << QList<TaskKind>{} << 25;
+            // Written arithmetic's squares and digits: the boxes of its result touch no digit.
+            QTest::newRow(paper + ", level 5, written arithmetic")
+                << locale << quint64(9) << 5
+                << QList<TaskKind>{TaskKind::ColumnAddition, TaskKind::ColumnSubtraction} << 12;
         }
     }
     void renderedPages() {
@@ -369,6 +416,188 @@ private Q_SLOTS:
         // The boxes are there to be checked: on the task pages, not on the solution pages.
         QVERIFY(boxedPages >= 1);
         QVERIFY(boxedPages < pages.size());
+    }
+
+    // The boxes do not give an answer's length away: every task that asks the same system (and
+    // base) at a level has as many, at least one more than its answer's digits, across sheets
+    // of every level and kind.
+    void boxesAlikeForAnAskedSystem() {
+        int rows = 0;
+        int lengthPlusOne = 0;
+        for (int level = engine::MinLevel; level <= engine::MaxSignedLevel; ++level) {
+            for (const QList<TaskKind> &kinds :
+                 {QList<TaskKind>{},
+                  QList<TaskKind>{TaskKind::ColumnAddition, TaskKind::ColumnSubtraction,
+                                  TaskKind::DecimalToBinary, TaskKind::HexadecimalToBinary,
+                                  TaskKind::DecimalToBaseN}}) {
+                for (quint64 seed = 1; seed <= 6; ++seed) {
+                    const WorksheetSettings settings =
+                        settingsOf(seed, level, engine::AllBases, kinds, MaxSheetTasks, false);
+                    if (!worksheetPossible(settings)) {
+                        continue;
+                    }
+                    QMap<int, int> boxesOf; // the asked base: its boxes
+                    for (const engine::Task &task : worksheetTasks(settings)) {
+                        const int boxes = answerBoxes(task, level);
+                        const int length = int(engine::Solution(task).size());
+                        QVERIFY2(boxes > length, qPrintable(WorksheetTexts::task(task, 1)));
+                        QCOMPARE(boxesOf.value(task.toBase(), boxes), boxes);
+                        boxesOf[task.toBase()] = boxes;
+                        ++rows;
+                        lengthPlusOne += boxes == length + 1 ? 1 : 0;
+                    }
+                }
+            }
+        }
+        qInfo("boxes = the answer's length + 1 in %d of %d task rows", lengthPlusOne, rows);
+        QVERIFY(rows > 1000);
+        QVERIFY(lengthPlusOne < rows / 2);
+    }
+
+    // Every page names the sheet's part, its seed and "Seite x von y", groups and worked
+    // solutions included.
+    void everyPageNumbered() {
+        WorksheetSettings settings = settingsOf(4242, 3, engine::AllBases, {}, 25, true);
+        settings.groups = true;
+        const QString pdf = write(settings, QStringLiteral("numbered.pdf"));
+        QVERIFY(!pdf.isEmpty());
+        const QStringList pages =
+            run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(u'\f');
+        const int count = int(pages.size()) - 1; // a form feed ends every page
+        QVERIFY(count >= 6);
+        for (int p = 0; p < count; ++p) {
+            const QString &page = pages[p];
+            QVERIFY2(page.contains(QStringLiteral("Seite %1 von %2").arg(p + 1).arg(count)),
+                     qPrintable(page));
+            QVERIFY2(page.contains(QStringLiteral("Startwert 4242")), qPrintable(page));
+            QVERIFY2(
+                page.contains(QStringLiteral("Arbeitsblatt: Zahlensysteme – Gruppe A ·")) ||
+                    page.contains(QStringLiteral("Arbeitsblatt: Zahlensysteme – Gruppe B ·")) ||
+                    page.contains(QStringLiteral("Lösungsblatt: Zahlensysteme ·")),
+                qPrintable(page));
+        }
+    }
+
+    // The tasks alone have no solution; the solution sheet alone has no task's page, only the
+    // table (and with the methods the worked tasks).
+    void partsApart_data() {
+        QTest::addColumn<bool>("solutions");
+        QTest::addColumn<bool>("only");
+        QTest::addColumn<bool>("methods");
+        QTest::newRow("tasks") << false << false << false;
+        QTest::newRow("both") << true << false << false;
+        QTest::newRow("solutions only") << false << true << false;
+        QTest::newRow("solutions only, worked") << false << true << true;
+    }
+    void partsApart() {
+        QFETCH(bool, solutions);
+        QFETCH(bool, only);
+        QFETCH(bool, methods);
+        WorksheetSettings settings = settingsOf(31, 2, engine::AllBases, {}, 14, methods);
+        settings.solutions = solutions;
+        settings.solutionsOnly = only;
+        const QString pdf = write(settings, QStringLiteral("parts.pdf"));
+        QVERIFY(!pdf.isEmpty());
+        const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        const bool tasks = !only;
+        const bool key = solutions || only;
+        QCOMPARE(text.contains(QStringLiteral("Name: ")), tasks);
+        QCOMPARE(text.contains(QStringLiteral("Arbeitsblatt: Zahlensysteme")), tasks);
+        QCOMPARE(text.contains(QStringLiteral("Lösungsblatt: Zahlensysteme")), key);
+        QCOMPARE(keyOf(pdf).size(), key ? 14 : 0);
+        QCOMPARE(text.contains(QStringLiteral("Lösung: ")), methods);
+        QCOMPARE(text.count(QStringLiteral("Aufgabe 1: ")), (tasks ? 1 : 0) + (methods ? 1 : 0));
+    }
+
+    // Groups A and B: other tasks, of the same kinds and bases task by task, from the seed
+    // alone; both on the sheet under their names, and one table with the answers of both.
+    void groupsAandB() {
+        for (const auto &[level, kinds] :
+             {std::pair{1, QList<TaskKind>{}}, std::pair{4, QList<TaskKind>{}},
+              std::pair{6, QList<TaskKind>{}},
+              std::pair{2, QList<TaskKind>{TaskKind::ColumnAddition, TaskKind::ColumnSubtraction,
+                                           TaskKind::BaseNToDecimal}}}) {
+            WorksheetSettings settings = settingsOf(808, level, engine::AllBases, kinds, 12, false);
+            settings.groups = true;
+            const std::vector<engine::Task> a = worksheetTasks(settings, SheetGroup::A);
+            const std::vector<engine::Task> b = worksheetTasks(settings, SheetGroup::B);
+            QCOMPARE(b.size(), a.size());
+            QCOMPARE(worksheetTasks(settings, SheetGroup::B).front().zahl, b.front().zahl);
+            int differ = 0;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                QCOMPARE(b[i].kind, a[i].kind);
+                QCOMPARE(b[i].basis, a[i].basis);
+                QCOMPARE(b[i].width, a[i].width);
+                differ += b[i].zahl != a[i].zahl || b[i].second != a[i].second ? 1 : 0;
+            }
+            QCOMPARE(differ, int(a.size()));
+            const QString pdf = write(settings, QStringLiteral("groups.pdf"));
+            QVERIFY(!pdf.isEmpty());
+            const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            QVERIFY(text.contains(QStringLiteral("Arbeitsblatt: Zahlensysteme – Gruppe A")));
+            QVERIFY(text.contains(QStringLiteral("Arbeitsblatt: Zahlensysteme – Gruppe B")));
+            QVERIFY(text.contains(WorksheetTexts::task(a.back(), int(a.size()))));
+            QVERIFY(text.contains(WorksheetTexts::task(b.back(), int(b.size()))));
+            const QStringList key = keyOf(pdf);
+            QCOMPARE(key.size(), int(a.size()));
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                QCOMPARE(key[int(i)], WorksheetTexts::shownSolution(a[i]) + u' ' +
+                                          WorksheetTexts::shownSolution(b[i]));
+            }
+        }
+    }
+
+    // The solution texts as a sheet prints them: the Horner scheme's check names no division
+    // beside it, the two's complement says that 135 is the pattern read without a sign, the
+    // minus is U+2212, binary is grouped, and a single base is named in the singular.
+    void solutionTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("has");
+        QTest::addColumn<QString>("hasNot");
+        QTest::newRow("Horner's check stands alone")
+            << WorkedMethodTexts::writtenOnSheet(WorkedMethod::Horner, 448, 6)
+            << QStringLiteral("Probe: 448 fortlaufend durch 6 geteilt gibt dieselben Zahlen,")
+            << QStringLiteral("Division");
+        QTest::newRow("the pattern read without a sign")
+            << WorkedMethodTexts::writtenOnSheet(WorkedMethod::TwosComplement, 135, 2)
+            << QStringLiteral("Ohne Vorzeichen gelesen: 135, mehr als 127")
+            << QStringLiteral("passt nicht");
+        engine::Task signedValue;
+        signedValue.kind = TaskKind::BinaryToSigned;
+        signedValue.from = engine::NumberSystem::Binary;
+        signedValue.to = engine::NumberSystem::Decimal;
+        signedValue.width = 8;
+        signedValue.zahl = 256 - 70;
+        QTest::newRow("a minus sign in the solution")
+            << WorksheetTexts::solution(WorksheetTexts::shownSolution(signedValue))
+            << QStringLiteral("Lösung: −70") << QStringLiteral("-");
+        engine::Task binary;
+        binary.kind = TaskKind::DecimalToBinary;
+        binary.to = engine::NumberSystem::Binary;
+        binary.zahl = 0xABCDEF;
+        QTest::newRow("24 bits grouped")
+            << WorksheetTexts::shownSolution(binary)
+            << QStringLiteral("1010'1011'1100'1101'1110'1111") << QStringLiteral("11110");
+        binary.kind = TaskKind::BinaryToDecimal;
+        binary.from = engine::NumberSystem::Binary;
+        binary.to = engine::NumberSystem::Decimal;
+        QTest::newRow("24 bits grouped in the task")
+            << WorksheetTexts::task(binary, 1) << QStringLiteral("1010'1011'1100'1101'1110'1111")
+            << QStringLiteral("11110");
+        QTest::newRow("one base") << WorksheetTexts::smallPrint(
+                                         settingsOf(1, 1, engine::OnlyBase(3), {}, 1, false))
+                                  << QStringLiteral("· Basis 3 ·") << QStringLiteral("Basen");
+        QTest::newRow("several bases")
+            << WorksheetTexts::smallPrint(
+                   settingsOf(1, 1, engine::OnlyBase(3) | engine::OnlyBase(8), {}, 1, false))
+            << QStringLiteral("· Basen 3 8 ·") << QStringLiteral("Basis");
+    }
+    void solutionTexts() {
+        QFETCH(QString, text);
+        QFETCH(QString, has);
+        QFETCH(QString, hasNot);
+        QVERIFY2(text.contains(has), qPrintable(text));
+        QVERIFY2(!text.contains(hasNot), qPrintable(text));
     }
 
     // Every kind the practice poses has a row in the sheet's table, with a name, once.

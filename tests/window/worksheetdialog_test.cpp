@@ -424,6 +424,37 @@ private Q_SLOTS:
         QVERIFY(
             read.contains(english() ? QStringLiteral("Task 30:") : QStringLiteral("Aufgabe 30:")));
     }
+    // The solution sheet alone goes with the solution sheet: unticked, the tasks come alone
+    // whatever it says. Groups put A and B on the sheet and both in the one table.
+    void partsAndGroups() {
+        TWorksheetDialog *dialog = openClassSet();
+        QVERIFY(dialog);
+        dialog->solutionsOnlyField()->setChecked(true);
+        dialog->groupsField()->setChecked(true);
+        QVERIFY(dialog->settings()->solutionsOnly);
+        QVERIFY(dialog->settings()->groups);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString key = dir.filePath(QStringLiteral("key.pdf"));
+        QVERIFY(dialog->saveTo(key));
+        const QString keyText = pageTexts(key).join(u'\n');
+        QVERIFY(!keyText.contains(QStringLiteral("Name:")));
+        QVERIFY(
+            keyText.contains(english() ? QStringLiteral("Group B") : QStringLiteral("Gruppe B")));
+        QVERIFY(keyText.contains(english() ? QStringLiteral("Solution sheet")
+                                           : QStringLiteral("Lösungsblatt")));
+        dialog->solutionsField()->setChecked(false);
+        QVERIFY(!dialog->solutionsOnlyField()->isEnabled());
+        QVERIFY(!dialog->settings()->solutionsOnly);
+        const QString tasks = dir.filePath(QStringLiteral("tasks.pdf"));
+        QVERIFY(dialog->saveTo(tasks));
+        const QString taskText = pageTexts(tasks).join(u'\n');
+        QVERIFY(
+            taskText.contains(english() ? QStringLiteral("Group B") : QStringLiteral("Gruppe B")));
+        QVERIFY(!taskText.contains(english() ? QStringLiteral("Solution sheet")
+                                             : QStringLiteral("Lösungsblatt")));
+    }
+
     // Saving says why a path is not written: a folder is no file, a missing folder is named.
     void saveSaysWhy() {
         TWorksheetDialog *dialog = openByKey();
@@ -477,8 +508,8 @@ private Q_SLOTS:
         const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
         QVERIFY(dialog->saveTo(whole));
         const QStringList sheet = pageTexts(whole);
-        QCOMPARE(sheet.size(), 4); // the tasks on two pages, the solutions on two
-        QVERIFY(sheet[2].contains(english() ? QStringLiteral("Solution sheet")
+        QCOMPARE(sheet.size(), 4); // the tasks on three pages, the table of solutions on one
+        QVERIFY(sheet[3].contains(english() ? QStringLiteral("Solution sheet")
                                             : QStringLiteral("Lösungsblatt")));
 
         const QString path = dir.filePath(QStringLiteral("klasse 7b.pdf"));

@@ -105,7 +105,8 @@ QString writtenDivision(std::int32_t zahl, std::uint8_t base) {
     return lines.join(u'\n');
 }
 
-QString writtenHorner(std::int32_t zahl, std::uint8_t base) {
+// On a sheet no division stands beside the scheme: its check is worded for itself.
+QString writtenHorner(std::int32_t zahl, std::uint8_t base, bool onSheet = false) {
     const engine::Horner horner = engine::HornerScheme(zahl, base);
     QString digits;
     QStringList left;
@@ -128,6 +129,14 @@ QString writtenHorner(std::int32_t zahl, std::uint8_t base) {
         lines << QStringLiteral("%1 = %2")
                      .arg(left[static_cast<qsizetype>(i)], static_cast<int>(width))
                      .arg(groupedDecimal(horner.steps[i].value));
+    }
+    if (onSheet) {
+        lines << WorkedMethodTexts::tr("Probe: %1 fortlaufend durch %2 geteilt gibt dieselben "
+                                       "Zahlen,")
+                     .arg(groupedDecimal(zahl))
+                     .arg(horner.base);
+        lines << WorkedMethodTexts::tr("von unten nach oben.");
+        return lines.join(u'\n');
     }
     lines << WorkedMethodTexts::tr("Dieselben Zahlen wie bei der Division,");
     lines << WorkedMethodTexts::tr("dort von unten nach oben.");
@@ -397,7 +406,9 @@ QString weightedTerms(const engine::WeightedSum &sum, bool spoken) {
     return text;
 }
 
-QString writtenTwosComplement(std::int32_t zahl, SignedWidth width) {
+// On a sheet the task gives the signed value, not the row's number: the pattern's unsigned
+// value is named as what it is.
+QString writtenTwosComplement(std::int32_t zahl, SignedWidth width, bool onSheet = false) {
     const int bits = engine::BitCount(width);
     const engine::ReadBackSteps back = engine::ReadBackSigned(zahl, width);
     const engine::SignedFitResult fit = engine::FitsSigned(zahl, width);
@@ -406,7 +417,13 @@ QString writtenTwosComplement(std::int32_t zahl, SignedWidth width) {
     lines << WorkedMethodTexts::tr("Die unteren %1 Bit: %2")
                  .arg(bits)
                  .arg(bitsOf(back.pattern, bits));
-    if (fit.fit != engine::SignedFit::Fits) {
+    if (fit.fit != engine::SignedFit::Fits && onSheet) {
+        lines << WorkedMethodTexts::tr("Ohne Vorzeichen gelesen: %1, mehr als %2, der größte "
+                                       "Wert mit Vorzeichen in %3 Bit")
+                     .arg(groupedDecimal(zahl))
+                     .arg(groupedDecimal(fit.limit))
+                     .arg(bits);
+    } else if (fit.fit != engine::SignedFit::Fits) {
         lines << WorkedMethodTexts::tr("%1 passt nicht in %2 Bit: höchstens %3")
                      .arg(groupedDecimal(zahl))
                      .arg(bits)
@@ -442,6 +459,22 @@ QString writtenTwosComplement(std::int32_t zahl, SignedWidth width) {
                  .arg(weightedTerms(sum, false), WorkedMethodTexts::signedWritten(sum.total));
     return lines.join(u'\n');
 }
+
+} // namespace
+
+QString WorkedMethodTexts::writtenOnSheet(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
+                                          Width width) {
+    switch (method) {
+    case WorkedMethod::Horner:
+        return writtenHorner(zahl, base, true);
+    case WorkedMethod::TwosComplement:
+        return writtenTwosComplement(zahl, width, true);
+    default:
+        return written(method, zahl, base, width);
+    }
+}
+
+namespace {
 
 QString spokenTwosComplement(std::int32_t zahl, SignedWidth width) {
     const int bits = engine::BitCount(width);

@@ -94,6 +94,10 @@ public:
     // The method for zahl in the base, line by line; the width counts for the signed readings.
     static QString written(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
                            Width width = Width::Bits8);
+    // The same as printed on a worksheet, where the task stands alone: no other method, and no
+    // row's number, to refer to.
+    static QString writtenOnSheet(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
+                                  Width width = Width::Bits8);
     // The same for a screen reader: the steps one by one, the row's digits spelled, a negative
     // number said with "minus".
     static QString spoken(WorkedMethod method, std::int32_t zahl, std::uint8_t base,

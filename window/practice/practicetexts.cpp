@@ -35,14 +35,19 @@ QString spelled(const QString &typed) {
     return spaced;
 }
 
-// A number's digits in a system as a row writes them without padding, or as a screen reader
-// reads them: a decimal number whole, any other digit by digit.
+// A number's digits in a system as a row writes them without padding, binary grouped by four
+// as the binary row groups them (1'0110'1011, in English with a thin space), or as a screen
+// reader reads them: a decimal number whole, any other digit by digit.
 QString digitsOf(std::int32_t zahl, std::uint8_t base, NumberSystem system,
                  PracticeTexts::Form form) {
-    const QString digits = latin1(engine::NumberDigits(zahl, base));
-    return form == PracticeTexts::Form::Spoken && system != NumberSystem::Decimal
-               ? spokenDigits(digits)
-               : digits;
+    QString digits = latin1(engine::NumberDigits(zahl, base));
+    if (form == PracticeTexts::Form::Spoken) {
+        return system != NumberSystem::Decimal ? spokenDigits(digits) : digits;
+    }
+    for (qsizetype at = digits.size() - 4; base == 2 && at > 0; at -= 4) {
+        digits.insert(at, groupMark(2));
+    }
+    return digits;
 }
 
 // A two's complement pattern with all its bits, grouped by four as the binary row groups them

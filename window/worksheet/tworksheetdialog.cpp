@@ -156,8 +156,13 @@ TWorksheetDialog::TWorksheetDialog(QWidget *parent) : QDialog(parent) {
     solutions_ = new QCheckBox(tr("&Lösungsblatt anhängen"), this);
     solutions_->setChecked(true);
     methods_ = new QCheckBox(tr("Auf dem Lösungsblatt den &Rechenweg jeder Aufgabe"), this);
+    // The solution sheet alone, for the teacher's key; the tasks for the class without it.
+    solutionsOnly_ = new QCheckBox(tr("N&ur das Lösungsblatt, ohne die Aufgaben"), this);
+    groups_ = new QCheckBox(tr("Zwei &Gruppen, A und B, mit einem Lösungsblatt"), this);
     layout->addWidget(solutions_);
+    layout->addWidget(solutionsOnly_);
     layout->addWidget(methods_);
+    layout->addWidget(groups_);
     connect(solutions_, &QCheckBox::toggled, this, &TWorksheetDialog::fieldsChanged);
 
     status_ = new QLabel(this);
@@ -212,7 +217,9 @@ std::optional<WorksheetSettings> TWorksheetDialog::settings() const {
         settings.kinds.clear();
     }
     settings.solutions = solutions_->isChecked();
+    settings.solutionsOnly = settings.solutions && solutionsOnly_->isChecked();
     settings.methods = settings.solutions && methods_->isChecked();
+    settings.groups = groups_->isChecked();
     const bool someKind = std::any_of(kinds_.cbegin(), kinds_.cend(),
                                       [](const QCheckBox *kind) { return kind->isChecked(); });
     if (!someKind || settings.bases == 0 || !worksheetPossible(settings)) {
@@ -229,6 +236,7 @@ void TWorksheetDialog::drawSeed() {
 
 void TWorksheetDialog::fieldsChanged() {
     methods_->setEnabled(solutions_->isChecked());
+    solutionsOnly_->setEnabled(solutions_->isChecked());
     const bool possible = settings().has_value();
     for (QPushButton *button : {preview_, print_, save_}) {
         button->setEnabled(possible);

@@ -19,9 +19,10 @@ class QSpinBox;
 
 // The dialog "Arbeitsblatt …": the kinds of task (one check box per row of the sheet kinds'
 // table), the level, the bases, the number of tasks and the seed, which is shown, can be typed
-// and can be drawn anew; a solution sheet and on it the worked methods; and preview, print and
-// save as PDF. Every field has a label with a mnemonic, which is also its name for a screen
-// reader, and the dialog keeps its settings from one opening to the next.
+// and can be drawn anew; a solution sheet (after the tasks or alone) and on it the worked
+// methods; two groups A and B; and preview, print and save as PDF. Every field has a label with a
+// mnemonic, which is also its name for a screen reader, and the dialog keeps its settings from one
+// opening to the next.
 class TWorksheetDialog : public QDialog {
     Q_OBJECT
 
@@ -44,6 +45,8 @@ public:
     QSpinBox *tasksField() const { return tasks_; }
     QCheckBox *solutionsField() const { return solutions_; }
     QCheckBox *methodsField() const { return methods_; }
+    QCheckBox *solutionsOnlyField() const { return solutionsOnly_; }
+    QCheckBox *groupsField() const { return groups_; }
     const QList<QCheckBox *> &kindFields() const { return kinds_; }
     const QList<QCheckBox *> &baseFields() const { return bases_; }
     // What the dialog says of the fields or the last saving.
@@ -70,6 +73,8 @@ private:
     QPushButton *draw_;
     QCheckBox *solutions_;
     QCheckBox *methods_;
+    QCheckBox *solutionsOnly_;
+    QCheckBox *groups_;
     QLabel *status_;
     QPushButton *preview_;
     QPushButton *print_;

@@ -61,11 +61,20 @@ constexpr double BoxSide = 6.5;
 constexpr double BoxIndent = 8.0;
 constexpr double TaskGap = 5.0;
 constexpr double LineGap = 1.5;
+// Room for working under a conversion's boxes, the side of written arithmetic's squares, and
+// the foot of each page with the sheet's name, seed and page.
+constexpr double WorkRoom = 14.0;
+constexpr double SquareSide = 6.0;
+constexpr double FootRoom = 9.0;
+constexpr double KeyNumberWidth = 20.0;
+constexpr double KeyAnswerWidth = 75.0;
 
 // The sheet's inks: text in black, the answer boxes in a dark blue, which prints as a dark
 // grey on a black-and-white printer and keeps the boxes apart from the text on screen.
 const QColor TextInk(0, 0, 0);
 const QColor BoxInk(0x1f, 0x3a, 0x93);
+// The squares of written arithmetic and the table's lines: a light grey, as on squared paper.
+const QColor SquareInk(0xb4, 0xb4, 0xb4);
 
 QFont sheetFont(double points, bool bold = false) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -82,12 +91,6 @@ QFont methodFont(double points) {
     font.setPointSizeF(points);
     return font;
 }
-
-QString taskText(const engine::Task &task, int number) {
-    return PracticeTexts::task(task, number, PracticeTexts::Form::Shown);
-}
-
-QString solutionDigits(const engine::Task &task) { return latin1(engine::Solution(task)); }
 
 // A column task as written on the board: the carries small above their columns, A, the
 // operator with B, a rule and the result, each digit under its place.
@@ -126,8 +129,8 @@ QString methodText(const engine::Task &task) {
     }
     const engine::TaskWay way = engine::WayOf(task);
     const auto width = task.width == 16 ? engine::SignedWidth::Bits16 : engine::SignedWidth::Bits8;
-    return WorkedMethodTexts::written(workedMethodFor(task), task.zahl,
-                                      engine::BaseOf(way.row, task.basis), width);
+    return WorkedMethodTexts::writtenOnSheet(workedMethodFor(task), task.zahl,
+                                             engine::BaseOf(way.row, task.basis), width);
 }
 
 // Which of the sheet's pages (counted from 1) a run puts on the device.
@@ -140,13 +143,19 @@ using PageShown = std::function<bool(int page)>;
 // runs for copies.
 class SheetPainter {
 public:
-    SheetPainter(QPagedPaintDevice &device, QPainter &painter, PageShown shown, int &output)
+    SheetPainter(QPagedPaintDevice &device, QPainter &painter, PageShown shown, int &output,
+                 const WorksheetSettings &settings, int total)
         : device_(device), painter_(painter), shown_(std::move(shown)), output_(output),
-          mm_(device.logicalDpiY() / 25.4), width_(device.width()), height_(device.height()) {}
+          settings_(settings), total_(total), mm_(device.logicalDpiY() / 25.4),
+          width_(device.width()), height_(device.height() - FootRoom * device.logicalDpiY() / 25.4),
+          foot_(device.height()) {}
 
     int pages() const { return pages_; }
 
-    bool header(const QString &title, const WorksheetSettings &settings, bool pupil) {
+    // A part's first page: its title, for the pupil a line for name, class and date, and the
+    // small print. Its pages' feet name the title.
+    bool header(const QString &title, bool pupil) {
+        title_ = title;
         if (!startPage()) {
             return false;
         }
@@ -156,7 +165,7 @@ public:
             text(WorksheetTexts::pupilLine(), sheetFont(11));
             y_ += 2 * mm_;
         }
-        text(WorksheetTexts::smallPrint(settings), sheetFont(8));
+        text(WorksheetTexts::smallPrint(settings_), sheetFont(8));
         y_ += 2 * mm_;
         if (shown()) {
             painter_.setPen(QPen(TextInk, 0.3 * mm_));
@@ -166,12 +175,28 @@ public:
         return true;
     }
 
+    // A heading within a part: a group's worked solutions.
+    bool heading(const QString &line) {
+        const QFont font = sheetFont(12, true);
+        if (!fit(textHeight(line, font) + 2 * LineGap * mm_)) {
+            return false;
+        }
+        text(line, font);
+        y_ += 2 * LineGap * mm_;
+        return true;
+    }
+
+    // A conversion: its line, the answer boxes, room for working.
     bool task(const engine::Task &task, int number) {
+        if (engine::IsColumnTask(task.kind)) {
+            return columnTask(task, number);
+        }
         const QFont font = sheetFont(11);
-        const QString line = taskText(task, number);
-        const int boxes = answerBoxes(task);
+        const QString line = WorksheetTexts::task(task, number);
+        const int boxes = answerBoxes(task, settings_.level);
         const double side = std::min(BoxSide * mm_, (width_ - BoxIndent * mm_) / boxes);
-        const double needed = textHeight(line, font) + LineGap * mm_ + side + TaskGap * mm_;
+        const double needed =
+            textHeight(line, font) + LineGap * mm_ + side + WorkRoom * mm_ + TaskGap * mm_;
         if (!fit(needed)) {
             return false;
         }
@@ -182,15 +207,134 @@ public:
         for (int b = 0; shown() && b < boxes; ++b) {
             painter_.drawRect(QRectF(BoxIndent * mm_ + b * side, y_, side, side));
         }
-        y_ += side + TaskGap * mm_;
+        y_ += side + WorkRoom * mm_;
+        rule();
+        y_ += TaskGap * mm_;
+        return true;
+    }
+
+    // Written arithmetic on squares, as in an exercise book: an empty row for the carries, A,
+    // the operator with B, a rule, and the result's boxes, every task of a system as wide.
+    bool columnTask(const engine::Task &task, int number) {
+        const QFont font = sheetFont(11);
+        const QString line = WorksheetTexts::task(task, number);
+        const int columns = answerBoxes(task, settings_.level);
+        const double side = std::min(SquareSide * mm_, (width_ - BoxIndent * mm_) / (columns + 1));
+        const double needed = textHeight(line, font) + LineGap * mm_ + 5 * side + TaskGap * mm_;
+        if (!fit(needed)) {
+            return false;
+        }
+        text(line, font);
+        y_ += LineGap * mm_;
+        if (shown()) {
+            const double left = BoxIndent * mm_;
+            // Squares: the carries' row, A, B, the result's row and one for working below.
+            painter_.setPen(QPen(SquareInk, 0.15 * mm_));
+            painter_.setBrush(Qt::NoBrush);
+            for (int row = 0; row < 5; ++row) {
+                for (int c = 0; c <= columns; ++c) {
+                    painter_.drawRect(QRectF(left + c * side, y_ + row * side, side, side));
+                }
+            }
+            const std::uint8_t base = task.fromBase();
+            const QString a = latin1(engine::NumberDigits(task.zahl, base));
+            const QString b = latin1(engine::NumberDigits(task.second, base));
+            QFont digits = sheetFont(12);
+            painter_.setFont(digits);
+            painter_.setPen(TextInk);
+            const auto put = [&](int row, int column, const QString &what) {
+                painter_.drawText(QRectF(left + column * side, y_ + row * side, side, side),
+                                  Qt::AlignCenter, what);
+            };
+            for (qsizetype i = 0; i < a.size(); ++i) {
+                put(1, columns - int(a.size() - i) + 1, QString(a[i]));
+            }
+            for (qsizetype i = 0; i < b.size(); ++i) {
+                put(2, columns - int(b.size() - i) + 1, QString(b[i]));
+            }
+            put(2, 0,
+                task.kind == TaskKind::ColumnSubtraction ? QStringLiteral("−")
+                                                         : QStringLiteral("+"));
+            painter_.setPen(QPen(TextInk, 0.4 * mm_));
+            painter_.drawLine(QPointF(left, y_ + 3 * side),
+                              QPointF(left + (columns + 1) * side, y_ + 3 * side));
+            painter_.setPen(QPen(BoxInk, 0.25 * mm_));
+            for (int c = 1; c <= columns; ++c) {
+                painter_.drawRect(QRectF(left + c * side, y_ + 3 * side, side, side));
+            }
+            // The carries' row is named beside it where the squares leave room.
+            const QFont small = sheetFont(8);
+            const QString carries = WorksheetTexts::carries();
+            const double at = left + (columns + 1.5) * side;
+            if (at + QFontMetricsF(small, &device_).horizontalAdvance(carries) < width_) {
+                painter_.setFont(small);
+                painter_.setPen(SquareInk.darker(160));
+                painter_.drawText(QRectF(at, y_, width_ - at, side),
+                                  Qt::AlignLeft | Qt::AlignVCenter, carries);
+            }
+        }
+        y_ += 5 * side;
+        rule();
+        y_ += TaskGap * mm_;
+        return true;
+    }
+
+    // The answers in one table: the task's number, then its answer, or group A's and group B's.
+    bool keyTable(const std::vector<engine::Task> &a, const std::vector<engine::Task> &b) {
+        const QFont font = sheetFont(10);
+        const QFont bold = sheetFont(10, true);
+        const int answers = b.empty() ? 1 : 2;
+        const double number = KeyNumberWidth * mm_;
+        const double answer =
+            std::min(KeyAnswerWidth * mm_, (width_ - number) / static_cast<double>(answers));
+        const double row = textHeight(QStringLiteral("0"), bold) + 2 * LineGap * mm_;
+        const QStringList heads =
+            b.empty()
+                ? QStringList{WorksheetTexts::keyNumber(), WorksheetTexts::keyAnswer()}
+                : QStringList{WorksheetTexts::keyNumber(), WorksheetTexts::groupName(SheetGroup::A),
+                              WorksheetTexts::groupName(SheetGroup::B)};
+        const auto cells = [&](const QStringList &texts, const QFont &cellFont) {
+            for (int c = 0; shown() && c < texts.size(); ++c) {
+                const double x = c == 0 ? 0 : number + (c - 1) * answer;
+                painter_.setFont(cellFont);
+                painter_.setPen(TextInk);
+                painter_.drawText(QRectF(x + LineGap * mm_, y_, (c == 0 ? number : answer), row),
+                                  Qt::AlignLeft | Qt::AlignVCenter, texts[c]);
+            }
+            if (shown()) {
+                painter_.setPen(QPen(SquareInk, 0.2 * mm_));
+                painter_.drawLine(QPointF(0, y_ + row),
+                                  QPointF(number + answers * answer, y_ + row));
+            }
+            y_ += row;
+        };
+        if (!fit(2 * row)) {
+            return false;
+        }
+        cells(heads, bold);
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const int page = pages_;
+            if (!fit(row)) {
+                return false;
+            }
+            if (pages_ != page) {
+                cells(heads, bold); // the heads again on each page the table goes on to
+            }
+            QStringList texts{QString::number(i + 1), WorksheetTexts::shownSolution(a[i])};
+            if (i < b.size()) {
+                texts << WorksheetTexts::shownSolution(b[i]);
+            }
+            cells(texts, font);
+        }
+        y_ += TaskGap * mm_;
         return true;
     }
 
     bool solution(const engine::Task &task, int number, bool method) {
         const QFont font = sheetFont(11);
         const QFont bold = sheetFont(11, true);
-        const QString line = taskText(task, number);
-        const QString answer = WorksheetTexts::solution(solutionDigits(task));
+        const QString line = WorksheetTexts::task(task, number);
+        const QString answer = WorksheetTexts::solution(WorksheetTexts::shownSolution(task));
         QString steps;
         QFont mono = methodFont(9);
         if (method) {
@@ -235,7 +379,31 @@ private:
             return false;
         }
         ++output_;
+        foot();
         return true;
+    }
+
+    // The page's foot: the part's title and the seed, and "Seite x von y".
+    void foot() {
+        const double top = foot_ - 4 * mm_;
+        painter_.setPen(QPen(TextInk, 0.2 * mm_));
+        painter_.drawLine(QPointF(0, top - mm_), QPointF(width_, top - mm_));
+        painter_.setFont(sheetFont(8));
+        const QRectF line(0, top, width_, foot_ - top);
+        painter_.drawText(line, Qt::AlignLeft | Qt::AlignBottom,
+                          WorksheetTexts::footer(title_, settings_));
+        if (total_ > 0) {
+            painter_.drawText(line, Qt::AlignRight | Qt::AlignBottom,
+                              WorksheetTexts::pageOf(pages_, total_));
+        }
+    }
+
+    // A light line that ends a task's room.
+    void rule() {
+        if (shown()) {
+            painter_.setPen(QPen(SquareInk, 0.15 * mm_, Qt::DotLine));
+            painter_.drawLine(QPointF(0, y_), QPointF(width_, y_));
+        }
     }
 
     // A block of this height starts a new page where it would cross the bottom margin, unless
@@ -272,11 +440,15 @@ private:
     QPainter &painter_;
     PageShown shown_;
     int &output_;
+    const WorksheetSettings &settings_;
+    int total_; // the sheet's pages, 0 while they are counted
     double mm_;
     double width_;
-    double height_;
+    double height_; // where the foot's room begins
+    double foot_;   // the printable area's bottom
     double y_ = 0;
     int pages_ = 0;
+    QString title_;
 };
 
 } // namespace
@@ -305,12 +477,88 @@ bool worksheetPossible(const WorksheetSettings &settings) {
     return engine::TaskSetPossible(taskSetOf(settings));
 }
 
-std::vector<engine::Task> worksheetTasks(const WorksheetSettings &settings) {
-    return engine::DrawTaskSet(taskSetOf(settings));
+namespace {
+
+bool sameTask(const engine::Task &a, const engine::Task &b) {
+    return a.kind == b.kind && a.zahl == b.zahl && a.basis == b.basis && a.width == b.width &&
+           a.second == b.second;
 }
 
-int answerBoxes(const engine::Task &task) {
-    return static_cast<int>(engine::Solution(task).size()) + 1;
+// A seed for group B's task at `index`, the `attempt`-th try: splitmix64's mixing of the
+// sheet's seed with both, so that B follows from the seed alone.
+std::uint64_t groupSeed(std::uint64_t seed, std::size_t index, int attempt) {
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL * (1 + index * 64 + std::uint64_t(attempt));
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+// Tries for a B task in A's system and other than A's and B's before it; a kind with very few
+// tasks at its level may have to repeat one.
+constexpr int GroupTries = 256;
+
+} // namespace
+
+std::vector<engine::Task> worksheetTasks(const WorksheetSettings &settings, SheetGroup group) {
+    std::vector<engine::Task> tasks = engine::DrawTaskSet(taskSetOf(settings));
+    if (group == SheetGroup::A) {
+        return tasks;
+    }
+    // Each of A's tasks gets one of its kind, at its base where it has one, from the task set
+    // of that kind alone.
+    std::vector<engine::Task> other;
+    other.reserve(tasks.size());
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        engine::TaskSetSettings one = taskSetOf(settings);
+        one.kinds = engine::KindBit(tasks[i].kind);
+        one.bases = tasks[i].basis != 0 ? engine::OnlyBase(tasks[i].basis) : settings.bases;
+        one.count = 1;
+        // Written arithmetic's kinds span several systems: B's task is in A's.
+        const auto alike = [&a = tasks[i]](const engine::Task &t) {
+            return t.from == a.from && t.to == a.to && t.basis == a.basis && t.width == a.width;
+        };
+        std::optional<engine::Task> chosen;
+        for (int attempt = 0; attempt < GroupTries; ++attempt) {
+            one.seed = groupSeed(settings.seed, i, attempt);
+            const std::vector<engine::Task> drawn = engine::DrawTaskSet(one);
+            if (drawn.empty() || !alike(drawn.front())) {
+                continue;
+            }
+            const engine::Task &t = drawn.front();
+            const auto same = [&t](const engine::Task &u) { return sameTask(u, t); };
+            const bool fresh = std::none_of(tasks.begin(), tasks.end(), same) &&
+                               std::none_of(other.begin(), other.end(), same);
+            if (fresh || !chosen) {
+                chosen = t;
+            }
+            if (fresh) {
+                break;
+            }
+        }
+        other.push_back(chosen.value_or(tasks[i]));
+    }
+    return other;
+}
+
+int answerBoxes(const engine::Task &task, int level) {
+    level = engine::ClampAnyLevel(level);
+    if (engine::IsSignedLevel(level)) {
+        // A pattern of the width's bits, or a value down to −2^(width−1) with its minus.
+        const int width = engine::LevelWidth(level);
+        const int longest = task.to == engine::NumberSystem::Binary
+                                ? width
+                                : 1 + int(QString::number(1 << (width - 1)).size());
+        return longest + 1;
+    }
+    // The level's largest number in the asked base; written arithmetic's sums, in the systems
+    // it works in, reach up to twice that.
+    std::int64_t largest = engine::LevelHighest(level);
+    if (task.to != engine::NumberSystem::Decimal) {
+        largest = std::min<std::int64_t>(2 * largest, engine::MaxZahl);
+    }
+    return static_cast<int>(
+               engine::NumberDigits(static_cast<std::int32_t>(largest), task.toBase()).size()) +
+           1;
 }
 
 QPageSize::PageSizeId localePaper() {
@@ -320,17 +568,54 @@ QPageSize::PageSizeId localePaper() {
 
 namespace {
 
-// One run over the whole sheet: the tasks and, if asked, the solution sheet.
-bool paintSheet(SheetPainter &sheet, const std::vector<engine::Task> &tasks,
-                const WorksheetSettings &settings) {
-    bool ok = sheet.header(WorksheetTexts::title(), settings, true);
-    for (std::size_t i = 0; ok && i < tasks.size(); ++i) {
-        ok = sheet.task(tasks[i], static_cast<int>(i) + 1);
+// A sheet's tasks: group A's, and B's where the sheet has groups.
+struct SheetTasks {
+    std::vector<engine::Task> a;
+    std::vector<engine::Task> b;
+};
+
+SheetTasks sheetTasks(const WorksheetSettings &settings) {
+    return {worksheetTasks(settings, SheetGroup::A), settings.groups
+                                                         ? worksheetTasks(settings, SheetGroup::B)
+                                                         : std::vector<engine::Task>{}};
+}
+
+QString groupTitle(const QString &title, const WorksheetSettings &settings, SheetGroup group) {
+    return settings.groups
+               ? WorksheetTexts::tr("%1 – %2").arg(title, WorksheetTexts::groupName(group))
+               : title;
+}
+
+// One run over the whole sheet: the tasks' pages of each group unless only the solutions are
+// asked for, then, if asked, the solution sheet: the table of answers, and with the methods
+// each task worked out.
+bool paintSheet(SheetPainter &sheet, const SheetTasks &tasks, const WorksheetSettings &settings) {
+    bool ok = true;
+    const auto groups = settings.groups ? QList<SheetGroup>{SheetGroup::A, SheetGroup::B}
+                                        : QList<SheetGroup>{SheetGroup::A};
+    const auto of = [&tasks](SheetGroup group) -> const std::vector<engine::Task> & {
+        return group == SheetGroup::A ? tasks.a : tasks.b;
+    };
+    for (const SheetGroup group : groups) {
+        if (settings.solutionsOnly) {
+            break;
+        }
+        ok = ok && sheet.header(groupTitle(WorksheetTexts::title(), settings, group), true);
+        for (std::size_t i = 0; ok && i < of(group).size(); ++i) {
+            ok = sheet.task(of(group)[i], static_cast<int>(i) + 1);
+        }
     }
-    if (ok && settings.solutions) {
-        ok = sheet.header(WorksheetTexts::solutionTitle(), settings, false);
-        for (std::size_t i = 0; ok && i < tasks.size(); ++i) {
-            ok = sheet.solution(tasks[i], static_cast<int>(i) + 1, settings.methods);
+    if (!ok || !settings.solutionPages()) {
+        return ok;
+    }
+    ok = sheet.header(WorksheetTexts::solutionTitle(), false) && sheet.keyTable(tasks.a, tasks.b);
+    for (const SheetGroup group : groups) {
+        if (!settings.methods) {
+            break;
+        }
+        ok = ok && (!settings.groups || sheet.heading(WorksheetTexts::groupName(group)));
+        for (std::size_t i = 0; ok && i < of(group).size(); ++i) {
+            ok = sheet.solution(of(group)[i], static_cast<int>(i) + 1, true);
         }
     }
     return ok;
@@ -340,30 +625,30 @@ bool paintSheet(SheetPainter &sheet, const std::vector<engine::Task> &tasks,
 
 bool paintWorksheet(QPagedPaintDevice &device, const WorksheetSettings &settings,
                     const SheetPrint &print) {
-    const std::vector<engine::Task> tasks = worksheetTasks(settings);
+    const SheetTasks tasks = sheetTasks(settings);
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
     }
     painter.setRenderHint(QPainter::Antialiasing);
     int output = 0;
+    int total = 0; // counted by a first run that draws nothing, for "Seite x von y"
     const auto run = [&](const PageShown &shown) {
-        SheetPainter sheet(device, painter, shown, output);
+        SheetPainter sheet(device, painter, shown, output, settings, total);
         return paintSheet(sheet, tasks, settings) ? sheet.pages() : -1;
     };
+    total = run([](int) { return false; });
     const auto selected = [&print](int page) {
         return print.pages.isEmpty() || print.pages.contains(page);
     };
     const int copies = std::max(1, print.copies);
-    bool ok = true;
+    bool ok = total >= 0;
     if (print.collate || copies == 1) {
         for (int copy = 0; ok && copy < copies; ++copy) {
             ok = run(selected) >= 0;
         }
     } else {
-        const int pages = run([](int) { return false; });
-        ok = pages >= 0;
-        for (int page = 1; ok && page <= pages; ++page) {
+        for (int page = 1; ok && page <= total; ++page) {
             for (int copy = 0; ok && selected(page) && copy < copies; ++copy) {
                 ok = run([page](int shown) { return shown == page; }) >= 0;
             }
@@ -385,8 +670,8 @@ int worksheetPageCount(const WorksheetSettings &settings, const QPageLayout &lay
     }
     int output = 0;
     SheetPainter sheet(
-        writer, painter, [](int) { return false; }, output);
-    const bool ok = paintSheet(sheet, worksheetTasks(settings), settings);
+        writer, painter, [](int) { return false; }, output, settings, 0);
+    const bool ok = paintSheet(sheet, sheetTasks(settings), settings);
     painter.end();
     return ok ? sheet.pages() : 0;
 }
@@ -614,7 +899,9 @@ QString WorksheetTexts::smallPrint(const WorksheetSettings &settings) {
         engine::IsSignedLevel(level)
             ? tr("Zweierkomplement mit %1 Bit").arg(engine::LevelWidth(level))
             : tr("Zahlen bis %1").arg(groupedDecimal(engine::LevelHighest(level)));
-    return tr("Stufe %1 (%2) · Basen %3 · Startwert %4 · %5")
+    // One base is named in the singular.
+    return (bases.size() == 1 ? tr("Stufe %1 (%2) · Basis %3 · Startwert %4 · %5")
+                              : tr("Stufe %1 (%2) · Basen %3 · Startwert %4 · %5"))
         .arg(level)
         .arg(range)
         .arg(bases.join(u' '))
@@ -623,6 +910,57 @@ QString WorksheetTexts::smallPrint(const WorksheetSettings &settings) {
 }
 
 QString WorksheetTexts::solution(const QString &digits) { return tr("Lösung: %1").arg(digits); }
+
+QString WorksheetTexts::shownSolution(const engine::Task &task) {
+    QString digits = latin1(engine::Solution(task));
+    if (digits.startsWith(u'-')) {
+        digits[0] = QChar(0x2212);
+    }
+    for (qsizetype at = digits.size() - 4; task.to == engine::NumberSystem::Binary && at > 0;
+         at -= 4) {
+        digits.insert(at, groupMark(2));
+    }
+    return digits;
+}
+
+QString WorksheetTexts::task(const engine::Task &task, int number) {
+    if (!engine::IsColumnTask(task.kind)) {
+        return PracticeTexts::task(task, number, PracticeTexts::Form::Shown);
+    }
+    QString system;
+    switch (task.to) {
+    case engine::NumberSystem::Binary:
+        system = tr("binär");
+        break;
+    case engine::NumberSystem::Hexadecimal:
+        system = tr("hexadezimal");
+        break;
+    default:
+        system = tr("zur Basis %1").arg(task.toBase());
+        break;
+    }
+    return tr("Aufgabe %1: %2, %3")
+        .arg(number)
+        .arg(PracticeTexts::tr(taskKindText(task.kind).methodName), system);
+}
+
+QString WorksheetTexts::groupName(SheetGroup group) {
+    return group == SheetGroup::A ? tr("Gruppe A") : tr("Gruppe B");
+}
+
+QString WorksheetTexts::footer(const QString &title, const WorksheetSettings &settings) {
+    return tr("%1 · Startwert %2").arg(title).arg(settings.seed);
+}
+
+QString WorksheetTexts::pageOf(int page, int pages) {
+    return tr("Seite %1 von %2").arg(page).arg(pages);
+}
+
+QString WorksheetTexts::keyNumber() { return tr("Aufgabe"); }
+
+QString WorksheetTexts::keyAnswer() { return tr("Lösung"); }
+
+QString WorksheetTexts::carries() { return tr("← Überträge"); }
 
 SheetOutcome worksheetOutcome(const QString &path, WriteResult result, const QString &reason) {
     // Both the path and the reason are put in at once: neither is read for place markers.

@@ -22,10 +22,15 @@
 class QPagedPaintDevice;
 
 // A worksheet of practice tasks to print: a header for the pupil's name, class and date, the
-// numbered tasks with one box per digit of room for each answer, and on pages of its own the
-// solution sheet, optionally with the worked method of each task. The tasks are the
-// engine's task set (engine/task_set.h), so the same seed, level, bases and kinds give the
-// same sheet, and the same tasks as practice.
+// numbered tasks with a row of answer boxes and room for working under each (written arithmetic
+// set in columns on squares, with an empty row for the carries), and on pages of its own the
+// solution sheet: one table of the answers, and with the methods each task worked out. The
+// tasks are the engine's task set (engine/task_set.h), so the same seed, level, bases and kinds
+// give the same sheet, and the same tasks as practice. Every page names the sheet, its seed
+// and its page ("Seite 2 von 3").
+//
+// The tasks' pages, the solution sheet, or both; and in two groups A and B, whose tasks differ
+// and whose kinds, bases and level are the same task by task, with one solution table for both.
 //
 // Every kind the practice poses prints from its row in the engine's table of kinds and its
 // words (taskKindTexts()): the sheet has no list of kinds of its own.
@@ -42,9 +47,16 @@ struct WorksheetSettings {
     // The kinds that may be posed; empty: every kind the bases allow.
     QList<engine::TaskKind> kinds;
     int tasks = 12;
-    bool solutions = false;
-    bool methods = false; // the worked method of each task on the solution sheet
+    bool solutions = false;     // the solution sheet after the tasks
+    bool solutionsOnly = false; // the solution sheet alone, without the tasks' pages
+    bool methods = false;       // the worked method of each task on the solution sheet
+    bool groups = false;        // groups A and B
+    bool solutionPages() const { return solutions || solutionsOnly; }
 };
+
+// A group's tasks: group A's are the task set, group B's the same kinds (and bases) in the
+// same order from a seed derived from the sheet's, each other than A's.
+enum class SheetGroup { A, B };
 
 // How many tasks a sheet holds: as many as a task set.
 inline constexpr int MinSheetTasks = engine::MinSetTasks;
@@ -52,13 +64,15 @@ inline constexpr int MaxSheetTasks = engine::MaxSetTasks;
 
 // The settings' task set (engine/task_set.h), drawn as practice draws them and keeping the
 // kinds asked for. Empty where none of the kinds can be posed with the bases.
-std::vector<engine::Task> worksheetTasks(const WorksheetSettings &settings);
+std::vector<engine::Task> worksheetTasks(const WorksheetSettings &settings,
+                                         SheetGroup group = SheetGroup::A);
 // Whether at least one of the settings' kinds can be posed with its bases.
 bool worksheetPossible(const WorksheetSettings &settings);
 
-// The answer boxes of a task: one per digit of its solution and one more, so that the count
-// of boxes does not give the answer's length away.
-int answerBoxes(const engine::Task &task);
+// The answer boxes of a task at the level: as many for every task that asks the same system
+// (and base), the longest answer of that system at the level and one more, so that the boxes
+// do not give an answer's length away. For written arithmetic, the columns of its result.
+int answerBoxes(const engine::Task &task, int level);
 
 // The paper of the default locale (the user's, unless set): Letter where the US measures, A4
 // elsewhere.
@@ -128,4 +142,18 @@ public:
     // The small print: level, bases and seed, to print the same sheet again.
     static QString smallPrint(const WorksheetSettings &settings);
     static QString solution(const QString &digits);
+    // A task's answer as the sheet prints it: binary grouped by four, a minus as U+2212.
+    static QString shownSolution(const engine::Task &task);
+    // The task's line on the sheet: practice's words, or for written arithmetic its kind and
+    // system, the numbers standing in columns below.
+    static QString task(const engine::Task &task, int number);
+    // "Gruppe A"
+    static QString groupName(SheetGroup group);
+    // The line at the foot of each page: the sheet's title and seed, and the page.
+    static QString footer(const QString &title, const WorksheetSettings &settings);
+    static QString pageOf(int page, int pages);
+    // The solution table's heads, and the mark beside written arithmetic's row of carries.
+    static QString keyNumber();
+    static QString keyAnswer();
+    static QString carries();
 };
