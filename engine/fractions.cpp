@@ -208,8 +208,14 @@ std::uint8_t Expansion::digit(std::size_t i) const noexcept {
 Expansion ExpandFraction(Rational x, std::uint8_t base) noexcept {
     Expansion e;
     e.base = clampBase(base);
-    e.negative = x.num < 0;
-    const Rational a = Abs(x);
+    // Every Rational is in lowest terms; one written out by hand is brought there.
+    const RationalResult reduced = MakeRational(x.num, x.den);
+    if (!reduced.ok()) {
+        e.status = ExpansionStatus::DenominatorTooLarge; // no denominator at all
+        return e;
+    }
+    e.negative = reduced.value.num < 0;
+    const Rational a = Abs(reduced.value);
     const std::uint64_t b = e.base;
     const auto q = static_cast<std::uint64_t>(a.den);
     const auto whole = static_cast<std::uint64_t>(a.num) / q;

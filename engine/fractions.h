@@ -76,7 +76,7 @@ struct FractionLine {
 enum class ExpansionStatus : std::uint8_t {
     Ok,
     WholeTooLarge,       // the integer part above MaxZahl: nothing expanded
-    DenominatorTooLarge, // above MaxFractionDenominator: nothing expanded
+    DenominatorTooLarge, // above MaxFractionDenominator (or 0): nothing expanded
     PeriodBeyondLimit,   // MaxExpansionLines lines written, the period not closed within them
 };
 inline constexpr std::size_t MaxExpansionLines = 4096;
