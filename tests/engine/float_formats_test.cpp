@@ -193,9 +193,7 @@ void walkModel(Id id, int mantissaBits, int leastPower, std::int32_t firstInfini
                           : p < binade ? FloatClass::Subnormal
                                        : FloatClass::Normal);
         const int step = leastPower + std::max(0, p / binade - 1);
-        value = Add(ToRational(value).value, PowerOfTwo(step).value).value.num == 0
-                    ? value
-                    : ScaledOf(Add(ToRational(value).value, PowerOfTwo(step).value).value);
+        value = ScaledOf(Add(ToRational(value).value, PowerOfTwo(step).value).value);
     }
     for (std::int32_t p = firstInfinity; p < 0x80; ++p) {
         EXPECT_EQ(ReadFloat(p, id).kind,
@@ -322,6 +320,29 @@ TEST(EveryPattern, NeighboursOfTheSixteenBitFormats) {
     checkNeighbours(Id::Half, Sampled ? 7 : 1);
     checkNeighbours(Id::BFloat16, Sampled ? 7 : 1);
     checkNeighbours(Id::Exam10x6, Sampled ? 31 : 1);
+}
+
+// The 24-bit exam format has too many patterns to sort: a spread of them, each the neighbour
+// below its neighbour above and above its neighbour below, with the gap between them.
+TEST(EveryPattern, NeighboursOfTheExam16x8Spread) {
+    int failures = 0;
+    for (std::int32_t p = 0; p <= MaxZahl && failures < 10; p += Sampled ? 65'521 : 4099) {
+        const FloatReading r = ReadFloat(p, Id::Exam16x8);
+        for (const FloatNeighbour *n : {&r.above, &r.below}) {
+            if (!n->exists) {
+                continue;
+            }
+            const FloatReading back = ReadFloat(n->pattern, Id::Exam16x8);
+            const FloatNeighbour &other = n == &r.above ? back.below : back.above;
+            if (!other.exists || other.value != r.value || other.gap != n->gap ||
+                back.normalisedPattern != n->pattern) {
+                ++failures;
+                ADD_FAILURE() << std::hex << p << " and " << n->pattern;
+            }
+        }
+    }
+    EXPECT_FALSE(ReadFloat(0x7FFF7F, Id::Exam16x8).above.exists);
+    EXPECT_FALSE(ReadFloat(0x80007F, Id::Exam16x8).below.exists);
 }
 
 TEST(FloatNeighbours, SmallFormats) {
@@ -472,8 +493,7 @@ TEST(NearestFloat, StepsForATenthInHalf) {
     // Pack: sign 0, exponent −4 + 15 = 01011, fraction 1001100110.
     EXPECT_EQ(e.packed.exponentField, 11u);
     EXPECT_EQ(e.packed.mantissaField, 0b10'0110'0110u);
-    // A third rounds up: 1.0101010101|01… cut with round bit 0? No: 1/3 = 1.0101… · 2^−2,
-    // the eleventh bit is 0 and the rest non-zero, so the cut stays; 0x3555.
+    // A third, 1.0101010101|01… · 2^−2: the first dropped bit is 0, the cut stays.
     const FloatEncoding third = NearestFloat({1, 3}, Id::Half);
     EXPECT_FALSE(third.roundedUp);
     EXPECT_EQ(third.packed.pattern, 0x3555);
