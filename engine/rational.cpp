@@ -166,13 +166,19 @@ std::strong_ordering operator<=>(const ScaledRational &a, const ScaledRational &
 }
 
 ScaledResult Subtract(const ScaledRational &a, const ScaledRational &b) noexcept {
+    // Zero has the power 0, which may lie far from the other's: nothing to align.
+    if (b.fraction.num == 0) {
+        return {a, RationalStatus::Ok};
+    }
+    if (a.fraction.num == 0) {
+        return {{Negate(b.fraction), b.twoPower}, RationalStatus::Ok};
+    }
     const std::int32_t low = a.twoPower < b.twoPower ? a.twoPower : b.twoPower;
     Int128 p = Int128{a.fraction.num} * b.fraction.den;
     Int128 q = Int128{b.fraction.num} * a.fraction.den;
     const std::int64_t sa = std::int64_t{a.twoPower} - low;
     const std::int64_t sb = std::int64_t{b.twoPower} - low;
-    if ((p != 0 && bitLength(magnitude(p)) + sa > 125) ||
-        (q != 0 && bitLength(magnitude(q)) + sb > 125)) {
+    if (bitLength(magnitude(p)) + sa > 125 || bitLength(magnitude(q)) + sb > 125) {
         return {{}, RationalStatus::Overflow};
     }
     p *= Int128{1} << sa;

@@ -57,6 +57,9 @@ TEST(ScaledRational, ComparesAndSubtractsFarApart) {
     EXPECT_EQ(Subtract(MakeScaled(1, 1, 0).value, MakeScaled(1, 1, -1).value).value,
               MakeScaled(1, 1, -1).value);
     EXPECT_EQ(Subtract(tiny, huge).status, RationalStatus::Overflow);
+    // Zero's power 0 lies far from a tiny value's: nothing to align.
+    EXPECT_EQ(Subtract(ScaledRational{}, tiny).value, (ScaledRational{{-3, 1}, -140}));
+    EXPECT_EQ(Subtract(tiny, ScaledRational{}).value, tiny);
     EXPECT_EQ(ToRational(MakeScaled(3, 1, -4).value).value, (Rational{3, 16}));
     EXPECT_EQ(ToRational(tiny).status, RationalStatus::Overflow);
 }
