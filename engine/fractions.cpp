@@ -294,8 +294,13 @@ Cut CutExpansion(const Expansion &expansion, std::uint32_t places) noexcept {
     const RationalResult error =
         MakeRational(sign * static_cast<Int128>(expansion.numeratorAt(places)),
                      s * static_cast<Int128>(expansion.denominator));
-    cut.value = value.value;
-    cut.error = error.value;
+    // The error fits where B^k·q does; the cut number may still leave 64 bits with a large
+    // integer part (6577230,99 in base 12 after 12 places).
+    cut.status = value.ok() ? error.status : value.status;
+    if (cut.ok()) {
+        cut.value = value.value;
+        cut.error = error.value;
+    }
     return cut;
 }
 

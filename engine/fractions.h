@@ -104,7 +104,8 @@ struct Expansion {
 Expansion ExpandFraction(Rational x, std::uint8_t base) noexcept;
 
 // x cut after k places: the cut number (sign as x's) and the error x − cut, exact. Overflow
-// where B^k·q leaves 64 bits (16 hexadecimal places on the least denominator).
+// where B^k·q leaves 64 bits (16 hexadecimal places on the least denominator), or the cut
+// number in lowest terms does; value and error are then 0.
 struct Cut {
     RationalStatus status = RationalStatus::Ok;
     std::uint32_t places = 0;

@@ -272,6 +272,12 @@ TEST(CutExpansion, ExactErrorAfterKPlaces) {
     const Expansion third = ExpandFraction({1, 3}, 16);
     EXPECT_TRUE(CutExpansion(third, 15).ok());
     EXPECT_EQ(CutExpansion(third, 16).status, RationalStatus::Overflow);
+    // A large integer part takes the cut number past 64 bits before B^k·q gets there.
+    const Expansion large = ExpandFraction({657'723'099, 100}, 12);
+    EXPECT_TRUE(CutExpansion(large, 11).ok());
+    cut = CutExpansion(large, 12);
+    EXPECT_EQ(cut.status, RationalStatus::Overflow);
+    EXPECT_EQ(cut.value, (Rational{0, 1}));
 }
 
 TEST(SumOfPowers, DigitsTimesNegativePowers) {
