@@ -171,8 +171,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             for (const bool twos : {false, true}) {
                 const FixedNearest f = NearestFixed(read.value, {w, n, twos});
                 const Rational halfStep{1, std::int64_t{2} << n};
-                FUZZ_CHECK(!f.fits() || Abs(f.error) <= halfStep);
-                FUZZ_CHECK(f.errorStatus == RationalStatus::Ok);
+                // Within the range the error is below half a step and always fits; the
+                // distance to a limit far away may not (errorStatus says so).
+                FUZZ_CHECK(!f.fits() ||
+                           (f.errorStatus == RationalStatus::Ok && Abs(f.error) <= halfStep));
             }
         }
     }
