@@ -356,6 +356,8 @@ FloatEncoding NearestFloat(Rational x, FloatFormatId format) noexcept {
     enc.outcome = enc.rounded == 0             ? FloatOutcome::Underflow
                   : enc.roundBit || enc.sticky ? FloatOutcome::Rounded
                                                : FloatOutcome::Exact;
+    // The value lies within a factor 2 of x (or is 0): aligning their powers stays well within
+    // 128 bits for every Rational x.
     enc.error = Subtract(enc.packed.value, ScaledOf(x)).value;
     return enc;
 }

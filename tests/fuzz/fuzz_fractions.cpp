@@ -134,6 +134,7 @@ void checkFloat(const Rational &x, FloatFormatId id) {
     const ScaledRational sx = ScaledOf(x);
     FUZZ_CHECK(Subtract(e.packed.value, sx).value == e.error);
     const ScaledResult distance = Subtract(e.packed.value, sx);
+    FUZZ_CHECK(distance.ok()); // a float near x is never far from it in powers of two
     const Rational zero{};
     const bool above = distance.value.fraction >= zero;
     const FloatNeighbour &other = above ? e.packed.below : e.packed.above;
