@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The task set: the same settings give the same tasks (those the worksheet drew before the set
-// moved into the engine), the kinds asked for only, the generators' shares, the limits, and the
-// same tasks for a sheet and a practice sitting.
+// The task set: the same settings give the same tasks, the kinds asked for only, the generators'
+// shares, a fair set (no task twice, no trivial task, two's complement of values that are not
+// negative too, written arithmetic among every kind), the limits, and the same tasks for a sheet
+// and a practice sitting.
 
 #include "engine/practice_sitting.h"
 #include "engine/task_set.h"
@@ -41,9 +42,10 @@ TaskSetSettings settingsOf(std::uint64_t seed, int level, BaseSet bases, TaskKin
     return settings;
 }
 
-// The tasks that the worksheet drew for these settings before the set was the engine's: a
-// sheet printed then is printed again the same.
-TEST(TaskSet, SameTasksAsTheSheetsBefore) {
+// The tasks these settings draw: a sheet printed once is printed again the same. (They changed
+// once, when sets became fair: no task twice, no trivial task, written arithmetic among every
+// kind, positive values in two's complement, each kind asked for as likely as any other.)
+TEST(TaskSet, KnownSettingsPoseKnownTasks) {
     struct Case {
         const char *name;
         std::uint64_t seed;
@@ -55,20 +57,23 @@ TEST(TaskSet, SameTasksAsTheSheetsBefore) {
     // clang-format off
     const Case cases[] = {
         {"every kind", 5, 1, AllBases, 0,
-         "8/9/4/0/2/0/0 9/2/8/2/0/0/0 9/11/8/2/0/0/0 5/7/0/2/3/0/0 4/4/0/1/3/0/0 7/12/0/1/2/0/0"
-         " 6/9/0/2/1/0/0 1/10/0/3/1/0/0 6/15/0/2/1/0/0 1/10/0/3/1/0/0 1/13/0/3/1/0/0 9/12/4/2/0/0/0"},
+         "8/9/4/0/2/0/0 9/2/8/2/0/0/0 12/9/0/2/2/0/15 9/11/8/2/0/0/0 5/7/0/2/3/0/0 7/12/0/1/2/0/0"
+         " 6/9/0/2/1/0/0 12/10/0/1/1/0/1 1/10/0/3/1/0/0 13/7/0/1/1/0/5 6/15/0/2/1/0/0 13/9/9/0/0/0/2"},
+        {"every kind at level 2", 77, 2, AllBases, 0,
+         "12/171/8/0/0/0/73 7/196/0/1/2/0/0 6/171/0/2/1/0/0 7/158/0/1/2/0/0 6/123/0/2/1/0/0 3/145/6/0/3/0/0"
+         " 8/87/8/0/2/0/0 8/181/8/0/2/0/0 6/158/0/2/1/0/0 0/190/4/3/0/0/0 8/36/4/0/2/0/0 12/123/0/1/1/0/209"},
         {"written and conversions", 42, 3, AllBases, KindBit(ColumnAddition) | KindBit(DecimalToBinary),
-         "12/2141/0/1/1/0/2724 12/1983/0/1/1/0/1982 12/669/0/1/1/0/734 12/3362/0/1/1/0/1593 12/1883/0/2/2/0/3125 12/2474/4/0/0/0/2238"
-         " 12/2493/6/0/0/0/1638 12/2650/7/0/0/0/535 12/3584/3/0/0/0/1634 2/2141/0/3/2/0/0 12/2025/0/2/2/0/1270 12/1657/0/1/1/0/1123"},
+         "12/2141/0/1/1/0/2724 12/1983/0/1/1/0/1982 12/669/0/1/1/0/734 12/3362/0/1/1/0/1593 2/2141/0/3/2/0/0 12/1883/0/2/2/0/3125"
+         " 2/3737/0/3/2/0/0 12/2474/4/0/0/0/2238 12/2493/6/0/0/0/1638 12/2650/7/0/0/0/535 12/3584/3/0/0/0/1634 2/3601/0/3/2/0/0"},
         {"grouping with base 8, subtraction", 555, 2, OnlyBase(8), KindBit(BinaryToBaseN) | KindBit(ColumnSubtraction),
-         "13/209/0/2/2/0/101 13/226/0/1/1/0/28 9/84/8/2/0/0/0 13/134/0/2/2/0/92 13/178/0/2/2/0/56 13/213/8/0/0/0/146"
-         " 13/142/0/1/1/0/19 13/133/0/1/1/0/105 13/159/0/1/1/0/49 13/51/0/2/2/0/46 13/214/8/0/0/0/29 13/80/0/2/2/0/33"},
+         "9/84/8/2/0/0/0 13/209/0/2/2/0/101 13/226/0/1/1/0/28 9/125/8/2/0/0/0 9/58/8/2/0/0/0 13/134/0/2/2/0/92"
+         " 9/171/8/2/0/0/0 13/178/0/2/2/0/56 9/34/8/2/0/0/0 9/28/8/2/0/0/0 13/213/8/0/0/0/146 9/38/8/2/0/0/0"},
         {"two's complement in 16 bits", 77, 7, AllBases, KindBit(SignedToBinary) | KindBit(BinaryToSigned),
-         "11/36907/0/2/3/16/0 10/50372/0/3/2/16/0 11/35985/0/2/3/16/0 10/47060/0/3/2/16/0 11/51266/0/2/3/16/0 11/51119/0/2/3/16/0"
-         " 11/64616/0/2/3/16/0 10/49984/0/3/2/16/0 11/59191/0/2/3/16/0 10/51357/0/3/2/16/0 11/38593/0/2/3/16/0 10/61965/0/3/2/16/0"},
+         "11/4844/0/2/3/16/0 11/35985/0/2/3/16/0 10/37134/0/3/2/16/0 11/51119/0/2/3/16/0 11/51129/0/2/3/16/0 11/59191/0/2/3/16/0"
+         " 10/64786/0/3/2/16/0 10/3570/0/3/2/16/0 10/20915/0/3/2/16/0 10/59947/0/3/2/16/0 10/34266/0/3/2/16/0 10/53081/0/3/2/16/0"},
         {"two written kinds, two conversions", 12345, 4, AllBases, KindBit(HexadecimalToDecimal) | KindBit(ColumnSubtraction) | KindBit(ColumnAddition) | KindBit(BaseNToDecimal),
          "13/61981/0/2/2/0/29386 12/18204/5/0/0/0/51479 13/22628/0/1/1/0/18454 12/22198/0/2/2/0/44828 4/35053/0/1/3/0/0 12/15851/0/2/2/0/26881"
-         " 13/63707/0/2/2/0/28031 13/57259/0/1/1/0/46726 3/32322/9/0/3/0/0 12/17650/0/1/1/0/61132 12/59843/0/1/1/0/29733 13/36764/0/2/2/0/4816"},
+         " 13/63707/0/2/2/0/28031 3/32322/9/0/3/0/0 13/57259/0/1/1/0/46726 4/61132/0/1/3/0/0 12/17650/0/1/1/0/61132 12/59843/0/1/1/0/29733"},
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -112,10 +117,12 @@ TEST(TaskSet, SameSettingsSameTasks) {
     }
 }
 
-// Where every kind a generator poses at the level is asked for, each task's generator is drawn
-// in proportion to the kinds asked of it: two written kinds against ten conversions give one
-// written task in six. Asked for no written kind, or for nothing but them, no task is of the
-// other generator.
+// Each task's generator is drawn in proportion to the kinds asked of it that the level poses,
+// and a kind not asked for is drawn again from the same generator: two written kinds against
+// ten conversions give one written task in six, whether every kind is asked for (also as none,
+// as the sheet's "alle Arten" asks) or the conversions are named one by one; one conversion and
+// one written kind give half and half. Asked for no written kind, or for nothing but them, no
+// task is of the other generator.
 TEST(TaskSet, GeneratorsInProportionToTheKinds) {
     const TaskKindSet conversions =
         KindsOf(SittingTasks::Conversions) & ~(KindBit(SignedToBinary) | KindBit(BinaryToSigned));
@@ -124,13 +131,19 @@ TEST(TaskSet, GeneratorsInProportionToTheKinds) {
         double share; // of the written tasks
     };
     const Case cases[] = {
+        {0, 2.0 / 12},
+        {AllTaskKinds, 2.0 / 12},
         {conversions | KindsOf(SittingTasks::Columns), 2.0 / 12},
         {conversions | KindBit(ColumnAddition), 1.0 / 11},
+        {KindBit(DecimalToBinary) | KindBit(ColumnSubtraction), 1.0 / 2},
+        {KindBit(HexadecimalToBinary) | KindBit(BaseNToDecimal) | KindsOf(SittingTasks::Columns),
+         2.0 / 4},
         {conversions, 0},
         {KindsOf(SittingTasks::Columns), 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "kinds " << c.kinds);
+        const TaskKindSet asked = c.kinds == 0 ? AllTaskKinds : c.kinds;
         std::map<TaskKind, int> counts;
         int total = 0;
         int columns = 0;
@@ -142,10 +155,12 @@ TEST(TaskSet, GeneratorsInProportionToTheKinds) {
             }
         }
         ASSERT_EQ(total, 40 * 60);
-        // 2'400 tasks: three standard deviations of a share of 1/6 are about 0.023.
-        EXPECT_NEAR(double(columns) / total, c.share, 0.025);
+        // 2'400 tasks: three standard deviations of a share of 1/2 are about 0.031.
+        EXPECT_NEAR(double(columns) / total, c.share, 0.032);
         for (const TaskKindRow &row : TaskKinds()) {
-            EXPECT_EQ(counts.contains(row.kind), (c.kinds & KindBit(row.kind)) != 0) << row.id;
+            EXPECT_EQ(counts.contains(row.kind),
+                      (asked & KindBit(row.kind)) != 0 && PosedAtLevel(row.kind, 2))
+                << row.id;
         }
     }
 }
@@ -197,9 +212,8 @@ TEST(TaskSet, SheetAndSittingPoseTheSameTasks) {
                 }
                 sitting.next();
             }
-            const TaskKindSet kinds = sort == SittingTasks::Columns ? KindsOf(sort) : 0;
-            EXPECT_EQ(written(posed),
-                      written(DrawTaskSet(settingsOf(99, level, AllBases, kinds, TasksPerRound))));
+            EXPECT_EQ(written(posed), written(DrawTaskSet(settingsOf(99, level, AllBases,
+                                                                     KindsOf(sort), TasksPerRound))));
         }
     }
 }
