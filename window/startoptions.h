@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "engine/task.h"
 #include "window/zoom/tcontentscale.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +16,10 @@
 // [--stufe S] [--seed Z]]`, with --number, --base, --practice, --written and --level as English
 // aliases, -h/--help and -v/--version; or `velmiro --arbeitsblatt FILE.pdf [--stufe S] [--seed Z]
 // [--basis B]
-// [--aufgaben N] [--loesungen [--rechenwege]] [--ueberschreiben]` (--worksheet, --tasks,
-// --solutions, --methods, --overwrite), which writes a worksheet without a window. N is read by the
+// [--aufgaben N] [--arten LIST] [--loesungen [--rechenwege]] [--ueberschreiben]` (--worksheet,
+// --tasks, --kinds, --solutions, --methods, --overwrite), which writes a worksheet without a
+// window; LIST names kinds by their ids in the table of kinds, or groups of them, separated by
+// commas. N is read by the
 // same parser as a pasted number, B is 3 .. 9, F a zoom factor from ZoomRange (a decimal point or
 // comma, "1.5" or "1,5"). Qt's own options (-platform, -style, -display ...) are left to Qt.
 // Reading the command line needs no display, so help, version and errors come without a window.
@@ -28,11 +32,12 @@ struct StartOptions {
     std::optional<int> basis;
     std::optional<double> zoom;
     bool practice = false;
-    bool written = false;        // practice written arithmetic
-    std::optional<int> level;    // 1 .. 5
-    std::optional<quint64> seed; // any 64-bit number
-    QString worksheet;           // the PDF to write instead of opening the window
-    std::optional<int> tasks;    // the worksheet's number of tasks
+    bool written = false;          // practice written arithmetic
+    std::optional<int> level;      // 1 .. 5
+    std::optional<quint64> seed;   // any 64-bit number
+    QString worksheet;             // the PDF to write instead of opening the window
+    std::optional<int> tasks;      // the worksheet's number of tasks
+    QList<engine::TaskKind> kinds; // the worksheet's kinds; none: every kind
     bool solutions = false;
     bool methods = false;
     bool overwrite = false;
