@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -165,6 +167,158 @@ TEST(TaskSet, GeneratorsInProportionToTheKinds) {
     }
 }
 
+// A fair set, for many settings and seeds: no task twice, no conversion whose number is the
+// same digit in both systems, about one two's complement task in four of a value that is not
+// negative, and written arithmetic in proportion to its kinds wherever they are asked for.
+TEST(TaskSet, FairSets) {
+    const TaskKindSet signedKinds = KindBit(SignedToBinary) | KindBit(BinaryToSigned);
+    struct Case {
+        const char *name;
+        int level;
+        BaseSet bases;
+        TaskKindSet kinds;
+        int count;
+        double written; // the share of written tasks, of the kinds the level poses
+    };
+    const Case cases[] = {
+        {"every kind, level 1", 1, AllBases, 0, 60, 2.0 / 12},
+        {"every kind, level 1, base 9", 1, OnlyBase(9), 0, 60, 2.0 / 10},
+        {"every kind, level 2", 2, AllBases, AllTaskKinds, 60, 2.0 / 12},
+        {"every kind, level 5, base 4", 5, OnlyBase(4), 0, 60, 2.0 / 12},
+        {"every kind, level 6", 6, AllBases, 0, 60, 0},
+        {"every kind, level 7", 7, AllBases, 0, 12, 0},
+        {"two's complement and written, level 6", 6, AllBases,
+         signedKinds | KindBit(ColumnAddition), 60, 0},
+        {"conversions to and from base N, level 1", 1, AllBases,
+         KindBit(DecimalToBaseN) | KindBit(BaseNToDecimal), 60, 0},
+        {"written only, level 1", 1, OnlyBase(3), KindsOf(SittingTasks::Columns), 60, 1},
+        {"one conversion, one written kind, level 3", 3, AllBases,
+         KindBit(BinaryToHexadecimal) | KindBit(ColumnSubtraction), 20, 1.0 / 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int tasks = 0;
+        int written = 0;
+        int signedTasks = 0;
+        int positive = 0;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            const std::vector<Task> set =
+                DrawTaskSet(settingsOf(seed, c.level, c.bases, c.kinds, c.count));
+            ASSERT_EQ(set.size(), std::size_t(c.count)) << "seed " << seed;
+            for (std::size_t i = 0; i < set.size(); ++i) {
+                const Task &task = set[i];
+                for (std::size_t before = 0; before < i; ++before) {
+                    ASSERT_FALSE(set[before] == task)
+                        << "seed " << seed << ": tasks " << before + 1 << " and " << i + 1;
+                }
+                ASSERT_FALSE(TrivialTask(task)) << "seed " << seed << ", task " << i + 1;
+                ++tasks;
+                written += IsColumnTask(task.kind) ? 1 : 0;
+                if (IsSignedKind(task.kind)) {
+                    ++signedTasks;
+                    positive += SignedValueOf(task) >= 0 ? 1 : 0;
+                }
+            }
+        }
+        // At least 480 tasks: three standard deviations of a share of 1/2 are about 0.07.
+        EXPECT_NEAR(double(written) / tasks, c.written, 0.07);
+        if (signedTasks > 0) {
+            // Of a share of 1/4, three standard deviations are at most 0.06 here.
+            EXPECT_NEAR(double(positive) / signedTasks, 1.0 / PositiveSignedOneIn, 0.06);
+        }
+    }
+}
+
+// What is trivial: a conversion's number below both bases, the same single digit in both.
+TEST(TaskSet, TrivialTasks) {
+    const auto conversion = [](TaskKind kind, std::int32_t zahl, std::uint8_t basis = 0) {
+        Task task;
+        task.kind = kind;
+        task.from = GivenSystem(kind);
+        task.to = AskedSystem(kind);
+        task.zahl = zahl;
+        task.basis = basis;
+        return task;
+    };
+    struct Case {
+        Task task;
+        bool trivial;
+    };
+    const Case cases[] = {
+        {conversion(BaseNToDecimal, 6, 9), true},
+        {conversion(BaseNToDecimal, 9, 9), false}, // 10 in base 9
+        {conversion(DecimalToBaseN, 8, 9), true},
+        {conversion(DecimalToBaseN, 8, 7), false},
+        {conversion(HexadecimalToDecimal, 9), true},
+        {conversion(HexadecimalToDecimal, 10), false}, // A
+        {conversion(DecimalToHexadecimal, 15), false},
+        {conversion(DecimalToBinary, 1), true},
+        {conversion(DecimalToBinary, 2), false},
+        {conversion(BinaryToHexadecimal, 1), true},
+        {conversion(BinaryToHexadecimal, 3), false},
+        {conversion(BaseNToBinary, 1, 4), true},
+        {conversion(BinaryToBaseN, 3, 4), false}, // 11 in binary
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << KindRow(c.task.kind).id << " " << c.task.zahl << " base "
+                                        << int(c.task.basis));
+        EXPECT_EQ(TrivialTask(c.task), c.trivial);
+    }
+    // Two's complement and written arithmetic never are.
+    Task pattern = conversion(BinaryToSigned, 1);
+    pattern.width = 8;
+    EXPECT_FALSE(TrivialTask(pattern));
+    Task sum;
+    sum.kind = ColumnAddition;
+    sum.from = sum.to = NumberSystem::Hexadecimal;
+    sum.zahl = 1;
+    sum.second = 2;
+    EXPECT_FALSE(TrivialTask(sum));
+}
+
+// Settings with fewer tasks than are asked for: every task comes once before any comes twice.
+// Level 1 from decimal to hexadecimal has six (10 .. 15, the others being one digit in both).
+TEST(TaskSet, FewerTasksThanAskedForComeInTurns) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        const std::vector<Task> set =
+            DrawTaskSet(settingsOf(seed, 1, AllBases, KindBit(DecimalToHexadecimal), 60));
+        ASSERT_EQ(set.size(), 60u);
+        for (std::size_t turn = 0; turn < 10; ++turn) {
+            std::set<std::int32_t> numbers;
+            for (std::size_t i = 0; i < 6; ++i) {
+                numbers.insert(set[turn * 6 + i].zahl);
+            }
+            EXPECT_EQ(numbers, (std::set<std::int32_t>{10, 11, 12, 13, 14, 15})) << "turn " << turn;
+        }
+    }
+}
+
+// A sitting poses no task twice within a round of ten; a new round may pose one again.
+TEST(TaskSet, NoTaskTwiceInASittingsRound) {
+    for (const int level : {1, 6, 7}) {
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", seed " << seed);
+            PracticeSitting sitting(seed, level, OnlyBase(9));
+            std::vector<Task> round;
+            for (int i = 0; i < 3 * TasksPerRound; ++i) {
+                const int level = sitting.level();
+                const Task task = sitting.task();
+                ASSERT_FALSE(TrivialTask(task));
+                ASSERT_EQ(std::ranges::find(round, task), round.end()) << "task " << i + 1;
+                round.push_back(task);
+                while (!sitting.done()) {
+                    sitting.answer(sitting.solution().view());
+                }
+                sitting.next();
+                if (round.size() == TasksPerRound || sitting.level() != level) {
+                    round.clear();
+                }
+            }
+        }
+    }
+}
+
 // No kind asked for can be posed: no tasks. The count is brought into its limits.
 TEST(TaskSet, PossibleKindsAndLimits) {
     struct Case {
@@ -212,8 +366,8 @@ TEST(TaskSet, SheetAndSittingPoseTheSameTasks) {
                 }
                 sitting.next();
             }
-            EXPECT_EQ(written(posed), written(DrawTaskSet(settingsOf(99, level, AllBases,
-                                                                     KindsOf(sort), TasksPerRound))));
+            EXPECT_EQ(written(posed), written(DrawTaskSet(settingsOf(
+                                          99, level, AllBases, KindsOf(sort), TasksPerRound))));
         }
     }
 }
