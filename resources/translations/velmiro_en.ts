@@ -867,6 +867,14 @@
         <source>minus</source>
         <translation>minus</translation>
     </message>
+    <message>
+        <source>%1: %2 ist nicht negativ: Das Muster ist %2 als Binärzahl, vorn mit Nullen auf %3 Bit aufgefüllt.</source>
+        <translation>%1: %2 is not negative, so the pattern is %2 in binary, padded with leading zeros to %3 bits.</translation>
+    </message>
+    <message>
+        <source>%1: Vorzeichenbit 0, also nicht negativ: Der Wert ist das Muster als Binärzahl gelesen.</source>
+        <translation>%1: sign bit 0, so not negative. The value is the pattern read as a binary number.</translation>
+    </message>
 </context>
 <context>
     <name>ReadNumber</name>
@@ -1074,10 +1082,6 @@
         <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4,095, 65,535 or 16,777,215; 6 and 7: two&apos;s complement in 8 and 16 bits (default 1).</translation>
     </message>
     <message>
-        <source>       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] [--basis B] [--aufgaben N] [--loesungen [--rechenwege]] [--ueberschreiben]</source>
-        <translation>       velmiro --worksheet FILE.pdf [--level S] [--seed Z] [--base B] [--tasks N] [--solutions [--methods]] [--overwrite]</translation>
-    </message>
-    <message>
         <source>--arbeitsblatt DATEI, --worksheet DATEI</source>
         <translation>--worksheet FILE, --arbeitsblatt FILE</translation>
     </message>
@@ -1172,6 +1176,58 @@
     <message>
         <source>--stufe %1: Schriftlich rechnen geht auf den Stufen 1 bis 5.</source>
         <translation>--level %1: written arithmetic takes the levels 1 to 5.</translation>
+    </message>
+    <message>
+        <source>die Umwandlungen der Stufen 1 bis 5</source>
+        <translation>the conversions of levels 1 to 5</translation>
+    </message>
+    <message>
+        <source>beide Arten zum Zweierkomplement (Stufen 6 und 7)</source>
+        <translation>both kinds of two&apos;s complement task (levels 6 and 7)</translation>
+    </message>
+    <message>
+        <source>schriftliche Addition und Subtraktion (Stufen 1 bis 5)</source>
+        <translation>written addition and subtraction (levels 1 to 5)</translation>
+    </message>
+    <message>
+        <source>alle Arten, wie ohne --arten</source>
+        <translation>every kind, as without --kinds</translation>
+    </message>
+    <message>
+        <source>Arten für --arten (durch Kommas getrennt):</source>
+        <translation>Kinds for --kinds (separated by commas):</translation>
+    </message>
+    <message>
+        <source>       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] [--basis B] [--aufgaben N] [--arten LISTE] [--loesungen [--rechenwege]] [--ueberschreiben]</source>
+        <translation>       velmiro --worksheet FILE.pdf [--level S] [--seed Z] [--base B] [--tasks N] [--kinds LIST] [--solutions [--methods]] [--overwrite]</translation>
+    </message>
+    <message>
+        <source>--arten LISTE, --kinds LISTE</source>
+        <translation>--kinds LIST, --arten LIST</translation>
+    </message>
+    <message>
+        <source>Auf dem Arbeitsblatt nur Aufgaben dieser Arten, durch Kommas getrennt (unten); sonst alle Arten der Stufe, auch schriftliches Rechnen.</source>
+        <translation>Only tasks of these kinds on the worksheet, separated by commas (listed below); otherwise every kind of the level, written arithmetic included.</translation>
+    </message>
+    <message>
+        <source>--arten gilt nur mit --arbeitsblatt.</source>
+        <translation>--kinds applies only with --worksheet.</translation>
+    </message>
+    <message>
+        <source>--arten %1: Eine Art fehlt zwischen den Kommas. Die Arten nennt --help.</source>
+        <translation>--kinds %1: A kind is missing between the commas. --help lists the kinds.</translation>
+    </message>
+    <message>
+        <source>--arten %1: Eine Art „%2“ gibt es nicht. Die Arten nennt --help.</source>
+        <translation>--kinds %1: There is no kind “%2”. --help lists the kinds.</translation>
+    </message>
+    <message>
+        <source>--arten %1: Keine dieser Arten gibt es auf Stufe %2.</source>
+        <translation>--kinds %1: None of these kinds is set at level %2.</translation>
+    </message>
+    <message>
+        <source>--arten %1: Keine dieser Arten geht mit der Basis %2; Basis N zu und von binär braucht Basis 4 oder 8.</source>
+        <translation>--kinds %1: None of these kinds works with base %2; base N to and from binary needs base 4 or 8.</translation>
     </message>
 </context>
 <context>
@@ -1920,10 +1976,6 @@
         <translation>Solution: %1</translation>
     </message>
     <message>
-        <source>Negativ → Zweierkomplement</source>
-        <translation>Negative → two&apos;s complement</translation>
-    </message>
-    <message>
         <source>Zweierkomplement → dezimal</source>
         <translation>Two&apos;s complement → decimal</translation>
     </message>
@@ -1946,6 +1998,10 @@
     <message>
         <source>Schriftliche Subtraktion</source>
         <translation>Written subtraction</translation>
+    </message>
+    <message>
+        <source>Dezimal → Zweierkomplement</source>
+        <translation>Decimal → two&apos;s complement</translation>
     </message>
 </context>
 </TS>
