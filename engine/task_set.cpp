@@ -52,12 +52,14 @@ void TaskSet::setLevel(int level) noexcept {
     conversions_.setLevel(level);
     columns_.setLevel(conversions_.level());
     countShares();
+    held_ = 0;
 }
 
 void TaskSet::setBases(BaseSet bases) noexcept {
     conversions_.setBases(bases);
     columns_.setBases(conversions_.bases());
     countShares();
+    held_ = 0;
 }
 
 bool TaskSet::wanted(TaskKind kind) const noexcept { return (kinds_ & KindBit(kind)) != 0; }
@@ -87,6 +89,9 @@ std::optional<Task> TaskSet::draw() noexcept {
 }
 
 std::optional<Task> TaskSet::next() noexcept {
+    if (posedCount_ == MaxSetTasks || (held_ != 0 && posedCount_ == held_)) {
+        forget(); // every task of the settings came once: they start over
+    }
     for (int tries = 0;; ++tries) {
         const std::optional<Task> task = draw();
         if (!task) {
@@ -94,8 +99,9 @@ std::optional<Task> TaskSet::next() noexcept {
         }
         const bool fresh = !posed(*task);
         if (fresh || tries == FreshTries) {
-            if (!fresh || posedCount_ == MaxSetTasks) {
-                forget(); // every task of the settings came once: they start over
+            if (!fresh) {
+                held_ = posedCount_; // the next turns start over without searching
+                forget();
             }
             posed_[static_cast<std::size_t>(posedCount_++)] = *task;
             return task;

@@ -19,7 +19,8 @@
 // - No task comes twice: one posed already since the set began (or since forget()) is drawn
 //   again. Where the settings hold fewer tasks than are asked for (level 1, one kind, 60
 //   tasks), every task comes once before any comes twice: once FreshTries draws in a row found
-//   none that is new, the set forgets and starts over.
+//   none that is new, the set forgets and starts over, and from then on it starts over after
+//   as many tasks as it found.
 // - Two's complement poses values that are not negative too (see PoseSigned).
 
 #include "engine/column_tasks.h"
@@ -101,6 +102,8 @@ private:
     // The tasks posed since the set began or forgot: as many as a set holds.
     std::array<Task, MaxSetTasks> posed_{};
     int posedCount_ = 0;
+    // How many tasks the settings hold, once a search for a new one found none; else 0.
+    int held_ = 0;
 };
 
 // The settings' tasks: `count` of them, or none where none of the kinds can be posed.
