@@ -132,8 +132,8 @@ QString helpText() {
         QStringLiteral("\n") +
         say(QT_TRANSLATE_NOOP("StartOptions",
                               "       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] "
-                              "[--basis B] [--aufgaben N] [--arten LISTE] [--loesungen "
-                              "[--rechenwege]] [--ueberschreiben]")) +
+                              "[--basis B] [--aufgaben N] [--loesungen [--rechenwege]] "
+                              "[--ueberschreiben]")) +
         QStringLiteral("\n\n") +
         say(QT_TRANSLATE_NOOP(
             "StartOptions", "Zeigt eine Zahl von 0 bis 16'777'215 zugleich zur Basis N (3 bis 9), "
@@ -263,8 +263,9 @@ StartOptions readStartOptions(const QStringList &arguments) {
         QStringList{QStringLiteral("ueberschreiben"), QStringLiteral("overwrite")});
     const QCommandLineOption kinds({QStringLiteral("arten"), QStringLiteral("kinds")}, QString(),
                                    QStringLiteral("LIST"));
+    parser.addOption(kinds);
     parser.addOptions({help, version, zahl, basis, zoom, practice, written, level, seed, worksheet,
-                       tasks, solutions, methods, overwrite, kinds});
+                       tasks, solutions, methods, overwrite});
     for (const char *name : QtOptionsWithValue) {
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));

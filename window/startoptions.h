@@ -16,10 +16,8 @@
 // [--stufe S] [--seed Z]]`, with --number, --base, --practice, --written and --level as English
 // aliases, -h/--help and -v/--version; or `velmiro --arbeitsblatt FILE.pdf [--stufe S] [--seed Z]
 // [--basis B]
-// [--aufgaben N] [--arten LIST] [--loesungen [--rechenwege]] [--ueberschreiben]` (--worksheet,
-// --tasks, --kinds, --solutions, --methods, --overwrite), which writes a worksheet without a
-// window; LIST names kinds by their ids in the table of kinds, or groups of them, separated by
-// commas. N is read by the
+// [--aufgaben N] [--loesungen [--rechenwege]] [--ueberschreiben]` (--worksheet, --tasks,
+// --solutions, --methods, --overwrite), which writes a worksheet without a window. N is read by the
 // same parser as a pasted number, B is 3 .. 9, F a zoom factor from ZoomRange (a decimal point or
 // comma, "1.5" or "1,5"). Qt's own options (-platform, -style, -display ...) are left to Qt.
 // Reading the command line needs no display, so help, version and errors come without a window.
@@ -32,12 +30,14 @@ struct StartOptions {
     std::optional<int> basis;
     std::optional<double> zoom;
     bool practice = false;
-    bool written = false;          // practice written arithmetic
-    std::optional<int> level;      // 1 .. 5
-    std::optional<quint64> seed;   // any 64-bit number
-    QString worksheet;             // the PDF to write instead of opening the window
-    std::optional<int> tasks;      // the worksheet's number of tasks
-    QList<engine::TaskKind> kinds; // the worksheet's kinds; none: every kind
+    bool written = false;        // practice written arithmetic
+    std::optional<int> level;    // 1 .. 5
+    std::optional<quint64> seed; // any 64-bit number
+    QString worksheet;           // the PDF to write instead of opening the window
+    std::optional<int> tasks;    // the worksheet's number of tasks
+    // The worksheet's kinds (--arten/--kinds: the ids of the table of kinds, or groups of them,
+    // separated by commas); none: every kind.
+    QList<engine::TaskKind> kinds;
     bool solutions = false;
     bool methods = false;
     bool overwrite = false;

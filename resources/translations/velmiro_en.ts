@@ -1198,10 +1198,6 @@
         <translation>Kinds for --kinds (separated by commas):</translation>
     </message>
     <message>
-        <source>       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] [--basis B] [--aufgaben N] [--arten LISTE] [--loesungen [--rechenwege]] [--ueberschreiben]</source>
-        <translation>       velmiro --worksheet FILE.pdf [--level S] [--seed Z] [--base B] [--tasks N] [--kinds LIST] [--solutions [--methods]] [--overwrite]</translation>
-    </message>
-    <message>
         <source>--arten LISTE, --kinds LISTE</source>
         <translation>--kinds LIST, --arten LIST</translation>
     </message>
@@ -1228,6 +1224,10 @@
     <message>
         <source>--arten %1: Keine dieser Arten geht mit der Basis %2; Basis N zu und von binär braucht Basis 4 oder 8.</source>
         <translation>--kinds %1: None of these kinds works with base %2; base N to and from binary needs base 4 or 8.</translation>
+    </message>
+    <message>
+        <source>       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] [--basis B] [--aufgaben N] [--loesungen [--rechenwege]] [--ueberschreiben]</source>
+        <translation>       velmiro --worksheet FILE.pdf [--level S] [--seed Z] [--base B] [--tasks N] [--solutions [--methods]] [--overwrite]</translation>
     </message>
 </context>
 <context>
