@@ -77,6 +77,7 @@ int writeWorksheet(int argc, char *argv[], const StartOptions &options) {
     settings.level = options.level.value_or(engine::MinLevel);
     settings.bases =
         options.basis ? engine::OnlyBase(static_cast<unsigned>(*options.basis)) : engine::AllBases;
+    settings.kinds = options.kinds;
     settings.tasks = options.tasks.value_or(settings.tasks);
     settings.solutions = options.solutions;
     settings.solutionsOnly = options.solutionsOnly;

@@ -65,9 +65,15 @@ void PoseConversion(Task &task, SplitMix64 &random, int level, BaseSet bases) no
 
 void PoseSigned(Task &task, SplitMix64 &random, int level, BaseSet) noexcept {
     task.width = static_cast<std::uint8_t>(LevelWidth(level));
+    const std::uint64_t half = std::uint64_t{1} << (task.width - 1);
+    const bool positive = random.between(1, PositiveSignedOneIn) == 1;
+    if (positive) {
+        const std::uint64_t lowest = task.width == 8 ? 1 : 128;
+        task.zahl = static_cast<std::int32_t>(random.between(lowest, half - 1));
+        return;
+    }
     const std::uint64_t lowest = task.width == 8 ? 1 : 129;
-    const std::uint64_t highest = std::uint64_t{1} << (task.width - 1);
-    const auto m = static_cast<std::int32_t>(random.between(lowest, highest));
+    const auto m = static_cast<std::int32_t>(random.between(lowest, half));
     task.zahl = SignedPattern(-m, widthOf(task));
 }
 
@@ -240,6 +246,20 @@ ShortText<24> ConversionSolution(const Task &task) noexcept {
     return NumberDigits(task.zahl, task.toBase());
 }
 
+ShortText<24> PatternSolution(const Task &task) noexcept {
+    // The leading zeros count: every bit of the width is written.
+    const std::string_view digits = NumberDigits(task.zahl, 2).view();
+    const std::size_t width = std::max<std::size_t>(task.width, digits.size());
+    ShortText<24> pattern;
+    for (std::size_t i = 0; i < width && i < pattern.capacity; ++i) {
+        const std::size_t fromRight = width - 1 - i;
+        pattern.buffer()[i] =
+            fromRight < digits.size() ? digits[digits.size() - 1 - fromRight] : '0';
+    }
+    pattern.setBounds(0, width);
+    return pattern;
+}
+
 ShortText<24> SignedSolution(const Task &task) noexcept {
     return SignedDigits(task.zahl, widthOf(task));
 }
@@ -255,6 +275,11 @@ std::int32_t SignedValueOf(const Task &task) noexcept {
 FirstStep MagnitudeFirstStep(const Task &task) noexcept {
     FirstStep step;
     step.width = task.width;
+    if (SignedValueOf(task) >= 0) {
+        step.kind = FirstStepKind::NotNegative;
+        step.magnitude = SignedValueOf(task);
+        return step;
+    }
     // The lowest number's m has the answer's bits: it gets the next step instead.
     const ComplementSteps steps = ComplementOf(SignedValueOf(task), widthOf(task));
     step.kind =
@@ -267,8 +292,9 @@ FirstStep MagnitudeFirstStep(const Task &task) noexcept {
 FirstStep SignBitFirstStep(const Task &task) noexcept {
     FirstStep step;
     step.width = task.width;
-    step.kind = FirstStepKind::SignBit;
-    step.inverted = ReadBackSigned(task.zahl, widthOf(task)).inverted;
+    const ReadBackSteps back = ReadBackSigned(task.zahl, widthOf(task));
+    step.kind = back.negative ? FirstStepKind::SignBit : FirstStepKind::SignBitZero;
+    step.inverted = back.inverted;
     return step;
 }
 

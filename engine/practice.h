@@ -45,7 +45,11 @@ private:
 
 // A conversion's base where it has a base-N row, then a number of the level.
 void PoseConversion(Task &task, SplitMix64 &random, int level, BaseSet bases) noexcept;
-// A two's complement task: a value -m of the level's width, above the range of the level below.
+// A two's complement task: a value of the level's width, beyond the range of the level below.
+// One task in PositiveSignedOneIn is not negative, so that a learner sees a pattern with the
+// sign bit 0 is the number itself: 1 .. 127 in 8 bits, 128 .. 32'767 in 16 bits; the others
+// are -1 .. -128 and -129 .. -32'768.
+inline constexpr int PositiveSignedOneIn = 4;
 void PoseSigned(Task &task, SplitMix64 &random, int level, BaseSet bases) noexcept;
 
 // The answer's digits in the asked system, judged from the left.
@@ -56,16 +60,19 @@ AnswerJudgement JudgeSignedAnswer(std::string_view utf8, const Task &task) noexc
 // bit too, and a wrong count of bits is named before any digit.
 AnswerJudgement JudgePatternAnswer(std::string_view utf8, const Task &task) noexcept;
 
-// The number in the asked system; a signed value ("-37").
+// The number in the asked system; a two's complement pattern with all its bits ("00100101");
+// a signed value ("-37").
 ShortText<24> ConversionSolution(const Task &task) noexcept;
+ShortText<24> PatternSolution(const Task &task) noexcept;
 ShortText<24> SignedSolution(const Task &task) noexcept;
 
 // The first steps of the conversions' methods (FirstStepKind says which step each gives).
 FirstStep DivisionFirstStep(const Task &task) noexcept;
 FirstStep HornerFirstStep(const Task &task) noexcept;
 FirstStep GroupingFirstStep(const Task &task) noexcept;
-// Two's complement towards the pattern: m in W bits, which is then inverted; back from it: the
-// sign bit says negative, and the pattern inverted, which still wants one added.
+// Two's complement towards the pattern: m in W bits, which is then inverted (a value that is not
+// negative: its digits filled to W bits); back from it: the sign bit says negative, and the
+// pattern inverted, which still wants one added (sign bit 0: the pattern is the value).
 FirstStep MagnitudeFirstStep(const Task &task) noexcept;
 FirstStep SignBitFirstStep(const Task &task) noexcept;
 

@@ -25,7 +25,7 @@ PracticeSitting::PracticeSitting(std::uint64_t seed, int level, BaseSet bases,
                                  SittingTasks tasks) noexcept
     : seed_(seed), tasks_(tasks),
       set_(seed, tasks == SittingTasks::Columns ? std::clamp(level, MinLevel, MaxLevel) : level,
-           bases, tasks == SittingTasks::Columns ? KindsOf(SittingTasks::Columns) : 0) {
+           bases, KindsOf(tasks)) {
     task_ = draw();
     taskNumber_ = 1;
 }
@@ -108,6 +108,7 @@ TaskFinish PracticeSitting::finish() noexcept {
         ++roundFirstTries_;
     }
     if (++roundDone_ == TasksPerRound) {
+        set_.forget(); // no task twice in a round
         const int before = set_.level();
         set_.setLevel(LevelAfterRound(before, roundFirstTries_));
         result.roundEnded = true;

@@ -3,10 +3,10 @@
 
 #pragma once
 
-// A practice sitting: the tasks of one seed, the tries and the help for the current one, the
-// score and the rounds of ten after which the level may rise. It reports what happened as
-// codes; the window words and shows them. The same seed, level, bases and actions give the
-// same sitting on every machine.
+// A practice sitting: the tasks of one seed (no task twice in a round of ten: see TaskSet), the
+// tries and the help for the current one, the score and the rounds of ten after which the level
+// may rise. It reports what happened as codes; the window words and shows them. The same seed,
+// level, bases and actions give the same sitting on every machine.
 
 #include "engine/practice.h"
 #include "engine/task_kinds.h"

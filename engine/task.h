@@ -41,8 +41,8 @@ enum class TaskKind : std::uint8_t {
     HexadecimalToBinary,
     BaseNToBinary, // N = 4 or 8
     BinaryToBaseN, // N = 4 or 8
-    // Two's complement, at the signed levels only (see below): a negative decimal number to
-    // its pattern of `width` bits, and such a pattern back to its signed decimal number.
+    // Two's complement, at the signed levels only (see below): a signed decimal number to its
+    // pattern of `width` bits, and such a pattern back to its signed decimal number.
     SignedToBinary,
     BinaryToSigned,
     // Written addition and subtraction of zahl and second in one system (column_tasks.h); posed
@@ -71,6 +71,8 @@ struct Task {
 
     std::uint8_t fromBase() const noexcept { return BaseOf(from, basis); }
     std::uint8_t toBase() const noexcept { return BaseOf(to, basis); }
+    // The same task: the same kind, numbers, base, systems and width.
+    bool operator==(const Task &) const noexcept = default;
 };
 
 // Levels 1 .. 5: numbers up to 15 (four bits), 255, 4'095, 65'535 and MaxZahl. A task of
@@ -81,8 +83,9 @@ std::int32_t LevelLowest(int level) noexcept;
 std::int32_t LevelHighest(int level) noexcept;
 
 // Two's complement is practised at levels of its own, which the levels 1 .. 5 do not rise into:
-// level 6 at 8 bits (the values -1 .. -128), level 7 at 16 bits (-129 .. -32'768), each task
-// one of the two signed kinds. Level 6 rises to 7 as the others rise.
+// level 6 at 8 bits (the values -1 .. -128, and 1 .. 127), level 7 at 16 bits (-129 .. -32'768,
+// and 128 .. 32'767), each task one of the two signed kinds. Level 6 rises to 7 as the others
+// rise.
 inline constexpr int SignedLevel8 = 6;
 inline constexpr int SignedLevel16 = 7;
 inline constexpr int MaxSignedLevel = SignedLevel16;
@@ -176,7 +179,11 @@ enum class FirstStepKind : std::uint8_t {
     GroupWidth,   // `width` digits of `small` make one digit of `large`, counted from the right
     Magnitude,    // two's complement: `magnitude` m of the value -m, in `width` bits
     Inverted,     // the same for m = 2^(W-1), whose W bits are the answer: m's bits `inverted`
+    NotNegative,  // towards the pattern, a value `magnitude` >= 0: its own binary digits, filled
+                  // with zeros in front to `width` bits
     SignBit,      // two's complement: the sign bit is 1, and the pattern inverted is `inverted`
+    SignBitZero,  // back from a pattern whose sign bit is 0: the value is the pattern read as a
+                  // binary number (`width` bits)
     FirstColumn,  // a column task's units column (ColumnsOfTask(task).columns[0]), where the
                   // result has more digits; one of a single digit gets OneDigit
 };

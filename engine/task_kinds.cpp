@@ -72,7 +72,7 @@ constexpr std::array<TaskKindRow, AllTaskKindCount> Rows = {{
      PoseConversion, JudgeDigits, ConversionSolution, GroupingFirstStep},
     {SignedToBinary, "signed-to-twos-complement", Conversions, Dec, Bin, Signed8, Signed16, 0,
      TwosComplement, false, false, true,
-     PoseSigned, JudgePatternAnswer, ConversionSolution, MagnitudeFirstStep},
+     PoseSigned, JudgePatternAnswer, PatternSolution, MagnitudeFirstStep},
     {BinaryToSigned, "twos-complement-to-signed", Conversions, Bin, Dec, Signed8, Signed16, 0,
      TwosComplement, true, false, false,
      PoseSigned, JudgeSignedAnswer, SignedSolution, SignBitFirstStep},
@@ -122,6 +122,12 @@ bool KindAvailable(TaskKind kind, BaseSet bases) noexcept {
 bool IsColumnTask(TaskKind kind) noexcept { return KindRow(kind).sitting == Written; }
 
 bool IsSignedKind(TaskKind kind) noexcept { return IsSignedLevel(KindRow(kind).lowestLevel); }
+
+bool TrivialTask(const Task &task) noexcept {
+    const TaskKindRow &row = KindRow(task.kind);
+    return row.sitting == Conversions && !IsSignedKind(task.kind) && task.zahl >= 0 &&
+           task.zahl < task.fromBase() && task.zahl < task.toBase();
+}
 
 NumberSystem GivenSystem(TaskKind kind) noexcept { return firstOf(KindRow(kind).given); }
 NumberSystem AskedSystem(TaskKind kind) noexcept { return firstOf(KindRow(kind).asked); }

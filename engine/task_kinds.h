@@ -64,6 +64,11 @@ bool IsColumnTask(TaskKind kind) noexcept;
 // A kind of the signed levels.
 bool IsSignedKind(TaskKind kind) noexcept;
 
+// Whether a conversion's number is the same single digit in the given and the asked system: a
+// number below both bases ("6 (Basis 9) als Dezimalzahl"). No two's complement task and no
+// written task is.
+bool TrivialTask(const Task &task) noexcept;
+
 // The systems of a conversion; for written arithmetic the first of its set.
 NumberSystem GivenSystem(TaskKind kind) noexcept;
 NumberSystem AskedSystem(TaskKind kind) noexcept;

@@ -28,57 +28,85 @@ bool TaskSetPossible(const TaskSetSettings &settings) noexcept {
     });
 }
 
-TaskSet::TaskSet(std::uint64_t seed, int level, BaseSet bases, TaskKindSet kinds,
-                 int draws) noexcept
+TaskSet::TaskSet(std::uint64_t seed, int level, BaseSet bases, TaskKindSet kinds) noexcept
     : conversions_(seed, level, bases),
       columns_(seed, std::clamp(level, MinLevel, MaxLevel), bases), generators_(seed ^ 0x5EED5047u),
-      kinds_(kinds), maxDraws_(draws) {
-    // The shares of the generators: written arithmetic's kinds asked for where the level poses
-    // them, and the others. Asked for none, the conversions' generator poses every kind.
+      kinds_(kinds != 0 ? kinds & AllTaskKinds : AllTaskKinds) {
+    countShares();
+}
+
+// The shares of the generators: the kinds of each asked for that the level and the bases pose.
+void TaskSet::countShares() noexcept {
+    columnShare_ = 0;
+    conversionShare_ = 0;
     for (const TaskKindRow &row : TaskKinds()) {
-        if ((kinds & KindBit(row.kind)) == 0) {
+        if (!wanted(row.kind) || !PosedAtLevel(row.kind, level()) ||
+            !KindAvailable(row.kind, bases())) {
             continue;
         }
-        if (row.sitting == SittingTasks::Conversions) {
-            ++conversionShare_;
-        } else if (PosedAtLevel(row.kind, level)) {
-            ++columnShare_;
-        }
+        ++(row.sitting == SittingTasks::Conversions ? conversionShare_ : columnShare_);
     }
 }
 
 void TaskSet::setLevel(int level) noexcept {
     conversions_.setLevel(level);
     columns_.setLevel(conversions_.level());
+    countShares();
+    held_ = 0;
 }
 
 void TaskSet::setBases(BaseSet bases) noexcept {
     conversions_.setBases(bases);
     columns_.setBases(conversions_.bases());
+    countShares();
+    held_ = 0;
 }
 
-bool TaskSet::wanted(TaskKind kind) const noexcept {
-    return kinds_ == 0 || (kinds_ & KindBit(kind)) != 0;
+bool TaskSet::wanted(TaskKind kind) const noexcept { return (kinds_ & KindBit(kind)) != 0; }
+
+bool TaskSet::posed(const Task &task) const noexcept {
+    return std::find(posed_.begin(), posed_.begin() + posedCount_, task) !=
+           posed_.begin() + posedCount_;
 }
 
-std::optional<Task> TaskSet::next() noexcept {
-    while (draws_ < maxDraws_) {
-        const bool column =
-            columnShare_ > 0 &&
-            (conversionShare_ == 0 ||
-             generators_.between(1, static_cast<std::uint64_t>(columnShare_ + conversionShare_)) <=
-                 static_cast<std::uint64_t>(columnShare_));
-        Task task = column ? columns_.next() : conversions_.next();
-        while (column && !wanted(task.kind) && draws_ < maxDraws_) {
-            task = columns_.next();
-            ++draws_;
-        }
-        ++draws_;
-        if (wanted(task.kind)) {
+// A generator by the shares, then its tasks until one is of a kind asked for and not trivial.
+std::optional<Task> TaskSet::draw() noexcept {
+    if (columnShare_ + conversionShare_ == 0) {
+        return std::nullopt;
+    }
+    const bool column =
+        columnShare_ > 0 &&
+        (conversionShare_ == 0 ||
+         generators_.between(1, static_cast<std::uint64_t>(columnShare_ + conversionShare_)) <=
+             static_cast<std::uint64_t>(columnShare_));
+    for (int draws = 0; draws < DrawsPerTask; ++draws) {
+        const Task task = column ? columns_.next() : conversions_.next();
+        if (wanted(task.kind) && !TrivialTask(task)) {
             return task;
         }
     }
     return std::nullopt;
+}
+
+std::optional<Task> TaskSet::next() noexcept {
+    if (posedCount_ == MaxSetTasks || (held_ != 0 && posedCount_ == held_)) {
+        forget(); // every task of the settings came once: they start over
+    }
+    for (int tries = 0;; ++tries) {
+        const std::optional<Task> task = draw();
+        if (!task) {
+            return std::nullopt;
+        }
+        const bool fresh = !posed(*task);
+        if (fresh || tries == FreshTries) {
+            if (!fresh) {
+                held_ = posedCount_; // the next turns start over without searching
+                forget();
+            }
+            posed_[static_cast<std::size_t>(posedCount_++)] = *task;
+            return task;
+        }
+    }
 }
 
 std::vector<Task> DrawTaskSet(const TaskSetSettings &settings) {
@@ -87,8 +115,7 @@ std::vector<Task> DrawTaskSet(const TaskSetSettings &settings) {
         return tasks;
     }
     const int count = std::clamp(settings.count, MinSetTasks, MaxSetTasks);
-    TaskSet set(settings.seed, settings.level, settings.bases, settings.kinds,
-                count * TaskSet::DrawsPerTask);
+    TaskSet set(settings.seed, settings.level, settings.bases, settings.kinds);
     tasks.reserve(static_cast<std::size_t>(count));
     while (static_cast<int>(tasks.size()) < count) {
         const std::optional<Task> task = set.next();

@@ -8,10 +8,14 @@
 #include "engine/task_set.h"
 #include "engine/zahl.h"
 #include "window/language.h"
+#include "window/practice/practicetexts.h"
 #include "window/readnumber.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -28,6 +32,98 @@ const char *const QtOptionsWithoutValue[] = {"reverse", "widgetcount", "nograb",
 // The command line's texts: in the user's language, before the application object exists.
 QString say(const char *text) { return translated("StartOptions", text); }
 
+engine::TaskKindSet twosComplementKinds() {
+    return engine::KindBit(engine::TaskKind::SignedToBinary) |
+           engine::KindBit(engine::TaskKind::BinaryToSigned);
+}
+
+// The kinds --arten takes: each kind by the stable id of its row in the table of kinds, and
+// these groups by a German or an English name.
+struct KindGroup {
+    const char *german;
+    const char *english;
+    engine::TaskKindSet (*kinds)();
+    const char *what;
+};
+const KindGroup KindGroups[] = {
+    {"umwandeln", "conversions",
+     [] { return engine::KindsOf(engine::SittingTasks::Conversions) & ~twosComplementKinds(); },
+     QT_TRANSLATE_NOOP("StartOptions", "die Umwandlungen der Stufen 1 bis 5")},
+    {"zweierkomplement", "twos-complement", twosComplementKinds,
+     QT_TRANSLATE_NOOP("StartOptions", "beide Arten zum Zweierkomplement (Stufen 6 und 7)")},
+    {"schriftlich", "written", [] { return engine::KindsOf(engine::SittingTasks::Columns); },
+     QT_TRANSLATE_NOOP("StartOptions", "schriftliche Addition und Subtraktion (Stufen 1 bis 5)")},
+    {"alle", "all", [] { return engine::AllTaskKinds; },
+     QT_TRANSLATE_NOOP("StartOptions", "alle Arten, wie ohne --arten")},
+};
+
+QString kindsHelp() {
+    const auto groupNames = [](const KindGroup &group) {
+        return QStringLiteral("%1, %2").arg(QLatin1String(group.german),
+                                            QLatin1String(group.english));
+    };
+    qsizetype width = 0;
+    for (const engine::TaskKindRow &row : engine::TaskKinds()) {
+        width = std::max(width, qsizetype(std::strlen(row.id)));
+    }
+    for (const KindGroup &group : KindGroups) {
+        width = std::max(width, groupNames(group).size());
+    }
+    QString help = QStringLiteral("\n") +
+                   say(QT_TRANSLATE_NOOP("StartOptions", "Arten für --arten (durch Kommas "
+                                                         "getrennt):")) +
+                   QStringLiteral("\n");
+    for (const TaskKindText &kind : taskKindTexts()) {
+        help += QStringLiteral("  %1  %2\n")
+                    .arg(QLatin1String(engine::KindRow(kind.kind).id), -int(width))
+                    .arg(translated("WorksheetTexts", kind.name));
+    }
+    for (const KindGroup &group : KindGroups) {
+        help +=
+            QStringLiteral("  %1  %2\n").arg(groupNames(group), -int(width)).arg(say(group.what));
+    }
+    return help;
+}
+
+// The kinds of --arten's values (each a list separated by commas), in the order of the table
+// of kinds; all of them as none, which is how the sheet says "alle Arten". The first name that
+// is no kind, or an empty one, where one is.
+struct ReadKinds {
+    QList<engine::TaskKind> kinds;
+    std::optional<QString> unknown;
+};
+ReadKinds readKinds(const QStringList &values) {
+    ReadKinds read;
+    engine::TaskKindSet asked = 0;
+    for (const QString &value : values) {
+        for (const QString &given : value.split(u',')) {
+            const QString name = given.trimmed().toLower();
+            engine::TaskKindSet kinds = 0;
+            for (const engine::TaskKindRow &row : engine::TaskKinds()) {
+                kinds |= name == QLatin1String(row.id) ? engine::KindBit(row.kind) : 0;
+            }
+            for (const KindGroup &group : KindGroups) {
+                if (name == QLatin1String(group.german) || name == QLatin1String(group.english)) {
+                    kinds |= group.kinds();
+                }
+            }
+            if (kinds == 0) {
+                read.unknown = given.trimmed();
+                return read;
+            }
+            asked |= kinds;
+        }
+    }
+    if (asked != engine::AllTaskKinds) {
+        for (const engine::TaskKindRow &row : engine::TaskKinds()) {
+            if (asked & engine::KindBit(row.kind)) {
+                read.kinds.append(row.kind);
+            }
+        }
+    }
+    return read;
+}
+
 QString helpText() {
     QString help =
         say(QT_TRANSLATE_NOOP("StartOptions",
@@ -36,8 +132,8 @@ QString helpText() {
         QStringLiteral("\n") +
         say(QT_TRANSLATE_NOOP("StartOptions",
                               "       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] "
-                              "[--basis B] [--aufgaben N] [--loesungen | --nur-loesungen "
-                              "[--rechenwege]] [--gruppen] [--ueberschreiben]")) +
+                              "[--basis B] [--arten LISTE] [--aufgaben N] [--loesungen | "
+                              "--nur-loesungen [--rechenwege]] [--gruppen] [--ueberschreiben]")) +
         QStringLiteral("\n\n") +
         say(QT_TRANSLATE_NOOP(
             "StartOptions", "Zeigt eine Zahl von 0 bis 16'777'215 zugleich zur Basis N (3 bis 9), "
@@ -77,7 +173,7 @@ QString helpText() {
         {QT_TRANSLATE_NOOP("StartOptions", "--arbeitsblatt DATEI, --worksheet DATEI"),
          QT_TRANSLATE_NOOP(
              "StartOptions",
-             "Ein Arbeitsblatt mit Aufgaben zum Umwandeln als PDF in <DATEI> schreiben und "
+             "Ein Arbeitsblatt mit Aufgaben als PDF in <DATEI> schreiben und "
              "beenden, ohne Fenster. Papier nach dem Gebietsschema: Letter in den USA, sonst "
              "A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den "
              "das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein "
@@ -85,6 +181,10 @@ QString helpText() {
         {QT_TRANSLATE_NOOP("StartOptions", "--aufgaben N, --tasks N"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "<N> Aufgaben auf dem Arbeitsblatt, 1 bis 60 (sonst 12).")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--arten LISTE, --kinds LISTE"),
+         QT_TRANSLATE_NOOP("StartOptions",
+                           "Auf dem Arbeitsblatt nur Aufgaben dieser Arten, durch Kommas getrennt "
+                           "(unten); sonst alle Arten der Stufe, auch schriftliches Rechnen.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--loesungen, --solutions"),
          QT_TRANSLATE_NOOP("StartOptions", "Ein Lösungsblatt anhängen.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--nur-loesungen, --solutions-only"),
@@ -110,6 +210,7 @@ QString helpText() {
     for (const auto &row : rows) {
         help += QStringLiteral("  %1\n      %2\n").arg(say(row.names), say(row.what));
     }
+    help += kindsHelp();
     help += QStringLiteral("\n") +
             say(QT_TRANSLATE_NOOP("StartOptions", "Die Tasten im Fenster nennt „man velmiro“.")) +
             QStringLiteral("\n");
@@ -174,6 +275,9 @@ StartOptions readStartOptions(const QStringList &arguments) {
         QStringList{QStringLiteral("rechenwege"), QStringLiteral("methods")});
     const QCommandLineOption overwrite(
         QStringList{QStringLiteral("ueberschreiben"), QStringLiteral("overwrite")});
+    const QCommandLineOption kinds({QStringLiteral("arten"), QStringLiteral("kinds")}, QString(),
+                                   QStringLiteral("LIST"));
+    parser.addOption(kinds);
     parser.addOptions({help, version, zahl, basis, zoom, practice, written, level, seed, worksheet,
                        tasks, solutions, solutionsOnly, groups, methods, overwrite});
     for (const char *name : QtOptionsWithValue) {
@@ -352,6 +456,49 @@ StartOptions readStartOptions(const QStringList &arguments) {
                                                 "Stufen 1 bis 5."))
                               .arg(given));
         }
+    }
+    if (parser.isSet(kinds)) {
+        const QString given = parser.values(kinds).join(u',');
+        if (!sheet) {
+            return failed(
+                say(QT_TRANSLATE_NOOP("StartOptions", "--arten gilt nur mit --arbeitsblatt.")));
+        }
+        const ReadKinds read = readKinds(parser.values(kinds));
+        if (read.unknown) {
+            return failed(say(read.unknown->isEmpty()
+                                  ? QT_TRANSLATE_NOOP("StartOptions",
+                                                      "--arten %1: Eine Art fehlt zwischen den "
+                                                      "Kommas. Die Arten nennt --help.")
+                                  : QT_TRANSLATE_NOOP("StartOptions",
+                                                      "--arten %1: Eine Art „%2“ gibt es nicht. "
+                                                      "Die Arten nennt --help."))
+                              .arg(given, *read.unknown));
+        }
+        engine::TaskSetSettings set;
+        set.level = options.level.value_or(engine::MinLevel);
+        set.bases = options.basis ? engine::OnlyBase(static_cast<unsigned>(*options.basis))
+                                  : engine::AllBases;
+        bool atLevel = read.kinds.isEmpty();
+        for (const engine::TaskKind kind : read.kinds) {
+            set.kinds |= engine::KindBit(kind);
+            atLevel = atLevel || engine::PosedAtLevel(kind, set.level);
+        }
+        if (!atLevel) {
+            return failed(
+                say(QT_TRANSLATE_NOOP("StartOptions", "--arten %1: Keine dieser Arten gibt es auf "
+                                                      "Stufe %2."))
+                    .arg(given)
+                    .arg(set.level));
+        }
+        if (!engine::TaskSetPossible(set)) {
+            return failed(
+                say(QT_TRANSLATE_NOOP("StartOptions", "--arten %1: Keine dieser Arten geht mit der "
+                                                      "Basis %2; Basis N zu und von binär braucht "
+                                                      "Basis 4 oder 8."))
+                    .arg(given)
+                    .arg(*options.basis));
+        }
+        options.kinds = read.kinds;
     }
     if (parser.isSet(seed)) {
         const QString given = parser.value(seed);

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "engine/task.h"
 #include "window/zoom/tcontentscale.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +15,9 @@
 // The command line: `velmiro [--zahl N] [--basis B] [--zoom F] [--ueben [--schriftlich]
 // [--stufe S] [--seed Z]]`, with --number, --base, --practice, --written and --level as English
 // aliases, -h/--help and -v/--version; or `velmiro --arbeitsblatt FILE.pdf [--stufe S] [--seed Z]
-// [--basis B]
+// [--basis B] [--arten LISTE]
 // [--aufgaben N] [--loesungen | --nur-loesungen [--rechenwege]] [--gruppen] [--ueberschreiben]`
-// (--worksheet, --tasks, --solutions, --solutions-only, --groups, --methods, --overwrite), which
+// (--worksheet, --kinds, --tasks, --solutions, --solutions-only, --groups, --methods, --overwrite), which
 // writes a worksheet without a window: the tasks, with --loesungen the solution sheet after them,
 // with --nur-loesungen the solution sheet alone. N is read by the
 // same parser as a pasted number, B is 3 .. 9, F a zoom factor from ZoomRange (a decimal point or
@@ -35,6 +37,9 @@ struct StartOptions {
     std::optional<quint64> seed; // any 64-bit number
     QString worksheet;           // the PDF to write instead of opening the window
     std::optional<int> tasks;    // the worksheet's number of tasks
+    // The worksheet's kinds (--arten/--kinds: the ids of the table of kinds, or groups of them,
+    // separated by commas); none: every kind.
+    QList<engine::TaskKind> kinds;
     bool solutions = false;
     bool solutionsOnly = false;
     bool groups = false;

@@ -867,6 +867,14 @@
         <source>minus</source>
         <translation>minus</translation>
     </message>
+    <message>
+        <source>%1: %2 ist nicht negativ: Das Muster ist %2 als Binärzahl, vorn mit Nullen auf %3 Bit aufgefüllt.</source>
+        <translation>%1: %2 is not negative, so the pattern is %2 in binary, padded with leading zeros to %3 bits.</translation>
+    </message>
+    <message>
+        <source>%1: Vorzeichenbit 0, also nicht negativ: Der Wert ist das Muster als Binärzahl gelesen.</source>
+        <translation>%1: sign bit 0, so not negative. The value is the pattern read as a binary number.</translation>
+    </message>
 </context>
 <context>
     <name>ReadNumber</name>
@@ -1202,16 +1210,8 @@
         <translation>--worksheet %1: The file cannot be written: %2</translation>
     </message>
     <message>
-        <source>Ein Arbeitsblatt mit Aufgaben zum Umwandeln als PDF in &lt;DATEI&gt; schreiben und beenden, ohne Fenster. Papier nach dem Gebietsschema: Letter in den USA, sonst A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein unverändertes PDF von Velmiro ist, sonst nur mit --ueberschreiben.</source>
-        <translation>Write a worksheet of conversion tasks as a PDF to &lt;FILE&gt; and exit, without a window. Paper by the locale: Letter in the US, A4 elsewhere. Level, seed and base as in practice; without --seed a random one, which the sheet names. An existing file is replaced only if it is a PDF written by Velmiro and unchanged since, otherwise only with --overwrite.</translation>
-    </message>
-    <message>
         <source>Eine vorhandene gewöhnliche Datei ersetzen, auch wenn sie kein PDF von Velmiro ist oder seither verändert wurde; einen Ordner, ein Gerät oder einen Verweis nie.</source>
         <translation>Replace an existing regular file even if it is not a PDF written by Velmiro or has been changed since; never a folder, a device or a link.</translation>
-    </message>
-    <message>
-        <source>       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] [--basis B] [--aufgaben N] [--loesungen | --nur-loesungen [--rechenwege]] [--gruppen] [--ueberschreiben]</source>
-        <translation>       velmiro --worksheet FILE.pdf [--level S] [--seed Z] [--base B] [--tasks N] [--solutions | --solutions-only [--methods]] [--groups] [--overwrite]</translation>
     </message>
     <message>
         <source>--nur-loesungen, --solutions-only</source>
@@ -1230,8 +1230,64 @@
         <translation>Two groups, A and B: different tasks of the same kinds, bases and level, group B drawn from a seed derived from the given one; one solution sheet for both.</translation>
     </message>
     <message>
+        <source>die Umwandlungen der Stufen 1 bis 5</source>
+        <translation>the conversions of levels 1 to 5</translation>
+    </message>
+    <message>
+        <source>beide Arten zum Zweierkomplement (Stufen 6 und 7)</source>
+        <translation>both kinds of two&apos;s complement task (levels 6 and 7)</translation>
+    </message>
+    <message>
+        <source>schriftliche Addition und Subtraktion (Stufen 1 bis 5)</source>
+        <translation>written addition and subtraction (levels 1 to 5)</translation>
+    </message>
+    <message>
+        <source>alle Arten, wie ohne --arten</source>
+        <translation>every kind, as without --kinds</translation>
+    </message>
+    <message>
+        <source>Arten für --arten (durch Kommas getrennt):</source>
+        <translation>Kinds for --kinds (separated by commas):</translation>
+    </message>
+    <message>
+        <source>--arten LISTE, --kinds LISTE</source>
+        <translation>--kinds LIST, --arten LIST</translation>
+    </message>
+    <message>
+        <source>Auf dem Arbeitsblatt nur Aufgaben dieser Arten, durch Kommas getrennt (unten); sonst alle Arten der Stufe, auch schriftliches Rechnen.</source>
+        <translation>Only tasks of these kinds on the worksheet, separated by commas (listed below); otherwise every kind of the level, written arithmetic included.</translation>
+    </message>
+    <message>
+        <source>--arten gilt nur mit --arbeitsblatt.</source>
+        <translation>--kinds applies only with --worksheet.</translation>
+    </message>
+    <message>
+        <source>--arten %1: Eine Art fehlt zwischen den Kommas. Die Arten nennt --help.</source>
+        <translation>--kinds %1: A kind is missing between the commas. --help lists the kinds.</translation>
+    </message>
+    <message>
+        <source>--arten %1: Eine Art „%2“ gibt es nicht. Die Arten nennt --help.</source>
+        <translation>--kinds %1: There is no kind “%2”. --help lists the kinds.</translation>
+    </message>
+    <message>
+        <source>--arten %1: Keine dieser Arten gibt es auf Stufe %2.</source>
+        <translation>--kinds %1: None of these kinds is set at level %2.</translation>
+    </message>
+    <message>
+        <source>--arten %1: Keine dieser Arten geht mit der Basis %2; Basis N zu und von binär braucht Basis 4 oder 8.</source>
+        <translation>--kinds %1: None of these kinds works with base %2; base N to and from binary needs base 4 or 8.</translation>
+    </message>
+    <message>
         <source>--nur-loesungen und --gruppen gelten nur mit --arbeitsblatt.</source>
         <translation>--solutions-only and --groups apply only with --worksheet.</translation>
+    </message>
+    <message>
+        <source>       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] [--basis B] [--arten LISTE] [--aufgaben N] [--loesungen | --nur-loesungen [--rechenwege]] [--gruppen] [--ueberschreiben]</source>
+        <translation>       velmiro --worksheet FILE.pdf [--level S] [--seed Z] [--base B] [--kinds LIST] [--tasks N] [--solutions | --solutions-only [--methods]] [--groups] [--overwrite]</translation>
+    </message>
+    <message>
+        <source>Ein Arbeitsblatt mit Aufgaben als PDF in &lt;DATEI&gt; schreiben und beenden, ohne Fenster. Papier nach dem Gebietsschema: Letter in den USA, sonst A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein unverändertes PDF von Velmiro ist, sonst nur mit --ueberschreiben.</source>
+        <translation>Write a worksheet of tasks as a PDF to &lt;FILE&gt; and exit, without a window. Paper by the locale: Letter in the US, A4 elsewhere. Level, seed and base as in practice; without --seed a random one, which the sheet names. An existing file is replaced only if it is a PDF written by Velmiro and unchanged since, otherwise only with --overwrite.</translation>
     </message>
 </context>
 <context>
@@ -2036,10 +2092,6 @@
         <translation>Solution: %1</translation>
     </message>
     <message>
-        <source>Negativ → Zweierkomplement</source>
-        <translation>Negative → two&apos;s complement</translation>
-    </message>
-    <message>
         <source>Zweierkomplement → dezimal</source>
         <translation>Two&apos;s complement → decimal</translation>
     </message>
@@ -2158,6 +2210,10 @@
     <message>
         <source>Lösung</source>
         <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Dezimal → Zweierkomplement</source>
+        <translation>Decimal → two&apos;s complement</translation>
     </message>
     <message>
         <source>← Überträge</source>

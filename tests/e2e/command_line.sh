@@ -102,4 +102,14 @@ echo "text" >"$work/fremd.pdf"
 expect 2 "velmiro: --worksheet $work/fremd.pdf: The file exists and is no PDF of Velmiro; --overwrite replaces it." \
     --worksheet "$work/fremd.pdf"
 
+# --kinds: the kinds named, and only they, stand on the sheet; a name that is no kind is refused.
+expect 0 "" --worksheet "$work/kinds.pdf" --seed 77 --level 2 --tasks 60 --kinds written
+tasks=$(pdftotext "$work/kinds.pdf" - | grep "^Task [0-9]*:")
+if [ -z "$tasks" ] || grep -qv "Written \(addition\|subtraction\)" <<<"$tasks"; then
+    echo "FAIL: --kinds written gave tasks that are not written arithmetic"
+    failed=1
+fi
+expect 2 "velmiro: --kinds division: There is no kind “division”. --help lists the kinds." \
+    --worksheet "$work/x.pdf" --kinds division
+
 exit "$failed"

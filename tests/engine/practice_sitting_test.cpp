@@ -52,9 +52,10 @@ void act(PracticeSitting &sitting, char action) {
         break;
     case 'O':
         // The number marked as binary, or as hexadecimal where binary is asked.
+        // (Appended, not "#" + text: GCC 12 warns of a false overlap in that operator.)
         sitting.answer(sitting.task().to == NumberSystem::Binary
-                           ? "#" + std::string(NumberDigits(sitting.task().zahl, 16).view())
-                           : "0b" + std::string(NumberDigits(sitting.task().zahl, 2).view()));
+                           ? std::string("#").append(NumberDigits(sitting.task().zahl, 16).view())
+                           : std::string("0b").append(NumberDigits(sitting.task().zahl, 2).view()));
         break;
     case 'H':
         sitting.hint();
@@ -416,10 +417,19 @@ TEST(PracticeSitting, PosesTheTasksOfItsKindFromTheSeed) {
         ColumnTaskGenerator columns(c.seed, c.level, c.bases);
         bool systems[3] = {false, false, false};
         bool kinds[2] = {false, false};
+        // The generator's tasks, less those that are trivial or came before in the round.
+        std::vector<Task> posed;
+        const auto nextOfGenerator = [&] {
+            Task t;
+            do {
+                t = c.tasks == SittingTasks::Columns ? columns.next() : conversions.next();
+            } while (TrivialTask(t) || std::ranges::find(posed, t) != posed.end());
+            posed.push_back(t);
+            return t;
+        };
         for (int i = 0; i < 9; ++i) { // below a round: the level stays
             const Task &task = sitting.task();
-            const Task expected =
-                c.tasks == SittingTasks::Columns ? columns.next() : conversions.next();
+            const Task expected = nextOfGenerator();
             EXPECT_EQ(task.kind, expected.kind);
             EXPECT_EQ(task.zahl, expected.zahl);
             EXPECT_EQ(task.second, expected.second);

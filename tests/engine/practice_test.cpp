@@ -181,17 +181,23 @@ TEST(Practice, EarlierSeedsPoseTheirTasksUnchanged) {
     }
 }
 
-// The signed levels: both kinds, negative values of the level's width above the level below,
-// the pattern as the number, replayed from the seed.
+// The signed levels: both kinds, values of the level's width beyond the level below, one in
+// about four of them not negative, the pattern as the number, replayed from the seed.
 TEST(Practice, SignedLevelsPoseTwosComplementTasks) {
     for (const int level : {SignedLevel8, SignedLevel16}) {
         SCOPED_TRACE(level);
         const int bits = level == SignedLevel8 ? 8 : 16;
+        // The negative values, and those that are not: each range's ends.
         const std::int32_t lowestValue = level == SignedLevel8 ? -128 : -32768;
-        const std::int32_t highestValue = level == SignedLevel8 ? -1 : -129;
+        const std::int32_t highestNegative = level == SignedLevel8 ? -1 : -129;
+        const std::int32_t lowestPositive = level == SignedLevel8 ? 1 : 128;
+        const std::int32_t highestValue = level == SignedLevel8 ? 127 : 32767;
         std::set<TaskKind> kinds;
         std::int32_t lowest = 0;
-        std::int32_t highest = lowestValue;
+        std::int32_t highest = 0;
+        std::int32_t nearestNegative = lowestValue;
+        std::int32_t nearestPositive = highestValue;
+        int positive = 0;
         const std::vector<Task> tasks = sitting(99, level, OnlyBase(7), 2000);
         const std::vector<Task> again = sitting(99, level, AllBases, 2000);
         for (std::size_t i = 0; i < tasks.size(); ++i) {
@@ -206,15 +212,27 @@ TEST(Practice, SignedLevelsPoseTwosComplementTasks) {
             const std::int32_t value = SignedValueOf(t);
             ASSERT_GE(value, lowestValue);
             ASSERT_LE(value, highestValue);
+            ASSERT_TRUE(value <= highestNegative || value >= lowestPositive) << value;
             ASSERT_EQ(SignedPattern(value, static_cast<SignedWidth>(bits)), t.zahl);
             ASSERT_TRUE(same(t, again[i]) && t.width == again[i].width) << "task " << i;
             kinds.insert(t.kind);
             lowest = std::min(lowest, value);
             highest = std::max(highest, value);
+            if (value < 0) {
+                nearestNegative = std::max(nearestNegative, value);
+            } else {
+                nearestPositive = std::min(nearestPositive, value);
+                ++positive;
+            }
         }
         EXPECT_EQ(kinds.size(), 2u);
-        EXPECT_LE(lowest - lowestValue, (highestValue - lowestValue) / 100);
-        EXPECT_LE(highestValue - highest, (highestValue - lowestValue) / 100);
+        // 2'000 tasks: three standard deviations of a share of 1/4 are about 0.03.
+        EXPECT_NEAR(double(positive) / 2000, 1.0 / PositiveSignedOneIn, 0.03);
+        const std::int32_t span = highestValue - lowestValue;
+        EXPECT_LE(lowest - lowestValue, span / 100);
+        EXPECT_LE(highestValue - highest, span / 100);
+        EXPECT_LE(highestNegative - nearestNegative, span / 100);
+        EXPECT_LE(nearestPositive - lowestPositive, span / 100);
     }
     EXPECT_EQ(LevelWidth(SignedLevel8), 8);
     EXPECT_EQ(LevelWidth(SignedLevel16), 16);
@@ -389,6 +407,12 @@ TEST(Practice, SignedFirstSteps) {
         {BinaryToSigned, -37, 8, FirstStepKind::SignBit, 0b0010'0100},
         {BinaryToSigned, -1, 8, FirstStepKind::SignBit, 0},
         {BinaryToSigned, -32768, 16, FirstStepKind::SignBit, 0x7FFF},
+        // Not negative: the number's own digits, filled to the width; back, the sign bit 0.
+        {SignedToBinary, 37, 8, FirstStepKind::NotNegative, 37},
+        {SignedToBinary, 127, 8, FirstStepKind::NotNegative, 127},
+        {SignedToBinary, 300, 16, FirstStepKind::NotNegative, 300},
+        {BinaryToSigned, 37, 8, FirstStepKind::SignBitZero, 0},
+        {BinaryToSigned, 32767, 16, FirstStepKind::SignBitZero, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " in " << c.bits << " bits");
@@ -400,9 +424,11 @@ TEST(Practice, SignedFirstSteps) {
         EXPECT_EQ(step.kind, c.step);
         EXPECT_EQ(step.method, TaskMethod::TwosComplement);
         EXPECT_EQ(step.width, c.bits);
-        EXPECT_EQ(c.step == FirstStepKind::Magnitude ? step.magnitude : step.inverted, c.shown);
+        const bool magnitude =
+            c.step == FirstStepKind::Magnitude || c.step == FirstStepKind::NotNegative;
+        EXPECT_EQ(magnitude ? step.magnitude : step.inverted, c.shown);
         if (c.kind == SignedToBinary) {
-            EXPECT_EQ(step.magnitude, -c.value);
+            EXPECT_EQ(step.magnitude, c.value < 0 ? -c.value : c.value);
         }
     }
 }
@@ -660,7 +686,9 @@ TEST(Practice, FirstStepOfEachMethod) {
         switch (c.kind) {
         case FirstStepKind::Magnitude:
         case FirstStepKind::Inverted:
+        case FirstStepKind::NotNegative:
         case FirstStepKind::SignBit:
+        case FirstStepKind::SignBitZero:
             break; // in SignedFirstSteps
         case FirstStepKind::DivisionLine:
             EXPECT_EQ(step.base, c.base);
@@ -768,6 +796,19 @@ std::string givesAway(const Task &t) {
             why << "the inverted pattern " << step.inverted;
         }
         break;
+    case FirstStepKind::NotNegative:
+        // The value, which the task gives, never its pattern's digits.
+        if (t.kind != TaskKind::SignedToBinary || step.magnitude != SignedValueOf(t) ||
+            step.magnitude < 0) {
+            why << "a negative value as not negative " << step.magnitude;
+        }
+        break;
+    case FirstStepKind::SignBitZero:
+        // Only the sign: the value is left to read.
+        if (t.kind != TaskKind::BinaryToSigned || SignedValueOf(t) < 0 || step.magnitude != 0) {
+            why << "the sign bit 0 of a negative pattern";
+        }
+        break;
     case FirstStepKind::FirstColumn:
         // The units column is the whole answer where the result has one digit.
         if (way.method != TaskMethod::Columns || Solution(t).size() < 2) {
@@ -817,16 +858,11 @@ TEST(Practice, FirstStepNeverGivesTheTaskAway) {
 
 TEST(Practice, SignedFirstStepNeverGivesTheTaskAway) {
     for (const int bits : {8, 16}) {
-        for (std::int32_t m = 1; m <= 1 << (bits - 1); ++m) {
+        // Every value of the width, the negative ones and those that are not.
+        for (std::int32_t value = -(1 << (bits - 1)); value < 1 << (bits - 1); ++value) {
             for (const TaskKind kind : {TaskKind::SignedToBinary, TaskKind::BinaryToSigned}) {
-                Task t;
-                t.kind = kind;
-                t.from = GivenSystem(kind);
-                t.to = AskedSystem(kind);
-                t.width = static_cast<std::uint8_t>(bits);
-                t.zahl = SignedPattern(-m, static_cast<SignedWidth>(bits));
-                const std::string why = givesAway(t);
-                ASSERT_TRUE(why.empty()) << -m << " in " << bits << " bits: " << why;
+                const std::string why = givesAway(signedTask(kind, value, bits));
+                ASSERT_TRUE(why.empty()) << value << " in " << bits << " bits: " << why;
             }
         }
     }

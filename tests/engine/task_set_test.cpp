@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The task set: the same settings give the same tasks (those the worksheet drew before the set
-// moved into the engine), the kinds asked for only, the generators' shares, the limits, and the
-// same tasks for a sheet and a practice sitting.
+// The task set: the same settings give the same tasks, the kinds asked for only, the generators'
+// shares, a fair set (no task twice, no trivial task, two's complement of values that are not
+// negative too, written arithmetic among every kind), the limits, and the same tasks for a sheet
+// and a practice sitting.
 
 #include "engine/practice_sitting.h"
 #include "engine/task_set.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,9 +44,10 @@ TaskSetSettings settingsOf(std::uint64_t seed, int level, BaseSet bases, TaskKin
     return settings;
 }
 
-// The tasks that the worksheet drew for these settings before the set was the engine's: a
-// sheet printed then is printed again the same.
-TEST(TaskSet, SameTasksAsTheSheetsBefore) {
+// The tasks these settings draw: a sheet printed once is printed again the same. (They changed
+// once, when sets became fair: no task twice, no trivial task, written arithmetic among every
+// kind, positive values in two's complement, each kind asked for as likely as any other.)
+TEST(TaskSet, KnownSettingsPoseKnownTasks) {
     struct Case {
         const char *name;
         std::uint64_t seed;
@@ -55,20 +59,23 @@ TEST(TaskSet, SameTasksAsTheSheetsBefore) {
     // clang-format off
     const Case cases[] = {
         {"every kind", 5, 1, AllBases, 0,
-         "8/9/4/0/2/0/0 9/2/8/2/0/0/0 9/11/8/2/0/0/0 5/7/0/2/3/0/0 4/4/0/1/3/0/0 7/12/0/1/2/0/0"
-         " 6/9/0/2/1/0/0 1/10/0/3/1/0/0 6/15/0/2/1/0/0 1/10/0/3/1/0/0 1/13/0/3/1/0/0 9/12/4/2/0/0/0"},
+         "8/9/4/0/2/0/0 9/2/8/2/0/0/0 12/9/0/2/2/0/15 9/11/8/2/0/0/0 5/7/0/2/3/0/0 7/12/0/1/2/0/0"
+         " 6/9/0/2/1/0/0 12/10/0/1/1/0/1 1/10/0/3/1/0/0 13/7/0/1/1/0/5 6/15/0/2/1/0/0 13/9/9/0/0/0/2"},
+        {"every kind at level 2", 77, 2, AllBases, 0,
+         "12/171/8/0/0/0/73 7/196/0/1/2/0/0 6/171/0/2/1/0/0 7/158/0/1/2/0/0 6/123/0/2/1/0/0 3/145/6/0/3/0/0"
+         " 8/87/8/0/2/0/0 8/181/8/0/2/0/0 6/158/0/2/1/0/0 0/190/4/3/0/0/0 8/36/4/0/2/0/0 12/123/0/1/1/0/209"},
         {"written and conversions", 42, 3, AllBases, KindBit(ColumnAddition) | KindBit(DecimalToBinary),
-         "12/2141/0/1/1/0/2724 12/1983/0/1/1/0/1982 12/669/0/1/1/0/734 12/3362/0/1/1/0/1593 12/1883/0/2/2/0/3125 12/2474/4/0/0/0/2238"
-         " 12/2493/6/0/0/0/1638 12/2650/7/0/0/0/535 12/3584/3/0/0/0/1634 2/2141/0/3/2/0/0 12/2025/0/2/2/0/1270 12/1657/0/1/1/0/1123"},
+         "12/2141/0/1/1/0/2724 12/1983/0/1/1/0/1982 12/669/0/1/1/0/734 12/3362/0/1/1/0/1593 2/2141/0/3/2/0/0 12/1883/0/2/2/0/3125"
+         " 2/3737/0/3/2/0/0 12/2474/4/0/0/0/2238 12/2493/6/0/0/0/1638 12/2650/7/0/0/0/535 12/3584/3/0/0/0/1634 2/3601/0/3/2/0/0"},
         {"grouping with base 8, subtraction", 555, 2, OnlyBase(8), KindBit(BinaryToBaseN) | KindBit(ColumnSubtraction),
-         "13/209/0/2/2/0/101 13/226/0/1/1/0/28 9/84/8/2/0/0/0 13/134/0/2/2/0/92 13/178/0/2/2/0/56 13/213/8/0/0/0/146"
-         " 13/142/0/1/1/0/19 13/133/0/1/1/0/105 13/159/0/1/1/0/49 13/51/0/2/2/0/46 13/214/8/0/0/0/29 13/80/0/2/2/0/33"},
+         "9/84/8/2/0/0/0 13/209/0/2/2/0/101 13/226/0/1/1/0/28 9/125/8/2/0/0/0 9/58/8/2/0/0/0 13/134/0/2/2/0/92"
+         " 9/171/8/2/0/0/0 13/178/0/2/2/0/56 9/34/8/2/0/0/0 9/28/8/2/0/0/0 13/213/8/0/0/0/146 9/38/8/2/0/0/0"},
         {"two's complement in 16 bits", 77, 7, AllBases, KindBit(SignedToBinary) | KindBit(BinaryToSigned),
-         "11/36907/0/2/3/16/0 10/50372/0/3/2/16/0 11/35985/0/2/3/16/0 10/47060/0/3/2/16/0 11/51266/0/2/3/16/0 11/51119/0/2/3/16/0"
-         " 11/64616/0/2/3/16/0 10/49984/0/3/2/16/0 11/59191/0/2/3/16/0 10/51357/0/3/2/16/0 11/38593/0/2/3/16/0 10/61965/0/3/2/16/0"},
+         "11/4844/0/2/3/16/0 11/35985/0/2/3/16/0 10/37134/0/3/2/16/0 11/51119/0/2/3/16/0 11/51129/0/2/3/16/0 11/59191/0/2/3/16/0"
+         " 10/64786/0/3/2/16/0 10/3570/0/3/2/16/0 10/20915/0/3/2/16/0 10/59947/0/3/2/16/0 10/34266/0/3/2/16/0 10/53081/0/3/2/16/0"},
         {"two written kinds, two conversions", 12345, 4, AllBases, KindBit(HexadecimalToDecimal) | KindBit(ColumnSubtraction) | KindBit(ColumnAddition) | KindBit(BaseNToDecimal),
          "13/61981/0/2/2/0/29386 12/18204/5/0/0/0/51479 13/22628/0/1/1/0/18454 12/22198/0/2/2/0/44828 4/35053/0/1/3/0/0 12/15851/0/2/2/0/26881"
-         " 13/63707/0/2/2/0/28031 13/57259/0/1/1/0/46726 3/32322/9/0/3/0/0 12/17650/0/1/1/0/61132 12/59843/0/1/1/0/29733 13/36764/0/2/2/0/4816"},
+         " 13/63707/0/2/2/0/28031 3/32322/9/0/3/0/0 13/57259/0/1/1/0/46726 4/61132/0/1/3/0/0 12/17650/0/1/1/0/61132 12/59843/0/1/1/0/29733"},
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -112,10 +119,12 @@ TEST(TaskSet, SameSettingsSameTasks) {
     }
 }
 
-// Where every kind a generator poses at the level is asked for, each task's generator is drawn
-// in proportion to the kinds asked of it: two written kinds against ten conversions give one
-// written task in six. Asked for no written kind, or for nothing but them, no task is of the
-// other generator.
+// Each task's generator is drawn in proportion to the kinds asked of it that the level poses,
+// and a kind not asked for is drawn again from the same generator: two written kinds against
+// ten conversions give one written task in six, whether every kind is asked for (also as none,
+// as the sheet's "alle Arten" asks) or the conversions are named one by one; one conversion and
+// one written kind give half and half. Asked for no written kind, or for nothing but them, no
+// task is of the other generator.
 TEST(TaskSet, GeneratorsInProportionToTheKinds) {
     const TaskKindSet conversions =
         KindsOf(SittingTasks::Conversions) & ~(KindBit(SignedToBinary) | KindBit(BinaryToSigned));
@@ -124,13 +133,19 @@ TEST(TaskSet, GeneratorsInProportionToTheKinds) {
         double share; // of the written tasks
     };
     const Case cases[] = {
+        {0, 2.0 / 12},
+        {AllTaskKinds, 2.0 / 12},
         {conversions | KindsOf(SittingTasks::Columns), 2.0 / 12},
         {conversions | KindBit(ColumnAddition), 1.0 / 11},
+        {KindBit(DecimalToBinary) | KindBit(ColumnSubtraction), 1.0 / 2},
+        {KindBit(HexadecimalToBinary) | KindBit(BaseNToDecimal) | KindsOf(SittingTasks::Columns),
+         2.0 / 4},
         {conversions, 0},
         {KindsOf(SittingTasks::Columns), 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "kinds " << c.kinds);
+        const TaskKindSet asked = c.kinds == 0 ? AllTaskKinds : c.kinds;
         std::map<TaskKind, int> counts;
         int total = 0;
         int columns = 0;
@@ -142,10 +157,164 @@ TEST(TaskSet, GeneratorsInProportionToTheKinds) {
             }
         }
         ASSERT_EQ(total, 40 * 60);
-        // 2'400 tasks: three standard deviations of a share of 1/6 are about 0.023.
-        EXPECT_NEAR(double(columns) / total, c.share, 0.025);
+        // 2'400 tasks: three standard deviations of a share of 1/2 are about 0.031.
+        EXPECT_NEAR(double(columns) / total, c.share, 0.032);
         for (const TaskKindRow &row : TaskKinds()) {
-            EXPECT_EQ(counts.contains(row.kind), (c.kinds & KindBit(row.kind)) != 0) << row.id;
+            EXPECT_EQ(counts.contains(row.kind),
+                      (asked & KindBit(row.kind)) != 0 && PosedAtLevel(row.kind, 2))
+                << row.id;
+        }
+    }
+}
+
+// A fair set, for many settings and seeds: no task twice, no conversion whose number is the
+// same digit in both systems, about one two's complement task in four of a value that is not
+// negative, and written arithmetic in proportion to its kinds wherever they are asked for.
+TEST(TaskSet, FairSets) {
+    const TaskKindSet signedKinds = KindBit(SignedToBinary) | KindBit(BinaryToSigned);
+    struct Case {
+        const char *name;
+        int level;
+        BaseSet bases;
+        TaskKindSet kinds;
+        int count;
+        double written; // the share of written tasks, of the kinds the level poses
+    };
+    const Case cases[] = {
+        {"every kind, level 1", 1, AllBases, 0, 60, 2.0 / 12},
+        {"every kind, level 1, base 9", 1, OnlyBase(9), 0, 60, 2.0 / 10},
+        {"every kind, level 2", 2, AllBases, AllTaskKinds, 60, 2.0 / 12},
+        {"every kind, level 5, base 4", 5, OnlyBase(4), 0, 60, 2.0 / 12},
+        {"every kind, level 6", 6, AllBases, 0, 60, 0},
+        {"every kind, level 7", 7, AllBases, 0, 12, 0},
+        {"two's complement and written, level 6", 6, AllBases,
+         signedKinds | KindBit(ColumnAddition), 60, 0},
+        {"conversions to and from base N, level 1", 1, AllBases,
+         KindBit(DecimalToBaseN) | KindBit(BaseNToDecimal), 60, 0},
+        {"written only, level 1", 1, OnlyBase(3), KindsOf(SittingTasks::Columns), 60, 1},
+        {"one conversion, one written kind, level 3", 3, AllBases,
+         KindBit(BinaryToHexadecimal) | KindBit(ColumnSubtraction), 20, 1.0 / 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int tasks = 0;
+        int written = 0;
+        int signedTasks = 0;
+        int positive = 0;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            const std::vector<Task> set =
+                DrawTaskSet(settingsOf(seed, c.level, c.bases, c.kinds, c.count));
+            ASSERT_EQ(set.size(), std::size_t(c.count)) << "seed " << seed;
+            for (std::size_t i = 0; i < set.size(); ++i) {
+                const Task &task = set[i];
+                for (std::size_t before = 0; before < i; ++before) {
+                    ASSERT_FALSE(set[before] == task)
+                        << "seed " << seed << ": tasks " << before + 1 << " and " << i + 1;
+                }
+                ASSERT_FALSE(TrivialTask(task)) << "seed " << seed << ", task " << i + 1;
+                ++tasks;
+                written += IsColumnTask(task.kind) ? 1 : 0;
+                if (IsSignedKind(task.kind)) {
+                    ++signedTasks;
+                    positive += SignedValueOf(task) >= 0 ? 1 : 0;
+                }
+            }
+        }
+        // At least 480 tasks: three standard deviations of a share of 1/2 are about 0.07.
+        EXPECT_NEAR(double(written) / tasks, c.written, 0.07);
+        if (signedTasks > 0) {
+            // Of a share of 1/4, three standard deviations are at most 0.06 here.
+            EXPECT_NEAR(double(positive) / signedTasks, 1.0 / PositiveSignedOneIn, 0.06);
+        }
+    }
+}
+
+// What is trivial: a conversion's number below both bases, the same single digit in both.
+TEST(TaskSet, TrivialTasks) {
+    const auto conversion = [](TaskKind kind, std::int32_t zahl, std::uint8_t basis = 0) {
+        Task task;
+        task.kind = kind;
+        task.from = GivenSystem(kind);
+        task.to = AskedSystem(kind);
+        task.zahl = zahl;
+        task.basis = basis;
+        return task;
+    };
+    struct Case {
+        Task task;
+        bool trivial;
+    };
+    const Case cases[] = {
+        {conversion(BaseNToDecimal, 6, 9), true},
+        {conversion(BaseNToDecimal, 9, 9), false}, // 10 in base 9
+        {conversion(DecimalToBaseN, 8, 9), true},
+        {conversion(DecimalToBaseN, 8, 7), false},
+        {conversion(HexadecimalToDecimal, 9), true},
+        {conversion(HexadecimalToDecimal, 10), false}, // A
+        {conversion(DecimalToHexadecimal, 15), false},
+        {conversion(DecimalToBinary, 1), true},
+        {conversion(DecimalToBinary, 2), false},
+        {conversion(BinaryToHexadecimal, 1), true},
+        {conversion(BinaryToHexadecimal, 3), false},
+        {conversion(BaseNToBinary, 1, 4), true},
+        {conversion(BinaryToBaseN, 3, 4), false}, // 11 in binary
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << KindRow(c.task.kind).id << " " << c.task.zahl << " base "
+                                        << int(c.task.basis));
+        EXPECT_EQ(TrivialTask(c.task), c.trivial);
+    }
+    // Two's complement and written arithmetic never are.
+    Task pattern = conversion(BinaryToSigned, 1);
+    pattern.width = 8;
+    EXPECT_FALSE(TrivialTask(pattern));
+    Task sum;
+    sum.kind = ColumnAddition;
+    sum.from = sum.to = NumberSystem::Hexadecimal;
+    sum.zahl = 1;
+    sum.second = 2;
+    EXPECT_FALSE(TrivialTask(sum));
+}
+
+// Settings with fewer tasks than are asked for: every task comes once before any comes twice.
+// Level 1 from decimal to hexadecimal has six (10 .. 15, the others being one digit in both).
+TEST(TaskSet, FewerTasksThanAskedForComeInTurns) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        const std::vector<Task> set =
+            DrawTaskSet(settingsOf(seed, 1, AllBases, KindBit(DecimalToHexadecimal), 60));
+        ASSERT_EQ(set.size(), 60u);
+        for (std::size_t turn = 0; turn < 10; ++turn) {
+            std::set<std::int32_t> numbers;
+            for (std::size_t i = 0; i < 6; ++i) {
+                numbers.insert(set[turn * 6 + i].zahl);
+            }
+            EXPECT_EQ(numbers, (std::set<std::int32_t>{10, 11, 12, 13, 14, 15})) << "turn " << turn;
+        }
+    }
+}
+
+// A sitting poses no task twice within a round of ten; a new round may pose one again.
+TEST(TaskSet, NoTaskTwiceInASittingsRound) {
+    for (const int level : {1, 6, 7}) {
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", seed " << seed);
+            PracticeSitting sitting(seed, level, OnlyBase(9));
+            std::vector<Task> round;
+            for (int i = 0; i < 3 * TasksPerRound; ++i) {
+                const int level = sitting.level();
+                const Task task = sitting.task();
+                ASSERT_FALSE(TrivialTask(task));
+                ASSERT_EQ(std::ranges::find(round, task), round.end()) << "task " << i + 1;
+                round.push_back(task);
+                while (!sitting.done()) {
+                    sitting.answer(sitting.solution().view());
+                }
+                sitting.next();
+                if (round.size() == TasksPerRound || sitting.level() != level) {
+                    round.clear();
+                }
+            }
         }
     }
 }
@@ -197,9 +366,8 @@ TEST(TaskSet, SheetAndSittingPoseTheSameTasks) {
                 }
                 sitting.next();
             }
-            const TaskKindSet kinds = sort == SittingTasks::Columns ? KindsOf(sort) : 0;
-            EXPECT_EQ(written(posed),
-                      written(DrawTaskSet(settingsOf(99, level, AllBases, kinds, TasksPerRound))));
+            EXPECT_EQ(written(posed), written(DrawTaskSet(settingsOf(
+                                          99, level, AllBases, KindsOf(sort), TasksPerRound))));
         }
     }
 }

@@ -193,8 +193,9 @@ private Q_SLOTS:
         QVERIFY(!summary->font().bold());
     }
 
-    // Two's complement at levels 6 and 7: one task of each kind, through a wrong sign or digit,
-    // the three stages of help, and a right answer typed with the typographic minus.
+    // Two's complement at levels 6 and 7: one task of each kind, of a negative value and of one
+    // that is not, through a wrong sign or digit, the three stages of help, and a right answer
+    // typed with the typographic minus.
     void twosComplementSitting_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("bits");
@@ -209,27 +210,36 @@ private Q_SLOTS:
         TPractice *practice = window_->practice();
         QSignalSpy heard(practice, &TPractice::announced);
         practice->start(level, 11);
-        bool helped[2] = {false, false};
-        bool answered[2] = {false, false};
-        for (int n = 1; n <= 12 && !(helped[0] && helped[1] && answered[0] && answered[1]); ++n) {
+        // Each kind, of a negative value and of one that is not.
+        bool helped[4] = {false, false, false, false};
+        bool answered[4] = {false, false, false, false};
+        const auto allDone = [&] {
+            return std::all_of(std::begin(helped), std::end(helped), [](bool b) { return b; }) &&
+                   std::all_of(std::begin(answered), std::end(answered), [](bool b) { return b; });
+        };
+        int revealed = 0;
+        for (int n = 1; n <= 40 && !allDone(); ++n) {
             const engine::Task task = practice->task();
             const bool toBinary = task.kind == engine::TaskKind::SignedToBinary;
             QVERIFY(toBinary || task.kind == engine::TaskKind::BinaryToSigned);
             QCOMPARE(task.width, bits);
             QCOMPARE(window_->state().Zahl, task.zahl);
             const std::int32_t value = engine::SignedValueOf(task);
-            const QString magnitude = QString::number(-value);
-            const QString pattern = QString::number(task.zahl, 2);
+            const bool negative = value < 0;
+            const QString magnitude = QString::number(negative ? -value : value);
+            const QString sign = negative ? QStringLiteral("-") : QString();
+            // Every bit of the width, the leading zeros too.
+            const QString pattern = QString::number(task.zahl, 2).rightJustified(bits, u'0');
             const QString shownTask = practice->box()->taskLabel()->text();
             // The given number stands in the task; no row tells the answer.
             if (toBinary) {
-                QCOMPARE(shownTask, QStringLiteral("Aufgabe %1: −%2 als %3-Bit-Zweierkomplement "
+                QCOMPARE(shownTask, QStringLiteral("Aufgabe %1: %2%3 als %4-Bit-Zweierkomplement "
                                                    "(binär)")
                                         .arg(n)
-                                        .arg(magnitude)
+                                        .arg(negative ? QStringLiteral("−") : QString(), magnitude)
                                         .arg(bits));
-                QVERIFY(
-                    heard.last().first().toString().contains(QStringLiteral("minus ") + magnitude));
+                QCOMPARE(heard.last().first().toString().contains(QStringLiteral("minus ")),
+                         negative);
             } else {
                 QVERIFY2(shownTask.startsWith(
                              QStringLiteral("Aufgabe %1: %2").arg(n).arg(pattern.left(4))) &&
@@ -246,10 +256,12 @@ private Q_SLOTS:
             // A given pattern stands in the binary row with its width marked: its sign bit,
             // and the 24 − width bits left of it struck through.
             expectWidthMarked(toBinary ? 0 : bits);
-            const int kind = toBinary ? 0 : 1;
-            if (!helped[kind]) {
-                // A near miss first: the sign alone, or the pattern without its one added.
-                const QString nearMiss = toBinary ? QString::number(task.zahl - 1, 2) : magnitude;
+            const int kind = (toBinary ? 0 : 1) + (negative ? 0 : 2);
+            if (!helped[kind] || answered[kind]) {
+                // A near miss first: the sign wrong, or the pattern without its one added.
+                const QString nearMiss =
+                    toBinary ? QString::number(task.zahl - 1, 2).rightJustified(bits, u'0')
+                             : (negative ? QString() : QStringLiteral("-")) + magnitude;
                 QTest::keyClicks(practice->answer(), nearMiss);
                 QTest::keyClick(practice->answer(), Qt::Key_Return);
                 QVERIFY(!practice->taskDone());
@@ -260,12 +272,20 @@ private Q_SLOTS:
                 // Help 1: the first step, which is not the answer.
                 QTest::keyClick(practice->answer(), Qt::Key_F1);
                 const QString step = practice->box()->hintLabel()->text();
+                const QString stepSays =
+                    toBinary ? (negative ? QStringLiteral(" in %1 Bit").arg(bits)
+                                         : QStringLiteral("ist nicht negativ"))
+                             : QStringLiteral("Vorzeichenbit %1").arg(negative ? 1 : 0);
                 QVERIFY2(step.startsWith(QStringLiteral("Zweierkomplement: ")) &&
-                             (toBinary ? step.contains(QStringLiteral(" in %1 Bit").arg(bits))
-                                       : step.contains(QStringLiteral("Vorzeichenbit 1"))),
+                             step.contains(stepSays),
                          qPrintable(step));
-                QVERIFY(!QString(step).remove(u'\'').contains(toBinary ? pattern : magnitude) ||
-                        (!toBinary && magnitude.size() == 1));
+                // Neither the pattern nor the value as a number of its own (its digits may stand
+                // inside the bits).
+                const QRegularExpression answer(
+                    QStringLiteral("(?<![0-9])%1(?![0-9])").arg(toBinary ? pattern : magnitude));
+                QVERIFY2(!QString(step).remove(u'\'').contains(answer) ||
+                             (!toBinary && magnitude.size() == 1),
+                         qPrintable(step));
                 // Help 2: the method in the view, on the binary row, at the task's width.
                 QTest::keyClick(practice->answer(), Qt::Key_F1);
                 const TWorkedMethodsView *view = window_->workedSteps()->view();
@@ -276,18 +296,19 @@ private Q_SLOTS:
                 // Help 3: the solution, in the line and in words.
                 QTest::keyClick(practice->answer(), Qt::Key_F1);
                 QVERIFY(practice->taskDone());
-                QCOMPARE(practice->answer()->text(),
-                         toBinary ? pattern : QStringLiteral("-") + magnitude);
+                QCOMPARE(practice->answer()->text(), toBinary ? pattern : sign + magnitude);
                 const QString solution = heard.last().first().toString();
                 QVERIFY2(solution.startsWith(QStringLiteral("Lösung: ")) &&
-                             (toBinary || solution.contains(QStringLiteral("minus ") + magnitude)),
+                             (toBinary || solution.contains(QStringLiteral("minus ")) == negative),
                          qPrintable(solution));
                 helped[kind] = true;
+                ++revealed;
             } else {
                 // Right, with the typographic minus and a blank, or the pattern grouped.
                 QInputMethodEvent commit;
                 commit.setCommitString(toBinary ? QStringLiteral("0b") + pattern
-                                                : QStringLiteral("− ") + magnitude);
+                                                : (negative ? QStringLiteral("− ") : QString()) +
+                                                      magnitude);
                 QApplication::sendEvent(practice->answer(), &commit);
                 QTest::keyClick(practice->answer(), Qt::Key_Return);
                 QVERIFY2(practice->taskDone(), qPrintable(practice->answer()->text()));
@@ -296,9 +317,10 @@ private Q_SLOTS:
             }
             QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
         }
-        QVERIFY(helped[0] && helped[1] && answered[0] && answered[1]);
-        QCOMPARE(practice->sitting()->score().revealed, 2);
-        QCOMPARE(practice->sitting()->score().firstTry, 2);
+        QVERIFY(allDone());
+        // Four answered at the first try, too few in any round for the level to rise.
+        QCOMPARE(int(practice->sitting()->score().revealed), revealed);
+        QCOMPARE(practice->sitting()->score().firstTry, 4);
         QVERIFY(practice->box()->scoreLabel()->text().startsWith(
             QStringLiteral("Stufe %1 · ").arg(level)));
         QTest::keyClick(practice->answer(), Qt::Key_U);

@@ -6,6 +6,8 @@
 
 #include "window/startoptions.h"
 
+#include "engine/task_kinds.h"
+
 #include <QtTest>
 
 using Action = StartOptions::Action;
@@ -239,6 +241,91 @@ private Q_SLOTS:
         QCOMPARE(options.solutionsOnly, bool(flags & 8));
         QCOMPARE(options.groups, bool(flags & 16));
         QVERIFY(!options.practice);
+    }
+
+    // --arten names the sheet's kinds by the ids of the table of kinds or by groups, German or
+    // English, separated by commas or given again; a kind that is none, or one the level or the
+    // base cannot pose, ends with a message that says why.
+    void kindLines_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("says");      // empty: the line is taken
+        QTest::addColumn<QStringList>("kinds"); // the ids, where taken; none: every kind
+        const auto row = [](const char *name, QStringList arguments, const char *says,
+                            QStringList kinds = {}) {
+            arguments.prepend(QStringLiteral("velmiro"));
+            QTest::newRow(name) << arguments << QString::fromUtf8(says) << kinds;
+        };
+        const QStringList written{"written-addition", "written-subtraction"};
+        row("one kind", {"--arbeitsblatt", "a.pdf", "--arten", "written-addition"}, "",
+            {"written-addition"});
+        row("a list, in the table's order",
+            {"--arbeitsblatt", "a.pdf", "--arten", "written-subtraction, Decimal-To-Binary"}, "",
+            {"decimal-to-binary", "written-subtraction"});
+        row("given twice, in English",
+            {"--worksheet=a.pdf", "--kinds=written-addition", "--kinds", "written-subtraction"}, "",
+            written);
+        row("a group in German", {"--arbeitsblatt", "a.pdf", "--arten", "schriftlich"}, "",
+            written);
+        row("a group in English", {"--arbeitsblatt", "a.pdf", "--kinds", "written"}, "", written);
+        row("two's complement at level 6",
+            {"--arbeitsblatt", "a.pdf", "--stufe", "6", "--arten", "zweierkomplement"}, "",
+            {"signed-to-twos-complement", "twos-complement-to-signed"});
+        row("every kind, which is none", {"--arbeitsblatt", "a.pdf", "--arten", "alle"}, "", {});
+        row("every kind named",
+            {"--arbeitsblatt", "a.pdf", "--arten", "conversions,twos-complement,written"}, "", {});
+        row("grouping with base 8",
+            {"--arbeitsblatt", "a.pdf", "--basis", "8", "--arten", "binary-to-base-n"}, "",
+            {"binary-to-base-n"});
+        row("not a kind", {"--arbeitsblatt", "a.pdf", "--arten", "written-addition,division"},
+            "--arten written-addition,division: Eine Art „division“ gibt es nicht. Die Arten "
+            "nennt --help.");
+        row("an option as the kind", {"--arbeitsblatt", "a.pdf", "--arten", "--loesungen"},
+            "Eine Art „--loesungen“ gibt es nicht.");
+        row("an empty kind", {"--arbeitsblatt", "a.pdf", "--arten", "written,"},
+            "--arten written,: Eine Art fehlt zwischen den Kommas.");
+        row("nothing", {"--arbeitsblatt", "a.pdf", "--arten="}, "Eine Art fehlt");
+        row("written at level 6", {"--arbeitsblatt", "a.pdf", "--stufe", "6", "--arten", "written"},
+            "--arten written: Keine dieser Arten gibt es auf Stufe 6.");
+        row("two's complement at level 1",
+            {"--arbeitsblatt", "a.pdf", "--arten", "twos-complement-to-signed"},
+            "Keine dieser Arten gibt es auf Stufe 1.");
+        row("grouping with base 3",
+            {"--arbeitsblatt", "a.pdf", "--basis", "3", "--arten", "binary-to-base-n"},
+            "--arten binary-to-base-n: Keine dieser Arten geht mit der Basis 3");
+        row("without a sheet", {"--ueben", "--arten", "written"},
+            "--arten gilt nur mit --arbeitsblatt.");
+    }
+
+    void kindLines() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        QFETCH(QStringList, kinds);
+        const StartOptions options = readStartOptions(arguments);
+        if (!says.isEmpty()) {
+            QCOMPARE(int(options.action), int(Action::Error));
+            QVERIFY2(options.text.contains(says), qPrintable(options.text));
+            QVERIFY(options.kinds.isEmpty());
+            return;
+        }
+        QCOMPARE(int(options.action), int(Action::Run));
+        QStringList ids;
+        for (const engine::TaskKind kind : options.kinds) {
+            ids << QLatin1String(engine::KindRow(kind).id);
+        }
+        QCOMPARE(ids, kinds);
+    }
+
+    // The help lists every kind by its id and name, and the groups.
+    void helpListsTheKinds() {
+        const StartOptions options =
+            readStartOptions({QStringLiteral("velmiro"), QStringLiteral("--help")});
+        QVERIFY(options.text.contains(QStringLiteral("--arten LISTE, --kinds LISTE")));
+        for (const engine::TaskKindRow &row : engine::TaskKinds()) {
+            QVERIFY2(options.text.contains(QLatin1String(row.id) + QLatin1Char(' ')), row.id);
+        }
+        QVERIFY(options.text.contains(QStringLiteral("written-addition")));
+        QVERIFY(options.text.contains(QStringLiteral("Schriftliche Addition")));
+        QVERIFY(options.text.contains(QStringLiteral("schriftlich, written")));
     }
 
     // --zoom takes a factor from 0.5 to 5, written with a point or a comma; anything else ends

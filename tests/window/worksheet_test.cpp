@@ -638,6 +638,23 @@ private Q_SLOTS:
         }
     }
 
+    // A sheet of every kind, as the dialog asks with every box ticked (no kind named), poses
+    // written arithmetic in proportion to its kinds: two of the twelve that level 2 poses.
+    void everyKindPosesWrittenArithmetic() {
+        int written = 0;
+        int tasks = 0;
+        for (quint64 seed = 70; seed < 80; ++seed) {
+            for (const engine::Task &task :
+                 worksheetTasks(settingsOf(seed, 2, engine::AllBases, {}, 60, false))) {
+                written += engine::IsColumnTask(task.kind) ? 1 : 0;
+                ++tasks;
+            }
+        }
+        QCOMPARE(tasks, 600);
+        // Three standard deviations of a share of 1/6 in 600 tasks are about 0.046.
+        QVERIFY2(qAbs(written / 600.0 - 1.0 / 6) < 0.046, qPrintable(QString::number(written)));
+    }
+
     // Kinds the bases cannot pose give no tasks, and the sheet is refused before it is drawn.
     void kindsTheBasesCannotPose() {
         WorksheetSettings settings =

@@ -157,7 +157,7 @@ const TaskKindText KindTexts[] = {
     {TaskKind::HexadecimalToBinary,  QT_TRANSLATE_NOOP("WorksheetTexts", "Hexadezimal → binär"),            conversionTask,      nullptr},
     {TaskKind::BinaryToBaseN,        QT_TRANSLATE_NOOP("WorksheetTexts", "Binär → Basis 4 oder 8"),         conversionTask,      nullptr},
     {TaskKind::BaseNToBinary,        QT_TRANSLATE_NOOP("WorksheetTexts", "Basis 4 oder 8 → binär"),         conversionTask,      nullptr},
-    {TaskKind::SignedToBinary,       QT_TRANSLATE_NOOP("WorksheetTexts", "Negativ → Zweierkomplement"),     signedToPatternTask, nullptr},
+    {TaskKind::SignedToBinary,       QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → Zweierkomplement"),     signedToPatternTask, nullptr},
     {TaskKind::BinaryToSigned,       QT_TRANSLATE_NOOP("WorksheetTexts", "Zweierkomplement → dezimal"),     patternToSignedTask, nullptr},
     {TaskKind::ColumnAddition,       QT_TRANSLATE_NOOP("WorksheetTexts", "Schriftliche Addition"),          additionTask,
                                      QT_TRANSLATE_NOOP("PracticeTexts", "Schriftliche Addition")},
@@ -353,9 +353,19 @@ QString PracticeTexts::firstStep(const engine::Task &task, Form form) {
             .arg(step.magnitude)
             .arg(step.width)
             .arg(bitsOf(step.inverted, step.width, form));
+    case FirstStepKind::NotNegative:
+        return tr("%1: %2 ist nicht negativ: Das Muster ist %2 als Binärzahl, vorn mit Nullen "
+                  "auf %3 Bit aufgefüllt.")
+            .arg(name)
+            .arg(step.magnitude)
+            .arg(step.width);
     case FirstStepKind::SignBit:
         return tr("%1: Vorzeichenbit 1, also negativ. Jedes Bit umgekehrt: %2")
             .arg(name, bitsOf(step.inverted, step.width, form));
+    case FirstStepKind::SignBitZero:
+        return tr("%1: Vorzeichenbit 0, also nicht negativ: Der Wert ist das Muster als "
+                  "Binärzahl gelesen.")
+            .arg(name);
     case FirstStepKind::GroupWidth:
         break;
     }
