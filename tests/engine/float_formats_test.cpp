@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -36,6 +37,8 @@ ScaledRational exactOf(float f) {
     return S(static_cast<std::int64_t>(std::ldexp(m, 24)), 1, e - 24);
 }
 
+#if defined(__FLT16_MAX__)
+// The platform's own half precision.
 float halfToFloat(std::uint16_t bits) {
     _Float16 h;
     std::memcpy(&h, &bits, sizeof h);
@@ -48,6 +51,48 @@ std::uint16_t halfBits(double d) {
     std::memcpy(&bits, &h, sizeof bits);
     return bits;
 }
+#else
+// A compiler without _Float16 (Clang before 15 on x86-64): half precision by its definition,
+// every step exact in float and double (scaling by powers of two, rounding an integer).
+float halfToFloat(std::uint16_t bits) {
+    const float sign = (bits & 0x8000u) != 0 ? -1.0f : 1.0f;
+    const int exponent = (bits >> 10) & 0x1F;
+    const int fraction = bits & 0x3FF;
+    if (exponent == 31) {
+        return fraction == 0 ? sign * std::numeric_limits<float>::infinity()
+                             : std::numeric_limits<float>::quiet_NaN();
+    }
+    if (exponent == 0) {
+        return sign * std::ldexp(static_cast<float>(fraction), -24);
+    }
+    return sign * std::ldexp(static_cast<float>(1024 + fraction), exponent - 25);
+}
+
+// Nearest half, ties to even.
+std::uint16_t halfBits(double d) {
+    const std::uint16_t sign = std::signbit(d) ? 0x8000u : 0u;
+    const double a = std::fabs(d);
+    if (std::isnan(d)) {
+        return 0x7E00u;
+    }
+    if (a >= 65520.0) { // halfway between 65504 and 65536 rounds to the even, infinity
+        return sign | 0x7C00u;
+    }
+    if (a < std::ldexp(1.0, -14)) { // subnormal: a multiple of 2^-24; 1024 is the least normal
+        return sign | static_cast<std::uint16_t>(std::nearbyint(std::ldexp(a, 24)));
+    }
+    int x = 0;
+    std::frexp(a, &x); // a = m · 2^x, m in [0.5, 1)
+    int e = x - 1;
+    double significand = std::nearbyint(std::ldexp(a, 10 - e)); // 1024 .. 2048
+    if (significand == 2048.0) {
+        significand = 1024.0;
+        ++e;
+    }
+    return sign |
+           static_cast<std::uint16_t>(((e + 15) << 10) | (static_cast<int>(significand) - 1024));
+}
+#endif
 
 float bfloatToFloat(std::uint16_t bits) {
     return std::bit_cast<float>(static_cast<std::uint32_t>(bits) << 16);
