@@ -113,9 +113,9 @@ public:
             const QRect area = preview->screen()->availableGeometry();
             const QSize size = (preview->size() * factor_).boundedTo(area.size() - frame_);
             preview->resize(size);
-            preview->move(area.center() -
-                          QPoint(size.width() + frame_.width(), size.height() + frame_.height()) /
-                              2);
+            const QSize framed = size + frame_;
+            preview->move(area.left() + (area.width() - framed.width()) / 2,
+                          area.top() + (area.height() - framed.height()) / 2);
             preview->removeEventFilter(this);
         }
         return false;
@@ -325,15 +325,20 @@ void TWorksheetDialog::setScale(qreal factor) {
     if (!indicators_ && std::abs(factor - 1.0) < 1e-6) {
         return; // at the designed size the dialog is as it was built
     }
-    applyScale(factor);
-    // Where the screen does not hold the dialog at the zoom, the largest zoom it holds; its size
-    // grows with the fonts' nearly in proportion.
+    // Where the screen does not hold the dialog at the zoom, the largest zoom it holds. The
+    // dialog's size grows more slowly than its fonts (its margins stay), so that a few steps
+    // find it.
     const QRect area = screen()->availableGeometry();
-    const QSize wanted = sizeHint() + frameRoom();
-    const qreal room =
-        std::min(qreal(area.width()) / wanted.width(), qreal(area.height()) / wanted.height());
-    if (room < 1.0) {
-        applyScale(factor * room);
+    qreal scale = factor;
+    for (int step = 0; step < 8; ++step) {
+        applyScale(scale);
+        const QSize wanted = sizeHint() + frameRoom();
+        const qreal room =
+            std::min(qreal(area.width()) / wanted.width(), qreal(area.height()) / wanted.height());
+        if (room >= 1.0) {
+            break;
+        }
+        scale *= std::min(room, 0.98);
     }
     if (isVisible()) {
         // Open: grown or shrunk with the zoom and kept whole on the screen (a window's position
@@ -355,6 +360,7 @@ void TWorksheetDialog::applyScale(qreal factor) {
         indicators_ = new TIndicatorStyle(this);
     }
     indicators_->scale(this, factor);
+    layout()->activate(); // the least size too, which would keep the dialog from shrinking
 }
 
 // What the window manager's frame adds to a window: the dialog's once shown, else the window's.
