@@ -3,6 +3,7 @@
 
 #include "window/scaling.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
 
@@ -35,5 +36,32 @@ void zoomMenu(QMenu *menu, qreal factor) {
     menu->setFont(zoomedFont(QApplication::font(menu), factor));
     for (QMenu *submenu : menu->findChildren<QMenu *>()) {
         submenu->setFont(zoomedFont(QApplication::font(submenu), factor));
+    }
+}
+
+TIndicatorStyle::TIndicatorStyle(QObject *owner) { setParent(owner); }
+
+void TIndicatorStyle::scale(QWidget *within, qreal factor) {
+    factor_ = factor;
+    const bool designed = std::abs(factor - 1.0) < 1e-6;
+    for (QAbstractButton *button : within->findChildren<QAbstractButton *>()) {
+        if (button->inherits("QCheckBox") || button->inherits("QRadioButton")) {
+            button->setStyle(designed ? nullptr : this);
+            button->updateGeometry();
+        }
+    }
+}
+
+int TIndicatorStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                                 const QWidget *widget) const {
+    const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+        return qRound(designed * factor_);
+    default:
+        return designed;
     }
 }

@@ -160,6 +160,7 @@ void TZaehlen::wireFeatures() {
     connect(contentScale_, &TContentScale::zoomed, practice_, &TPractice::setZoom);
     connect(contentScale_, &TContentScale::zoomed, rowActions_, &TRowActions::setScale);
     connect(contentScale_, &TContentScale::zoomed, columns_, &TColumns::setScale);
+    connect(contentScale_, &TContentScale::zoomed, worksheets_, &TWorksheets::setScale);
 
     // The row menu: the row's own entries, then each feature's, in this order.
     connect(rowActions_, &TRowActions::fillingRowMenu, rowCover_, &TRowCover::addTo);

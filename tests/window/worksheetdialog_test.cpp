@@ -13,6 +13,7 @@
 #include "window/trowactions.h"
 #include "window/worksheet/tworksheetdialog.h"
 #include "window/worksheet/tworksheets.h"
+#include "window/zoom/tcontentscale.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -29,7 +30,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -43,6 +46,11 @@ QString accessibleName(QWidget *widget) {
 }
 
 bool english() { return programLanguage() == Language::English; }
+
+// A font's size as the zoom scales it: in points, or in pixels where it is given so.
+qreal fontSize(const QFont &font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+}
 
 // Runs `act` on the modal dialog of type T once it is open: a modal dialog's exec() returns
 // only when it is closed, so the test acts on it from the event loop that exec() runs.
@@ -424,6 +432,98 @@ private Q_SLOTS:
         QVERIFY(
             read.contains(english() ? QStringLiteral("Task 30:") : QStringLiteral("Aufgabe 30:")));
     }
+    // The dialog follows the window's zoom, made before it and open or made after it: its font,
+    // its check boxes' indicators and its size; back at factor 1 it is as it was built. Where the
+    // screen does not hold it at the zoom, it takes the largest zoom the screen holds.
+    void followsTheZoom() {
+        TWorksheetDialog *dialog = openByKey();
+        QVERIFY(dialog);
+        const QFont base = QApplication::font(dialog);
+        QCOMPARE(dialog->font(), base);
+        QCheckBox *box = dialog->kindFields().constFirst();
+        QStyle *designedStyle = box->style();
+        const int indicator = designedStyle->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
+        const QSize designed = dialog->size();
+
+        // As the zoom tells every feature, through the window's wiring.
+        emit window_->contentScale()->zoomed(2.0, window_->contentScale()->contentRect());
+        QCOMPARE(dialog->scale(), 2.0);
+        QCOMPARE(fontSize(dialog->font()), 2 * fontSize(base));
+        QCOMPARE(fontSize(box->font()), 2 * fontSize(base));
+        QCOMPARE(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box), 2 * indicator);
+        QVERIFY2(dialog->width() > designed.width() * 1.3 &&
+                     dialog->height() > designed.height() * 1.3,
+                 qPrintable(QStringLiteral("%1x%2").arg(dialog->width()).arg(dialog->height())));
+        QVERIFY(dialog->isVisible());
+
+        // Larger than the screen holds: the largest zoom that it does, wholly on the screen.
+        window_->worksheets()->setScale(TContentScale::MaxFactor);
+        QVERIFY(dialog->scale() > 2.0 && dialog->scale() < TContentScale::MaxFactor);
+        QCOMPARE(fontSize(dialog->font()), fontSize(base) * dialog->scale());
+        QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+
+        window_->worksheets()->setScale(1.0);
+        QCOMPARE(dialog->scale(), 1.0);
+        QCOMPARE(fontSize(dialog->font()), fontSize(base));
+        QCOMPARE(box->style(), designedStyle);
+        QCOMPARE(dialog->size(), designed);
+
+        // Closed while the zoom changes: opened again, at the new zoom.
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->isVisible());
+        window_->worksheets()->setScale(2.0);
+        QCOMPARE(openByKey(), dialog);
+        QCOMPARE(fontSize(dialog->font()), 2 * fontSize(base));
+    }
+    // A dialog made at a zoom takes it at once.
+    void madeAtTheZoom() {
+        window_->worksheets()->setScale(2.0);
+        TWorksheetDialog *dialog = openByKey();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->scale(), 2.0);
+        QCOMPARE(fontSize(dialog->font()), 2 * fontSize(QApplication::font(dialog)));
+    }
+
+    // The preview at the zoom: its font, and its page larger than at factor 1 (the preview
+    // fits the page into its view, and is as large as the screen holds), wholly on the screen.
+    void previewFollowsTheZoom() {
+        TWorksheetDialog *dialog = openByKey();
+        QVERIFY(dialog);
+        struct Shown {
+            qreal zoom = 0;
+            qreal font = 0;
+            QRect frame;
+        };
+        const auto preview = [dialog](Shown &shown) {
+            whenModal<QPrintPreviewDialog>([&shown](QPrintPreviewDialog *opened) {
+                auto *view = opened->findChild<QPrintPreviewWidget *>();
+                // The view fits the page once it has its size, as it is shown.
+                if (!QTest::qWaitFor([view] { return view && view->isVisible(); })) {
+                    opened->reject();
+                    return;
+                }
+                QCoreApplication::sendPostedEvents();
+                shown = {view->zoomFactor(), fontSize(opened->font()), opened->frameGeometry()};
+                opened->reject();
+            });
+            QTest::keyClick(dialog, Qt::Key_V, Qt::AltModifier);
+        };
+        Shown designed;
+        preview(designed);
+        QTRY_VERIFY(designed.zoom != 0);
+        dialog->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+
+        window_->worksheets()->setScale(2.0);
+        Shown zoomed;
+        preview(zoomed);
+        QTRY_VERIFY(zoomed.zoom != 0);
+        QCOMPARE(zoomed.font, 2 * designed.font);
+        QVERIFY2(zoomed.zoom > designed.zoom * 1.2,
+                 qPrintable(QStringLiteral("%1 %2").arg(designed.zoom).arg(zoomed.zoom)));
+        QVERIFY(dialog->screen()->availableGeometry().contains(zoomed.frame));
+    }
+
     // The solution sheet alone goes with the solution sheet: unticked, the tasks come alone
     // whatever it says. Groups put A and B on the sheet and both in the one table.
     void partsAndGroups() {

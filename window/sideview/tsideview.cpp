@@ -4,12 +4,11 @@
 #include "window/sideview/tsideview.h"
 
 #include "window/placement.h"
+#include "window/scaling.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLayout>
 #include <QMoveEvent>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QWindow>
 
@@ -21,27 +20,6 @@ namespace {
 constexpr int Gap = 8;
 
 } // namespace
-
-// The check boxes' and radio buttons' indicators at the view's scale; the style draws them to
-// fill the size given.
-class TSideView::IndicatorStyle : public QProxyStyle {
-public:
-    qreal factor = 1.0;
-
-    int pixelMetric(PixelMetric metric, const QStyleOption *option,
-                    const QWidget *widget) const override {
-        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
-        switch (metric) {
-        case PM_IndicatorWidth:
-        case PM_IndicatorHeight:
-        case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight:
-            return qRound(designed * factor);
-        default:
-            return designed;
-        }
-    }
-};
 
 TSideView::TSideView(QWidget *window, Focus focus)
     : QWidget(window,
@@ -77,16 +55,9 @@ void TSideView::applyScale(qreal scale) {
         return; // at the designed scale the application's style draws them itself
     }
     if (!indicators_) {
-        indicators_ = new IndicatorStyle;
-        indicators_->setParent(this);
+        indicators_ = new TIndicatorStyle(this);
     }
-    indicators_->factor = scale;
-    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
-        if (button->inherits("QCheckBox") || button->inherits("QRadioButton")) {
-            button->setStyle(indicators_);
-            button->updateGeometry();
-        }
-    }
+    indicators_->scale(this, scale);
 }
 
 void TSideView::restoreScale() {

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class TIndicatorStyle;
+
 // A view in a small window of its own beside the main window, as the worked methods and written
 // arithmetic have it. It stands wholly on the screen's available area, clear of the rows' digits
 // and over as little of the main window's controls as it can: the free margins first, then the
@@ -100,6 +102,5 @@ private:
     bool frameKnown_ = false;
     qreal factor_ = 1.0;
     qreal contentScale_ = 1.0;
-    class IndicatorStyle;
-    IndicatorStyle *indicators_ = nullptr; // made on the first scale away from 1
+    TIndicatorStyle *indicators_ = nullptr; // made on the first scale away from 1
 };

@@ -3,9 +3,13 @@
 
 #include "window/worksheet/tworksheetdialog.h"
 
+#include "window/scaling.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,10 +24,13 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSpinBox>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include <cups/cups.h>
 
@@ -89,6 +96,35 @@ QString documentName() {
     static const QRegularExpression shunned(QStringLiteral("[/\\\\:*?\"<>|]"));
     return name.remove(shunned);
 }
+
+// The preview's size at a zoom: it takes the size it would open at times the zoom, at most the
+// screen's, as it opens. Only then does it know that size: it fits itself to the pages it drew.
+// It fits the page into its view, so the page grows with it and stays whole on the screen.
+class PreviewZoom : public QObject {
+public:
+    PreviewZoom(QWidget *preview, qreal factor, QSize frame)
+        : QObject(preview), factor_(factor), frame_(frame) {
+        preview->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            auto *preview = static_cast<QWidget *>(watched);
+            const QRect area = preview->screen()->availableGeometry();
+            const QSize size = (preview->size() * factor_).boundedTo(area.size() - frame_);
+            preview->resize(size);
+            const QSize framed = size + frame_;
+            preview->move(area.left() + (area.width() - framed.width()) / 2,
+                          area.top() + (area.height() - framed.height()) / 2);
+            preview->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    qreal factor_;
+    QSize frame_;
+};
 
 } // namespace
 
@@ -285,6 +321,66 @@ void TWorksheetDialog::say(const QString &text) {
     status_->setVisible(!text.isEmpty());
 }
 
+void TWorksheetDialog::setScale(qreal factor) {
+    if (!indicators_ && std::abs(factor - 1.0) < 1e-6) {
+        return; // at the designed size the dialog is as it was built
+    }
+    // Where the screen does not hold the dialog at the zoom, the largest zoom it holds. The
+    // dialog's size grows more slowly than its fonts (its margins stay), so that a few steps
+    // find it.
+    const QRect area = screen()->availableGeometry();
+    qreal scale = factor;
+    for (int step = 0; step < 8; ++step) {
+        applyScale(scale);
+        const QSize wanted = sizeHint() + frameRoom();
+        const qreal room =
+            std::min(qreal(area.width()) / wanted.width(), qreal(area.height()) / wanted.height());
+        if (room >= 1.0) {
+            break;
+        }
+        scale *= std::min(room, 0.98);
+    }
+    if (isVisible()) {
+        // Open: grown or shrunk with the zoom and kept whole on the screen (a window's position
+        // is its frame's).
+        resize(sizeHint());
+        const QSize framed = size() + frameRoom();
+        const QPoint corner = frameGeometry().topLeft();
+        move(std::clamp(corner.x(), area.left(),
+                        std::max(area.left(), area.right() + 1 - framed.width())),
+             std::clamp(corner.y(), area.top(),
+                        std::max(area.top(), area.bottom() + 1 - framed.height())));
+    }
+}
+
+void TWorksheetDialog::applyScale(qreal factor) {
+    shown_ = factor;
+    setFont(zoomedFont(QApplication::font(this), factor));
+    if (!indicators_) {
+        indicators_ = new TIndicatorStyle(this);
+    }
+    indicators_->scale(this, factor);
+    layout()->activate(); // the least size too, which would keep the dialog from shrinking
+}
+
+// What the window manager's frame adds to a window: the dialog's once shown, else the window's.
+QSize TWorksheetDialog::frameRoom() const {
+    const QWidget *framed = isVisible() || !parentWidget() ? this : parentWidget()->window();
+    return framed->frameGeometry().size() - framed->size();
+}
+
+// The preview at the dialog's zoom: its fonts, its tools' icons and its size.
+void TWorksheetDialog::scalePreview(QDialog &preview) const {
+    if (std::abs(shown_ - 1.0) < 1e-6) {
+        return;
+    }
+    preview.setFont(zoomedFont(QApplication::font(&preview), shown_));
+    for (QToolBar *tools : preview.findChildren<QToolBar *>()) {
+        tools->setIconSize(tools->iconSize() * shown_);
+    }
+    new PreviewZoom(&preview, shown_, frameRoom());
+}
+
 void TWorksheetDialog::setUpPrinter(QPrinter &printer) const {
     printer.setPageLayout(QPageLayout(QPageSize(localePaper()), QPageLayout::Portrait,
                                       QMarginsF(PrintMargin, PrintMargin, PrintMargin, PrintMargin),
@@ -302,6 +398,7 @@ void TWorksheetDialog::showPreview() {
     setUpPrinter(printer);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(tr("Vorschau: %1").arg(WorksheetTexts::title()));
+    scalePreview(preview);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&sheet](QPrinter *target) { paintWorksheet(*target, *sheet, printOf(*target)); });
     preview.exec();

@@ -16,6 +16,7 @@ class QLineEdit;
 class QPrinter;
 class QPushButton;
 class QSpinBox;
+class TIndicatorStyle;
 
 // The dialog "Arbeitsblatt …": the kinds of task (one check box per row of the sheet kinds'
 // table), the level, the bases, the number of tasks and the seed, which is shown, can be typed
@@ -52,6 +53,12 @@ public:
     // What the dialog says of the fields or the last saving.
     QString status() const;
 
+    // The window's zoom: the fonts, the check boxes and the preview take it, at most as large as
+    // the screen holds the dialog. While the dialog is open, it takes its size at the new zoom.
+    void setScale(qreal factor);
+    // The zoom as the dialog shows it: the window's, or less where the screen holds no more.
+    qreal scale() const { return shown_; }
+
 public Q_SLOTS:
     void drawSeed();
     void showPreview();
@@ -64,6 +71,9 @@ private:
     // Prints or, where the print dialog chose a file, saves the sheet as the printer is set up.
     void printTo(QPrinter &printer, const WorksheetSettings &sheet);
     void say(const QString &text);
+    void applyScale(qreal factor);
+    void scalePreview(QDialog &preview) const;
+    QSize frameRoom() const;
 
     QList<QCheckBox *> kinds_;
     QList<QCheckBox *> bases_;
@@ -79,4 +89,6 @@ private:
     QPushButton *preview_;
     QPushButton *print_;
     QPushButton *save_;
+    qreal shown_ = 1.0;
+    TIndicatorStyle *indicators_ = nullptr; // made on the first zoom away from 1
 };

@@ -23,6 +23,8 @@ public:
     void open();
     // Adds the row menu's entry "Arbeitsblatt …" with its key, outside a practice task.
     void addTo(QMenu *menu, TLabel *row, bool task);
+    // The window's zoom: the dialog takes it when made and while it is open.
+    void setScale(qreal factor);
     // The dialog (a TWorksheetDialog), once it was opened.
     QDialog *dialog() const;
 
@@ -33,4 +35,6 @@ Q_SIGNALS:
 private:
     QWidget *window_;
     QPointer<QDialog> dialog_;
+    QFunctionPointer scaleDialog_ = nullptr; // the module's entry that scales the dialog
+    qreal factor_ = 1.0;
 };
