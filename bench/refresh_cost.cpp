@@ -52,6 +52,7 @@ constexpr Shown Methods[] = {
     {"division", WorkedMethod::Division, " with division"},
     {"twoscomplement", WorkedMethod::TwosComplement, " with the two's complement"},
     {"readings", WorkedMethod::Readings, " with the readings"},
+    {"character", WorkedMethod::Character, " with the character"},
 };
 
 std::optional<Shown> methodNamed(const char *argument) {
