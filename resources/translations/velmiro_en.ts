@@ -1417,6 +1417,34 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Zeichen %1 (%2): %3</source>
+        <translation>Character %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>„%1“ ist das Zeichen %2 (%3): %4</source>
+        <translation>“%1” is the character %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Nach „U+“ fehlen die Ziffern.</source>
+        <translation>The digits are missing after “U+”.</translation>
+    </message>
+    <message>
+        <source>Nach „U+“ stehen 1 bis 6 Hexadezimalziffern, etwa U+20AC.</source>
+        <translation>“U+” is followed by 1 to 6 hexadecimal digits, as in U+20AC.</translation>
+    </message>
+    <message>
+        <source>Kein Codepunkt: höchstens U+10FFFF (als Zahl #%1 eingeben).</source>
+        <translation>Not a code point: U+10FFFF at most (enter it as the number #%1).</translation>
+    </message>
+    <message>
+        <source>„%1“ sind %2 Zeichen (%3): als Zeichen bitte nur eines.</source>
+        <translation>“%1” is %2 characters (%3): please give only one character.</translation>
+    </message>
+    <message>
+        <source>(als Zeichen: %1)</source>
+        <translation>(as a character: %1)</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
