@@ -287,26 +287,6 @@
         <translation>byte order mark</translation>
     </message>
     <message>
-        <source>Steuerzeichen %1: steuert ein Gerät, wird nicht gezeichnet</source>
-        <translation>Control character %1: it controls a device and is never drawn</translation>
-    </message>
-    <message>
-        <source>Nichtzeichen: FDD0–FDEF und die letzten zwei jeder Ebene (xxFFFE, xxFFFF) sind nie ein Zeichen, sie bleiben Programmen vorbehalten</source>
-        <translation>Noncharacter: FDD0–FDEF and the last two of every plane (xxFFFE, xxFFFF) are never characters; they are kept for programs&apos; own use</translation>
-    </message>
-    <message>
-        <source>Kein Zeichen: hohes Ersatzzeichen (D800–DBFF), die erste Hälfte eines UTF-16-Paars</source>
-        <translation>Not a character: a high surrogate (D800–DBFF), the first half of a UTF-16 pair</translation>
-    </message>
-    <message>
-        <source>Kein Zeichen: tiefes Ersatzzeichen (DC00–DFFF), die zweite Hälfte eines UTF-16-Paars</source>
-        <translation>Not a character: a low surrogate (DC00–DFFF), the second half of a UTF-16 pair</translation>
-    </message>
-    <message>
-        <source>Kein Codepunkt: über 10FFFF, dem höchsten Codepunkt</source>
-        <translation>Not a code point: above 10FFFF, the highest code point</translation>
-    </message>
-    <message>
         <source>Noch nicht vergeben: ohne Zeichen</source>
         <translation>Not yet assigned: no character</translation>
     </message>
@@ -705,6 +685,58 @@
     <message>
         <source>zur nächsten Zahl %1 ändert sich nur Bit %2</source>
         <translation>to the next number %1 only bit %2 changes</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen %1:</source>
+        <translation>Control character %1:</translation>
+    </message>
+    <message>
+        <source>steuert ein Gerät, wird nicht gezeichnet</source>
+        <translation>it controls a device and is never drawn</translation>
+    </message>
+    <message>
+        <source>Nichtzeichen: FDD0–FDEF und die letzten zwei jeder Ebene</source>
+        <translation>Noncharacter: FDD0–FDEF and the last two of every plane</translation>
+    </message>
+    <message>
+        <source>(xxFFFE, xxFFFF) sind nie ein Zeichen, sie bleiben Programmen vorbehalten</source>
+        <translation>(xxFFFE, xxFFFF) are never characters; they are kept for programs&apos; own use</translation>
+    </message>
+    <message>
+        <source>Kein Zeichen: hohes Ersatzzeichen (D800–DBFF),</source>
+        <translation>Not a character: a high surrogate (D800–DBFF),</translation>
+    </message>
+    <message>
+        <source>die erste Hälfte eines UTF-16-Paars</source>
+        <translation>the first half of a UTF-16 pair</translation>
+    </message>
+    <message>
+        <source>Kein Zeichen: tiefes Ersatzzeichen (DC00–DFFF),</source>
+        <translation>Not a character: a low surrogate (DC00–DFFF),</translation>
+    </message>
+    <message>
+        <source>die zweite Hälfte eines UTF-16-Paars</source>
+        <translation>the second half of a UTF-16 pair</translation>
+    </message>
+    <message>
+        <source>Kein Codepunkt: über 10FFFF,</source>
+        <translation>Not a code point: above 10FFFF,</translation>
+    </message>
+    <message>
+        <source>dem höchsten Codepunkt</source>
+        <translation>the highest code point</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen: nicht gezeichnet</source>
+        <translation>Control character: not drawn</translation>
+    </message>
+    <message>
+        <source>Kein Zeichen: nicht gezeichnet</source>
+        <translation>Not a character: not drawn</translation>
+    </message>
+    <message>
+        <source>Kein Codepunkt: nicht gezeichnet</source>
+        <translation>Not a code point: not drawn</translation>
     </message>
 </context>
 <context>

@@ -92,34 +92,37 @@ private Q_SLOTS:
         QTest::newRow("high surrogate")
             << 0xD800
             << QStringList{"U+D800  <lead surrogate-D800>", "Kategorie: Ersatzzeichen (Cs)",
-                           "Kein Zeichen: hohes Ersatzzeichen (D800–DBFF), die erste Hälfte "
-                           "eines UTF-16-Paars",
+                           "Kein Zeichen: hohes Ersatzzeichen (D800–DBFF),",
+                           "  die erste Hälfte eines UTF-16-Paars",
                            "UTF-8, UTF-16 und UTF-32 schreiben es nicht."};
         QTest::newRow("low surrogate")
             << 0xDFFF
-            << QStringList{"Kein Zeichen: tiefes Ersatzzeichen (DC00–DFFF), die zweite Hälfte "
-                           "eines UTF-16-Paars",
+            << QStringList{"Kein Zeichen: tiefes Ersatzzeichen (DC00–DFFF),",
+                           "  die zweite Hälfte eines UTF-16-Paars",
                            "UTF-8, UTF-16 und UTF-32 schreiben es nicht."};
         QTest::newRow("noncharacter FFFE")
             << 0xFFFE
             << QStringList{"U+FFFE  <noncharacter-FFFE>",
-                           "Nichtzeichen: FDD0–FDEF und die letzten zwei jeder Ebene (xxFFFE, "
-                           "xxFFFF) sind nie ein Zeichen, sie bleiben Programmen vorbehalten",
+                           "Nichtzeichen: FDD0–FDEF und die letzten zwei jeder Ebene",
+                           "  (xxFFFE, xxFFFF) sind nie ein Zeichen, sie bleiben Programmen "
+                           "vorbehalten",
                            "  = EF BF BE"};
         QTest::newRow("noncharacter FDD0") << 0xFDD0 << QStringList{"U+FDD0  <noncharacter-FDD0>"};
         QTest::newRow("above 10FFFF")
             << 0x110000
-            << QStringList{"110000 (hexadezimal)",
-                           "Kein Codepunkt: über 10FFFF, dem höchsten Codepunkt"};
+            << QStringList{"110000 (hexadezimal)", "Kein Codepunkt: über 10FFFF,",
+                           "  dem höchsten Codepunkt"};
         QTest::newRow("control NUL")
             << 0
             << QStringList{"U+0000  <control-0000>", "Kategorie: Steuerzeichen (Cc)",
-                           "Steuerzeichen NUL: steuert ein Gerät, wird nicht gezeichnet", "  = 00"};
+                           "Steuerzeichen NUL:", "  steuert ein Gerät, wird nicht gezeichnet",
+                           "  = 00"};
         QTest::newRow("control DEL")
-            << 0x7F << QStringList{"Steuerzeichen DEL: steuert ein Gerät, wird nicht gezeichnet"};
+            << 0x7F
+            << QStringList{"Steuerzeichen DEL:", "  steuert ein Gerät, wird nicht gezeichnet"};
         QTest::newRow("C1 control")
             << 0x85
-            << QStringList{"Steuerzeichen NEL: steuert ein Gerät, wird nicht gezeichnet",
+            << QStringList{"Steuerzeichen NEL:", "  steuert ein Gerät, wird nicht gezeichnet",
                            "  = C2 85"};
     }
     void writtenCharacter() {

@@ -113,25 +113,47 @@ QString ownWord(std::int32_t value) {
     return value <= 0xFF ? characterName(static_cast<char16_t>(value)) : QString();
 }
 
-// Why a number is no character, or what kind of one it is where that matters; empty for a
+// Why a number is no character, or what kind of one it is where that matters, in two parts: the
+// written steps put each on a line of its own, so that the view stays narrow. Empty for a
 // character of its own.
-QString kindReason(const engine::CodePoint &c) {
+QStringList kindReason(const engine::CodePoint &c) {
     switch (c.kind) {
     case CodePointKind::Control:
-        return CodeTexts::tr("Steuerzeichen %1: steuert ein Gerät, wird nicht gezeichnet")
-            .arg(QString::fromLatin1(c.abbreviation.data(),
-                                     static_cast<qsizetype>(c.abbreviation.size())));
+        return {CodeTexts::tr("Steuerzeichen %1:")
+                    .arg(QString::fromLatin1(c.abbreviation.data(),
+                                             static_cast<qsizetype>(c.abbreviation.size()))),
+                CodeTexts::tr("steuert ein Gerät, wird nicht gezeichnet")};
     case CodePointKind::Noncharacter:
-        return CodeTexts::tr("Nichtzeichen: FDD0–FDEF und die letzten zwei jeder Ebene (xxFFFE, "
-                             "xxFFFF) sind nie ein Zeichen, sie bleiben Programmen vorbehalten");
+        return {CodeTexts::tr("Nichtzeichen: FDD0–FDEF und die letzten zwei jeder Ebene"),
+                CodeTexts::tr("(xxFFFE, xxFFFF) sind nie ein Zeichen, sie bleiben Programmen "
+                              "vorbehalten")};
     case CodePointKind::HighSurrogate:
-        return CodeTexts::tr("Kein Zeichen: hohes Ersatzzeichen (D800–DBFF), die erste Hälfte "
-                             "eines UTF-16-Paars");
+        return {CodeTexts::tr("Kein Zeichen: hohes Ersatzzeichen (D800–DBFF),"),
+                CodeTexts::tr("die erste Hälfte eines UTF-16-Paars")};
     case CodePointKind::LowSurrogate:
-        return CodeTexts::tr("Kein Zeichen: tiefes Ersatzzeichen (DC00–DFFF), die zweite Hälfte "
-                             "eines UTF-16-Paars");
+        return {CodeTexts::tr("Kein Zeichen: tiefes Ersatzzeichen (DC00–DFFF),"),
+                CodeTexts::tr("die zweite Hälfte eines UTF-16-Paars")};
     case CodePointKind::AboveUnicode:
-        return CodeTexts::tr("Kein Codepunkt: über 10FFFF, dem höchsten Codepunkt");
+        return {CodeTexts::tr("Kein Codepunkt: über 10FFFF,"),
+                CodeTexts::tr("dem höchsten Codepunkt")};
+    case CodePointKind::Character:
+        break;
+    }
+    return {};
+}
+
+// What the view says in place of a character that it does not draw: short, as the steps give
+// the reason.
+QString notDrawn(const engine::CodePoint &c) {
+    switch (c.kind) {
+    case CodePointKind::Control:
+        return CodeTexts::tr("Steuerzeichen: nicht gezeichnet");
+    case CodePointKind::Noncharacter:
+    case CodePointKind::HighSurrogate:
+    case CodePointKind::LowSurrogate:
+        return CodeTexts::tr("Kein Zeichen: nicht gezeichnet");
+    case CodePointKind::AboveUnicode:
+        return CodeTexts::tr("Kein Codepunkt: nicht gezeichnet");
     case CodePointKind::Character:
         break;
     }
@@ -358,15 +380,15 @@ QString CodeTexts::writtenCharacter(std::int32_t zahl) {
     QStringList lines;
     if (c.kind == CodePointKind::AboveUnicode) {
         lines << tr("%1 (hexadezimal)").arg(hex(static_cast<std::uint32_t>(c.value), 6));
-        lines << kindReason(c);
+        lines << kindReason(c).join(QStringLiteral("\n  "));
         return lines.join(u'\n');
     }
     lines << QStringLiteral("%1  %2").arg(codePointName(c.value), unicodeName(c.value));
     lines << tr("Kategorie: %1").arg(category(c.value));
     lines << (c.plane == 0 ? tr("Ebene 0 (Grundebene, BMP)") : tr("Ebene %1").arg(c.plane));
-    const QString reason = kindReason(c);
+    const QStringList reason = kindReason(c);
     if (!reason.isEmpty()) {
-        lines << reason;
+        lines << reason.join(QStringLiteral("\n  "));
     }
     if (!c.scalar) {
         lines << tr("UTF-8, UTF-16 und UTF-32 schreiben es nicht.");
@@ -383,15 +405,15 @@ QString CodeTexts::spokenCharacter(std::int32_t zahl) {
     const engine::CodePoint c = engine::ReadCodePoint(zahl);
     QStringList parts;
     if (c.kind == CodePointKind::AboveUnicode) {
-        parts << kindReason(c);
+        parts << kindReason(c).join(u' ');
         return parts.join(QStringLiteral(". "));
     }
     const QString name = spokenName(c.value);
     parts << tr("U plus %1: %2").arg(spelled(hex(static_cast<std::uint32_t>(c.value), 4)), name);
     parts << tr("Kategorie %1").arg(category(c.value));
-    const QString reason = kindReason(c);
+    const QStringList reason = kindReason(c);
     if (!reason.isEmpty()) {
-        parts << reason;
+        parts << reason.join(u' ');
     }
     if (!c.scalar) {
         parts << tr("UTF-8, UTF-16 und UTF-32 schreiben es nicht");
@@ -581,7 +603,7 @@ QString CodeTexts::spokenGray(std::int32_t zahl) {
 CodeTexts::Glyph CodeTexts::characterGlyph(std::int32_t zahl) {
     const engine::CodePoint c = engine::ReadCodePoint(zahl);
     if (c.kind != CodePointKind::Character) {
-        return {QString(), kindReason(c)};
+        return {QString(), notDrawn(c)};
     }
     const QString invisible = invisibleReason(c.value);
     if (!invisible.isEmpty()) {
