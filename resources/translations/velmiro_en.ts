@@ -738,6 +738,10 @@
         <source>Kein Codepunkt: nicht gezeichnet</source>
         <translation>Not a code point: not drawn</translation>
     </message>
+    <message>
+        <source>Unsichtbares Zeichen: zeigt nichts</source>
+        <translation>Invisible character: shows nothing</translation>
+    </message>
 </context>
 <context>
     <name>ColumnTexts</name>

@@ -380,6 +380,29 @@ private Q_SLOTS:
         closeWindow();
     }
 
+    // Over the whole range of code points, a script at a time: the check never fails to answer
+    // (a run that no font takes has no font to ask), and whatever it calls drawable is drawn by
+    // fonts that have the glyph.
+    void glyphCheckOverTheCodePoints() {
+        const QFont font;
+        for (std::int32_t cp = 0x20; cp <= 0x10FFFF; cp += 0x3F) {
+            const CodeTexts::Glyph glyph = CodeTexts::characterGlyph(cp);
+            if (glyph.text.isEmpty()) {
+                QVERIFY(!glyph.reason.isEmpty());
+                continue;
+            }
+            const CodeTexts::GlyphCheck check = CodeTexts::checkGlyphs(glyph.text, font);
+            if (check.drawable) {
+                bool named = false;
+                for (const QString &family : check.families) {
+                    named = named || QRawFont::fromFont(QFont(family))
+                                         .supportsCharacter(static_cast<char32_t>(cp));
+                }
+                QVERIFY2(named, qPrintable(CodeTexts::codePointName(cp)));
+            }
+        }
+    }
+
     // The character follows the slider: drawn, then no longer drawn with its reason.
     void glyphFollowsTheNumber() {
         QVERIFY(openActiveWindow());

@@ -162,6 +162,10 @@ QString notDrawn(const engine::CodePoint &c) {
 
 // Why nothing of a character is seen, by its category; empty where it has a shape.
 QString invisibleReason(std::int32_t value) {
+    if (u_hasBinaryProperty(value, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+        u_charType(value) != U_UNASSIGNED) {
+        return CodeTexts::tr("Unsichtbares Zeichen: zeigt nichts");
+    }
     switch (u_charType(value)) {
     case U_UNASSIGNED:
         return CodeTexts::tr("Noch nicht vergeben: ohne Zeichen");
@@ -640,16 +644,33 @@ CodeTexts::GlyphCheck CodeTexts::checkGlyphs(const QString &text, const QFont &f
     layout.endLayout();
     check.drawable = true;
     for (const QGlyphRun &run : layout.glyphRuns()) {
+        // A run that no font could take is drawn by Qt's box engine, which has no font file
+        // (and no family): its glyphs are the boxes of missing characters.
+        const QRawFont raw = run.rawFont();
+        if (!raw.isValid() || raw.fontTable("cmap").isEmpty()) {
+            check.drawable = false;
+            continue;
+        }
         for (const quint32 index : run.glyphIndexes()) {
             // Glyph 0 is a font's box for a character it lacks.
             if (index == 0) {
                 check.drawable = false;
             }
         }
-        const QString family = run.rawFont().familyName();
+        const QString family = raw.familyName();
         if (!check.families.contains(family)) {
             check.families << family;
         }
+    }
+    // Shaping may put a space glyph where a font lacks an ignorable character: each character
+    // must be in one of the fonts that draw the text.
+    for (const char32_t c : text.toUcs4()) {
+        bool held = false;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QRawFont raw = run.rawFont();
+            held = held || (raw.isValid() && raw.supportsCharacter(c));
+        }
+        check.drawable = check.drawable && held;
     }
     check.drawable = check.drawable && !check.families.isEmpty();
     return check;
