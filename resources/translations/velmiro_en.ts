@@ -742,6 +742,10 @@
         <source>Unsichtbares Zeichen: zeigt nichts</source>
         <translation>Invisible character: shows nothing</translation>
     </message>
+    <message>
+        <source>%1: ungültig,</source>
+        <translation>%1: invalid,</translation>
+    </message>
 </context>
 <context>
     <name>ColumnTexts</name>

@@ -189,24 +189,24 @@ private Q_SLOTS:
             << QStringLiteral("C 3, A 4: LATIN SMALL LETTER A WITH DIAERESIS");
         QTest::newRow("unexpected continuation")
             << 0x8241
-            << QStringLiteral("82: ungültig, unerwartetes Folgebyte: 10xxxxxx, wo ein Zeichen "
+            << QStringLiteral("82: ungültig,\n  unerwartetes Folgebyte: 10xxxxxx, wo ein Zeichen "
                               "beginnt\n41: U+0041  LATIN CAPITAL LETTER A\nKein gültiges UTF-8")
             << QStringLiteral("8 2: ungültig, unerwartetes Folgebyte");
         QTest::newRow("missing continuation")
             << 0xE282
-            << QStringLiteral("E2 82: ungültig, fehlendes Folgebyte: das Startbyte verlangt mehr "
-                              "Bytes 10xxxxxx")
+            << QStringLiteral("E2 82: ungültig,\n  fehlendes Folgebyte: das Startbyte verlangt "
+                              "mehr Bytes 10xxxxxx")
             << QStringLiteral("E 2, 8 2: ungültig, fehlendes Folgebyte");
         QTest::newRow("overlong") << 0xE08080
-                                  << QStringLiteral("E0 80 80: ungültig, überlange Form")
+                                  << QStringLiteral("E0 80 80: ungültig,\n  überlange Form")
                                   << QStringLiteral("überlange Form");
         QTest::newRow("surrogate")
             << 0xEDA080
             << QStringLiteral(
-                   "ED A0 80: ungültig, Ersatzzeichen (D800–DFFF): UTF-8 schreibt sie nie")
+                   "ED A0 80: ungültig,\n  Ersatzzeichen (D800–DFFF): UTF-8 schreibt sie nie")
             << QStringLiteral("Ersatzzeichen");
         QTest::newRow("invalid lead")
-            << 0xFF << QStringLiteral("FF: ungültig, ungültiges Startbyte")
+            << 0xFF << QStringLiteral("FF: ungültig,\n  ungültiges Startbyte")
             << QStringLiteral("ungültiges Startbyte");
     }
     void utf8Reading() {

@@ -450,7 +450,9 @@ QString CodeTexts::writtenUtf8Reading(std::int32_t zahl) {
                          .arg(own.join(u' '), codePointName(piece.codePoint),
                               unicodeName(piece.codePoint));
         } else {
-            lines << tr("%1: ungültig, %2").arg(own.join(u' '), utf8Reason(piece.error));
+            // The reason on a line of its own, so that the view stays narrow.
+            lines << tr("%1: ungültig,").arg(own.join(u' '))
+                  << QStringLiteral("  %1").arg(utf8Reason(piece.error));
         }
     }
     lines << (r.valid() ? tr("Gültiges UTF-8") : tr("Kein gültiges UTF-8"));
