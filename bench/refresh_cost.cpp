@@ -9,13 +9,16 @@
 // "division", the binary row's division with remainders (the longest method: up to 24 steps); with
 // "twoscomplement", the binary row's two's complement at 24 bits (the way back and there and the
 // longest weighted sum), which also marks the binary row; with "readings", the binary row's
-// readings (BCD, colour with its swatch, characters); with "columns", written arithmetic in the
+// readings (BCD, colour with its swatch, characters); with "character", the binary row's code
+// point (its name and category from ICU, UTF-8, UTF-16, UTF-32, the glyph checked in the fonts
+// and drawn large); with "columns", written arithmetic in the
 // binary row (an addition of 24 columns, one line of words each). With "zoom=F" the window is
 // first resized to the zoom factor F. With "settle", the events posted by each change are
 // delivered after it, as the event loop does between two changes a user makes: the work a view
 // puts off to the next turn, and the painting of the window and of the view.
 //
-// Usage: refresh_cost slider|click N [placevalues|division|twoscomplement|readings|columns]
+// Usage: refresh_cost slider|click N
+//        [placevalues|division|twoscomplement|readings|character|columns]
 //        [zoom=F] [settle]
 
 #include "controls/tlabel.h"
@@ -52,6 +55,7 @@ constexpr Shown Methods[] = {
     {"division", WorkedMethod::Division, " with division"},
     {"twoscomplement", WorkedMethod::TwosComplement, " with the two's complement"},
     {"readings", WorkedMethod::Readings, " with the readings"},
+    {"character", WorkedMethod::Character, " with the character"},
 };
 
 std::optional<Shown> methodNamed(const char *argument) {

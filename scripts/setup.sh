@@ -26,6 +26,11 @@ packages=(
     orca                           # the screen reader whose speech the end-to-end tests hear
     weston qt6-wayland python3-pil  # the program on a headless Wayland compositor
     fonts-dejavu-core              # the fallback fonts of the font fitting tests
+    fonts-noto-core                # the characters of the worked method "Zeichen": the scripts
+                                   # of the world (Greek, Cyrillic, Arabic, Hebrew, Indic ...)
+    fonts-noto-cjk                 # Chinese, Japanese and Korean
+    fonts-noto-color-emoji         # emoji, in colour
+    fonts-symbola                  # symbols, arrows, mathematics and the rest of the emoji
     lintian devscripts fakeroot    # checking the Debian package: lintian, hardening-check, dpkg
     man-db groff-base              # formatting and finding the manual page
     reuse                          # licence and copyright of every source file

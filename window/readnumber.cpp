@@ -3,12 +3,16 @@
 
 #include "window/readnumber.h"
 
+#include "engine/character_entry.h"
 #include "engine/parse_number.h"
 #include "engine/signed_numbers.h"
 #include "window/digittexts.h"
 #include "window/language.h"
+#include "window/methods/codetexts.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -152,4 +156,73 @@ ReadNumber readEntry(const QString &text, std::optional<std::uint8_t> base) {
                          .arg(signedDecimal(result.typed))
                          .arg(engine::BitCount(result.width)),
                      groupedDecimal(result.number.value))};
+}
+
+ReadNumber readEntryOrCharacter(const QString &text, std::optional<std::uint8_t> base) {
+    ReadNumber read = readEntry(text, base);
+    if (read.value) {
+        return read;
+    }
+    // A character typed in parts (a letter and its combining accent) is read composed.
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    const QByteArray utf8 = composed.toUtf8();
+    const engine::CharacterEntry entry = engine::ReadCharacterEntry(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    using engine::CharacterEntryError;
+    const QString trimmed = composed.trimmed();
+    switch (entry.error) {
+    case CharacterEntryError::None: {
+        const QString name = CodeTexts::unicodeName(entry.codePoint);
+        const QString number = groupedDecimal(entry.codePoint);
+        const QString character =
+            entry.notation
+                ? say(QT_TRANSLATE_NOOP("ReadNumber", "Zeichen %1 (%2): %3"))
+                      .arg(codePoint(static_cast<char32_t>(entry.codePoint)), name, number)
+                : say(QT_TRANSLATE_NOOP("ReadNumber", "„%1“ ist das Zeichen %2 (%3): %4"))
+                      .arg(trimmed, codePoint(static_cast<char32_t>(entry.codePoint)), name,
+                           number);
+        return {entry.codePoint, {}, character};
+    }
+    case CharacterEntryError::NotationWithoutDigits:
+        read.reason = say(QT_TRANSLATE_NOOP("ReadNumber", "Nach „U+“ fehlen die Ziffern."));
+        break;
+    case CharacterEntryError::NotationBadDigit:
+        read.reason = say(QT_TRANSLATE_NOOP(
+            "ReadNumber", "Nach „U+“ stehen 1 bis 6 Hexadezimalziffern, etwa U+20AC."));
+        break;
+    case CharacterEntryError::AboveUnicode:
+        read.reason =
+            say(QT_TRANSLATE_NOOP("ReadNumber",
+                                  "Kein Codepunkt: höchstens U+10FFFF (als Zahl #%1 eingeben)."))
+                .arg(trimmed.mid(2).toUpper());
+        break;
+    case CharacterEntryError::SeveralCharacters:
+        // A text that looks like characters rather than a mistyped number: one without a
+        // digit or a Latin letter, whose number reading's reason would miss the point.
+        if (!entry.ascii && std::none_of(trimmed.begin(), trimmed.end(), [](QChar c) {
+                return c.unicode() < 0x80 && c.isLetterOrNumber();
+            })) {
+            QStringList points;
+            for (const char32_t c : trimmed.toUcs4()) {
+                points << codePoint(c);
+            }
+            read.reason =
+                say(QT_TRANSLATE_NOOP("ReadNumber",
+                                      "„%1“ sind %2 Zeichen (%3): als Zeichen bitte nur eines."))
+                    .arg(trimmed)
+                    .arg(entry.count)
+                    .arg(points.join(u' '));
+        }
+        break;
+    case CharacterEntryError::NoCharacter:
+        // A letter that is a digit of base 16 stays a digit; as a character it has its form.
+        if (trimmed.size() == 1 && trimmed[0].isLetter() && trimmed[0].unicode() < 0x80) {
+            read.reason += u' ' + say(QT_TRANSLATE_NOOP("ReadNumber", "(als Zeichen: %1)"))
+                                      .arg(codePoint(trimmed[0].unicode()));
+        }
+        break;
+    case CharacterEntryError::NotUtf8:
+        break;
+    }
+    return read;
 }

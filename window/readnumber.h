@@ -26,6 +26,12 @@ ReadNumber readNumber(const QString &text, std::optional<std::uint8_t> base = st
 // The same for a number the user gives the window (typed, pasted, on the command line), where
 // a leading minus makes it the two's complement in the smallest width that holds it.
 ReadNumber readEntry(const QString &text, std::optional<std::uint8_t> base = std::nullopt);
+// The same, where a text that is no number may be one character ("€", "ä", also decomposed) or
+// its code point ("U+20AC"), which becomes the number: the note then says which character it
+// was. Every number reads as readEntry reads it, a single digit of base 16 ("7", "A") too; a
+// text of several characters is refused with the reason.
+ReadNumber readEntryOrCharacter(const QString &text,
+                                std::optional<std::uint8_t> base = std::nullopt);
 
 // The reason in words for a failed parse of the UTF-8 text `utf8`, e.g. „9“ ist keine Ziffer
 // zur Basis 8.; empty for a successful one. The offending character is quoted whole, however

@@ -162,7 +162,7 @@ void TRowActions::show(const QString &message, TLabel *row, bool result) {
 }
 
 bool TRowActions::pasteText(const QString &text, TLabel *row) {
-    const ReadNumber read = readEntry(
+    const ReadNumber read = readEntryOrCharacter(
         text, row ? std::optional<std::uint8_t>(rows_.baseOf(row, state_.Basis)) : std::nullopt);
     if (!read.value) {
         showMessage(tr("Nicht eingefügt: %1").arg(read.reason), row);

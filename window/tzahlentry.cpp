@@ -123,7 +123,7 @@ void TZahlEntry::resizeEvent(QResizeEvent *event) {
 QString TZahlEntry::reason() const { return typed_ ? QString() : status_->text(); }
 
 void TZahlEntry::check() {
-    const ReadNumber read = readEntry(line_->text());
+    const ReadNumber read = readEntryOrCharacter(line_->text());
     typed_ = read.value;
     note_ = read.note;
     const bool valid = typed_.has_value();

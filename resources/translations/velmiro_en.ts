@@ -261,6 +261,493 @@
     </message>
 </context>
 <context>
+    <name>CodeTexts</name>
+    <message>
+        <source>%1: Markierung %2, Nutzbits %3</source>
+        <translation>%1: marker %2, payload %3</translation>
+    </message>
+    <message>
+        <source>Leerzeichen</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>geschütztes Leerzeichen</source>
+        <translation>no-break space</translation>
+    </message>
+    <message>
+        <source>weiches Trennzeichen</source>
+        <translation>soft hyphen</translation>
+    </message>
+    <message>
+        <source>Eurozeichen</source>
+        <translation>euro sign</translation>
+    </message>
+    <message>
+        <source>Byte-Reihenfolge-Marke</source>
+        <translation>byte order mark</translation>
+    </message>
+    <message>
+        <source>Noch nicht vergeben: ohne Zeichen</source>
+        <translation>Not yet assigned: no character</translation>
+    </message>
+    <message>
+        <source>Leerraum: zeigt nichts</source>
+        <translation>White space: shows nothing</translation>
+    </message>
+    <message>
+        <source>Formatzeichen: zeigt nichts</source>
+        <translation>Format character: shows nothing</translation>
+    </message>
+    <message>
+        <source>unerwartetes Folgebyte: 10xxxxxx, wo ein Zeichen beginnt</source>
+        <translation>unexpected continuation byte: 10xxxxxx where a character begins</translation>
+    </message>
+    <message>
+        <source>fehlendes Folgebyte: das Startbyte verlangt mehr Bytes 10xxxxxx</source>
+        <translation>missing continuation byte: the lead byte asks for more bytes 10xxxxxx</translation>
+    </message>
+    <message>
+        <source>überlange Form: der Codepunkt passt in weniger Bytes</source>
+        <translation>overlong form: the code point fits in fewer bytes</translation>
+    </message>
+    <message>
+        <source>Ersatzzeichen (D800–DFFF): UTF-8 schreibt sie nie</source>
+        <translation>surrogate (D800–DFFF): UTF-8 never writes these</translation>
+    </message>
+    <message>
+        <source>über 10FFFF: kein Codepunkt</source>
+        <translation>above 10FFFF: not a code point</translation>
+    </message>
+    <message>
+        <source>ungültiges Startbyte: C0, C1 und F5–FF beginnen kein Zeichen</source>
+        <translation>invalid lead byte: C0, C1 and F5–FF begin no character</translation>
+    </message>
+    <message>
+        <source>UTF-8, %1 Byte (%2 Bit des Codepunkts):</source>
+        <translation>UTF-8, %1 bytes (%2 bits of the code point):</translation>
+    </message>
+    <message>
+        <source>  [ ] Markierung, dahinter die Nutzbits</source>
+        <translation>  [ ] marker, followed by the payload bits</translation>
+    </message>
+    <message>
+        <source>UTF-16: %1 (unter 10000: der Codepunkt selbst)</source>
+        <translation>UTF-16: %1 (below 10000: the code point itself)</translation>
+    </message>
+    <message>
+        <source>UTF-16, Ersatzpaar:</source>
+        <translation>UTF-16, surrogate pair:</translation>
+    </message>
+    <message>
+        <source>  = %1 %2 (oben, unten je 10 Bit)</source>
+        <translation>  = %1 %2 (high and low, 10 bits each)</translation>
+    </message>
+    <message>
+        <source>UTF-32: %1</source>
+        <translation>UTF-32: %1</translation>
+    </message>
+    <message>
+        <source>UTF-8, %1 Byte: %2</source>
+        <translation>UTF-8, %1 bytes: %2</translation>
+    </message>
+    <message>
+        <source>UTF-16: %1</source>
+        <translation>UTF-16: %1</translation>
+    </message>
+    <message>
+        <source>UTF-16, Ersatzpaar: minus 10000 gleich %1, oben %2 plus D800 gleich %3, unten %4 plus DC00 gleich %5</source>
+        <translation>UTF-16, surrogate pair: minus 10000 equals %1, high %2 plus D800 equals %3, low %4 plus DC00 equals %5</translation>
+    </message>
+    <message>
+        <source>Syndrom 0: kein Fehler</source>
+        <translation>Syndrome 0: no error</translation>
+    </message>
+    <message>
+        <source>Syndrom %1: Bit an Position %1 gekippt, berichtigt</source>
+        <translation>Syndrome %1: the bit at position %1 flipped, corrected</translation>
+    </message>
+    <message>
+        <source>Syndrom 0, Gesamtparität falsch: das Paritätsbit (Position %1) gekippt, berichtigt</source>
+        <translation>Syndrome 0, overall parity wrong: the parity bit (position %1) flipped, corrected</translation>
+    </message>
+    <message>
+        <source>Syndrom %1, Gesamtparität stimmt: zwei Bit gekippt, nicht berichtigbar</source>
+        <translation>Syndrome %1, overall parity right: two bits flipped, cannot be corrected</translation>
+    </message>
+    <message>
+        <source>Syndrom %1 nennt keine Position: mehr als ein Bit gekippt</source>
+        <translation>Syndrome %1 names no position: more than one bit flipped</translation>
+    </message>
+    <message>
+        <source>nicht vergeben</source>
+        <translation>unassigned</translation>
+    </message>
+    <message>
+        <source>Großbuchstabe</source>
+        <translation>uppercase letter</translation>
+    </message>
+    <message>
+        <source>Kleinbuchstabe</source>
+        <translation>lowercase letter</translation>
+    </message>
+    <message>
+        <source>Buchstabe für Wortanfänge</source>
+        <translation>titlecase letter</translation>
+    </message>
+    <message>
+        <source>Modifikatorbuchstabe</source>
+        <translation>modifier letter</translation>
+    </message>
+    <message>
+        <source>anderer Buchstabe</source>
+        <translation>other letter</translation>
+    </message>
+    <message>
+        <source>kombinierendes Zeichen ohne eigene Breite</source>
+        <translation>non-spacing mark</translation>
+    </message>
+    <message>
+        <source>umschließendes Zeichen</source>
+        <translation>enclosing mark</translation>
+    </message>
+    <message>
+        <source>kombinierendes Zeichen mit eigener Breite</source>
+        <translation>spacing combining mark</translation>
+    </message>
+    <message>
+        <source>Dezimalziffer</source>
+        <translation>decimal digit</translation>
+    </message>
+    <message>
+        <source>Zahlbuchstabe</source>
+        <translation>letter number</translation>
+    </message>
+    <message>
+        <source>andere Zahl</source>
+        <translation>other number</translation>
+    </message>
+    <message>
+        <source>Leerraum</source>
+        <translation>space separator</translation>
+    </message>
+    <message>
+        <source>Zeilentrenner</source>
+        <translation>line separator</translation>
+    </message>
+    <message>
+        <source>Absatztrenner</source>
+        <translation>paragraph separator</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen</source>
+        <translation>control character</translation>
+    </message>
+    <message>
+        <source>Formatzeichen</source>
+        <translation>format character</translation>
+    </message>
+    <message>
+        <source>privat nutzbar</source>
+        <translation>private use</translation>
+    </message>
+    <message>
+        <source>Ersatzzeichen</source>
+        <translation>surrogate</translation>
+    </message>
+    <message>
+        <source>Strich</source>
+        <translation>dash</translation>
+    </message>
+    <message>
+        <source>öffnende Klammer</source>
+        <translation>opening bracket</translation>
+    </message>
+    <message>
+        <source>schließende Klammer</source>
+        <translation>closing bracket</translation>
+    </message>
+    <message>
+        <source>Verbindungszeichen</source>
+        <translation>connector punctuation</translation>
+    </message>
+    <message>
+        <source>anderes Satzzeichen</source>
+        <translation>other punctuation</translation>
+    </message>
+    <message>
+        <source>mathematisches Zeichen</source>
+        <translation>mathematical symbol</translation>
+    </message>
+    <message>
+        <source>Währungssymbol</source>
+        <translation>currency symbol</translation>
+    </message>
+    <message>
+        <source>Modifikatorsymbol</source>
+        <translation>modifier symbol</translation>
+    </message>
+    <message>
+        <source>anderes Symbol</source>
+        <translation>other symbol</translation>
+    </message>
+    <message>
+        <source>öffnendes Anführungszeichen</source>
+        <translation>opening quotation mark</translation>
+    </message>
+    <message>
+        <source>schließendes Anführungszeichen</source>
+        <translation>closing quotation mark</translation>
+    </message>
+    <message>
+        <source>%1 (hexadezimal)</source>
+        <translation>%1 (hexadecimal)</translation>
+    </message>
+    <message>
+        <source>Kategorie: %1</source>
+        <translation>Category: %1</translation>
+    </message>
+    <message>
+        <source>Ebene 0 (Grundebene, BMP)</source>
+        <translation>Plane 0 (Basic Multilingual Plane)</translation>
+    </message>
+    <message>
+        <source>Ebene %1</source>
+        <translation>Plane %1</translation>
+    </message>
+    <message>
+        <source>UTF-8, UTF-16 und UTF-32 schreiben es nicht.</source>
+        <translation>UTF-8, UTF-16 and UTF-32 do not write it.</translation>
+    </message>
+    <message>
+        <source>Bits: %1</source>
+        <translation>Bits: %1</translation>
+    </message>
+    <message>
+        <source>U plus %1: %2</source>
+        <translation>U plus %1: %2</translation>
+    </message>
+    <message>
+        <source>Kategorie %1</source>
+        <translation>category %1</translation>
+    </message>
+    <message>
+        <source>UTF-8, UTF-16 und UTF-32 schreiben es nicht</source>
+        <translation>UTF-8, UTF-16 and UTF-32 do not write it</translation>
+    </message>
+    <message>
+        <source>Bytes: %1</source>
+        <translation>Bytes: %1</translation>
+    </message>
+    <message>
+        <source>%1: ungültig, %2</source>
+        <translation>%1: invalid, %2</translation>
+    </message>
+    <message>
+        <source>Gültiges UTF-8</source>
+        <translation>Valid UTF-8</translation>
+    </message>
+    <message>
+        <source>Kein gültiges UTF-8</source>
+        <translation>Not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>gültiges UTF-8</source>
+        <translation>valid UTF-8</translation>
+    </message>
+    <message>
+        <source>kein gültiges UTF-8</source>
+        <translation>not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>Parität der unteren %1 Bit: %2 – Einsen: %3</source>
+        <translation>Parity of the low %1 bits: %2 – ones: %3</translation>
+    </message>
+    <message>
+        <source>  gerade: %1 → %2   ungerade: %3 → %4</source>
+        <translation>  even: %1 → %2   odd: %3 → %4</translation>
+    </message>
+    <message>
+        <source>Hamming-Code über %1 Datenbits mit Gesamtparität:</source>
+        <translation>Hamming code over %1 data bits with overall parity:</translation>
+    </message>
+    <message>
+        <source>  Daten: %1</source>
+        <translation>  Data: %1</translation>
+    </message>
+    <message>
+        <source>  Prüfbits an den Positionen 1, 2, 4, 8; Gesamtparität an %1</source>
+        <translation>  Check bits at positions 1, 2, 4, 8; overall parity at %1</translation>
+    </message>
+    <message>
+        <source>  P%1 deckt %2 – Einsen: %3 → %4</source>
+        <translation>  P%1 covers %2 – ones: %3 → %4</translation>
+    </message>
+    <message>
+        <source>  Gesamtparität: %1</source>
+        <translation>  Overall parity: %1</translation>
+    </message>
+    <message>
+        <source>  Codewort: %1</source>
+        <translation>  Code word: %1</translation>
+    </message>
+    <message>
+        <source>  als Zahl: %1</source>
+        <translation>  as a number: %1</translation>
+    </message>
+    <message>
+        <source>Empfangen (untere %1 Bit): %2</source>
+        <translation>Received (low %1 bits): %2</translation>
+    </message>
+    <message>
+        <source>  P%1 – Einsen: %2 → %3</source>
+        <translation>  P%1 – ones: %2 → %3</translation>
+    </message>
+    <message>
+        <source>falsch</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>stimmt</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>  Gesamtparität %1</source>
+        <translation>  Overall parity %1</translation>
+    </message>
+    <message>
+        <source>  Berichtigt: %1, Daten %2</source>
+        <translation>  Corrected: %1, data %2</translation>
+    </message>
+    <message>
+        <source>Parität der unteren %1 Bit: Einsen %2, gerade %3, ungerade %4</source>
+        <translation>parity of the low %1 bits: ones %2, even %3, odd %4</translation>
+    </message>
+    <message>
+        <source>P%1 gleich %2</source>
+        <translation>P%1 equals %2</translation>
+    </message>
+    <message>
+        <source>Hamming-Code über %1 Datenbits: %2, Gesamtparität %3. Codewort: %4</source>
+        <translation>Hamming code over %1 data bits: %2, overall parity %3. Code word: %4</translation>
+    </message>
+    <message>
+        <source>Empfangen: %1</source>
+        <translation>received: %1</translation>
+    </message>
+    <message>
+        <source>binär</source>
+        <translation>binary</translation>
+    </message>
+    <message>
+        <source>b &gt;&gt; 1</source>
+        <translation>b &gt;&gt; 1</translation>
+    </message>
+    <message>
+        <source>Gray (XOR)</source>
+        <translation>Gray (XOR)</translation>
+    </message>
+    <message>
+        <source>Bit darüber</source>
+        <translation>bit above</translation>
+    </message>
+    <message>
+        <source>Binär → Gray: b XOR (b &gt;&gt; 1)</source>
+        <translation>Binary → Gray: b XOR (b &gt;&gt; 1)</translation>
+    </message>
+    <message>
+        <source>Gray → binär: laufendes XOR von links</source>
+        <translation>Gray → binary: running XOR from the left</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Nächste Zahl %1: Gray %2</source>
+        <translation>Next number %1: Gray %2</translation>
+    </message>
+    <message>
+        <source>  es ändert sich nur Bit %1</source>
+        <translation>  only bit %1 changes</translation>
+    </message>
+    <message>
+        <source>binär %1, verschoben %2, Gray %3</source>
+        <translation>binary %1, shifted %2, Gray %3</translation>
+    </message>
+    <message>
+        <source>zurück durch laufendes XOR: %1</source>
+        <translation>back by the running XOR: %1</translation>
+    </message>
+    <message>
+        <source>zur nächsten Zahl %1 ändert sich nur Bit %2</source>
+        <translation>to the next number %1 only bit %2 changes</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen %1:</source>
+        <translation>Control character %1:</translation>
+    </message>
+    <message>
+        <source>steuert ein Gerät, wird nicht gezeichnet</source>
+        <translation>it controls a device and is never drawn</translation>
+    </message>
+    <message>
+        <source>Nichtzeichen: FDD0–FDEF und die letzten zwei jeder Ebene</source>
+        <translation>Noncharacter: FDD0–FDEF and the last two of every plane</translation>
+    </message>
+    <message>
+        <source>(xxFFFE, xxFFFF) sind nie ein Zeichen, sie bleiben Programmen vorbehalten</source>
+        <translation>(xxFFFE, xxFFFF) are never characters; they are kept for programs&apos; own use</translation>
+    </message>
+    <message>
+        <source>Kein Zeichen: hohes Ersatzzeichen (D800–DBFF),</source>
+        <translation>Not a character: a high surrogate (D800–DBFF),</translation>
+    </message>
+    <message>
+        <source>die erste Hälfte eines UTF-16-Paars</source>
+        <translation>the first half of a UTF-16 pair</translation>
+    </message>
+    <message>
+        <source>Kein Zeichen: tiefes Ersatzzeichen (DC00–DFFF),</source>
+        <translation>Not a character: a low surrogate (DC00–DFFF),</translation>
+    </message>
+    <message>
+        <source>die zweite Hälfte eines UTF-16-Paars</source>
+        <translation>the second half of a UTF-16 pair</translation>
+    </message>
+    <message>
+        <source>Kein Codepunkt: über 10FFFF,</source>
+        <translation>Not a code point: above 10FFFF,</translation>
+    </message>
+    <message>
+        <source>dem höchsten Codepunkt</source>
+        <translation>the highest code point</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen: nicht gezeichnet</source>
+        <translation>Control character: not drawn</translation>
+    </message>
+    <message>
+        <source>Kein Zeichen: nicht gezeichnet</source>
+        <translation>Not a character: not drawn</translation>
+    </message>
+    <message>
+        <source>Kein Codepunkt: nicht gezeichnet</source>
+        <translation>Not a code point: not drawn</translation>
+    </message>
+    <message>
+        <source>Unsichtbares Zeichen: zeigt nichts</source>
+        <translation>Invisible character: shows nothing</translation>
+    </message>
+    <message>
+        <source>%1: ungültig,</source>
+        <translation>%1: invalid,</translation>
+    </message>
+</context>
+<context>
     <name>ColumnTexts</name>
     <message>
         <source>Addition</source>
@@ -978,6 +1465,34 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Zeichen %1 (%2): %3</source>
+        <translation>Character %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>„%1“ ist das Zeichen %2 (%3): %4</source>
+        <translation>“%1” is the character %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Nach „U+“ fehlen die Ziffern.</source>
+        <translation>The digits are missing after “U+”.</translation>
+    </message>
+    <message>
+        <source>Nach „U+“ stehen 1 bis 6 Hexadezimalziffern, etwa U+20AC.</source>
+        <translation>“U+” is followed by 1 to 6 hexadecimal digits, as in U+20AC.</translation>
+    </message>
+    <message>
+        <source>Kein Codepunkt: höchstens U+10FFFF (als Zahl #%1 eingeben).</source>
+        <translation>Not a code point: U+10FFFF at most (enter it as the number #%1).</translation>
+    </message>
+    <message>
+        <source>„%1“ sind %2 Zeichen (%3): als Zeichen bitte nur eines.</source>
+        <translation>“%1” is %2 characters (%3): please give only one character.</translation>
+    </message>
+    <message>
+        <source>(als Zeichen: %1)</source>
+        <translation>(as a character: %1)</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
@@ -1522,6 +2037,14 @@
         <source>%1 Bit</source>
         <translation>%1 bits</translation>
     </message>
+    <message>
+        <source>Schrift: %1</source>
+        <translation>Font: %1</translation>
+    </message>
+    <message>
+        <source>Keine installierte Schrift hat dieses Zeichen: es wird nicht gezeichnet</source>
+        <translation>No installed font has this character: it is not drawn</translation>
+    </message>
 </context>
 <context>
     <name>TWorkedSteps</name>
@@ -2023,6 +2546,22 @@
     <message>
         <source>von unten nach oben.</source>
         <translation>read from bottom to top.</translation>
+    </message>
+    <message>
+        <source>Zeichen (Unicode)</source>
+        <translation>Character (Unicode)</translation>
+    </message>
+    <message>
+        <source>UTF-8 lesen</source>
+        <translation>Reading UTF-8</translation>
+    </message>
+    <message>
+        <source>Parität und Hamming</source>
+        <translation>Parity and Hamming</translation>
+    </message>
+    <message>
+        <source>Gray-Code</source>
+        <translation>Gray code</translation>
     </message>
     <message>
         <source>Ohne Vorzeichen gelesen: %1, mehr als %2, der größte Wert mit Vorzeichen in %3 Bit</source>

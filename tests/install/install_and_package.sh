@@ -116,7 +116,9 @@ else
     for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
         grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
     done
-    grep -q qt6-wayland <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
+    for wanted in qt6-wayland fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-symbola; do
+        grep -q "$wanted" <<<"$recommends" || fail "Recommends lacks $wanted: $recommends"
+    done
     contents=$(dpkg-deb -c "$deb")
     grep -q "usr/share/applications/$id.desktop" <<<"$contents" || fail "package lacks the desktop file"
     # The package, its changelog and its metainfo name the same version.

@@ -42,6 +42,14 @@ QString methodName(WorkedMethod method) {
         return QStringLiteral("Zweierkomplement");
     case WorkedMethod::Readings:
         return QStringLiteral("Deutungen");
+    case WorkedMethod::Character:
+        return QStringLiteral("Zeichen (Unicode)");
+    case WorkedMethod::Utf8Reading:
+        return QStringLiteral("UTF-8 lesen");
+    case WorkedMethod::ParityHamming:
+        return QStringLiteral("Parität und Hamming");
+    case WorkedMethod::Gray:
+        return QStringLiteral("Gray-Code");
     }
     return {};
 }
@@ -231,9 +239,11 @@ private Q_SLOTS:
             const char *row;
             QStringList entries;
         } rows[] = {{"BaseN", all},
-                    {"Hex", all + QStringList{"Deutungen"}},
-                    {"Bin", all + QStringList{"Zweierkomplement", "Deutungen"}},
-                    {"Dez", noGrouping + QStringList{"Zweierkomplement", "Deutungen"}}};
+                    {"Hex", all + QStringList{"Deutungen", "Zeichen (Unicode)", "UTF-8 lesen"}},
+                    {"Bin", all + QStringList{"Zweierkomplement", "Deutungen", "Zeichen (Unicode)",
+                                              "UTF-8 lesen", "Parität und Hamming", "Gray-Code"}},
+                    {"Dez", noGrouping + QStringList{"Zweierkomplement", "Deutungen",
+                                                     "Zeichen (Unicode)"}}};
         for (const auto &row : rows) {
             for (const WorkedMethod method : offeredWorkedMethods()) {
                 if (row.entries.contains(methodName(method))) {

@@ -7,6 +7,7 @@
 
 #include "contrast.h"
 #include "test_main.h"
+#include "window/readnumber.h"
 #include "window/tmessagetip.h"
 #include "window/trowactions.h"
 #include "window/trowcover.h"
@@ -292,6 +293,105 @@ private Q_SLOTS:
             QVERIFY2(shownMessage().contains(reason), qPrintable(shownMessage()));
         }
         QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // A character pasted or typed into the entry box sets the number to its code point, and the
+    // message says which character it was; a text of several characters is refused with the
+    // reason; a single digit of base 16 stays a digit.
+    void charactersBecomeTheirCodePoints_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("zahl"); // -1: refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("euro") << QStringLiteral("€") << 0x20AC
+                              << QStringLiteral("„€“ ist das Zeichen U+20AC (EURO SIGN): 8'364");
+        QTest::newRow("notation") << QStringLiteral("U+20AC") << 0x20AC
+                                  << QStringLiteral("Zeichen U+20AC (EURO SIGN): 8'364");
+        QTest::newRow("umlaut") << QStringLiteral("ä") << 0xE4
+                                << QStringLiteral(
+                                       "„ä“ ist das Zeichen U+00E4 (LATIN SMALL LETTER A WITH "
+                                       "DIAERESIS): 228");
+        QTest::newRow("umlaut in two parts")
+            << QStringLiteral("a\u0308") << 0xE4 << QStringLiteral("„ä“ ist das Zeichen U+00E4");
+        QTest::newRow("emoji with a newline")
+            << QStringLiteral("😀\n") << 0x1F600
+            << QStringLiteral("„😀“ ist das Zeichen U+1F600 (GRINNING FACE): 128'512");
+        QTest::newRow("letter beyond hexadecimal")
+            << QStringLiteral("G") << 0x47 << QStringLiteral("„G“ ist das Zeichen U+0047");
+        QTest::newRow("surrogate by its notation")
+            << QStringLiteral("u+d800") << 0xD800
+            << QStringLiteral("Zeichen U+D800 (<lead surrogate-D800>): 55'296");
+        QTest::newRow("digit stays a number") << QStringLiteral("7") << 7 << QString();
+        QTest::newRow("hex letter stays a digit")
+            << QStringLiteral("A") << -1
+            << QStringLiteral("„A“ ist keine Ziffer zur Basis 10 – als Hexadezimalzahl: #A "
+                              "(als Zeichen: U+0041)");
+        QTest::newRow("two characters")
+            << QStringLiteral("€€") << -1
+            << QStringLiteral("„€€“ sind 2 Zeichen (U+20AC U+20AC): als Zeichen bitte nur eines.");
+        QTest::newRow("a character and its variant")
+            << QStringLiteral("❤\uFE0F") << -1 << QStringLiteral("sind 2 Zeichen (U+2764 U+FE0F)");
+        QTest::newRow("above the code points")
+            << QStringLiteral("U+110000") << -1
+            << QStringLiteral("Kein Codepunkt: höchstens U+10FFFF (als Zahl #110000 eingeben).");
+        QTest::newRow("notation without digits")
+            << QStringLiteral("U+") << -1 << QStringLiteral("Nach „U+“ fehlen die Ziffern.");
+        QTest::newRow("ASCII word keeps the number's reason")
+            << QStringLiteral("Hallo") << -1
+            << QStringLiteral("„H“ ist keine Ziffer zur Basis 10.");
+    }
+    void charactersBecomeTheirCodePoints() {
+        QFETCH(QString, text);
+        QFETCH(int, zahl);
+        QFETCH(QString, message);
+        // Pasted into the window.
+        track()->setPosition(77);
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window_->state().Zahl, zahl >= 0 ? zahl : 77);
+        expectRowsShowTheState();
+        QVERIFY2(shownMessage().contains(message), qPrintable(shownMessage()));
+        QCOMPARE(shownMessage().startsWith(u"Nicht eingefügt: "), zahl < 0);
+        // Typed into the entry box: the same reading, and Enter takes it.
+        track()->setPosition(77);
+        window_->rowActions()->openEntry();
+        TZahlEntry *entry = window_->rowActions()->entry();
+        QTRY_VERIFY(entry->isVisible());
+        entry->line()->selectAll();
+        entry->line()->insert(text);
+        QCOMPARE(entry->reason().isEmpty(), zahl >= 0);
+        const QString status = entry->findChild<QLabel *>(QStringLiteral("Grund"))->text();
+        QVERIFY2(status.contains(message), qPrintable(status));
+        QTest::keyClick(entry->line(), Qt::Key_Return);
+        QCOMPARE(window_->state().Zahl, zahl >= 0 ? zahl : 77);
+        if (zahl >= 0) {
+            QTRY_VERIFY(!entry->isVisible());
+        } else {
+            QTest::keyClick(entry->line(), Qt::Key_Escape);
+        }
+    }
+
+    // Every text that reads as a number reads as the same number where a character may be
+    // given too, and a refused number (a mark or sign alone among them) stays refused with its
+    // reason.
+    void numbersReadAsBefore() {
+        const QStringList texts{
+            "0",        "7",  "47",   "1'000'000", "#ABCDEF",  "0xabcdef",  "FFh",
+            "0b101",    "-5", "−128", "16777215",  "00'00'D2", "1.000.000", "1 000",
+            "16777216", "+5", "",     " ",         "3,5",      "12 34",     "#",
+            "0x",       "D5", "-",    "−",         "'"};
+        for (const QString &text : texts) {
+            for (const std::optional<std::uint8_t> base :
+                 {std::optional<std::uint8_t>(), std::optional<std::uint8_t>(2),
+                  std::optional<std::uint8_t>(16)}) {
+                const ReadNumber before = readEntry(text, base);
+                const ReadNumber now = readEntryOrCharacter(text, base);
+                QVERIFY2(now.value == before.value, qPrintable(text)); // refused stays refused
+                QVERIFY2(now.reason.startsWith(before.reason), qPrintable(text));
+                if (before.value) {
+                    QCOMPARE(now.note, before.note);
+                }
+            }
+        }
     }
 
     // "Einfügen" in a row's menu reads plain digits in that row's base, a marked text by its mark;
@@ -675,8 +775,9 @@ private Q_SLOTS:
         QTRY_VERIFY(entry->isVisible());
         const QPalette line = entry->line()->palette();
         const QPalette card = entry->palette();
-        // As drawn, also with the red mark of a text that is no number.
-        QTest::keyClicks(entry->line(), QStringLiteral("G"));
+        // As drawn, also with the red mark of a text that is no number (one letter alone would
+        // be read as its character).
+        QTest::keyClicks(entry->line(), QStringLiteral("GH"));
         QVERIFY(!entry->reason().isEmpty());
         const QImage drawn = entry->line()->grab().toImage();
         const QRgb inside = drawn.pixel(drawn.width() - 8, drawn.height() / 2);
@@ -701,7 +802,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::newRow("too large") << "99999999";
         QTest::newRow("a sign") << " +5";
-        QTest::newRow("a letter") << "G";
+        QTest::newRow("two letters") << "GH";
         QTest::newRow("a long word") << "Zahlenungetuem";
     }
     void entryShowsTheWholeMessage() {

@@ -919,8 +919,9 @@ private:
         const int index = pick(int(order.size()));
         const int row = order[index];
         const int base = row == 0 ? 10 : row == 1 ? 16 : row == 2 ? 2 : model_.basis;
-        // A number, no number, or a negative number (in or below the range of 24 bits).
-        const int variant = pick(6);
+        // A number, no number, a negative number (in or below the range of 24 bits), or a
+        // character, which becomes its code point (two characters change nothing).
+        const int variant = pick(7);
         int value = -1;
         QString text = QStringLiteral("12x");
         if (variant < 4) {
@@ -931,6 +932,17 @@ private:
             value = complementOf(m);
             text = (pick(2) == 0 ? QStringLiteral("-") : QStringLiteral("\u2212 ")) +
                    QString::number(m, base);
+        } else if (variant == 6) {
+            static const struct {
+                const char16_t *text;
+                int codePoint;
+            } characters[] = {{u"€", 0x20AC},         {u"ä", 0xE4}, {u"😀", 0x1F600},
+                              {u"中", 0x4E2D},        {u"ß", 0xDF}, {u"?", 0x3F},
+                              {u"Ω", 0x3A9},          {u"€€", -1},  {u"U+20AC", 0x20AC},
+                              {u"u+10ffff", 0x10FFFF}};
+            const auto &c = characters[pick(int(std::size(characters)))];
+            text = QString::fromUtf16(c.text);
+            value = c.codePoint;
         }
         const bool valid = value >= 0;
         QGuiApplication::clipboard()->setText(text);

@@ -8,6 +8,7 @@
 #include "engine/worked_methods.h"
 #include "window/digittexts.h"
 #include "window/methods/characternames.h"
+#include "window/methods/codetexts.h"
 
 #include <QStringList>
 
@@ -608,6 +609,9 @@ bool groups(std::uint8_t base) { return engine::GroupingFor(base).large != 0; }
 // hexadecimal row, whose pairs of digits are the bytes.
 bool binaryOrDecimal(std::uint8_t base) { return base == 2 || base == 10; }
 bool binaryHexOrDecimal(std::uint8_t base) { return base == 2 || base == 10 || base == 16; }
+// The bytes of UTF-8 read from the rows that show them; the codes of the bits from the binary.
+bool binaryOrHex(std::uint8_t base) { return base == 2 || base == 16; }
+bool binaryOnly(std::uint8_t base) { return base == 2; }
 
 WorkedSwatch colourOf(std::int32_t zahl) {
     const engine::Rgb rgb = engine::ReadColour(zahl);
@@ -646,6 +650,29 @@ constexpr WorkedMethodRow Methods[] = {
      binaryHexOrDecimal, true,
      [](const WorkedInput &in) { return writtenReadings(in.zahl, in.width); },
      [](const WorkedInput &in) { return spokenReadings(in.zahl, in.width); }, colourOf},
+    {WorkedMethod::Character, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Zeichen (Unicode)"), nullptr,
+     true, binaryHexOrDecimal, false,
+     [](const WorkedInput &in) { return CodeTexts::writtenCharacter(in.zahl); },
+     [](const WorkedInput &in) { return CodeTexts::spokenCharacter(in.zahl); }, nullptr,
+     [](std::int32_t zahl) {
+         const CodeTexts::Glyph g = CodeTexts::characterGlyph(zahl);
+         return WorkedGlyph{g.text, g.reason};
+     }},
+    {WorkedMethod::Utf8Reading, QT_TRANSLATE_NOOP("WorkedMethodTexts", "UTF-8 lesen"), nullptr,
+     true, binaryOrHex, false,
+     [](const WorkedInput &in) { return CodeTexts::writtenUtf8Reading(in.zahl); },
+     [](const WorkedInput &in) { return CodeTexts::spokenUtf8Reading(in.zahl); }, nullptr,
+     [](std::int32_t zahl) {
+         const CodeTexts::Glyph g = CodeTexts::utf8Glyph(zahl);
+         return WorkedGlyph{g.text, g.reason};
+     }},
+    {WorkedMethod::ParityHamming, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Parität und Hamming"),
+     nullptr, true, binaryOnly, false,
+     [](const WorkedInput &in) { return CodeTexts::writtenParityHamming(in.zahl); },
+     [](const WorkedInput &in) { return CodeTexts::spokenParityHamming(in.zahl); }, nullptr},
+    {WorkedMethod::Gray, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Gray-Code"), nullptr, true,
+     binaryOnly, false, [](const WorkedInput &in) { return CodeTexts::writtenGray(in.zahl); },
+     [](const WorkedInput &in) { return CodeTexts::spokenGray(in.zahl); }, nullptr},
 };
 
 // The table is indexed by the method: each row stands at its enumerator's place.

@@ -31,6 +31,10 @@
 // TwosComplement and Readings read the bits rather than the row's digits, at a width of 8, 16
 // or 24 bits: the signed value of the low bits with the way there and back (signed_numbers.h),
 // and the same bits as BCD, a colour and three characters (bit_readings.h).
+//
+// Character, Utf8Reading, ParityHamming and Gray are the characters and codes (codetexts.h):
+// the number as a code point with its encodings, the bits read as UTF-8, parity and Hamming,
+// and the Gray code.
 enum class WorkedMethod {
     PlaceValues,
     Division,
@@ -38,7 +42,18 @@ enum class WorkedMethod {
     Grouping,
     GroupingToRow,
     TwosComplement,
-    Readings
+    Readings,
+    Character,
+    Utf8Reading,
+    ParityHamming,
+    Gray
+};
+
+// The characters a method shows large beside its steps, or why none is drawn: the view draws
+// them only where an installed font has every glyph.
+struct WorkedGlyph {
+    QString text;
+    QString reason;
 };
 
 // What a method works on: the number, the row's base, and the width at which the bits are read.
@@ -69,6 +84,8 @@ struct WorkedMethodRow {
     QString (*spoken)(const WorkedInput &input);
     // The colour shown beside the steps, or nullptr for none.
     WorkedSwatch (*swatch)(std::int32_t zahl);
+    // The characters shown large beside the steps, or nullptr for none.
+    WorkedGlyph (*glyph)(std::int32_t zahl) = nullptr;
 };
 
 // The table, one row per method in the order of WorkedMethod.

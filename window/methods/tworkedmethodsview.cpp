@@ -3,6 +3,8 @@
 
 #include "window/methods/tworkedmethodsview.h"
 
+#include "window/methods/codetexts.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QButtonGroup>
@@ -72,7 +74,8 @@ private:
 TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
     : TSideView(window, Focus::OnRequest), title_(new QLabel(this)), widths_(new QWidget(this)),
       widthGroup_(new QButtonGroup(this)), colour_(new QWidget(this)), swatch_(new QFrame(colour_)),
-      colourLabel_(new QLabel(colour_)), text_(new QPlainTextEdit(this)) {
+      colourLabel_(new QLabel(colour_)), glyph_(new QLabel(this)), glyphNote_(new QLabel(this)),
+      text_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("Rechenweg"));
 
     QFont titleFont = font();
@@ -135,12 +138,23 @@ TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
     colourRow->addWidget(colourLabel_, 1);
     widths_->hide();
     colour_->hide();
+    glyph_->setObjectName(QStringLiteral("RechenwegZeichen"));
+    glyphNote_->setObjectName(QStringLiteral("RechenwegZeichenHinweis"));
+    glyphNote_->setFont(plain);
+    QFont large = font();
+    large.setPixelSize(GlyphScale * FontPixels);
+    glyph_->setFont(large);
+    glyphNote_->setWordWrap(true);
+    glyph_->hide();
+    glyphNote_->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 10);
     layout->addWidget(title_);
     layout->addWidget(widths_);
     layout->addWidget(colour_);
+    layout->addWidget(glyph_);
+    layout->addWidget(glyphNote_);
     layout->addWidget(text_, 1);
     // Never smaller than its text: nothing of a step is cut off.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
@@ -183,7 +197,8 @@ void TWorkedMethodsView::open(QWidget *row, const QString &caption, WorkedMethod
 
 void TWorkedMethodsView::scaleContents(qreal factor) {
     const int pixels = std::max(1, qRound(FontPixels * factor));
-    for (QWidget *label : std::initializer_list<QWidget *>{title_, text_, widths_, colourLabel_}) {
+    for (QWidget *label :
+         std::initializer_list<QWidget *>{title_, text_, widths_, colourLabel_, glyphNote_}) {
         QFont font = label->font();
         font.setPixelSize(pixels);
         label->setFont(font);
@@ -192,6 +207,9 @@ void TWorkedMethodsView::scaleContents(qreal factor) {
         button->setFont(widths_->font());
     }
     swatch_->setFixedSize(2 * pixels, pixels);
+    QFont large = glyph_->font();
+    large.setPixelSize(GlyphScale * pixels);
+    glyph_->setFont(large);
     raised_->setFont(text_->font());
     text_->setMinimumSize(stepsSize(text_));
 }
@@ -251,6 +269,37 @@ void TWorkedMethodsView::showReadingControls() {
         swatch_->setPalette(colours);
         colourLabel_->setText(swatch.words);
     }
+    showGlyph();
+}
+
+// The characters large, only where the fonts draw every one of them: never the empty box of a
+// missing glyph in its place. A control character, a surrogate and the like have their reason.
+void TWorkedMethodsView::showGlyph() {
+    const WorkedMethodRow &shown = workedMethodRow(method_);
+    if (!shown.glyph) {
+        glyph_->hide();
+        glyphNote_->hide();
+        return;
+    }
+    const WorkedGlyph glyph = shown.glyph(zahl_);
+    QString note = glyph.reason;
+    bool drawn = false;
+    if (!glyph.text.isEmpty()) {
+        const CodeTexts::GlyphCheck check = CodeTexts::checkGlyphs(glyph.text, glyph_->font());
+        drawn = check.drawable;
+        note = drawn ? tr("Schrift: %1").arg(check.families.join(QStringLiteral(", ")))
+                     : tr("Keine installierte Schrift hat dieses Zeichen: es wird nicht "
+                          "gezeichnet");
+    }
+    glyph_->setText(drawn ? glyph.text : QString());
+    QStringList names;
+    for (const char32_t c : glyph.text.toUcs4()) {
+        names << CodeTexts::spokenName(static_cast<std::int32_t>(c));
+    }
+    glyph_->setAccessibleName(drawn ? names.join(QStringLiteral(", ")) : QString());
+    glyph_->setVisible(drawn);
+    glyphNote_->setText(note);
+    glyphNote_->setVisible(!note.isEmpty());
 }
 
 void TWorkedMethodsView::write(std::int32_t zahl, std::uint8_t base) {

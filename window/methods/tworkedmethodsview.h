@@ -40,6 +40,8 @@ public:
     // Smaller than the rows' texts and large enough to be read at a projector; where the view
     // would cover digits, its text shrinks (TSideView).
     static constexpr int FontPixels = 20;
+    // The characters of "Zeichen" and "UTF-8 lesen" stand this many times larger.
+    static constexpr int GlyphScale = 4;
 
     // `window` is the main window it stands beside and belongs to.
     explicit TWorkedMethodsView(QWidget *window);
@@ -59,6 +61,10 @@ public:
     QAbstractButton *widthButton(WorkedMethodTexts::Width width) const;
     QWidget *swatch() const { return swatch_; }
     QLabel *colourLabel() const { return colourLabel_; }
+    // The characters drawn large, shown with a method that has them (hidden where no installed
+    // font draws them), and the line under them: the font that draws them, or why none is drawn.
+    QLabel *glyph() const { return glyph_; }
+    QLabel *glyphNote() const { return glyphNote_; }
 
     // Empties the closed view's steps: a hidden window stays in the accessibility tree, and
     // its steps would tell the number that a covered row hides. open() writes them anew.
@@ -99,6 +105,7 @@ private:
     void resizeToText();
     void remember(const QSize &size);
     void showReadingControls();
+    void showGlyph();
 
     class RaisedLarger;
     QLabel *title_;
@@ -107,6 +114,8 @@ private:
     QWidget *colour_;
     QWidget *swatch_;
     QLabel *colourLabel_;
+    QLabel *glyph_;
+    QLabel *glyphNote_;
     QPlainTextEdit *text_;
     RaisedLarger *raised_;
     QPointer<QWidget> row_;
