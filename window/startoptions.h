@@ -15,10 +15,12 @@
 // aliases, -h/--help and -v/--version; or `velmiro --arbeitsblatt FILE.pdf [--stufe S] [--seed Z]
 // [--basis B]
 // [--aufgaben N] [--loesungen [--rechenwege]] [--ueberschreiben]` (--worksheet, --tasks,
-// --solutions, --methods, --overwrite), which writes a worksheet without a window. N is read by the
-// same parser as a pasted number, B is 3 .. 9, F a zoom factor from ZoomRange (a decimal point or
-// comma, "1.5" or "1,5"). Qt's own options (-platform, -style, -display ...) are left to Qt.
-// Reading the command line needs no display, so help, version and errors come without a window.
+// --solutions, --methods, --overwrite), which writes a worksheet without a window; --moodle
+// FILE.xml and --gift FILE.txt write the same tasks as a question bank, beside the sheet or alone.
+// N is read by the same parser as a pasted number, B is 3 .. 9, F a zoom factor from ZoomRange (a
+// decimal point or comma, "1.5" or "1,5"). Qt's own options (-platform, -style, -display ...) are
+// left to Qt. Reading the command line needs no display, so help, version and errors come without a
+// window.
 struct StartOptions {
     enum class Action { Run, Help, Version, Error };
 
@@ -32,6 +34,8 @@ struct StartOptions {
     std::optional<int> level;    // 1 .. 5
     std::optional<quint64> seed; // any 64-bit number
     QString worksheet;           // the PDF to write instead of opening the window
+    QString moodle;              // the question bank as Moodle XML, instead of the window
+    QString gift;                // the same as GIFT
     std::optional<int> tasks;    // the worksheet's number of tasks
     bool solutions = false;
     bool methods = false;

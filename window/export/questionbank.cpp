@@ -1,0 +1,452 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/export/questionbank.h"
+
+#include "build_settings.h"
+#include "engine/task_kinds.h"
+#include "window/language.h"
+#include "window/latin1.h"
+#include "window/methods/methodtexts.h"
+#include "window/practice/practicetexts.h"
+#include "window/startoptions.h"
+
+#include <QFile>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <string>
+
+using engine::NumberSystem;
+using engine::TaskKind;
+
+namespace {
+
+// The first comment of both files: this program, and the digest of the file as written, taken
+// with the digest's own digits as zeros.
+constexpr char DigestMark[] = " sha256:";
+QByteArray signature() {
+    return QByteArrayLiteral("Velmiro " VELMIRO_VERSION) + DigestMark +
+           QByteArray(DigestDigits, '0');
+}
+
+// Only the characters that XML 1.0 allows: another (a control character, a lone surrogate)
+// becomes the replacement character, so that no text can make the file ill-formed.
+QString xmlSafe(const QString &text) {
+    QString safe;
+    safe.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            safe += c;
+            safe += text[++i];
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const bool allowed = (u >= 0x20 && u != 0xFFFE && u != 0xFFFF && !c.isSurrogate()) ||
+                             u == 0x09 || u == 0x0A || u == 0x0D;
+        safe += allowed ? c : QChar(QChar::ReplacementCharacter);
+    }
+    return safe;
+}
+
+// A name of a category path: its own slashes doubled, as the platform reads them, and no line
+// break, which would end a GIFT category line.
+QString categoryName(QString name) {
+    name.replace(u'\n', u' ').replace(u'\r', u' ');
+    return name.replace(QStringLiteral("/"), QStringLiteral("//"));
+}
+
+// The digits with a mark between every `width` of them, counted from the right.
+QString grouped(const QString &digits, int width, const QString &mark) {
+    if (width <= 0 || mark.isEmpty()) {
+        return digits;
+    }
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % width == 0) {
+            out += mark;
+        }
+        out += digits[i];
+    }
+    return out;
+}
+
+bool judgedRight(const QString &form, const engine::Task &task) {
+    const QByteArray utf8 = form.toUtf8();
+    return engine::JudgeAnswer(std::string_view(utf8.constData(), std::size_t(utf8.size())), task)
+               .verdict == engine::AnswerVerdict::Right;
+}
+
+// The forms a learner may type for an answer in a base other than ten, before they are
+// judged: the digits as the row groups them (binary by four, hexadecimal by two, with the
+// row's apostrophe or a blank), without leading zeros, to whole groups and to the row's width;
+// the system's marks; a two's complement pattern with all its bits.
+QStringList candidateForms(const engine::Task &task) {
+    const QString digits = latin1(engine::Solution(task));
+    if (task.to == NumberSystem::Binary && task.width != 0) {
+        return {digits, grouped(digits, 4, QStringLiteral("'")),
+                grouped(digits, 4, QStringLiteral(" ")), grouped(digits, 4, QStringLiteral("_")),
+                QStringLiteral("0b") + digits};
+    }
+    const std::uint8_t base = task.toBase();
+    const int group = base == 2 ? 4 : base == 16 ? 2 : 0;
+    const int rowWidth = base == 2 ? 24 : base == 16 ? 6 : 0;
+    QList<int> widths{int(digits.size())};
+    if (group != 0) {
+        widths << int((digits.size() + group - 1) / group * group);
+    }
+    if (rowWidth > digits.size()) {
+        widths << rowWidth;
+    }
+    QStringList forms;
+    for (const int width : std::as_const(widths)) {
+        const QString padded = digits.rightJustified(width, u'0');
+        forms << padded;
+        if (group != 0) {
+            forms << grouped(padded, group, QStringLiteral("'"))
+                  << grouped(padded, group, QStringLiteral(" "));
+        }
+    }
+    if (base == 16) {
+        forms << QStringLiteral("0x") + digits << QStringLiteral("#") + digits
+              << digits + QStringLiteral("h");
+    } else if (base == 2) {
+        forms << QStringLiteral("0b") + digits;
+    }
+    if (base > 10) {
+        const QStringList capitals = forms;
+        for (const QString &form : capitals) {
+            forms << form.toLower();
+        }
+    }
+    return forms;
+}
+
+BankText methodFeedback(const engine::Task &task) {
+    return {{WorksheetTexts::solution(latin1(engine::Solution(task)))}, methodText(task)};
+}
+
+// The second stage of help: the whole method as the view beside the rows shows it, with its
+// title; for written arithmetic the carries, as the practice's panel gives them.
+BankText wholeMethod(const engine::Task &task) {
+    if (engine::IsColumnTask(task.kind)) {
+        return {{PracticeTexts::wholeMethodGiven(task)}, {}};
+    }
+    const auto width = task.width == 16 ? engine::SignedWidth::Bits16 : engine::SignedWidth::Bits8;
+    return {{WorkedMethodTexts::title(workedMethodFor(task), width)}, methodText(task)};
+}
+
+// A number as Moodle writes one: at most seven decimals, no trailing zeros.
+QString number(double value) { return QString::number(value, 'g', 8); }
+
+void writeHtml(QXmlStreamWriter &xml, const char *element, const QString &html) {
+    xml.writeStartElement(QString::fromLatin1(element));
+    xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
+    xml.writeStartElement(QStringLiteral("text"));
+    if (html.isEmpty()) {
+        xml.writeCharacters(QString()); // <text></text>, as the platform writes it
+    } else {
+        // Qt splits a "]]>" in the text into two CDATA sections.
+        xml.writeCDATA(xmlSafe(html));
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+void writeQuestion(QXmlStreamWriter &xml, const BankQuestion &question) {
+    const bool numerical = question.type == BankQuestion::Type::Numerical;
+    xml.writeStartElement(QStringLiteral("question"));
+    xml.writeAttribute(QStringLiteral("type"),
+                       numerical ? QStringLiteral("numerical") : QStringLiteral("shortanswer"));
+    xml.writeStartElement(QStringLiteral("name"));
+    xml.writeTextElement(QStringLiteral("text"), xmlSafe(question.name));
+    xml.writeEndElement();
+    writeHtml(xml, "questiontext", question.text.html());
+    writeHtml(xml, "generalfeedback", question.generalFeedback.html());
+    xml.writeTextElement(QStringLiteral("defaultgrade"), number(BankDefaultGrade));
+    xml.writeTextElement(QStringLiteral("penalty"), number(BankPenalty));
+    xml.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));
+    xml.writeTextElement(QStringLiteral("idnumber"), QString());
+    if (!numerical) {
+        // The forms are listed in both cases; a form in mixed case is taken as the practice
+        // takes it.
+        xml.writeTextElement(QStringLiteral("usecase"), QStringLiteral("0"));
+    }
+    for (const BankAnswer &answer : question.answers) {
+        xml.writeStartElement(QStringLiteral("answer"));
+        xml.writeAttribute(QStringLiteral("fraction"), QString::number(answer.fraction));
+        xml.writeAttribute(QStringLiteral("format"), QStringLiteral("plain_text"));
+        xml.writeTextElement(QStringLiteral("text"), xmlSafe(answer.text));
+        writeHtml(xml, "feedback",
+                  answer.feedback.isEmpty() ? QString() : BankText{{answer.feedback}, {}}.html());
+        if (numerical) {
+            xml.writeTextElement(QStringLiteral("tolerance"), QStringLiteral("0"));
+        }
+        xml.writeEndElement();
+    }
+    if (numerical) {
+        // No units: the answer is a bare number.
+        xml.writeTextElement(QStringLiteral("unitgradingtype"), QStringLiteral("0"));
+        xml.writeTextElement(QStringLiteral("unitpenalty"), QStringLiteral("0.1"));
+        xml.writeTextElement(QStringLiteral("showunits"), QStringLiteral("3"));
+        xml.writeTextElement(QStringLiteral("unitsleft"), QStringLiteral("0"));
+    }
+    for (const BankText &hint : question.hints) {
+        writeHtml(xml, "hint", hint.html());
+    }
+    xml.writeEndElement();
+}
+
+// GIFT's special characters with a backslash before them, a line break as "\n": a text can
+// neither end the question nor open or close its answers.
+QString giftEscaped(const QString &text) {
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\\':
+        case u'~':
+        case u'=':
+        case u'#':
+        case u'{':
+        case u'}':
+        case u':':
+            out += u'\\';
+            out += c;
+            break;
+        case u'\n':
+            out += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString BankText::html() const {
+    QString html;
+    for (const QString &paragraph : paragraphs) {
+        html += QStringLiteral("<p>") + paragraph.toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    if (!preformatted.isEmpty()) {
+        html += QStringLiteral("<pre>") + preformatted.toHtmlEscaped() + QStringLiteral("</pre>");
+    }
+    return html;
+}
+
+QStringList acceptedForms(const engine::Task &task) {
+    QStringList forms;
+    const QStringList candidates = task.to == NumberSystem::Decimal
+                                       ? QStringList{latin1(engine::Solution(task))}
+                                       : candidateForms(task);
+    for (const QString &form : candidates) {
+        if (!forms.contains(form) && judgedRight(form, task)) {
+            forms << form;
+        }
+    }
+    return forms;
+}
+
+QList<BankAnswer> nearMisses(const engine::Task &task) {
+    const QString solution = latin1(engine::Solution(task));
+    QStringList candidates;
+    if (solution.startsWith(u'-')) {
+        candidates << solution.mid(1); // the digits without the minus
+    }
+    if (engine::WayOf(task).method == engine::TaskMethod::Division) {
+        // The remainders read from the top, the first one taken for the leftmost digit.
+        QString reversed = solution;
+        std::reverse(reversed.begin(), reversed.end());
+        candidates << reversed;
+    }
+    QList<BankAnswer> misses;
+    for (const QString &candidate : std::as_const(candidates)) {
+        const QByteArray utf8 = candidate.toUtf8();
+        const std::string_view typed(utf8.constData(), std::size_t(utf8.size()));
+        const engine::AnswerJudgement judgement = engine::JudgeAnswer(typed, task);
+        if (judgement.verdict == engine::AnswerVerdict::Right ||
+            judgement.verdict == engine::AnswerVerdict::Unreadable) {
+            continue;
+        }
+        const bool listed = std::any_of(misses.cbegin(), misses.cend(),
+                                        [&](const BankAnswer &a) { return a.text == candidate; });
+        if (!listed) {
+            misses << BankAnswer{
+                candidate, 0,
+                PracticeTexts::verdict(judgement, task, typed, QuestionBankTexts::tryAgain())};
+        }
+    }
+    return misses;
+}
+
+QString bankCategoryPath(TaskKind kind, int level) {
+    return QStringLiteral("$course$/%1/%2/%3")
+        .arg(categoryName(QuestionBankTexts::topCategory()), categoryName(sheetKindName(kind)),
+             categoryName(QuestionBankTexts::levelCategory(level)));
+}
+
+BankQuestion bankQuestion(const engine::Task &task, int number) {
+    BankQuestion question;
+    question.type = task.to == NumberSystem::Decimal ? BankQuestion::Type::Numerical
+                                                     : BankQuestion::Type::ShortAnswer;
+    question.name = PracticeTexts::task(task, number, PracticeTexts::Form::Shown);
+    question.text = {{question.name, PracticeTexts::answerName(task)}, {}};
+    question.generalFeedback = methodFeedback(task);
+    question.hints = {BankText{{PracticeTexts::firstStep(task, PracticeTexts::Form::Shown)}, {}},
+                      wholeMethod(task)};
+    for (const QString &form : acceptedForms(task)) {
+        question.answers << BankAnswer{form, 100, {}};
+    }
+    question.answers << nearMisses(task);
+    return question;
+}
+
+QuestionBank questionBank(const WorksheetSettings &settings) {
+    const std::vector<engine::Task> tasks = worksheetTasks(settings);
+    const int level = std::clamp(settings.level, engine::MinLevel, engine::MaxSignedLevel);
+    const QString info = WorksheetTexts::smallPrint(settings);
+    QuestionBank bank;
+    // A category a kind, in the order the dialog lists the kinds; each task keeps its number.
+    for (const TaskKindText &kind : sheetKinds()) {
+        BankCategory category{bankCategoryPath(kind.kind, level), info, {}};
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            if (tasks[i].kind == kind.kind) {
+                category.questions << bankQuestion(tasks[i], int(i) + 1);
+            }
+        }
+        if (!category.questions.isEmpty()) {
+            bank.categories << category;
+        }
+    }
+    return bank;
+}
+
+QByteArray moodleXml(const QuestionBank &bank) {
+    QByteArray content;
+    QXmlStreamWriter xml(&content);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    xml.writeStartDocument();
+    xml.writeComment(QLatin1Char(' ') + QString::fromLatin1(signature()) + QLatin1Char(' '));
+    xml.writeStartElement(QStringLiteral("quiz"));
+    for (const BankCategory &category : bank.categories) {
+        xml.writeStartElement(QStringLiteral("question"));
+        xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
+        xml.writeStartElement(QStringLiteral("category"));
+        xml.writeTextElement(QStringLiteral("text"), xmlSafe(category.path));
+        xml.writeEndElement();
+        writeHtml(xml, "info", BankText{{category.info}, {}}.html());
+        xml.writeTextElement(QStringLiteral("idnumber"), QString());
+        xml.writeEndElement();
+        for (const BankQuestion &question : category.questions) {
+            writeQuestion(xml, question);
+        }
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return withDigest(content, DigestMark);
+}
+
+QByteArray giftText(const QuestionBank &bank) {
+    QString gift = QStringLiteral("// ") + QString::fromLatin1(signature()) + u'\n';
+    for (const BankCategory &category : bank.categories) {
+        QString info = category.info;
+        info.replace(u'\n', u' ').replace(u'\r', u' ');
+        gift += QStringLiteral("\n// %1\n$CATEGORY: %2\n").arg(info, category.path);
+        for (const BankQuestion &question : category.questions) {
+            const bool numerical = question.type == BankQuestion::Type::Numerical;
+            gift += QStringLiteral("\n::%1::[html]%2{%3\n")
+                        .arg(giftEscaped(question.name), giftEscaped(question.text.html()),
+                             numerical ? QStringLiteral("#") : QString());
+            for (const BankAnswer &answer : question.answers) {
+                gift += QStringLiteral("\t=%") + QString::number(answer.fraction) + u'%' +
+                        giftEscaped(answer.text) + (numerical ? QStringLiteral(":0") : QString());
+                if (!answer.feedback.isEmpty()) {
+                    gift += u'#' + giftEscaped(BankText{{answer.feedback}, {}}.html());
+                }
+                gift += u'\n';
+            }
+            gift +=
+                QStringLiteral("\t####%1\n}\n").arg(giftEscaped(question.generalFeedback.html()));
+        }
+    }
+    return withDigest(gift.toUtf8(), DigestMark);
+}
+
+FileOrigin questionBankOrigin(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return FileOrigin::Other;
+    }
+    // A question bank of 60 tasks is far below this bound.
+    constexpr qint64 Largest = 16 * 1024 * 1024;
+    if (file.size() > Largest) {
+        return FileOrigin::Other;
+    }
+    const QByteArray content = file.readAll();
+    const QByteArray head = content.left(200);
+    const bool xml = head.startsWith("<?xml") && head.contains("<!-- Velmiro ");
+    const bool gift = head.startsWith("// Velmiro ");
+    if (!xml && !gift) {
+        return FileOrigin::Other;
+    }
+    return digestOrigin(content, DigestMark) == FileOrigin::Own ? FileOrigin::Own
+                                                                : FileOrigin::Changed;
+}
+
+WriteResult writeQuestionBank(const QString &path, BankFormat format,
+                              const WorksheetSettings &settings, bool overwrite, QString *reason) {
+    return writeFileSafely(
+        path, overwrite, questionBankOrigin,
+        [&](QString &) -> std::optional<QByteArray> {
+            const QuestionBank bank = questionBank(settings);
+            return format == BankFormat::MoodleXml ? moodleXml(bank) : giftText(bank);
+        },
+        reason);
+}
+
+SheetOutcome questionBankOutcome(const QString &option, const QString &path, WriteResult result,
+                                 const QString &reason) {
+    // The option, the path and the reason are put in at once: none is read for place markers.
+    const auto line = [&](const char *text) {
+        const QString said = translated("StartOptions", text);
+        return QStringLiteral("velmiro: %1\n")
+            .arg(said.contains(QStringLiteral("%3")) ? said.arg(option, path, reason)
+                                                     : said.arg(option, path));
+    };
+    switch (result) {
+    case WriteResult::Written:
+        return {};
+    case WriteResult::NotOurs:
+        return {BadArgumentsStatus,
+                line(QT_TRANSLATE_NOOP("StartOptions",
+                                       "%1 %2: Die Datei gibt es schon, und sie ist keine "
+                                       "Fragensammlung von Velmiro; --ueberschreiben ersetzt "
+                                       "sie."))};
+    case WriteResult::Changed:
+        return {BadArgumentsStatus,
+                line(QT_TRANSLATE_NOOP("StartOptions",
+                                       "%1 %2: Die Datei ist eine Fragensammlung von Velmiro, "
+                                       "wurde aber seither verändert; --ueberschreiben ersetzt "
+                                       "sie."))};
+    case WriteResult::NotAFile:
+        return {BadArgumentsStatus, line(QT_TRANSLATE_NOOP("StartOptions", "%1 %2: %3"))};
+    case WriteResult::Failed:
+        break;
+    }
+    return {NotWrittenStatus,
+            line(QT_TRANSLATE_NOOP("StartOptions",
+                                   "%1 %2: Die Datei kann nicht geschrieben werden: %3"))};
+}
+
+QString QuestionBankTexts::topCategory() { return tr("Zahlensysteme"); }
+
+QString QuestionBankTexts::levelCategory(int level) { return tr("Stufe %1").arg(level); }
+
+QString QuestionBankTexts::tryAgain() { return tr("„Erneut versuchen“"); }
