@@ -869,6 +869,21 @@
     </message>
 </context>
 <context>
+    <name>QuestionBankTexts</name>
+    <message>
+        <source>Zahlensysteme</source>
+        <translation>Number systems</translation>
+    </message>
+    <message>
+        <source>Stufe %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>„Erneut versuchen“</source>
+        <translation>“Try again”</translation>
+    </message>
+</context>
+<context>
     <name>ReadNumber</name>
     <message>
         <source>Bitte eine Zahl eingeben.</source>
@@ -1212,6 +1227,42 @@
     <message>
         <source>Eine vorhandene gewöhnliche Datei ersetzen, auch wenn sie kein PDF von Velmiro ist oder seither verändert wurde; einen Ordner, ein Gerät oder einen Verweis nie.</source>
         <translation>Replace an existing regular file even if it is not a PDF written by Velmiro or has been changed since; never a folder, a device or a link.</translation>
+    </message>
+    <message>
+        <source>%1 %2: Die Datei gibt es schon, und sie ist keine Fragensammlung von Velmiro; --ueberschreiben ersetzt sie.</source>
+        <translation>%1 %2: The file exists and is no question bank of Velmiro; --overwrite replaces it.</translation>
+    </message>
+    <message>
+        <source>%1 %2: Die Datei ist eine Fragensammlung von Velmiro, wurde aber seither verändert; --ueberschreiben ersetzt sie.</source>
+        <translation>%1 %2: The file is a question bank from Velmiro but has been changed since; --overwrite replaces it.</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: Die Datei kann nicht geschrieben werden: %3</source>
+        <translation>%1 %2: The file cannot be written: %3</translation>
+    </message>
+    <message>
+        <source>       velmiro --moodle DATEI.xml | --gift DATEI.txt [--stufe S] [--seed Z] [--basis B] [--aufgaben N] [--ueberschreiben]</source>
+        <translation>       velmiro --moodle FILE.xml | --gift FILE.txt [--level S] [--seed Z] [--base B] [--tasks N] [--overwrite]</translation>
+    </message>
+    <message>
+        <source>Die Aufgaben des Arbeitsblatts als Fragensammlung im Format Moodle XML in &lt;DATEI&gt; schreiben, zum Import in eine Lernplattform: mit den Hilfen als Hinweisen, geprüft wie beim Üben. Mit denselben Optionen wie das Arbeitsblatt, auch zusammen mit --arbeitsblatt (dann mit denselben Aufgaben); eine vorhandene Datei wird nur ersetzt, wenn sie eine unveränderte Fragensammlung von Velmiro ist, sonst nur mit --ueberschreiben.</source>
+        <translation>Write the worksheet's tasks as a question bank in Moodle XML to &lt;FILE&gt;, for import into a learning platform: with the help stages as hints, and checked as in practice. Takes the worksheet's options and goes with --worksheet too (then with the same tasks); an existing file is replaced only if it is a question bank written by Velmiro and unchanged since, otherwise only with --overwrite.</translation>
+    </message>
+    <message>
+        <source>Dasselbe im Textformat GIFT, ohne die Hinweise (die behält Moodle XML).</source>
+        <translation>The same in the plain-text format GIFT, without the hints (Moodle XML keeps them).</translation>
+    </message>
+    <message>
+        <source>%1: Der Name der Datei fehlt.</source>
+        <translation>%1: The file name is missing.</translation>
+    </message>
+    <message>
+        <source>%1 schreibt eine Datei ohne Fenster: --ueben, --zahl und --zoom gehen nicht damit zusammen.</source>
+        <translation>%1 writes a file without a window: --practice, --number and --zoom cannot be used with it.</translation>
     </message>
 </context>
 <context>
