@@ -1250,7 +1250,7 @@
     </message>
     <message>
         <source>Die Aufgaben des Arbeitsblatts als Fragensammlung im Format Moodle XML in &lt;DATEI&gt; schreiben, zum Import in eine Lernplattform: mit den Hilfen als Hinweisen, geprüft wie beim Üben. Mit denselben Optionen wie das Arbeitsblatt, auch zusammen mit --arbeitsblatt (dann mit denselben Aufgaben); eine vorhandene Datei wird nur ersetzt, wenn sie eine unveränderte Fragensammlung von Velmiro ist, sonst nur mit --ueberschreiben.</source>
-        <translation>Write the worksheet's tasks as a question bank in Moodle XML to &lt;FILE&gt;, for import into a learning platform: with the help stages as hints, and checked as in practice. Takes the worksheet's options and goes with --worksheet too (then with the same tasks); an existing file is replaced only if it is a question bank written by Velmiro and unchanged since, otherwise only with --overwrite.</translation>
+        <translation>Write the worksheet&apos;s tasks as a question bank in Moodle XML to &lt;FILE&gt;, for import into a learning platform: with the help stages as hints, and checked as in practice. Takes the worksheet&apos;s options and goes with --worksheet too (then with the same tasks); an existing file is replaced only if it is a question bank written by Velmiro and unchanged since, otherwise only with --overwrite.</translation>
     </message>
     <message>
         <source>Dasselbe im Textformat GIFT, ohne die Hinweise (die behält Moodle XML).</source>
