@@ -1655,6 +1655,38 @@
         <source>Nicht gedruckt: Die gewählten Seiten gibt es nicht; das Blatt endet mit Seite %1.</source>
         <translation>Not printed: the pages chosen do not exist; the sheet ends with page %1.</translation>
     </message>
+    <message>
+        <source>&amp;Für Lernplattform exportieren …</source>
+        <translation>Export for learning plat&amp;form …</translation>
+    </message>
+    <message>
+        <source>Dieselben Aufgaben als Fragensammlung für Moodle und andere Lernplattformen</source>
+        <translation>The same tasks as a question bank for Moodle and other learning platforms</translation>
+    </message>
+    <message>
+        <source>Moodle XML, mit den Hilfen als Hinweisen (*.xml)</source>
+        <translation>Moodle XML, with the help stages as hints (*.xml)</translation>
+    </message>
+    <message>
+        <source>GIFT, ohne Hinweise: die behält nur Moodle XML (*.txt)</source>
+        <translation>GIFT, without hints: only Moodle XML keeps them (*.txt)</translation>
+    </message>
+    <message>
+        <source>Für Lernplattform exportieren</source>
+        <translation>Export for a learning platform</translation>
+    </message>
+    <message>
+        <source>fragen.xml</source>
+        <translation>questions.xml</translation>
+    </message>
+    <message>
+        <source>Exportiert: %1. In der Lernplattform: Fragensammlung → Import, Format %2, mit der Kategorie aus der Datei.</source>
+        <translation>Exported: %1. On the learning platform: Question bank → Import, format %2, with “Get category from file”.</translation>
+    </message>
+    <message>
+        <source>Nicht exportiert: %1: %2</source>
+        <translation>Not exported: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TWorksheets</name>
