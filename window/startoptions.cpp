@@ -88,7 +88,7 @@ QString helpText() {
              "A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den "
              "das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein "
              "unverändertes PDF von Velmiro ist, sonst nur mit --ueberschreiben.")},
-        {"--moodle DATEI",
+        {QT_TRANSLATE_NOOP("StartOptions", "--moodle DATEI"),
          QT_TRANSLATE_NOOP(
              "StartOptions",
              "Die Aufgaben des Arbeitsblatts als Fragensammlung im Format Moodle XML in <DATEI> "
@@ -97,7 +97,7 @@ QString helpText() {
              "--arbeitsblatt (dann mit denselben Aufgaben); eine vorhandene Datei wird nur "
              "ersetzt, wenn sie eine unveränderte Fragensammlung von Velmiro ist, sonst nur mit "
              "--ueberschreiben.")},
-        {"--gift DATEI",
+        {QT_TRANSLATE_NOOP("StartOptions", "--gift DATEI"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "Dasselbe im Textformat GIFT, ohne die Hinweise (die behält Moodle "
                            "XML).")},

@@ -1264,6 +1264,14 @@
         <source>%1 schreibt eine Datei ohne Fenster: --ueben, --zahl und --zoom gehen nicht damit zusammen.</source>
         <translation>%1 writes a file without a window: --practice, --number and --zoom cannot be used with it.</translation>
     </message>
+    <message>
+        <source>--moodle DATEI</source>
+        <translation>--moodle FILE</translation>
+    </message>
+    <message>
+        <source>--gift DATEI</source>
+        <translation>--gift FILE</translation>
+    </message>
 </context>
 <context>
     <name>TColumns</name>
