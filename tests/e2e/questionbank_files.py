@@ -265,7 +265,8 @@ with tempfile.TemporaryDirectory() as folder:
           f"hostile XML: {hostile!r}")
     with open(os.path.join(folder, "hostile.txt"), "rb") as f:
         gift = read_gift(f.read().decode("utf-8"))
-    check(len(gift) == 1 and len(gift[0][1]) == 1, f"hostile GIFT: {gift!r}")
+    check(len(gift) == 1 and len(gift[0][1]) == 1 and "\n" not in gift[0][0],
+          f"hostile GIFT: {gift!r}")
     if gift and gift[0][1]:
         question = gift[0][1][0]
         check(question["name"].startswith("a<b>&c]]>d]]]]>e\"f'g ~=#{}: \\ -> // %1 \nline"),

@@ -15,7 +15,6 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
-#include <string>
 
 using engine::NumberSystem;
 using engine::TaskKind;
@@ -356,9 +355,12 @@ QByteArray moodleXml(const QuestionBank &bank) {
 QByteArray giftText(const QuestionBank &bank) {
     QString gift = QStringLiteral("// ") + QString::fromLatin1(signature()) + u'\n';
     for (const BankCategory &category : bank.categories) {
+        // A line break would end the comment or the category line.
         QString info = category.info;
         info.replace(u'\n', u' ').replace(u'\r', u' ');
-        gift += QStringLiteral("\n// %1\n$CATEGORY: %2\n").arg(info, category.path);
+        QString path = category.path;
+        path.replace(u'\n', u' ').replace(u'\r', u' ');
+        gift += QStringLiteral("\n// %1\n$CATEGORY: %2\n").arg(info, path);
         for (const BankQuestion &question : category.questions) {
             const bool numerical = question.type == BankQuestion::Type::Numerical;
             gift += QStringLiteral("\n::%1::[html]%2{%3\n")
