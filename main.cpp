@@ -92,7 +92,8 @@ int writeWorksheet(int argc, char *argv[], const StartOptions &options) {
     }
     for (const auto &[path, option, format] :
          {std::tuple{options.moodle, "--moodle", BankFormat::MoodleXml},
-          {options.gift, "--gift", BankFormat::Gift}}) {
+          {options.gift, "--gift", BankFormat::Gift},
+          {options.qti, "--qti", BankFormat::Qti}}) {
         if (!path.isEmpty()) {
             const WriteResult result =
                 writeQuestionBank(path, format, settings, options.overwrite, &reason);
@@ -123,7 +124,8 @@ int main(int argc, char *argv[]) {
     case StartOptions::Action::Run:
         break;
     }
-    if (!options.worksheet.isEmpty() || !options.moodle.isEmpty() || !options.gift.isEmpty()) {
+    if (!options.worksheet.isEmpty() || !options.moodle.isEmpty() || !options.gift.isEmpty() ||
+        !options.qti.isEmpty()) {
         return writeWorksheet(argc, argv, options);
     }
 

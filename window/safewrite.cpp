@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -144,8 +145,8 @@ QByteArray sha256Hex(const QByteArray &content) {
     return QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
 }
 
-FileOrigin digestOrigin(QByteArray content, QByteArrayView mark) {
-    const qsizetype at = content.indexOf(mark);
+FileOrigin digestOrigin(QByteArray content, QByteArrayView mark, qsizetype from) {
+    const qsizetype at = content.indexOf(mark, std::max<qsizetype>(0, from));
     if (at < 0) {
         return FileOrigin::Other;
     }
@@ -158,8 +159,8 @@ FileOrigin digestOrigin(QByteArray content, QByteArrayView mark) {
     return sha256Hex(content) == written ? FileOrigin::Own : FileOrigin::Changed;
 }
 
-QByteArray withDigest(QByteArray content, QByteArrayView mark) {
-    const qsizetype at = content.indexOf(mark);
+QByteArray withDigest(QByteArray content, QByteArrayView mark, qsizetype from) {
+    const qsizetype at = content.indexOf(mark, std::max<qsizetype>(0, from));
     if (at >= 0) {
         content.replace(at + mark.size(), DigestDigits, sha256Hex(content));
     }

@@ -40,7 +40,8 @@ QByteArray sha256Hex(const QByteArray &content);
 // The 64 digits that stand in `content` after `mark` made the digest of the content with those
 // digits as zeros: Own; a mark without 64 such digits, or another digest: Changed; no mark:
 // Other. A file of this program's carries its digest that way, so that any change shows.
-FileOrigin digestOrigin(QByteArray content, QByteArrayView mark);
+// The mark is looked for from `from` on.
+FileOrigin digestOrigin(QByteArray content, QByteArrayView mark, qsizetype from = 0);
 // The content with the digits after `mark` (64 zeros as written) set to its digest.
-QByteArray withDigest(QByteArray content, QByteArrayView mark);
+QByteArray withDigest(QByteArray content, QByteArrayView mark, qsizetype from = 0);
 inline constexpr qsizetype DigestDigits = 64;

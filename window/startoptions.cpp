@@ -41,9 +41,10 @@ QString helpText() {
                               "[--basis B] [--aufgaben N] [--loesungen [--rechenwege]] "
                               "[--ueberschreiben]")) +
         QStringLiteral("\n") +
-        say(QT_TRANSLATE_NOOP("StartOptions",
-                              "       velmiro --moodle DATEI.xml | --gift DATEI.txt [--stufe S] "
-                              "[--seed Z] [--basis B] [--aufgaben N] [--ueberschreiben]")) +
+        say(QT_TRANSLATE_NOOP(
+            "StartOptions",
+            "       velmiro --moodle DATEI.xml | --gift DATEI.txt | --qti DATEI.zip [--stufe S] "
+            "[--seed Z] [--basis B] [--aufgaben N] [--ueberschreiben]")) +
         QStringLiteral("\n\n") +
         say(QT_TRANSLATE_NOOP(
             "StartOptions", "Zeigt eine Zahl von 0 bis 16'777'215 zugleich zur Basis N (3 bis 9), "
@@ -101,6 +102,10 @@ QString helpText() {
          QT_TRANSLATE_NOOP("StartOptions",
                            "Dasselbe im Textformat GIFT, ohne die Hinweise (die behält Moodle "
                            "XML).")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--qti DATEI"),
+         QT_TRANSLATE_NOOP("StartOptions",
+                           "Dasselbe als Paket QTI 2.1 (ZIP), etwa für OPAL: eine Textlücke je "
+                           "Aufgabe, die jede Schreibweise genau so annimmt, ohne Hinweise.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--aufgaben N, --tasks N"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "<N> Aufgaben auf dem Arbeitsblatt, 1 bis 60 (sonst 12).")},
@@ -174,6 +179,7 @@ StartOptions readStartOptions(const QStringList &arguments) {
         QStringLiteral("FILE"));
     const QCommandLineOption moodle(QStringLiteral("moodle"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption gift(QStringLiteral("gift"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption qti(QStringLiteral("qti"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption tasks({QStringLiteral("aufgaben"), QStringLiteral("tasks")}, QString(),
                                    QStringLiteral("N"));
     const QCommandLineOption solutions(
@@ -183,7 +189,7 @@ StartOptions readStartOptions(const QStringList &arguments) {
     const QCommandLineOption overwrite(
         QStringList{QStringLiteral("ueberschreiben"), QStringLiteral("overwrite")});
     parser.addOptions({help, version, zahl, basis, zoom, practice, written, level, seed, worksheet,
-                       tasks, solutions, methods, overwrite, moodle, gift});
+                       tasks, solutions, methods, overwrite, moodle, gift, qti});
     for (const char *name : QtOptionsWithValue) {
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
@@ -218,13 +224,14 @@ StartOptions readStartOptions(const QStringList &arguments) {
                   {worksheet, QT_TRANSLATE_NOOP("StartOptions", "--arbeitsblatt")},
                   {moodle, "--moodle"},
                   {gift, "--gift"},
+                  {qti, "--qti"},
                   {tasks, QT_TRANSLATE_NOOP("StartOptions", "--aufgaben")}};
     for (const auto &[option, name] : valued) {
         const QString given = parser.isSet(option) ? parser.value(option) : QString();
         if (!given.startsWith(QStringLiteral("--"))) {
             continue;
         }
-        if (&option == &worksheet || &option == &moodle || &option == &gift) {
+        if (&option == &worksheet || &option == &moodle || &option == &gift || &option == &qti) {
             return failed(say(QT_TRANSLATE_NOOP("StartOptions",
                                                 "Nach „%1“ fehlt der Name der Datei: „%2“ "
                                                 "beginnt mit -- wie eine Option. Eine Datei, "
@@ -304,8 +311,9 @@ StartOptions readStartOptions(const QStringList &arguments) {
                                 "öffnet kein Fenster.")));
         }
     }
-    for (const auto &[option, name, file] :
-         {std::tuple{&moodle, "--moodle", &options.moodle}, {&gift, "--gift", &options.gift}}) {
+    for (const auto &[option, name, file] : {std::tuple{&moodle, "--moodle", &options.moodle},
+                                             {&gift, "--gift", &options.gift},
+                                             {&qti, "--qti", &options.qti}}) {
         if (!parser.isSet(*option)) {
             continue;
         }
@@ -321,8 +329,8 @@ StartOptions readStartOptions(const QStringList &arguments) {
                               .arg(QString::fromLatin1(name)));
         }
     }
-    const bool sheet =
-        !options.worksheet.isEmpty() || !options.moodle.isEmpty() || !options.gift.isEmpty();
+    const bool sheet = !options.worksheet.isEmpty() || !options.moodle.isEmpty() ||
+                       !options.gift.isEmpty() || !options.qti.isEmpty();
     if ((parser.isSet(level) || parser.isSet(seed)) && !options.practice && !sheet) {
         return failed(say(QT_TRANSLATE_NOOP(
             "StartOptions", "--stufe und --seed gelten nur mit --ueben oder --arbeitsblatt.")));

@@ -36,6 +36,7 @@ struct StartOptions {
     QString worksheet;           // the PDF to write instead of opening the window
     QString moodle;              // the question bank as Moodle XML, instead of the window
     QString gift;                // the same as GIFT
+    QString qti;                 // the same as a QTI 2.1 package
     std::optional<int> tasks;    // the worksheet's number of tasks
     bool solutions = false;
     bool methods = false;

@@ -1245,10 +1245,6 @@
         <translation>%1 %2: The file cannot be written: %3</translation>
     </message>
     <message>
-        <source>       velmiro --moodle DATEI.xml | --gift DATEI.txt [--stufe S] [--seed Z] [--basis B] [--aufgaben N] [--ueberschreiben]</source>
-        <translation>       velmiro --moodle FILE.xml | --gift FILE.txt [--level S] [--seed Z] [--base B] [--tasks N] [--overwrite]</translation>
-    </message>
-    <message>
         <source>Die Aufgaben des Arbeitsblatts als Fragensammlung im Format Moodle XML in &lt;DATEI&gt; schreiben, zum Import in eine Lernplattform: mit den Hilfen als Hinweisen, geprüft wie beim Üben. Mit denselben Optionen wie das Arbeitsblatt, auch zusammen mit --arbeitsblatt (dann mit denselben Aufgaben); eine vorhandene Datei wird nur ersetzt, wenn sie eine unveränderte Fragensammlung von Velmiro ist, sonst nur mit --ueberschreiben.</source>
         <translation>Write the worksheet&apos;s tasks as a question bank in Moodle XML to &lt;FILE&gt;, for import into a learning platform: with the help stages as hints, and checked as in practice. Takes the worksheet&apos;s options and goes with --worksheet too (then with the same tasks); an existing file is replaced only if it is a question bank written by Velmiro and unchanged since, otherwise only with --overwrite.</translation>
     </message>
@@ -1271,6 +1267,18 @@
     <message>
         <source>--gift DATEI</source>
         <translation>--gift FILE</translation>
+    </message>
+    <message>
+        <source>       velmiro --moodle DATEI.xml | --gift DATEI.txt | --qti DATEI.zip [--stufe S] [--seed Z] [--basis B] [--aufgaben N] [--ueberschreiben]</source>
+        <translation>       velmiro --moodle FILE.xml | --gift FILE.txt | --qti FILE.zip [--level S] [--seed Z] [--base B] [--tasks N] [--overwrite]</translation>
+    </message>
+    <message>
+        <source>--qti DATEI</source>
+        <translation>--qti FILE</translation>
+    </message>
+    <message>
+        <source>Dasselbe als Paket QTI 2.1 (ZIP), etwa für OPAL: eine Textlücke je Aufgabe, die jede Schreibweise genau so annimmt, ohne Hinweise.</source>
+        <translation>The same as a QTI 2.1 package (ZIP), for OPAL for instance: one text gap a task that takes each form exactly as written, without hints.</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1702,10 @@
     <message>
         <source>Nicht exportiert: %1: %2</source>
         <translation>Not exported: %1: %2</translation>
+    </message>
+    <message>
+        <source>QTI 2.1 für OPAL, ohne Hinweise (*.zip)</source>
+        <translation>QTI 2.1 for OPAL, without hints (*.zip)</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
+import zipfile
 
 program, bank_test = sys.argv[1], sys.argv[2]
 failures = []
@@ -206,6 +207,33 @@ def read_xml(data, label):
     return categories
 
 
+QTI = "{http://www.imsglobal.org/xsd/imsqti_v2p1}"
+CP = "{http://www.imsglobal.org/xsd/imscp_v1p1}"
+
+
+def read_qti(path, label):
+    """The items of a QTI 2.1 package, by title: its right answers and whether each is exact."""
+    items = {}
+    with zipfile.ZipFile(path) as package:
+        check(package.testzip() is None, f"{label}: a zip entry with a wrong checksum")
+        manifest = ET.fromstring(package.read("imsmanifest.xml"))
+        check(manifest.tag == CP + "manifest", f"{label}: manifest root {manifest.tag}")
+        for resource in manifest.iter(CP + "resource"):
+            check(resource.get("type") == "imsqti_item_xmlv2p1", f"{label}: resource type")
+            item = ET.fromstring(package.read(resource.get("href")))
+            check(item.tag == QTI + "assessmentItem", f"{label}: item root {item.tag}")
+            check(item.find(f"{QTI}itemBody//{QTI}textEntryInteraction") is not None,
+                  f"{label}: {item.get('title')}: no text gap")
+            entries = list(item.iter(QTI + "mapEntry"))
+            check(all(e.get("caseSensitive") == "true" and e.get("mappedValue") == "1"
+                      for e in entries), f"{label}: {item.get('title')}: a tolerant entry")
+            correct = item.findtext(f"{QTI}responseDeclaration/{QTI}correctResponse/{QTI}value")
+            keys = [e.get("mapKey") for e in entries]
+            check(keys and keys[0] == correct, f"{label}: {item.get('title')}: correct {correct}")
+            items[item.get("title")] = keys
+    return items
+
+
 def compare(xml_categories, gift_categories, label):
     check([c for c, _ in xml_categories] == [c for c, _ in gift_categories],
           f"{label}: the categories differ between XML and GIFT")
@@ -222,17 +250,19 @@ with tempfile.TemporaryDirectory() as folder:
         for seed in (3, 11):
             label = f"level {level} seed {seed}"
             arguments = ["--stufe", str(level), "--seed", str(seed), "--aufgaben", "40"]
-            run(["--moodle", "a.xml", "--gift", "a.txt", *arguments], GERMAN, folder)
+            run(["--moodle", "a.xml", "--gift", "a.txt", "--qti", "a.zip", *arguments], GERMAN,
+                folder)
             with open(os.path.join(folder, "a.xml"), "rb") as f:
                 xml_data = f.read()
             with open(os.path.join(folder, "a.txt"), "rb") as f:
                 gift_data = f.read()
             # The same seed again, into other files: the same bytes.
-            run(["--moodle", "b.xml", "--gift", "b.txt", *arguments], GERMAN, folder)
-            for first, second in (("a.xml", "b.xml"), ("a.txt", "b.txt")):
-                with open(os.path.join(folder, second), "rb") as f:
-                    check(f.read() == (xml_data if first == "a.xml" else gift_data),
-                          f"{label}: {second} is not {first} byte for byte")
+            run(["--moodle", "b.xml", "--gift", "b.txt", "--qti", "b.zip", *arguments], GERMAN,
+                folder)
+            for first, second in (("a.xml", "b.xml"), ("a.txt", "b.txt"), ("a.zip", "b.zip")):
+                with open(os.path.join(folder, first), "rb") as f, \
+                        open(os.path.join(folder, second), "rb") as g:
+                    check(f.read() == g.read(), f"{label}: {second} is not {first} byte for byte")
             check(xml_data.count(b"<questiontext format=\"html\">\n      <text><![CDATA[") == 40,
                   f"{label}: a question text outside CDATA")
             xml_categories = read_xml(xml_data, label)
@@ -244,6 +274,11 @@ with tempfile.TemporaryDirectory() as folder:
                       and parts[3] == f"Stufe {level}" and questions,
                       f"{label}: category {path}")
             compare(xml_categories, gift_categories, label)
+            # QTI: the same questions with the same right answers, matched exactly.
+            qti = read_qti(os.path.join(folder, "a.zip"), label)
+            right = {q["name"]: [a for a, f, _ in q["answers"] if f == 100]
+                     for _, questions in xml_categories for q in questions}
+            check(qti == right, f"{label}: the QTI items differ from the XML's questions")
 
     # English: the categories in English, the same tasks.
     run(["--moodle", "en.xml", "--stufe", "2", "--seed", "3"], ENGLISH, folder)
@@ -273,6 +308,10 @@ with tempfile.TemporaryDirectory() as folder:
               f"hostile GIFT name: {question['name']!r}")
         check([a[:2] for a in question["answers"]][1] == ("x]]>y", 0),
               f"hostile GIFT answers: {question['answers']!r}")
+
+    hostile_qti = read_qti(os.path.join(folder, "hostile.zip"), "hostile QTI")
+    check(len(hostile_qti) == 1 and any(t.startswith("a<b>&c]]>d") for t in hostile_qti),
+          f"hostile QTI: {hostile_qti!r}")
 
 for failure in failures:
     print("FAIL:", failure)

@@ -8,9 +8,9 @@
 # --ueberschreiben. Only a regular file is ever replaced, and only through a new file renamed
 # into place; every refusal names its reason and suggests --ueberschreiben only where that
 # helps; what is refused stays as it was. With FORMAT moodle or gift the same for a question
-# bank (--moodle, --gift): its own file is one it wrote, one edited since is changed, and a sheet
+# bank (--moodle, --gift, --qti): its own file is one it wrote, one edited since is changed, and a sheet
 # of the program's is not its own.
-# Usage: worksheet_files.sh PROGRAM [pdf|moodle|gift]
+# Usage: worksheet_files.sh PROGRAM [pdf|moodle|gift|qti]
 set -uo pipefail
 program=$1
 format=${2:-pdf}
@@ -20,8 +20,9 @@ pdf)
     not_ours="kein PDF von Velmiro; --ueberschreiben ersetzt sie."
     changed="wurde aber seither verändert; --ueberschreiben ersetzt sie."
     ;;
-moodle | gift)
-    write_option=--$format file=fragen.$([ "$format" = moodle ] && echo xml || echo txt) own="eigen.txt"
+moodle | gift | qti)
+    write_option=--$format own="eigen.txt"
+    file=fragen.$(case $format in moodle) echo xml ;; gift) echo txt ;; *) echo zip ;; esac)
     not_ours="keine Fragensammlung von Velmiro; --ueberschreiben ersetzt sie."
     changed="ist eine Fragensammlung von Velmiro, wurde aber seither verändert; --ueberschreiben ersetzt sie."
     ;;
@@ -90,7 +91,11 @@ prepare() {
     other-pdf) printf '%%PDF-1.4\n%% of another program\n' >"$target" ;;
     other-bank)
         # The platform's own export, which names no program.
-        printf '<?xml version="1.0" encoding="UTF-8"?>\n<quiz>\n</quiz>\n' >"$target"
+        if [ "$format" = qti ]; then
+            printf 'PK\005\006%018d' 0 | tr 0 '\000' >"$target" # an empty zip
+        else
+            printf '<?xml version="1.0" encoding="UTF-8"?>\n<quiz>\n</quiz>\n' >"$target"
+        fi
         ;;
     own-sheet) "$program" --arbeitsblatt "$target" --seed 5 >/dev/null 2>&1 ;;
     text) echo "notiz: kein PDF" >"$target" ;;
@@ -102,7 +107,7 @@ made() {
     if [ "$format" = pdf ]; then
         pdftotext "$1" - 2>/dev/null | grep -q "Startwert 6"
     else
-        grep -q "Startwert 6" "$1"
+        grep -a -q "Startwert 6" "$1"
     fi
 }
 

@@ -277,6 +277,7 @@ private Q_SLOTS:
         const QByteArray gift = giftText(questionBank(settings));
         QCOMPARE(moodleXml(questionBank(settings)), xml);
         QCOMPARE(giftText(questionBank(settings)), gift);
+        QCOMPARE(qtiPackage(questionBank(settings)), qtiPackage(questionBank(settings)));
         settings.seed = 100;
         QVERIFY(moodleXml(questionBank(settings)) != xml);
     }
@@ -298,6 +299,7 @@ private Q_SLOTS:
         bank.categories << BankCategory{QStringLiteral("$course$/") + hostile, hostile, {question}};
         const QByteArray xml = moodleXml(bank);
         const QByteArray gift = giftText(bank);
+        const QByteArray qti = qtiPackage(bank);
         for (const QByteArray &file : {xml, gift}) {
             QCOMPARE(QString::fromUtf8(file).toUtf8(), file); // valid UTF-8
         }
@@ -315,7 +317,7 @@ private Q_SLOTS:
                  QStringLiteral("<pre>") + cleaned.toHtmlEscaped() + QStringLiteral("</pre>"));
         if (const QByteArray dir = qgetenv("QUESTIONBANK_HOSTILE_DIR"); !dir.isEmpty()) {
             for (const auto &[name, content] :
-                 {std::pair{"hostile.xml", xml}, {"hostile.txt", gift}}) {
+                 {std::pair{"hostile.xml", xml}, {"hostile.txt", gift}, {"hostile.zip", qti}}) {
                 QFile out(QString::fromLocal8Bit(dir) + u'/' + QLatin1String(name));
                 QVERIFY(out.open(QIODevice::WriteOnly));
                 QCOMPARE(out.write(content), content.size());
@@ -329,7 +331,7 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         WorksheetSettings settings;
         settings.seed = 4;
-        for (const BankFormat format : {BankFormat::MoodleXml, BankFormat::Gift}) {
+        for (const BankFormat format : {BankFormat::MoodleXml, BankFormat::Gift, BankFormat::Qti}) {
             const QString path = dir.filePath(QStringLiteral("bank"));
             QFile::remove(path);
             QCOMPARE(int(writeQuestionBank(path, format, settings, false)),

@@ -246,6 +246,9 @@ private Q_SLOTS:
              "--ueberschreiben"},
             "", "a.xml", "a.txt");
         row("empty name", {"--gift", ""}, "--gift: Der Name der Datei fehlt.");
+        row("a QTI package", {"--qti", "a.zip", "--seed", "1"}, "");
+        row("a QTI package with practice", {"--qti", "a.zip", "--ueben"},
+            "--qti schreibt eine Datei ohne Fenster");
         row("forgotten name", {"--moodle", "--seed", "5"}, "Nach „--moodle“ fehlt der Name");
         row("with practice", {"--moodle", "a.xml", "--ueben"},
             "--moodle schreibt eine Datei ohne Fenster");

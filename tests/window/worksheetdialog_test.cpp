@@ -435,7 +435,7 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         const QString gift = dir.filePath(QStringLiteral("klasse7b.txt"));
         whenModal<QFileDialog>([&gift](QFileDialog *files) {
-            QCOMPARE(files->nameFilters().size(), 2);
+            QCOMPARE(files->nameFilters().size(), 3); // Moodle XML, GIFT, QTI
             QVERIFY(files->nameFilters()[1].startsWith(QStringLiteral("GIFT")));
             files->selectNameFilter(files->nameFilters()[1]);
             files->selectFile(gift);
@@ -457,6 +457,9 @@ private Q_SLOTS:
         const engine::Task first = worksheetTasks(*settings).front();
         QVERIFY(written.contains(
             PracticeTexts::task(first, 1, PracticeTexts::Form::Shown).toHtmlEscaped().toUtf8()));
+        const QString zip = dir.filePath(QStringLiteral("klasse7b.zip"));
+        QVERIFY(dialog->exportTo(zip, BankFormat::Qti));
+        QCOMPARE(content(zip), qtiPackage(questionBank(*settings)));
         QVERIFY(!dialog->exportTo(dir.path(), BankFormat::MoodleXml));
         QVERIFY(dialog->status().contains(dir.path()));
     }

@@ -294,6 +294,7 @@ BankQuestion bankQuestion(const engine::Task &task, int number) {
     BankQuestion question;
     question.type = task.to == NumberSystem::Decimal ? BankQuestion::Type::Numerical
                                                      : BankQuestion::Type::ShortAnswer;
+    question.number = number;
     question.name = PracticeTexts::task(task, number, PracticeTexts::Form::Shown);
     question.text = {{question.name, PracticeTexts::answerName(task)}, {}};
     question.generalFeedback = methodFeedback(task);
@@ -381,6 +382,249 @@ QByteArray giftText(const QuestionBank &bank) {
     return withDigest(gift.toUtf8(), DigestMark);
 }
 
+namespace {
+
+// QTI's elements of a text: paragraphs and the method, as XML of the item's own.
+void writeQtiText(QXmlStreamWriter &xml, const BankText &text) {
+    for (const QString &paragraph : text.paragraphs) {
+        xml.writeTextElement(QStringLiteral("p"), xmlSafe(paragraph));
+    }
+    if (!text.preformatted.isEmpty()) {
+        xml.writeTextElement(QStringLiteral("pre"), xmlSafe(text.preformatted));
+    }
+}
+
+QString itemName(const BankQuestion &question) {
+    return QStringLiteral("item-%1").arg(question.number, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray qtiItem(const BankQuestion &question) {
+    QByteArray content;
+    QXmlStreamWriter xml(&content);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("assessmentItem"));
+    xml.writeDefaultNamespace(QStringLiteral("http://www.imsglobal.org/xsd/imsqti_v2p1"));
+    xml.writeAttribute(QStringLiteral("identifier"), itemName(question));
+    xml.writeAttribute(QStringLiteral("title"), xmlSafe(question.name));
+    xml.writeAttribute(QStringLiteral("adaptive"), QStringLiteral("false"));
+    xml.writeAttribute(QStringLiteral("timeDependent"), QStringLiteral("false"));
+
+    xml.writeStartElement(QStringLiteral("responseDeclaration"));
+    xml.writeAttribute(QStringLiteral("identifier"), QStringLiteral("RESPONSE"));
+    xml.writeAttribute(QStringLiteral("cardinality"), QStringLiteral("single"));
+    xml.writeAttribute(QStringLiteral("baseType"), QStringLiteral("string"));
+    QStringList right;
+    for (const BankAnswer &answer : question.answers) {
+        if (answer.fraction == 100) {
+            right << answer.text;
+        }
+    }
+    xml.writeStartElement(QStringLiteral("correctResponse"));
+    xml.writeTextElement(QStringLiteral("value"), xmlSafe(right.value(0)));
+    xml.writeEndElement();
+    xml.writeStartElement(QStringLiteral("mapping"));
+    xml.writeAttribute(QStringLiteral("lowerBound"), QStringLiteral("0"));
+    xml.writeAttribute(QStringLiteral("upperBound"), QStringLiteral("1"));
+    xml.writeAttribute(QStringLiteral("defaultValue"), QStringLiteral("0"));
+    for (const QString &form : std::as_const(right)) {
+        xml.writeEmptyElement(QStringLiteral("mapEntry"));
+        xml.writeAttribute(QStringLiteral("mapKey"), xmlSafe(form));
+        xml.writeAttribute(QStringLiteral("mappedValue"), QStringLiteral("1"));
+        xml.writeAttribute(QStringLiteral("caseSensitive"), QStringLiteral("true"));
+    }
+    xml.writeEndElement(); // mapping
+    xml.writeEndElement(); // responseDeclaration
+
+    const auto outcome = [&xml](const char *identifier, const char *type, const char *value) {
+        xml.writeStartElement(QStringLiteral("outcomeDeclaration"));
+        xml.writeAttribute(QStringLiteral("identifier"), QString::fromLatin1(identifier));
+        xml.writeAttribute(QStringLiteral("cardinality"), QStringLiteral("single"));
+        xml.writeAttribute(QStringLiteral("baseType"), QString::fromLatin1(type));
+        if (value) {
+            xml.writeStartElement(QStringLiteral("defaultValue"));
+            xml.writeTextElement(QStringLiteral("value"), QString::fromLatin1(value));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    };
+    outcome("SCORE", "float", "0");
+    outcome("MAXSCORE", "float", "1");
+    outcome("FEEDBACK", "identifier", nullptr);
+
+    xml.writeStartElement(QStringLiteral("itemBody"));
+    writeQtiText(xml, question.text);
+    xml.writeStartElement(QStringLiteral("p"));
+    xml.writeEmptyElement(QStringLiteral("textEntryInteraction"));
+    xml.writeAttribute(QStringLiteral("responseIdentifier"), QStringLiteral("RESPONSE"));
+    xml.writeAttribute(QStringLiteral("expectedLength"),
+                       QString::number(std::max<qsizetype>(8, right.value(0).size() + 2)));
+    xml.writeEndElement(); // p
+    xml.writeEndElement(); // itemBody
+
+    xml.writeStartElement(QStringLiteral("responseProcessing"));
+    xml.writeStartElement(QStringLiteral("setOutcomeValue"));
+    xml.writeAttribute(QStringLiteral("identifier"), QStringLiteral("SCORE"));
+    xml.writeEmptyElement(QStringLiteral("mapResponse"));
+    xml.writeAttribute(QStringLiteral("identifier"), QStringLiteral("RESPONSE"));
+    xml.writeEndElement();
+    xml.writeStartElement(QStringLiteral("setOutcomeValue"));
+    xml.writeAttribute(QStringLiteral("identifier"), QStringLiteral("FEEDBACK"));
+    xml.writeStartElement(QStringLiteral("baseValue"));
+    xml.writeAttribute(QStringLiteral("baseType"), QStringLiteral("identifier"));
+    xml.writeCharacters(QStringLiteral("SOLUTION"));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement(); // responseProcessing
+
+    xml.writeStartElement(QStringLiteral("modalFeedback"));
+    xml.writeAttribute(QStringLiteral("outcomeIdentifier"), QStringLiteral("FEEDBACK"));
+    xml.writeAttribute(QStringLiteral("identifier"), QStringLiteral("SOLUTION"));
+    xml.writeAttribute(QStringLiteral("showHide"), QStringLiteral("show"));
+    writeQtiText(xml, question.generalFeedback);
+    xml.writeEndElement();
+
+    xml.writeEndElement(); // assessmentItem
+    xml.writeEndDocument();
+    return content;
+}
+
+QByteArray qtiManifest(const QuestionBank &bank) {
+    QByteArray content;
+    QXmlStreamWriter xml(&content);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    xml.writeStartDocument();
+    if (!bank.categories.isEmpty()) {
+        // The sheet's small print, to make the same sheet again; a comment holds no "--".
+        QString info = xmlSafe(bank.categories.constFirst().info);
+        while (info.contains(QStringLiteral("--"))) {
+            info.replace(QStringLiteral("--"), QStringLiteral("- -"));
+        }
+        xml.writeComment(u' ' + info + u' ');
+    }
+    xml.writeStartElement(QStringLiteral("manifest"));
+    xml.writeDefaultNamespace(QStringLiteral("http://www.imsglobal.org/xsd/imscp_v1p1"));
+    xml.writeAttribute(QStringLiteral("identifier"), QStringLiteral("velmiro-questions"));
+    xml.writeStartElement(QStringLiteral("metadata"));
+    xml.writeTextElement(QStringLiteral("schema"), QStringLiteral("QTIv2.1 Package"));
+    xml.writeTextElement(QStringLiteral("schemaversion"), QStringLiteral("1.0.0"));
+    xml.writeEndElement();
+    xml.writeEmptyElement(QStringLiteral("organizations"));
+    xml.writeStartElement(QStringLiteral("resources"));
+    for (const BankCategory &category : bank.categories) {
+        for (const BankQuestion &question : category.questions) {
+            const QString href = QStringLiteral("items/%1.xml").arg(itemName(question));
+            xml.writeStartElement(QStringLiteral("resource"));
+            xml.writeAttribute(QStringLiteral("identifier"), itemName(question));
+            xml.writeAttribute(QStringLiteral("type"), QStringLiteral("imsqti_item_xmlv2p1"));
+            xml.writeAttribute(QStringLiteral("href"), href);
+            xml.writeEmptyElement(QStringLiteral("file"));
+            xml.writeAttribute(QStringLiteral("href"), href);
+            xml.writeEndElement();
+        }
+    }
+    xml.writeEndElement(); // resources
+    xml.writeEndElement(); // manifest
+    xml.writeEndDocument();
+    return content;
+}
+
+// CRC-32 as zip takes it (the polynomial 0xEDB88320, reflected).
+quint32 crc32(const QByteArray &data) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : data) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+void little(QByteArray &out, quint32 value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+}
+
+// A zip whose entries are stored as they are, all dated 1 January 1980: the same entries give
+// the same bytes.
+QByteArray storedZip(const QList<std::pair<QString, QByteArray>> &entries,
+                     const QByteArray &comment) {
+    constexpr quint32 Utf8Names = 0x0800;
+    constexpr quint32 Date = (0u << 9) | (1u << 5) | 1u;
+    QByteArray zip;
+    QByteArray directory;
+    for (const auto &[name, data] : entries) {
+        const QByteArray utf8 = name.toUtf8();
+        const quint32 crc = crc32(data);
+        const auto offset = quint32(zip.size());
+        little(zip, 0x04034b50, 4);
+        little(zip, 20, 2);
+        little(zip, Utf8Names, 2);
+        little(zip, 0, 2); // stored
+        little(zip, 0, 2);
+        little(zip, Date, 2);
+        little(zip, crc, 4);
+        little(zip, quint32(data.size()), 4);
+        little(zip, quint32(data.size()), 4);
+        little(zip, quint32(utf8.size()), 2);
+        little(zip, 0, 2);
+        zip += utf8 + data;
+        little(directory, 0x02014b50, 4);
+        little(directory, 20, 2);
+        little(directory, 20, 2);
+        little(directory, Utf8Names, 2);
+        little(directory, 0, 2);
+        little(directory, 0, 2);
+        little(directory, Date, 2);
+        little(directory, crc, 4);
+        little(directory, quint32(data.size()), 4);
+        little(directory, quint32(data.size()), 4);
+        little(directory, quint32(utf8.size()), 2);
+        little(directory, 0, 2); // extra
+        little(directory, 0, 2); // comment
+        little(directory, 0, 2); // disk
+        little(directory, 0, 2); // internal attributes
+        little(directory, 0, 4); // external attributes
+        little(directory, offset, 4);
+        directory += utf8;
+    }
+    const auto start = quint32(zip.size());
+    zip += directory;
+    little(zip, 0x06054b50, 4);
+    little(zip, 0, 2);
+    little(zip, 0, 2);
+    little(zip, quint32(entries.size()), 2);
+    little(zip, quint32(entries.size()), 2);
+    little(zip, quint32(directory.size()), 4);
+    little(zip, start, 4);
+    little(zip, quint32(comment.size()), 2);
+    zip += comment;
+    return zip;
+}
+
+// The zip's comment, at its very end, holds the signature: it is found within this many bytes
+// of the end.
+constexpr qsizetype ZipSignatureRoom = 160;
+
+} // namespace
+
+QByteArray qtiPackage(const QuestionBank &bank) {
+    QList<std::pair<QString, QByteArray>> entries{
+        {QStringLiteral("imsmanifest.xml"), qtiManifest(bank)}};
+    for (const BankCategory &category : bank.categories) {
+        for (const BankQuestion &question : category.questions) {
+            entries.append(
+                {QStringLiteral("items/%1.xml").arg(itemName(question)), qtiItem(question)});
+        }
+    }
+    const QByteArray zip = storedZip(entries, signature());
+    return withDigest(zip, DigestMark, zip.size() - ZipSignatureRoom);
+}
+
 FileOrigin questionBankOrigin(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -395,11 +639,14 @@ FileOrigin questionBankOrigin(const QString &path) {
     const QByteArray head = content.left(200);
     const bool xml = head.startsWith("<?xml") && head.contains("<!-- Velmiro ");
     const bool gift = head.startsWith("// Velmiro ");
-    if (!xml && !gift) {
+    const qsizetype tail = content.size() - ZipSignatureRoom;
+    const bool zip = head.startsWith("PK\x03\x04") && content.indexOf("Velmiro ", tail) >= 0;
+    if (!xml && !gift && !zip) {
         return FileOrigin::Other;
     }
-    return digestOrigin(content, DigestMark) == FileOrigin::Own ? FileOrigin::Own
-                                                                : FileOrigin::Changed;
+    return digestOrigin(content, DigestMark, zip ? tail : 0) == FileOrigin::Own
+               ? FileOrigin::Own
+               : FileOrigin::Changed;
 }
 
 WriteResult writeQuestionBank(const QString &path, BankFormat format,
@@ -408,7 +655,15 @@ WriteResult writeQuestionBank(const QString &path, BankFormat format,
         path, overwrite, questionBankOrigin,
         [&](QString &) -> std::optional<QByteArray> {
             const QuestionBank bank = questionBank(settings);
-            return format == BankFormat::MoodleXml ? moodleXml(bank) : giftText(bank);
+            switch (format) {
+            case BankFormat::MoodleXml:
+                return moodleXml(bank);
+            case BankFormat::Gift:
+                return giftText(bank);
+            case BankFormat::Qti:
+                break;
+            }
+            return qtiPackage(bank);
         },
         reason);
 }

@@ -27,6 +27,11 @@
 // group marks, leading zeros, the system's mark) as a further right answer, each checked with
 // the practice's judge. Near misses (the digits right and the sign wrong, the remainders read
 // the wrong way) are answers at 0 % with the practice's verdict as their feedback.
+//
+// QTI 2.1 (a zip of one item a task and a manifest, for platforms such as OPAL) has neither
+// categories nor hints: each item has one text gap whose right answers are the same forms,
+// matched with no tolerance (case sensitive, each case listed), and the worked method and the
+// solution as its feedback.
 
 // A text of a question: paragraphs, then a worked method laid out for a fixed-pitch font.
 struct BankText {
@@ -45,6 +50,7 @@ struct BankAnswer {
 struct BankQuestion {
     enum class Type { Numerical, ShortAnswer };
     Type type = Type::ShortAnswer;
+    int number = 0; // as on the sheet
     QString name;
     BankText text;
     BankText generalFeedback;
@@ -62,7 +68,7 @@ struct QuestionBank {
     QList<BankCategory> categories;
 };
 
-enum class BankFormat { MoodleXml, Gift };
+enum class BankFormat { MoodleXml, Gift, Qti };
 
 // A question's default grade and its penalty for each wrong try: right at the first try it
 // counts in full, after the first step half, after the whole method (which shows the way, so
@@ -86,6 +92,8 @@ QString bankCategoryPath(engine::TaskKind kind, int level);
 // comment, which tells an unchanged file of this program's from any other.
 QByteArray moodleXml(const QuestionBank &bank);
 QByteArray giftText(const QuestionBank &bank);
+// The zip's first entry is the manifest; its comment carries the program's name and digest.
+QByteArray qtiPackage(const QuestionBank &bank);
 // Whether a file is a question bank that this program wrote, changed since, or another file.
 FileOrigin questionBankOrigin(const QString &path);
 
@@ -95,7 +103,7 @@ WriteResult writeQuestionBank(const QString &path, BankFormat format,
                               const WorksheetSettings &settings, bool overwrite,
                               QString *reason = nullptr);
 // What the command line says of a question bank that was to be written with the option
-// ("--moodle", "--gift"), and the status it ends with, as for a worksheet.
+// ("--moodle", "--gift", "--qti"), and the status it ends with, as for a worksheet.
 SheetOutcome questionBankOutcome(const QString &option, const QString &path, WriteResult result,
                                  const QString &reason);
 

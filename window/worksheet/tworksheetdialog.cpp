@@ -403,9 +403,10 @@ void TWorksheetDialog::exportForPlatform() {
     }
     const QString moodle = tr("Moodle XML, mit den Hilfen als Hinweisen (*.xml)");
     const QString gift = tr("GIFT, ohne Hinweise: die behält nur Moodle XML (*.txt)");
+    const QString qti = tr("QTI 2.1 für OPAL, ohne Hinweise (*.zip)");
     QFileDialog dialog(this, tr("Für Lernplattform exportieren"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({moodle, gift});
+    dialog.setNameFilters({moodle, gift, qti});
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     dialog.selectFile(tr("fragen.xml"));
     connect(
@@ -415,8 +416,10 @@ void TWorksheetDialog::exportForPlatform() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    exportTo(dialog.selectedFiles().constFirst(),
-             dialog.selectedNameFilter() == gift ? BankFormat::Gift : BankFormat::MoodleXml);
+    const QString type = dialog.selectedNameFilter();
+    exportTo(dialog.selectedFiles().constFirst(), type == gift  ? BankFormat::Gift
+                                                  : type == qti ? BankFormat::Qti
+                                                                : BankFormat::MoodleXml);
 }
 
 bool TWorksheetDialog::exportTo(const QString &path, BankFormat format) {
@@ -430,8 +433,9 @@ bool TWorksheetDialog::exportTo(const QString &path, BankFormat format) {
     const QString shown = QDir::toNativeSeparators(path);
     say(written ? tr("Exportiert: %1. In der Lernplattform: Fragensammlung → Import, Format %2, "
                      "mit der Kategorie aus der Datei.")
-                      .arg(shown, format == BankFormat::Gift ? QStringLiteral("GIFT")
-                                                             : QStringLiteral("Moodle XML"))
+                      .arg(shown, format == BankFormat::Gift  ? QStringLiteral("GIFT")
+                                  : format == BankFormat::Qti ? QStringLiteral("QTI 2.1")
+                                                              : QStringLiteral("Moodle XML"))
                 : tr("Nicht exportiert: %1: %2").arg(shown, reason));
     return written;
 }
