@@ -18,8 +18,9 @@
 
 namespace {
 
-// The reasons were first the worksheet's: they keep its context, and so their translations.
 QByteArray nameOf(const QString &path) { return QFile::encodeName(path); }
+
+// The reasons were first the worksheet's: they keep its context, and so their translations.
 
 // Why something that is not a regular file is not replaced; empty for a regular file.
 QString notAFile(const QString &path, mode_t mode) {
