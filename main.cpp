@@ -6,6 +6,7 @@
 // until the window is closed.
 
 #include "build_settings.h"
+#include "window/export/questionbank.h"
 #include "window/fonts.h"
 #include "window/language.h"
 #include "window/practice/tpractice.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -65,8 +67,9 @@ StartOptions readArguments(int argc, char *argv[]) {
     return readStartOptions(arguments);
 }
 
-// Writes the worksheet the command line asks for, on Qt's offscreen platform: no display is
-// needed, and none is opened where one exists.
+// Writes the worksheet and the question banks the command line asks for, all of one task set,
+// on Qt's offscreen platform: no display is needed, and none is opened where one exists. Each
+// is written even where one before it was not; the status is the first that is not 0.
 int writeWorksheet(int argc, char *argv[], const StartOptions &options) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
@@ -83,12 +86,30 @@ int writeWorksheet(int argc, char *argv[], const StartOptions &options) {
     settings.solutionsOnly = options.solutionsOnly;
     settings.groups = options.groups;
     settings.methods = options.methods;
+    std::vector<SheetOutcome> outcomes;
     QString reason;
-    const WriteResult result =
-        writeWorksheetPdf(options.worksheet, settings, options.overwrite, &reason);
-    const SheetOutcome outcome = worksheetOutcome(options.worksheet, result, reason);
-    std::fputs(outcome.text.toLocal8Bit().constData(), stderr);
-    return outcome.status;
+    if (!options.worksheet.isEmpty()) {
+        const WriteResult result =
+            writeWorksheetPdf(options.worksheet, settings, options.overwrite, &reason);
+        outcomes.push_back(worksheetOutcome(options.worksheet, result, reason));
+    }
+    for (const auto &[path, option, format] :
+         {std::tuple{options.moodle, "--moodle", BankFormat::MoodleXml},
+          {options.gift, "--gift", BankFormat::Gift},
+          {options.qti, "--qti", BankFormat::Qti}}) {
+        if (!path.isEmpty()) {
+            const WriteResult result =
+                writeQuestionBank(path, format, settings, options.overwrite, &reason);
+            outcomes.push_back(
+                questionBankOutcome(QString::fromLatin1(option), path, result, reason));
+        }
+    }
+    int status = 0;
+    for (const SheetOutcome &outcome : outcomes) {
+        std::fputs(outcome.text.toLocal8Bit().constData(), stderr);
+        status = status != 0 ? status : outcome.status;
+    }
+    return status;
 }
 
 } // namespace
@@ -106,7 +127,8 @@ int main(int argc, char *argv[]) {
     case StartOptions::Action::Run:
         break;
     }
-    if (!options.worksheet.isEmpty()) {
+    if (!options.worksheet.isEmpty() || !options.moodle.isEmpty() || !options.gift.isEmpty() ||
+        !options.qti.isEmpty()) {
         return writeWorksheet(argc, argv, options);
     }
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -134,6 +135,11 @@ QString helpText() {
                               "       velmiro --arbeitsblatt DATEI.pdf [--stufe S] [--seed Z] "
                               "[--basis B] [--arten LISTE] [--aufgaben N] [--loesungen | "
                               "--nur-loesungen [--rechenwege]] [--gruppen] [--ueberschreiben]")) +
+        QStringLiteral("\n") +
+        say(QT_TRANSLATE_NOOP(
+            "StartOptions",
+            "       velmiro --moodle DATEI.xml | --gift DATEI.txt | --qti DATEI.zip [--stufe S] "
+            "[--seed Z] [--basis B] [--arten LISTE] [--aufgaben N] [--ueberschreiben]")) +
         QStringLiteral("\n\n") +
         say(QT_TRANSLATE_NOOP(
             "StartOptions", "Zeigt eine Zahl von 0 bis 16'777'215 zugleich zur Basis N (3 bis 9), "
@@ -178,6 +184,23 @@ QString helpText() {
              "A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den "
              "das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein "
              "unverändertes PDF von Velmiro ist, sonst nur mit --ueberschreiben.")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--moodle DATEI"),
+         QT_TRANSLATE_NOOP(
+             "StartOptions",
+             "Die Aufgaben des Arbeitsblatts als Fragensammlung im Format Moodle XML in <DATEI> "
+             "schreiben, zum Import in eine Lernplattform: mit den Hilfen als Hinweisen, geprüft "
+             "wie beim Üben. Mit denselben Optionen wie das Arbeitsblatt, auch zusammen mit "
+             "--arbeitsblatt (dann mit denselben Aufgaben); eine vorhandene Datei wird nur "
+             "ersetzt, wenn sie eine unveränderte Fragensammlung von Velmiro ist, sonst nur mit "
+             "--ueberschreiben.")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--gift DATEI"),
+         QT_TRANSLATE_NOOP("StartOptions",
+                           "Dasselbe im Textformat GIFT, ohne die Hinweise (die behält Moodle "
+                           "XML).")},
+        {QT_TRANSLATE_NOOP("StartOptions", "--qti DATEI"),
+         QT_TRANSLATE_NOOP("StartOptions",
+                           "Dasselbe als Paket QTI 2.1 (ZIP), etwa für OPAL: eine Textlücke je "
+                           "Aufgabe, die jede Schreibweise genau so annimmt, ohne Hinweise.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--aufgaben N, --tasks N"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "<N> Aufgaben auf dem Arbeitsblatt, 1 bis 60 (sonst 12).")},
@@ -263,6 +286,9 @@ StartOptions readStartOptions(const QStringList &arguments) {
     const QCommandLineOption worksheet(
         {QStringLiteral("arbeitsblatt"), QStringLiteral("worksheet")}, QString(),
         QStringLiteral("FILE"));
+    const QCommandLineOption moodle(QStringLiteral("moodle"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption gift(QStringLiteral("gift"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption qti(QStringLiteral("qti"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption tasks({QStringLiteral("aufgaben"), QStringLiteral("tasks")}, QString(),
                                    QStringLiteral("N"));
     const QCommandLineOption solutions(
@@ -279,7 +305,8 @@ StartOptions readStartOptions(const QStringList &arguments) {
                                    QStringLiteral("LIST"));
     parser.addOption(kinds);
     parser.addOptions({help, version, zahl, basis, zoom, practice, written, level, seed, worksheet,
-                       tasks, solutions, solutionsOnly, groups, methods, overwrite});
+                       tasks, solutions, solutionsOnly, groups, methods, overwrite, moodle, gift,
+                       qti});
     for (const char *name : QtOptionsWithValue) {
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
@@ -312,13 +339,16 @@ StartOptions readStartOptions(const QStringList &arguments) {
                   {level, QT_TRANSLATE_NOOP("StartOptions", "--stufe")},
                   {seed, "--seed"},
                   {worksheet, QT_TRANSLATE_NOOP("StartOptions", "--arbeitsblatt")},
+                  {moodle, "--moodle"},
+                  {gift, "--gift"},
+                  {qti, "--qti"},
                   {tasks, QT_TRANSLATE_NOOP("StartOptions", "--aufgaben")}};
     for (const auto &[option, name] : valued) {
         const QString given = parser.isSet(option) ? parser.value(option) : QString();
         if (!given.startsWith(QStringLiteral("--"))) {
             continue;
         }
-        if (&option == &worksheet) {
+        if (&option == &worksheet || &option == &moodle || &option == &gift || &option == &qti) {
             return failed(say(QT_TRANSLATE_NOOP("StartOptions",
                                                 "Nach „%1“ fehlt der Name der Datei: „%2“ "
                                                 "beginnt mit -- wie eine Option. Eine Datei, "
@@ -398,7 +428,26 @@ StartOptions readStartOptions(const QStringList &arguments) {
                                 "öffnet kein Fenster.")));
         }
     }
-    const bool sheet = !options.worksheet.isEmpty();
+    for (const auto &[option, name, file] : {std::tuple{&moodle, "--moodle", &options.moodle},
+                                             {&gift, "--gift", &options.gift},
+                                             {&qti, "--qti", &options.qti}}) {
+        if (!parser.isSet(*option)) {
+            continue;
+        }
+        *file = parser.value(*option);
+        if (file->trimmed().isEmpty()) {
+            return failed(say(QT_TRANSLATE_NOOP("StartOptions", "%1: Der Name der Datei fehlt."))
+                              .arg(QString::fromLatin1(name)));
+        }
+        if (options.practice || parser.isSet(zahl) || parser.isSet(zoom)) {
+            return failed(say(QT_TRANSLATE_NOOP("StartOptions",
+                                                "%1 schreibt eine Datei ohne Fenster: --ueben, "
+                                                "--zahl und --zoom gehen nicht damit zusammen."))
+                              .arg(QString::fromLatin1(name)));
+        }
+    }
+    const bool sheet = !options.worksheet.isEmpty() || !options.moodle.isEmpty() ||
+                       !options.gift.isEmpty() || !options.qti.isEmpty();
     if ((parser.isSet(level) || parser.isSet(seed)) && !options.practice && !sheet) {
         return failed(say(QT_TRANSLATE_NOOP(
             "StartOptions", "--stufe und --seed gelten nur mit --ueben oder --arbeitsblatt.")));
@@ -408,14 +457,13 @@ StartOptions readStartOptions(const QStringList &arguments) {
         return failed(
             say(QT_TRANSLATE_NOOP("StartOptions", "--schriftlich gilt nur mit --ueben.")));
     }
-    if ((parser.isSet(tasks) || parser.isSet(solutions) || parser.isSet(methods) ||
-         parser.isSet(overwrite)) &&
-        !sheet) {
+    if (((parser.isSet(tasks) || parser.isSet(overwrite)) && !sheet) ||
+        ((parser.isSet(solutions) || parser.isSet(methods)) && options.worksheet.isEmpty())) {
         return failed(say(QT_TRANSLATE_NOOP("StartOptions",
                                             "--aufgaben, --loesungen, --rechenwege und "
                                             "--ueberschreiben gelten nur mit --arbeitsblatt.")));
     }
-    if ((parser.isSet(solutionsOnly) || parser.isSet(groups)) && !sheet) {
+    if ((parser.isSet(solutionsOnly) || parser.isSet(groups)) && options.worksheet.isEmpty()) {
         return failed(say(QT_TRANSLATE_NOOP(
             "StartOptions", "--nur-loesungen und --gruppen gelten nur mit --arbeitsblatt.")));
     }

@@ -17,12 +17,14 @@
 // aliases, -h/--help and -v/--version; or `velmiro --arbeitsblatt FILE.pdf [--stufe S] [--seed Z]
 // [--basis B] [--arten LISTE]
 // [--aufgaben N] [--loesungen | --nur-loesungen [--rechenwege]] [--gruppen] [--ueberschreiben]`
-// (--worksheet, --kinds, --tasks, --solutions, --solutions-only, --groups, --methods, --overwrite), which
-// writes a worksheet without a window: the tasks, with --loesungen the solution sheet after them,
-// with --nur-loesungen the solution sheet alone. N is read by the
-// same parser as a pasted number, B is 3 .. 9, F a zoom factor from ZoomRange (a decimal point or
-// comma, "1.5" or "1,5"). Qt's own options (-platform, -style, -display ...) are left to Qt.
-// Reading the command line needs no display, so help, version and errors come without a window.
+// (--worksheet, --kinds, --tasks, --solutions, --solutions-only, --groups, --methods,
+// --overwrite), which writes a worksheet without a window: the tasks, with --loesungen the
+// solution sheet after them, with --nur-loesungen the solution sheet alone; --moodle FILE.xml,
+// --gift FILE.txt and --qti FILE.zip write the same tasks as a question bank, beside the sheet or
+// alone. N is read by the same parser as a pasted number, B is 3 .. 9, F a zoom factor from
+// ZoomRange (a decimal point or comma, "1.5" or "1,5"). Qt's own options (-platform, -style,
+// -display ...) are left to Qt. Reading the command line needs no display, so help, version and
+// errors come without a window.
 struct StartOptions {
     enum class Action { Run, Help, Version, Error };
 
@@ -36,6 +38,9 @@ struct StartOptions {
     std::optional<int> level;    // 1 .. 5
     std::optional<quint64> seed; // any 64-bit number
     QString worksheet;           // the PDF to write instead of opening the window
+    QString moodle;              // the question bank as Moodle XML, instead of the window
+    QString gift;                // the same as GIFT
+    QString qti;                 // the same as a QTI 2.1 package
     std::optional<int> tasks;    // the worksheet's number of tasks
     // The worksheet's kinds (--arten/--kinds: the ids of the table of kinds, or groups of them,
     // separated by commas); none: every kind.

@@ -1364,6 +1364,21 @@
     </message>
 </context>
 <context>
+    <name>QuestionBankTexts</name>
+    <message>
+        <source>Zahlensysteme</source>
+        <translation>Number systems</translation>
+    </message>
+    <message>
+        <source>Stufe %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>„Erneut versuchen“</source>
+        <translation>“Try again”</translation>
+    </message>
+</context>
+<context>
     <name>ReadNumber</name>
     <message>
         <source>Bitte eine Zahl eingeben.</source>
@@ -1801,6 +1816,58 @@
         <translation>       velmiro --worksheet FILE.pdf [--level S] [--seed Z] [--base B] [--kinds LIST] [--tasks N] [--solutions | --solutions-only [--methods]] [--groups] [--overwrite]</translation>
     </message>
     <message>
+        <source>%1 %2: Die Datei gibt es schon, und sie ist keine Fragensammlung von Velmiro; --ueberschreiben ersetzt sie.</source>
+        <translation>%1 %2: The file exists and is no question bank of Velmiro; --overwrite replaces it.</translation>
+    </message>
+    <message>
+        <source>%1 %2: Die Datei ist eine Fragensammlung von Velmiro, wurde aber seither verändert; --ueberschreiben ersetzt sie.</source>
+        <translation>%1 %2: The file is a question bank from Velmiro but has been changed since; --overwrite replaces it.</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: Die Datei kann nicht geschrieben werden: %3</source>
+        <translation>%1 %2: The file cannot be written: %3</translation>
+    </message>
+    <message>
+        <source>Die Aufgaben des Arbeitsblatts als Fragensammlung im Format Moodle XML in &lt;DATEI&gt; schreiben, zum Import in eine Lernplattform: mit den Hilfen als Hinweisen, geprüft wie beim Üben. Mit denselben Optionen wie das Arbeitsblatt, auch zusammen mit --arbeitsblatt (dann mit denselben Aufgaben); eine vorhandene Datei wird nur ersetzt, wenn sie eine unveränderte Fragensammlung von Velmiro ist, sonst nur mit --ueberschreiben.</source>
+        <translation>Write the worksheet&apos;s tasks as a question bank in Moodle XML to &lt;FILE&gt;, for import into a learning platform: with the help stages as hints, and checked as in practice. Takes the worksheet&apos;s options and goes with --worksheet too (then with the same tasks); an existing file is replaced only if it is a question bank written by Velmiro and unchanged since, otherwise only with --overwrite.</translation>
+    </message>
+    <message>
+        <source>Dasselbe im Textformat GIFT, ohne die Hinweise (die behält Moodle XML).</source>
+        <translation>The same in the plain-text format GIFT, without the hints (Moodle XML keeps them).</translation>
+    </message>
+    <message>
+        <source>%1: Der Name der Datei fehlt.</source>
+        <translation>%1: The file name is missing.</translation>
+    </message>
+    <message>
+        <source>%1 schreibt eine Datei ohne Fenster: --ueben, --zahl und --zoom gehen nicht damit zusammen.</source>
+        <translation>%1 writes a file without a window: --practice, --number and --zoom cannot be used with it.</translation>
+    </message>
+    <message>
+        <source>--moodle DATEI</source>
+        <translation>--moodle FILE</translation>
+    </message>
+    <message>
+        <source>--gift DATEI</source>
+        <translation>--gift FILE</translation>
+    </message>
+    <message>
+        <source>--qti DATEI</source>
+        <translation>--qti FILE</translation>
+    </message>
+    <message>
+        <source>Dasselbe als Paket QTI 2.1 (ZIP), etwa für OPAL: eine Textlücke je Aufgabe, die jede Schreibweise genau so annimmt, ohne Hinweise.</source>
+        <translation>The same as a QTI 2.1 package (ZIP), for OPAL for instance: one text gap a task that takes each form exactly as written, without hints.</translation>
+    </message>
+    <message>
+        <source>       velmiro --moodle DATEI.xml | --gift DATEI.txt | --qti DATEI.zip [--stufe S] [--seed Z] [--basis B] [--arten LISTE] [--aufgaben N] [--ueberschreiben]</source>
+        <translation>       velmiro --moodle FILE.xml | --gift FILE.txt | --qti FILE.zip [--level S] [--seed Z] [--base B] [--kinds LIST] [--tasks N] [--overwrite]</translation>
+    </message>
+    <message>
         <source>Ein Arbeitsblatt mit Aufgaben als PDF in &lt;DATEI&gt; schreiben und beenden, ohne Fenster. Papier nach dem Gebietsschema: Letter in den USA, sonst A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein unverändertes PDF von Velmiro ist, sonst nur mit --ueberschreiben.</source>
         <translation>Write a worksheet of tasks as a PDF to &lt;FILE&gt; and exit, without a window. Paper by the locale: Letter in the US, A4 elsewhere. Level, seed and base as in practice; without --seed a random one, which the sheet names. An existing file is replaced only if it is a PDF written by Velmiro and unchanged since, otherwise only with --overwrite.</translation>
     </message>
@@ -2206,6 +2273,42 @@
     <message>
         <source>N&amp;ur das Lösungsblatt, ohne die Aufgaben</source>
         <translation>&amp;Only the solution sheet, without the tasks</translation>
+    </message>
+    <message>
+        <source>&amp;Für Lernplattform exportieren …</source>
+        <translation>Export for learning plat&amp;form …</translation>
+    </message>
+    <message>
+        <source>Dieselben Aufgaben als Fragensammlung für Moodle und andere Lernplattformen</source>
+        <translation>The same tasks as a question bank for Moodle and other learning platforms</translation>
+    </message>
+    <message>
+        <source>Moodle XML, mit den Hilfen als Hinweisen (*.xml)</source>
+        <translation>Moodle XML, with the help stages as hints (*.xml)</translation>
+    </message>
+    <message>
+        <source>GIFT, ohne Hinweise: die behält nur Moodle XML (*.txt)</source>
+        <translation>GIFT, without hints: only Moodle XML keeps them (*.txt)</translation>
+    </message>
+    <message>
+        <source>Für Lernplattform exportieren</source>
+        <translation>Export for a learning platform</translation>
+    </message>
+    <message>
+        <source>fragen.xml</source>
+        <translation>questions.xml</translation>
+    </message>
+    <message>
+        <source>Exportiert: %1. In der Lernplattform: Fragensammlung → Import, Format %2, mit der Kategorie aus der Datei.</source>
+        <translation>Exported: %1. On the learning platform: Question bank → Import, format %2, with “Get category from file”.</translation>
+    </message>
+    <message>
+        <source>Nicht exportiert: %1: %2</source>
+        <translation>Not exported: %1: %2</translation>
+    </message>
+    <message>
+        <source>QTI 2.1 für OPAL, ohne Hinweise (*.zip)</source>
+        <translation>QTI 2.1 for OPAL, without hints (*.zip)</translation>
     </message>
     <message>
         <source>Zwei &amp;Gruppen, A und B, mit einem Lösungsblatt</source>

@@ -7,10 +7,26 @@
 # sheet, one annotated since, another program's PDF and a text file; each without and with
 # --ueberschreiben. Only a regular file is ever replaced, and only through a new file renamed
 # into place; every refusal names its reason and suggests --ueberschreiben only where that
-# helps; what is refused stays as it was.
-# Usage: worksheet_files.sh PROGRAM
+# helps; what is refused stays as it was. With FORMAT moodle or gift the same for a question
+# bank (--moodle, --gift, --qti): its own file is one it wrote, one edited since is changed, and a sheet
+# of the program's is not its own.
+# Usage: worksheet_files.sh PROGRAM [pdf|moodle|gift|qti]
 set -uo pipefail
 program=$1
+format=${2:-pdf}
+case $format in
+pdf)
+    write_option=--arbeitsblatt file=blatt.pdf own="eigen.pdf"
+    not_ours="kein PDF von Velmiro; --ueberschreiben ersetzt sie."
+    changed="wurde aber seither verändert; --ueberschreiben ersetzt sie."
+    ;;
+moodle | gift | qti)
+    write_option=--$format own="eigen.txt"
+    file=fragen.$(case $format in moodle) echo xml ;; gift) echo txt ;; *) echo zip ;; esac)
+    not_ours="keine Fragensammlung von Velmiro; --ueberschreiben ersetzt sie."
+    changed="ist eine Fragensammlung von Velmiro, wurde aber seither verändert; --ueberschreiben ersetzt sie."
+    ;;
+esac
 failed=0
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
@@ -28,12 +44,12 @@ fingerprint() {
     fi
 }
 
-sheet() { "$program" --arbeitsblatt "$1" --seed "${2:-5}" >/dev/null 2>&1; }
+sheet() { "$program" "$write_option" "$1" --seed "${2:-5}" >/dev/null 2>&1; }
 
-# The cases: each prepares $work/CASE/blatt.pdf (or refuses to, and says why: the row is then
+# The cases: each prepares $work/CASE/$file (or refuses to, and says why: the row is then
 # skipped).
 prepare() {
-    local dir=$work/$1 target=$work/$1/blatt.pdf
+    local dir=$work/$1 target=$work/$1/$file
     rm -rf "$dir"
     mkdir -p "$dir"
     case $1 in
@@ -45,8 +61,8 @@ prepare() {
         ln -s notizen.txt "$target"
         ;;
     link-to-own)
-        sheet "$dir/eigen.pdf"
-        ln -s eigen.pdf "$target"
+        sheet "$dir/$own"
+        ln -s "$own" "$target"
         ;;
     read-only-folder)
         chmod 555 "$dir"
@@ -54,6 +70,12 @@ prepare() {
     missing-folder) rmdir "$dir" ;;
     own) sheet "$target" ;;
     annotated)
+        if [ "$format" != pdf ]; then
+            # A teacher's edit of a question.
+            sheet "$target"
+            sed -i 's/Aufgabe 1/Aufgabe 01/' "$target"
+            return
+        fi
         # A viewer saves a note as an incremental update: new objects, a new cross-reference
         # section and trailer after the old end; the information still names this program.
         sheet "$target"
@@ -67,8 +89,26 @@ prepare() {
             "startxref" "$((offset + 100))" "%%EOF" >>"$target"
         ;;
     other-pdf) printf '%%PDF-1.4\n%% of another program\n' >"$target" ;;
+    other-bank)
+        # The platform's own export, which names no program.
+        if [ "$format" = qti ]; then
+            printf 'PK\005\006%018d' 0 | tr 0 '\000' >"$target" # an empty zip
+        else
+            printf '<?xml version="1.0" encoding="UTF-8"?>\n<quiz>\n</quiz>\n' >"$target"
+        fi
+        ;;
+    own-sheet) "$program" --arbeitsblatt "$target" --seed 5 >/dev/null 2>&1 ;;
     text) echo "notiz: kein PDF" >"$target" ;;
     esac
+}
+
+# Whether the file is the new one, of seed 6.
+made() {
+    if [ "$format" = pdf ]; then
+        pdftotext "$1" - 2>/dev/null | grep -q "Startwert 6"
+    else
+        grep -a -q "Startwert 6" "$1"
+    fi
 }
 
 # row CASE OPTION STATUS TEXT REPLACED: what the program ends with, a part of its message, and
@@ -76,14 +116,14 @@ prepare() {
 # mention --ueberschreiben where the option is no help: NOHINT in TEXT's place checks that too.
 row() {
     local name=$1 option=$2 status=$3 text=$4 replaced=$5
-    local dir=$work/$name target=$work/$name/blatt.pdf why
+    local dir=$work/$name target=$work/$name/$file why
     if ! why=$(prepare "$name"); then
         echo "skip: $name $option: $why"
         return
     fi
     local before
     before=$(fingerprint "$target")
-    local run=("$program" --arbeitsblatt "$target" --seed 6)
+    local run=("$program" "$write_option" "$target" --seed 6)
     if [ "$name" = read-only-folder ] && [ "$(id -u)" -eq 0 ]; then
         # Root writes into any folder: the program runs as nobody, as a teacher would.
         chmod 755 "$work"
@@ -112,8 +152,7 @@ row() {
     yes)
         # A new inode: the sheet was renamed into place, not written into the old file.
         if [ "${before#file }" = "$before" ] || [ "$(echo "$before" | cut -d' ' -f2)" = "$(echo "$after" | cut -d' ' -f2)" ] ||
-            [[ "$after" != file* ]] ||
-            ! pdftotext "$target" - 2>/dev/null | grep -q "Startwert 6"; then
+            [[ "$after" != file* ]] || ! made "$target"; then
             problems+=("not replaced by the new sheet ($before -> $after)")
         fi
         ;;
@@ -121,7 +160,7 @@ row() {
         [ "$before" != "$after" ] && problems+=("changed: $before -> $after")
         ;;
     esac
-    if [ -d "$dir" ] && ls -a "$dir" | grep -q -v -E '^(\.|\.\.|blatt\.pdf|eigen\.pdf|notizen\.txt)$'; then
+    if [ -d "$dir" ] && ls -a "$dir" | grep -q -v -x -F -e . -e .. -e "$file" -e "$own" -e notizen.txt; then
         problems+=("left behind: $(ls -a "$dir" | tr '\n' ' ')")
     fi
     if ((${#problems[@]} > 0)); then
@@ -146,11 +185,16 @@ row link-to-own     ""                 2 "sondern ein symbolischer Verweis"     
 row read-only-folder ""                1 "In den Ordner $work/read-only-folder darf nicht geschrieben werden." never
 row missing-folder  ""                 1 "Den Ordner $work/missing-folder gibt es nicht." never
 row own             ""                 0 ""                                       yes
-row annotated       ""                 2 "wurde aber seither verändert; --ueberschreiben ersetzt sie." no
+row annotated       ""                 2 "$changed"                               no
 row annotated       --ueberschreiben   0 ""                                       yes
-row other-pdf       ""                 2 "kein PDF von Velmiro; --ueberschreiben ersetzt sie." no
+row other-pdf       ""                 2 "$not_ours"                              no
 row other-pdf       --ueberschreiben   0 ""                                       yes
-row text            ""                 2 "kein PDF von Velmiro; --ueberschreiben ersetzt sie." no
+row text            ""                 2 "$not_ours"                              no
 row text            --ueberschreiben   0 ""                                       yes
+if [ "$format" != pdf ]; then
+    row other-bank  ""                 2 "$not_ours"                              no
+    row other-bank  --ueberschreiben   0 ""                                       yes
+    row own-sheet   ""                 2 "$not_ours"                              no
+fi
 
 exit "$failed"

@@ -328,6 +328,55 @@ private Q_SLOTS:
         QVERIFY(options.text.contains(QStringLiteral("schriftlich, written")));
     }
 
+    // --moodle and --gift write the sheet's tasks as a question bank, alone or beside the sheet:
+    // they take the sheet's options but those of the solution sheet, and open no window.
+    void questionBankLines_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("says"); // empty: the line is taken
+        QTest::addColumn<QString>("moodle");
+        QTest::addColumn<QString>("gift");
+        const auto row = [](const char *name, QStringList arguments, const char *says,
+                            const char *moodle = "", const char *gift = "") {
+            arguments.prepend(QStringLiteral("velmiro"));
+            QTest::newRow(name) << arguments << QString::fromUtf8(says) << QString::fromUtf8(moodle)
+                                << QString::fromUtf8(gift);
+        };
+        row("moodle alone", {"--moodle", "a.xml", "--stufe", "6", "--seed", "9"}, "", "a.xml");
+        row("both with a sheet",
+            {"--arbeitsblatt", "a.pdf", "--moodle=a.xml", "--gift", "a.txt", "--aufgaben", "5",
+             "--ueberschreiben"},
+            "", "a.xml", "a.txt");
+        row("empty name", {"--gift", ""}, "--gift: Der Name der Datei fehlt.");
+        row("a QTI package", {"--qti", "a.zip", "--seed", "1"}, "");
+        row("a QTI package with practice", {"--qti", "a.zip", "--ueben"},
+            "--qti schreibt eine Datei ohne Fenster");
+        row("forgotten name", {"--moodle", "--seed", "5"}, "Nach „--moodle“ fehlt der Name");
+        row("with practice", {"--moodle", "a.xml", "--ueben"},
+            "--moodle schreibt eine Datei ohne Fenster");
+        row("with a start number", {"--gift", "a.txt", "--zahl", "5"},
+            "--gift schreibt eine Datei ohne Fenster");
+        row("solutions without a sheet", {"--moodle", "a.xml", "--loesungen"},
+            "gelten nur mit --arbeitsblatt");
+        row("solutions with a sheet",
+            {"--moodle", "a.xml", "--arbeitsblatt", "a.pdf", "--loesungen"}, "", "a.xml");
+    }
+
+    void questionBankLines() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        QFETCH(QString, moodle);
+        QFETCH(QString, gift);
+        const StartOptions options = readStartOptions(arguments);
+        if (!says.isEmpty()) {
+            QCOMPARE(int(options.action), int(Action::Error));
+            QVERIFY2(options.text.contains(says), qPrintable(options.text));
+            return;
+        }
+        QCOMPARE(int(options.action), int(Action::Run));
+        QCOMPARE(options.moodle, moodle);
+        QCOMPARE(options.gift, gift);
+    }
+
     // --zoom takes a factor from 0.5 to 5, written with a point or a comma; anything else ends
     // with one message that names the range.
     void zoomFactors_data() {

@@ -555,6 +555,46 @@ private Q_SLOTS:
                                              : QStringLiteral("Lösungsblatt")));
     }
 
+    // The export for a learning platform writes the sheet's own tasks: GIFT where its file type
+    // is chosen, Moodle XML otherwise; the dialog says how to import the file.
+    void exportForPlatform() {
+        TWorksheetDialog *dialog = openClassSet();
+        QVERIFY(dialog);
+        const std::optional<WorksheetSettings> settings = dialog->settings();
+        QVERIFY(settings);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString gift = dir.filePath(QStringLiteral("klasse7b.txt"));
+        whenModal<QFileDialog>([&gift](QFileDialog *files) {
+            QCOMPARE(files->nameFilters().size(), 3); // Moodle XML, GIFT, QTI
+            QVERIFY(files->nameFilters()[1].startsWith(QStringLiteral("GIFT")));
+            files->selectNameFilter(files->nameFilters()[1]);
+            files->selectFile(gift);
+            static_cast<QDialog *>(files)->accept();
+        });
+        QTest::keyClick(dialog, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QFile::exists(gift));
+        const auto content = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QCOMPARE(content(gift), giftText(questionBank(*settings)));
+        QVERIFY2(dialog->status().contains(gift) && dialog->status().contains(u"GIFT"),
+                 qPrintable(dialog->status()));
+        const QString xml = dir.filePath(QStringLiteral("klasse7b.xml"));
+        QVERIFY(dialog->exportTo(xml, BankFormat::MoodleXml));
+        const QByteArray written = content(xml);
+        QCOMPARE(written, moodleXml(questionBank(*settings)));
+        const engine::Task first = worksheetTasks(*settings).front();
+        QVERIFY(written.contains(
+            PracticeTexts::task(first, 1, PracticeTexts::Form::Shown).toHtmlEscaped().toUtf8()));
+        const QString zip = dir.filePath(QStringLiteral("klasse7b.zip"));
+        QVERIFY(dialog->exportTo(zip, BankFormat::Qti));
+        QCOMPARE(content(zip), qtiPackage(questionBank(*settings)));
+        QVERIFY(!dialog->exportTo(dir.path(), BankFormat::MoodleXml));
+        QVERIFY(dialog->status().contains(dir.path()));
+    }
+
     // Saving says why a path is not written: a folder is no file, a missing folder is named.
     void saveSaysWhy() {
         TWorksheetDialog *dialog = openByKey();

@@ -211,6 +211,10 @@ TWorksheetDialog::TWorksheetDialog(QWidget *parent) : QDialog(parent) {
     preview_ = buttons->addButton(tr("&Vorschau …"), QDialogButtonBox::ActionRole);
     print_ = buttons->addButton(tr("&Drucken …"), QDialogButtonBox::ActionRole);
     save_ = buttons->addButton(tr("Als &PDF speichern …"), QDialogButtonBox::AcceptRole);
+    export_ =
+        buttons->addButton(tr("&Für Lernplattform exportieren …"), QDialogButtonBox::ActionRole);
+    export_->setAccessibleDescription(
+        tr("Dieselben Aufgaben als Fragensammlung für Moodle und andere Lernplattformen"));
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
     close->setText(tr("S&chließen"));
     save_->setDefault(true);
@@ -220,6 +224,7 @@ TWorksheetDialog::TWorksheetDialog(QWidget *parent) : QDialog(parent) {
     connect(preview_, &QPushButton::clicked, this, &TWorksheetDialog::showPreview);
     connect(print_, &QPushButton::clicked, this, &TWorksheetDialog::printSheet);
     connect(save_, &QPushButton::clicked, this, &TWorksheetDialog::saveAsPdf);
+    connect(export_, &QPushButton::clicked, this, &TWorksheetDialog::exportForPlatform);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     drawSeed();
@@ -274,7 +279,7 @@ void TWorksheetDialog::fieldsChanged() {
     methods_->setEnabled(solutions_->isChecked());
     solutionsOnly_->setEnabled(solutions_->isChecked());
     const bool possible = settings().has_value();
-    for (QPushButton *button : {preview_, print_, save_}) {
+    for (QPushButton *button : {preview_, print_, save_, export_}) {
         button->setEnabled(possible);
     }
     if (possible) {
@@ -494,5 +499,48 @@ bool TWorksheetDialog::saveTo(const QString &path) {
     const QString shown = QDir::toNativeSeparators(path);
     say(written ? tr("Gespeichert: %1").arg(shown)
                 : tr("Nicht gespeichert: %1: %2").arg(shown, reason));
+    return written;
+}
+
+void TWorksheetDialog::exportForPlatform() {
+    if (!settings()) {
+        return;
+    }
+    const QString moodle = tr("Moodle XML, mit den Hilfen als Hinweisen (*.xml)");
+    const QString gift = tr("GIFT, ohne Hinweise: die behält nur Moodle XML (*.txt)");
+    const QString qti = tr("QTI 2.1 für OPAL, ohne Hinweise (*.zip)");
+    QFileDialog dialog(this, tr("Für Lernplattform exportieren"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({moodle, gift, qti});
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    dialog.selectFile(tr("fragen.xml"));
+    connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &moodle](const QString &type) {
+            dialog.setDefaultSuffix(type == moodle ? QStringLiteral("xml") : QStringLiteral("txt"));
+        });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString type = dialog.selectedNameFilter();
+    exportTo(dialog.selectedFiles().constFirst(), type == gift  ? BankFormat::Gift
+                                                  : type == qti ? BankFormat::Qti
+                                                                : BankFormat::MoodleXml);
+}
+
+bool TWorksheetDialog::exportTo(const QString &path, BankFormat format) {
+    const std::optional<WorksheetSettings> sheet = settings();
+    if (!sheet) {
+        return false;
+    }
+    QString reason;
+    const bool written =
+        writeQuestionBank(path, format, *sheet, true, &reason) == WriteResult::Written;
+    const QString shown = QDir::toNativeSeparators(path);
+    say(written ? tr("Exportiert: %1. In der Lernplattform: Fragensammlung → Import, Format %2, "
+                     "mit der Kategorie aus der Datei.")
+                      .arg(shown, format == BankFormat::Gift  ? QStringLiteral("GIFT")
+                                  : format == BankFormat::Qti ? QStringLiteral("QTI 2.1")
+                                                              : QStringLiteral("Moodle XML"))
+                : tr("Nicht exportiert: %1: %2").arg(shown, reason));
     return written;
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "window/export/questionbank.h"
 #include "window/worksheet/worksheet.h"
 
 #include <QDialog>
@@ -35,11 +36,15 @@ public:
     std::optional<WorksheetSettings> settings() const;
     // Writes the sheet as a PDF to the path, replacing what is there (the file dialog asked).
     bool saveTo(const QString &path);
+    // Writes the sheet's tasks as a question bank for a learning platform, replacing what is
+    // there (the file dialog asked).
+    bool exportTo(const QString &path, BankFormat format);
 
     // The buttons and fields, for the tests.
     QPushButton *previewButton() const { return preview_; }
     QPushButton *printButton() const { return print_; }
     QPushButton *saveButton() const { return save_; }
+    QPushButton *exportButton() const { return export_; }
     QPushButton *drawButton() const { return draw_; }
     QLineEdit *seedField() const { return seed_; }
     QSpinBox *levelField() const { return level_; }
@@ -64,6 +69,8 @@ public Q_SLOTS:
     void showPreview();
     void printSheet();
     void saveAsPdf();
+    // Asks for the file, and by its type for the format: Moodle XML with the hints, or GIFT.
+    void exportForPlatform();
 
 private:
     void fieldsChanged();
@@ -89,6 +96,7 @@ private:
     QPushButton *preview_;
     QPushButton *print_;
     QPushButton *save_;
+    QPushButton *export_;
     qreal shown_ = 1.0;
     TIndicatorStyle *indicators_ = nullptr; // made on the first zoom away from 1
 };

@@ -10,13 +10,11 @@
 #include "window/latin1.h"
 #include "window/methods/methodtexts.h"
 #include "window/practice/practicetexts.h"
+#include "window/safewrite.h"
 #include "window/startoptions.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -24,16 +22,11 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <functional>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 using engine::TaskKind;
 
@@ -53,7 +46,6 @@ QByteArray creatorMark() {
 // this element; the digest is taken over the file with these digits as zeros.
 constexpr char DigestOpen[] = "<velmiro:sha256>";
 constexpr char DigestClose[] = "</velmiro:sha256>";
-constexpr qsizetype DigestDigits = 64;
 
 // Lengths in millimetres.
 constexpr double Margin = 20.0;
@@ -121,8 +113,8 @@ QString columnsBoard(const engine::Task &task) {
         .join(u'\n');
 }
 
-// The task's worked method, as the window shows it on the row whose method it is; for written
-// arithmetic, its columns.
+} // namespace
+
 QString methodText(const engine::Task &task) {
     if (engine::IsColumnTask(task.kind)) {
         return columnsBoard(task);
@@ -132,6 +124,8 @@ QString methodText(const engine::Task &task) {
     return WorkedMethodTexts::writtenOnSheet(workedMethodFor(task), task.zahl,
                                              engine::BaseOf(way.row, task.basis), width);
 }
+
+namespace {
 
 // Which of the sheet's pages (counted from 1) a run puts on the device.
 using PageShown = std::function<bool(int page)>;
@@ -685,41 +679,33 @@ QString worksheetCreator() { return QStringLiteral("Velmiro " VELMIRO_VERSION); 
 
 namespace {
 
-// Where a file came from: another program, this one and changed since, or this one as written.
-enum class Origin { Other, Changed, Own };
-
-QByteArray digestOf(const QByteArray &content) {
-    return QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
-}
-
-Origin originOf(const QString &path) {
+FileOrigin originOf(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return Origin::Other;
+        return FileOrigin::Other;
     }
     if (!file.read(5).startsWith("%PDF-")) {
-        return Origin::Other;
+        return FileOrigin::Other;
     }
     // The information dictionary stands near the end; a sheet is small, so the whole file is
     // read, up to a bound that no sheet of ours reaches.
     constexpr qint64 Largest = 16 * 1024 * 1024;
     if (file.size() > Largest) {
-        return Origin::Other;
+        return FileOrigin::Other;
     }
     file.seek(0);
-    QByteArray content = file.readAll();
+    const QByteArray content = file.readAll();
     if (!content.contains(creatorMark())) {
-        return Origin::Other;
+        return FileOrigin::Other;
     }
     const qsizetype at = content.indexOf(DigestOpen);
     const qsizetype digits = at + qsizetype(sizeof DigestOpen) - 1;
     if (at < 0 || content.mid(digits + DigestDigits, qsizetype(sizeof DigestClose) - 1) !=
                       QByteArrayView(DigestClose)) {
-        return Origin::Changed; // ours, but its metadata is not as written
+        return FileOrigin::Changed; // ours, but its metadata is not as written
     }
-    const QByteArray written = content.mid(digits, DigestDigits);
-    content.replace(digits, DigestDigits, QByteArray(DigestDigits, '0'));
-    return digestOf(content) == written ? Origin::Own : Origin::Changed;
+    return digestOrigin(content, DigestOpen) == FileOrigin::Own ? FileOrigin::Own
+                                                                : FileOrigin::Changed;
 }
 
 // The XMP metadata of a sheet: its title, this program as its creator, and the digest's place.
@@ -754,125 +740,30 @@ QByteArray sheetPdf(const WorksheetSettings &settings, const PdfOutput &output) 
             return {};
         }
     }
-    QByteArray pdf = buffer.data();
-    const qsizetype at = pdf.indexOf(DigestOpen);
-    if (at < 0) {
+    const QByteArray pdf = buffer.data();
+    if (!pdf.contains(DigestOpen)) {
         return {};
     }
-    pdf.replace(at + qsizetype(sizeof DigestOpen) - 1, DigestDigits, digestOf(pdf));
-    return pdf;
-}
-
-QByteArray nameOf(const QString &path) { return QFile::encodeName(path); }
-
-// Why something that is not a regular file is not replaced; empty for a regular file.
-QString notAFile(const QString &path, mode_t mode) {
-    if (S_ISREG(mode)) {
-        return {};
-    }
-    if (S_ISDIR(mode)) {
-        return WorksheetTexts::tr("Das ist keine gewöhnliche Datei, sondern ein Ordner: bitte den "
-                                  "Namen einer Datei darin angeben.");
-    }
-    if (S_ISLNK(mode)) {
-        return WorksheetTexts::tr("Das ist keine gewöhnliche Datei, sondern ein symbolischer "
-                                  "Verweis auf %1; ersetzt wird nur eine gewöhnliche Datei, also "
-                                  "bitte das Ziel selbst angeben.")
-            .arg(QFileInfo(path).symLinkTarget());
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return WorksheetTexts::tr("Das ist keine gewöhnliche Datei, sondern ein Gerät; ersetzt "
-                                  "wird nur eine gewöhnliche Datei.");
-    }
-    if (S_ISFIFO(mode)) {
-        return WorksheetTexts::tr("Das ist keine gewöhnliche Datei, sondern eine benannte Pipe "
-                                  "(FIFO); ersetzt wird nur eine gewöhnliche Datei.");
-    }
-    return WorksheetTexts::tr("Das ist keine gewöhnliche Datei, sondern ein Socket; ersetzt wird "
-                              "nur eine gewöhnliche Datei.");
-}
-
-// Why no new file can be made in the folder; empty where one can.
-QString folderProblem(const QString &folder) {
-    const QString shown = QDir::toNativeSeparators(folder);
-    struct stat status {};
-    if (stat(nameOf(folder).constData(), &status) != 0) {
-        return errno == ENOTDIR
-                   ? WorksheetTexts::tr("Auf dem Weg zum Ordner %1 steht eine Datei, kein Ordner.")
-                         .arg(shown)
-                   : WorksheetTexts::tr("Den Ordner %1 gibt es nicht.").arg(shown);
-    }
-    if (!S_ISDIR(status.st_mode)) {
-        return WorksheetTexts::tr("%1 ist kein Ordner.").arg(shown);
-    }
-    if (access(nameOf(folder).constData(), W_OK | X_OK) != 0) {
-        return errno == EROFS
-                   ? WorksheetTexts::tr("Der Ordner %1 liegt auf einem Datenträger, der nur "
-                                        "gelesen werden kann.")
-                         .arg(shown)
-                   : WorksheetTexts::tr("In den Ordner %1 darf nicht geschrieben werden.")
-                         .arg(shown);
-    }
-    return {};
+    return withDigest(pdf, DigestOpen);
 }
 
 } // namespace
 
-bool isOwnPdf(const QString &path) { return originOf(path) == Origin::Own; }
+bool isOwnPdf(const QString &path) { return originOf(path) == FileOrigin::Own; }
 
 WriteResult writeWorksheetPdf(const QString &path, const WorksheetSettings &settings,
                               bool overwrite, QString *reason, const PdfOutput &output) {
-    const auto refuse = [reason](WriteResult result, const QString &why) {
-        if (reason) {
-            *reason = why;
-        }
-        return result;
-    };
-    // What stands there is looked at itself, a symbolic link too, and never opened unless it is
-    // a regular file: opening a FIFO waits for a writer, a device has effects of its own.
-    struct stat status {};
-    if (lstat(nameOf(path).constData(), &status) == 0) {
-        if (const QString why = notAFile(path, status.st_mode); !why.isEmpty()) {
-            return refuse(WriteResult::NotAFile, why);
-        }
-        if (!overwrite) {
-            switch (originOf(path)) {
-            case Origin::Other:
-                return refuse(WriteResult::NotOurs, {});
-            case Origin::Changed:
-                return refuse(WriteResult::Changed, {});
-            case Origin::Own:
-                break;
+    return writeFileSafely(
+        path, overwrite, originOf,
+        [&](QString &why) -> std::optional<QByteArray> {
+            QByteArray pdf = sheetPdf(settings, output);
+            if (pdf.isEmpty()) {
+                why = WorksheetTexts::tr("Das Blatt hat auf diesem Papier keine solche Seite.");
+                return std::nullopt;
             }
-        }
-        if (access(nameOf(path).constData(), W_OK) != 0 && errno == EACCES) {
-            return refuse(WriteResult::Failed,
-                          WorksheetTexts::tr("Die Datei ist schreibgeschützt."));
-        }
-    }
-    if (const QString why = folderProblem(QFileInfo(path).absolutePath()); !why.isEmpty()) {
-        return refuse(WriteResult::Failed, why);
-    }
-    const QByteArray pdf = sheetPdf(settings, output);
-    if (pdf.isEmpty()) {
-        return refuse(WriteResult::Failed,
-                      WorksheetTexts::tr("Das Blatt hat auf diesem Papier keine solche Seite."));
-    }
-    // A new file in the same folder, renamed into place once it is whole.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return refuse(WriteResult::Failed, file.errorString());
-    }
-    if (file.write(pdf) != pdf.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return refuse(WriteResult::Failed, why);
-    }
-    if (!file.commit()) {
-        return refuse(WriteResult::Failed, file.errorString());
-    }
-    return WriteResult::Written;
+            return pdf;
+        },
+        reason);
 }
 
 QString WorksheetTexts::title() { return tr("Arbeitsblatt: Zahlensysteme"); }

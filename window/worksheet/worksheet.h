@@ -6,6 +6,7 @@
 #include "engine/practice.h"
 #include "engine/task_set.h"
 #include "window/practice/practicetexts.h"
+#include "window/safewrite.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -74,6 +75,10 @@ bool worksheetPossible(const WorksheetSettings &settings);
 // do not give an answer's length away. For written arithmetic, the columns of its result.
 int answerBoxes(const engine::Task &task, int level);
 
+// The task's worked method, as the window shows it on the row whose method it is; for written
+// arithmetic, its columns.
+QString methodText(const engine::Task &task);
+
 // The paper of the default locale (the user's, unless set): Letter where the US measures, A4
 // elsewhere.
 QPageSize::PageSizeId localePaper();
@@ -98,14 +103,8 @@ bool paintWorksheet(QPagedPaintDevice &device, const WorksheetSettings &settings
 int worksheetPageCount(const WorksheetSettings &settings, const QPageLayout &layout,
                        int resolution);
 
-// What happened to a worksheet that was to be written to a file. A file is written to a new
-// file in its folder that is then renamed into place, and only a regular file is replaced:
-//   NotOurs    a file that this program did not write (replaced only with `overwrite`);
-//   Changed    a sheet that this program wrote, changed since, as by a note added in a PDF
-//              viewer (replaced only with `overwrite`);
-//   NotAFile   a folder, device, FIFO, socket or symbolic link: never replaced;
-//   Failed     the folder is missing or cannot be written, or writing failed.
-enum class WriteResult { Written, NotOurs, Changed, NotAFile, Failed };
+// A worksheet is written to a file as writeFileSafely (window/safewrite.h) writes one: Changed
+// is a sheet of this program's changed since, as by a note added in a PDF viewer.
 // The paper and the pages of a sheet written to a file; the layout is worksheetLayout() unless
 // given.
 struct PdfOutput {

@@ -1,0 +1,359 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The question banks read back from the Moodle XML as a platform reads them (by Qt's XML
+// reader, not the writer's model): every task of the sheet's set is a question in its kind's
+// category, every answer taken as right is right to the practice's judge (in any case of its
+// letters, as the question ignores case), the solution among them, every near miss wrong with
+// the practice's verdict as its feedback, and the hints are the practice's stages of help.
+// Hostile texts cannot break either file; with QUESTIONBANK_HOSTILE_DIR set, the hostile files
+// are left there for the independent readers of tests/e2e/questionbank_files.py.
+
+#include "test_main.h"
+
+#include "engine/task_kinds.h"
+#include "window/export/questionbank.h"
+#include "window/latin1.h"
+#include "window/methods/methodtexts.h"
+#include "window/practice/practicetexts.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <map>
+
+namespace {
+
+struct ReadAnswer {
+    QString text;
+    int fraction = -1;
+    QString feedback;
+};
+
+struct ReadQuestion {
+    QString category; // the last category question before it
+    QString type;
+    QString name;
+    QString text;
+    QString generalFeedback;
+    QStringList hints;
+    QList<ReadAnswer> answers;
+    QString usecase;
+};
+
+// Every question of a Moodle XML file, with the text of each part; fails the test on any fault
+// of the XML.
+QList<ReadQuestion> readBack(const QByteArray &file) {
+    QList<ReadQuestion> questions;
+    QXmlStreamReader xml(file);
+    QStringList path; // the open elements
+    QString category;
+    ReadQuestion question;
+    QString text;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            path << xml.name().toString();
+            text.clear();
+            if (xml.name() == u"question") {
+                question = {};
+                question.category = category;
+                question.type = xml.attributes().value(QStringLiteral("type")).toString();
+            } else if (xml.name() == u"answer") {
+                question.answers << ReadAnswer{
+                    {}, xml.attributes().value(QStringLiteral("fraction")).toInt(), {}};
+            }
+            break;
+        case QXmlStreamReader::Characters:
+            text += xml.text();
+            break;
+        case QXmlStreamReader::EndElement: {
+            const QString parent = path.size() >= 2 ? path[path.size() - 2] : QString();
+            if (xml.name() == u"text") {
+                if (parent == u"category") {
+                    category = text;
+                } else if (parent == u"name") {
+                    question.name = text;
+                } else if (parent == u"questiontext") {
+                    question.text = text;
+                } else if (parent == u"generalfeedback") {
+                    question.generalFeedback = text;
+                } else if (parent == u"hint") {
+                    question.hints << text;
+                } else if (parent == u"answer") {
+                    question.answers.last().text = text;
+                } else if (parent == u"feedback") {
+                    question.answers.last().feedback = text;
+                }
+            } else if (xml.name() == u"usecase") {
+                question.usecase = text;
+            } else if (xml.name() == u"question" && question.type != u"category") {
+                questions << question;
+            }
+            path.removeLast();
+            text.clear();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (xml.hasError()) {
+        qWarning("%s at line %lld", qPrintable(xml.errorString()), xml.lineNumber());
+        return {};
+    }
+    return questions;
+}
+
+QString paragraph(const QString &text) {
+    return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+engine::AnswerVerdict verdictOf(const QString &typed, const engine::Task &task) {
+    const QByteArray utf8 = typed.toUtf8();
+    return engine::JudgeAnswer(std::string_view(utf8.constData(), std::size_t(utf8.size())), task)
+        .verdict;
+}
+
+} // namespace
+
+class QuestionBankTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyTask_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<bool>("allKinds"); // with written arithmetic, else the conversions
+        for (int level = engine::MinLevel; level <= engine::MaxSignedLevel; ++level) {
+            for (const quint64 seed : {1ull, 7ull, 2027ull, 18446744073709551615ull}) {
+                for (const bool all : {false, true}) {
+                    QTest::addRow("level %d seed %llu%s", level, seed, all ? " all kinds" : "")
+                        << level << seed << all;
+                }
+            }
+        }
+    }
+
+    void everyTask() {
+        QFETCH(int, level);
+        QFETCH(quint64, seed);
+        QFETCH(bool, allKinds);
+        WorksheetSettings settings;
+        settings.level = level;
+        settings.seed = seed;
+        settings.tasks = engine::MaxSetTasks;
+        if (allKinds) {
+            for (const TaskKindText &kind : sheetKinds()) {
+                settings.kinds << kind.kind;
+            }
+        }
+        const std::vector<engine::Task> tasks = worksheetTasks(settings);
+        QCOMPARE(int(tasks.size()), engine::MaxSetTasks);
+        const QList<ReadQuestion> questions = readBack(moodleXml(questionBank(settings)));
+        QCOMPARE(questions.size(), qsizetype(tasks.size()));
+        std::map<QString, ReadQuestion> byName;
+        for (const ReadQuestion &question : questions) {
+            QVERIFY2(byName.emplace(question.name, question).second, qPrintable(question.name));
+        }
+        int misses = 0;
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            const engine::Task &task = tasks[i];
+            const QString name = PracticeTexts::task(task, int(i) + 1, PracticeTexts::Form::Shown);
+            const auto found = byName.find(name);
+            QVERIFY2(found != byName.end(), qPrintable(name));
+            const ReadQuestion &q = found->second;
+            QCOMPARE(q.category,
+                     QStringLiteral("$course$/%1/%2/%3")
+                         .arg(QuestionBankTexts::topCategory(), sheetKindName(task.kind),
+                              QuestionBankTexts::levelCategory(level)));
+            const bool decimal = task.to == engine::NumberSystem::Decimal;
+            QCOMPARE(q.type, decimal ? QStringLiteral("numerical") : QStringLiteral("shortanswer"));
+            QCOMPARE(q.text, paragraph(name) + paragraph(PracticeTexts::answerName(task)));
+
+            // The hints: the first step, and the whole method as practice shows it.
+            QCOMPARE(q.hints.size(), 2);
+            QCOMPARE(q.hints[0],
+                     paragraph(PracticeTexts::firstStep(task, PracticeTexts::Form::Shown)));
+            const QString method = methodText(task).toHtmlEscaped();
+            if (engine::IsColumnTask(task.kind)) {
+                QCOMPARE(q.hints[1], paragraph(PracticeTexts::wholeMethodGiven(task)));
+            } else {
+                QVERIFY2(q.hints[1].endsWith(QStringLiteral("<pre>") + method +
+                                             QStringLiteral("</pre>")),
+                         qPrintable(q.hints[1]));
+            }
+            QVERIFY(q.generalFeedback.contains(QStringLiteral("<pre>") + method));
+
+            const QString solution = latin1(engine::Solution(task));
+            QStringList right;
+            for (const ReadAnswer &answer : q.answers) {
+                if (answer.fraction == 100) {
+                    right << answer.text;
+                    QVERIFY(answer.feedback.isEmpty());
+                    // The short answer ignores case: every case of its letters is right too.
+                    for (const QString &typed :
+                         {answer.text, answer.text.toUpper(), answer.text.toLower()}) {
+                        QVERIFY2(verdictOf(typed, task) == engine::AnswerVerdict::Right,
+                                 qPrintable(name + QStringLiteral(": ") + typed));
+                    }
+                } else {
+                    QCOMPARE(answer.fraction, 0);
+                    ++misses;
+                    const QByteArray utf8 = answer.text.toUtf8();
+                    const std::string_view typed(utf8.constData(), std::size_t(utf8.size()));
+                    const engine::AnswerJudgement judgement = engine::JudgeAnswer(typed, task);
+                    QVERIFY2(judgement.verdict != engine::AnswerVerdict::Right,
+                             qPrintable(name + QStringLiteral(": ") + answer.text));
+                    QCOMPARE(answer.feedback,
+                             paragraph(PracticeTexts::verdict(judgement, task, typed,
+                                                              QuestionBankTexts::tryAgain())));
+                }
+            }
+            QVERIFY2(!right.isEmpty() && right.first() == solution, qPrintable(name));
+            if (decimal) {
+                QCOMPARE(right, QStringList{solution});
+            } else {
+                QCOMPARE(q.usecase, QStringLiteral("0"));
+            }
+            // The near misses the issue names: the digits without the minus.
+            if (solution.startsWith(u'-')) {
+                QVERIFY(std::any_of(q.answers.cbegin(), q.answers.cend(), [&](const ReadAnswer &a) {
+                    return a.fraction == 0 && a.text == solution.mid(1) &&
+                           verdictOf(a.text, task) == engine::AnswerVerdict::WrongSign;
+                }));
+            }
+        }
+        // Among 60 tasks at least one has a near miss: a sign, or remainders read backwards.
+        QVERIFY(misses > 0);
+    }
+
+    // The forms a short answer takes: the row's groups and leading zeros, the system's mark.
+    void forms_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("some"); // among the forms
+        using engine::TaskKind;
+        const auto row = [](const char *name, TaskKind kind, int zahl, int width,
+                            QStringList some) {
+            QTest::newRow(name) << int(kind) << zahl << width << some;
+        };
+        row("hexadecimal", TaskKind::DecimalToHexadecimal, 0xD5, 0,
+            {"D5", "d5", "0000D5", "00'00'D5", "00 00 d5", "0xD5", "#d5", "D5h"});
+        row("binary", TaskKind::DecimalToBinary, 0b10110, 0,
+            {"10110", "1'0110", "0001 0110", "0000'0000'0000'0000'0001'0110", "0b10110"});
+        row("a pattern", TaskKind::SignedToBinary, 0b10000111, 8,
+            {"10000111", "1000'0111", "1000 0111", "1000_0111", "0b10000111"});
+    }
+
+    void forms() {
+        QFETCH(int, kind);
+        QFETCH(int, zahl);
+        QFETCH(int, width);
+        QFETCH(QStringList, some);
+        engine::Task task;
+        task.kind = engine::TaskKind(kind);
+        task.from = engine::GivenSystem(task.kind);
+        task.to = engine::AskedSystem(task.kind);
+        task.zahl = zahl;
+        task.width = std::uint8_t(width);
+        const QStringList forms = acceptedForms(task);
+        for (const QString &form : some) {
+            QVERIFY2(forms.contains(form),
+                     qPrintable(form + QStringLiteral(" in ") + forms.join(u'|')));
+        }
+        // A pattern keeps all its bits: no form without its leading bits.
+        if (width != 0) {
+            QVERIFY(!forms.contains(QStringLiteral("111")));
+        }
+    }
+
+    void sameSeedSameFile() {
+        WorksheetSettings settings;
+        settings.seed = 99;
+        settings.level = 3;
+        const QByteArray xml = moodleXml(questionBank(settings));
+        const QByteArray gift = giftText(questionBank(settings));
+        QCOMPARE(moodleXml(questionBank(settings)), xml);
+        QCOMPARE(giftText(questionBank(settings)), gift);
+        QCOMPARE(qtiPackage(questionBank(settings)), qtiPackage(questionBank(settings)));
+        settings.seed = 100;
+        QVERIFY(moodleXml(questionBank(settings)) != xml);
+    }
+
+    // Texts with XML's and GIFT's own characters, CDATA's end, a control character and a lone
+    // surrogate: the file stays well-formed UTF-8 and gives each text back.
+    void hostileText() {
+        const QString hostile = QStringLiteral("a<b>&c]]>d]]]]>e\"f'g ~=#{}: \\ -> // %1 \n"
+                                               "line") +
+                                QChar(0x01) + QChar(0xD800) + QStringLiteral("ü€𝄞");
+        BankQuestion question;
+        question.type = BankQuestion::Type::ShortAnswer;
+        question.name = hostile;
+        question.text = {{hostile}, hostile};
+        question.generalFeedback = {{hostile}, hostile};
+        question.hints = {BankText{{hostile}, {}}, BankText{{}, hostile}};
+        question.answers = {{hostile, 100, {}}, {QStringLiteral("x]]>y"), 0, hostile}};
+        QuestionBank bank;
+        bank.categories << BankCategory{QStringLiteral("$course$/") + hostile, hostile, {question}};
+        const QByteArray xml = moodleXml(bank);
+        const QByteArray gift = giftText(bank);
+        const QByteArray qti = qtiPackage(bank);
+        for (const QByteArray &file : {xml, gift}) {
+            QCOMPARE(QString::fromUtf8(file).toUtf8(), file); // valid UTF-8
+        }
+        const QList<ReadQuestion> read = readBack(xml);
+        QCOMPARE(read.size(), 1);
+        QString cleaned = hostile;
+        cleaned.replace(QChar(0x01), QChar::ReplacementCharacter)
+            .replace(QChar(0xD800), QChar::ReplacementCharacter);
+        QCOMPARE(read[0].name, cleaned);
+        QCOMPARE(read[0].answers.size(), 2);
+        QCOMPARE(read[0].answers[0].text, cleaned);
+        QCOMPARE(read[0].answers[1].text, QStringLiteral("x]]>y"));
+        QVERIFY(read[0].text.contains(cleaned.toHtmlEscaped()));
+        QCOMPARE(read[0].hints[1],
+                 QStringLiteral("<pre>") + cleaned.toHtmlEscaped() + QStringLiteral("</pre>"));
+        if (const QByteArray dir = qgetenv("QUESTIONBANK_HOSTILE_DIR"); !dir.isEmpty()) {
+            for (const auto &[name, content] :
+                 {std::pair{"hostile.xml", xml}, {"hostile.txt", gift}, {"hostile.zip", qti}}) {
+                QFile out(QString::fromLocal8Bit(dir) + u'/' + QLatin1String(name));
+                QVERIFY(out.open(QIODevice::WriteOnly));
+                QCOMPARE(out.write(content), content.size());
+            }
+        }
+    }
+
+    // A file of ours is known by its digest; any change, even of one byte, shows.
+    void ownFiles() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        WorksheetSettings settings;
+        settings.seed = 4;
+        for (const BankFormat format : {BankFormat::MoodleXml, BankFormat::Gift, BankFormat::Qti}) {
+            const QString path = dir.filePath(QStringLiteral("bank"));
+            QFile::remove(path);
+            QCOMPARE(int(writeQuestionBank(path, format, settings, false)),
+                     int(WriteResult::Written));
+            QCOMPARE(int(questionBankOrigin(path)), int(FileOrigin::Own));
+            // The same again replaces it; another seed too, as the file is ours.
+            settings.seed = 5;
+            QCOMPARE(int(writeQuestionBank(path, format, settings, false)),
+                     int(WriteResult::Written));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QByteArray content = file.readAll();
+            content.replace("<p>", "<p> "); // a teacher's edit
+            file.resize(0);
+            file.write(content);
+            file.close();
+            QCOMPARE(int(questionBankOrigin(path)), int(FileOrigin::Changed));
+            QCOMPARE(int(writeQuestionBank(path, format, settings, false)),
+                     int(WriteResult::Changed));
+        }
+    }
+};
+
+VELMIRO_TEST_MAIN(QuestionBankTest)
+#include "questionbank_test.moc"
