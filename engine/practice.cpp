@@ -248,7 +248,8 @@ ShortText<24> ConversionSolution(const Task &task) noexcept {
 
 ShortText<24> PatternSolution(const Task &task) noexcept {
     // The leading zeros count: every bit of the width is written.
-    const std::string_view digits = NumberDigits(task.zahl, 2).view();
+    const ShortText<24> written = NumberDigits(task.zahl, 2);
+    const std::string_view digits = written.view();
     const std::size_t width = std::max<std::size_t>(task.width, digits.size());
     ShortText<24> pattern;
     for (std::size_t i = 0; i < width && i < pattern.capacity; ++i) {
