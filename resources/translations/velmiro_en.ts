@@ -422,6 +422,102 @@
         <source>%1 minus %2 gleich %3</source>
         <translation>%1 minus %2 equals %3</translation>
     </message>
+    <message>
+        <source>stimmt</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>Überlauf</source>
+        <translation>overflow</translation>
+    </message>
+    <message>
+        <source>Überlauf nach unten</source>
+        <translation>overflow below the range</translation>
+    </message>
+    <message>
+        <source>Vorzeichen verloren</source>
+        <translation>sign lost</translation>
+    </message>
+    <message>
+        <source>%1 mit Vorzeichen: %2, V = %3</source>
+        <translation>%1 signed: %2, V = %3</translation>
+    </message>
+    <message>
+        <source>%1 ohne Vorzeichen: %2, C = %3</source>
+        <translation>%1 unsigned: %2, C = %3</translation>
+    </message>
+    <message>
+        <source>Flags in %1 Bit:</source>
+        <translation>Flags in %1 bits:</translation>
+    </message>
+    <message>
+        <source>Es zählen die unteren %1 Bit:</source>
+        <translation>The low %1 bits count:</translation>
+    </message>
+    <message>
+        <source>C = %1: Übertrag aus der obersten Spalte, Bit %2</source>
+        <translation>C = %1: carry out of the top column, bit %2</translation>
+    </message>
+    <message>
+        <source>C = %1: geborgt, 1 minus Übertrag %2 aus Bit %3</source>
+        <translation>C = %1: borrowed, 1 minus the carry %2 out of bit %3</translation>
+    </message>
+    <message>
+        <source>C = %1: über die oberste Spalte, Bit %2, hinaus geborgt</source>
+        <translation>C = %1: borrowed beyond the top column, bit %2</translation>
+    </message>
+    <message>
+        <source>C = 0: um 0 Stellen wird kein Bit hinausgeschoben</source>
+        <translation>C = 0: a shift by 0 places shifts no bit out</translation>
+    </message>
+    <message>
+        <source>C = %1: das zuletzt hinausgeschobene Bit</source>
+        <translation>C = %1: the last bit shifted out</translation>
+    </message>
+    <message>
+        <source>C = 0: eine Bitoperation löscht C</source>
+        <translation>C = 0: a bit operation clears C</translation>
+    </message>
+    <message>
+        <source>V = %1: Übertrag in Bit %2 (%3) XOR aus Bit %2 (%4)</source>
+        <translation>V = %1: carry into bit %2 (%3) XOR out of bit %2 (%4)</translation>
+    </message>
+    <message>
+        <source>V = %1: oberstes Bit des Ergebnisses (%2) XOR C (%3)</source>
+        <translation>V = %1: top bit of the result (%2) XOR C (%3)</translation>
+    </message>
+    <message>
+        <source>V = %1: oberstes Bit von A (%2)</source>
+        <translation>V = %1: top bit of A (%2)</translation>
+    </message>
+    <message>
+        <source>V = 0: nur eine Verschiebung um 1 Stelle setzt V</source>
+        <translation>V = 0: only a shift by 1 place sets V</translation>
+    </message>
+    <message>
+        <source>V = 0: eine Bitoperation löscht V</source>
+        <translation>V = 0: a bit operation clears V</translation>
+    </message>
+    <message>
+        <source>N = %1: oberstes Bit des Ergebnisses, Bit %2</source>
+        <translation>N = %1: top bit of the result, bit %2</translation>
+    </message>
+    <message>
+        <source>Z = 1: alle %1 Bit des Ergebnisses sind 0</source>
+        <translation>Z = 1: all %1 bits of the result are 0</translation>
+    </message>
+    <message>
+        <source>Z = 0: das Ergebnis ist nicht 0</source>
+        <translation>Z = 0: the result is not 0</translation>
+    </message>
+    <message>
+        <source>Flags wie bei x86: AND, OR und XOR löschen C und V,</source>
+        <translation>Flags as on x86: AND, OR and XOR clear C and V,</translation>
+    </message>
+    <message>
+        <source>NOT wie XOR mit lauter Einsen; C ist das zuletzt hinausgeschobene Bit.</source>
+        <translation>NOT as XOR with all ones; C is the last bit shifted out.</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -1290,6 +1386,18 @@
     <message>
         <source>Nicht übernommen: %1</source>
         <translation>Not adopted: %1</translation>
+    </message>
+    <message>
+        <source>Flags in %1 Bit</source>
+        <translation>Flags in %1 bits</translation>
+    </message>
+    <message>
+        <source>Breite der Flags</source>
+        <translation>Width of the flags</translation>
+    </message>
+    <message>
+        <source>Breite der Flags und der Deutungen (Taste im Hauptfenster: %1)</source>
+        <translation>Width of the flags and the readings (key in the main window: %1)</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "window/columns/tcolumns.h"
 #include "window/columns/tcolumnsview.h"
 #include "window/language.h"
+#include "window/methods/tworkedsteps.h"
 #include "window/trowcover.h"
 #include "window_fixture.h"
 
@@ -123,9 +124,11 @@ private Q_SLOTS:
         const QStringList lines = view->spoken()->toPlainText().split(u'\n');
         const QStringList expected = ::english() ? english : german;
         QVERIFY2(lines.size() >= expected.size(), qPrintable(lines.join(u'|')));
-        // The first lines are the first columns; a list of five ends with the outcome.
+        // The first lines are the first columns; a list of five ends with the outcome, which the
+        // flags follow.
+        const qsizetype outcome = ColumnTexts::spokenLines(view->columns()).size() - 1;
         for (qsizetype i = 0; i < expected.size(); ++i) {
-            const qsizetype at = expected.size() == 5 && i == 4 ? lines.size() - 1 : i;
+            const qsizetype at = expected.size() == 5 && i == 4 ? outcome : i;
             QCOMPARE(lines[at], expected[i]);
         }
     }
@@ -265,6 +268,135 @@ private Q_SLOTS:
         QVERIFY(carried > 100 && borrowed > 100);
     }
 
+    // The flags at the width K sets, a line of words each, and both readings of the low bits:
+    // in the words a screen reader reads, at a glance beside the board, and in binary the top
+    // column of the width marked on the board where V arises. "CVNZ" as 0 and 1.
+    void flagsAndReadings_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QStringList>("german");
+        QTest::addColumn<QStringList>("english");
+        QTest::newRow("200 + 100: unsigned overflow")
+            << 200 << 100 << int(WrittenOp::Add) << QStringLiteral("1000")
+            << QStringList{"C = 1: Übertrag aus der obersten Spalte, Bit 7",
+                           "200 + 100 = 44 ohne Vorzeichen: Überlauf, C = 1",
+                           "−56 + 100 = 44 mit Vorzeichen: stimmt, V = 0"}
+            << QStringList{"C = 1: carry out of the top column, bit 7",
+                           "200 + 100 = 44 unsigned: overflow, C = 1",
+                           "−56 + 100 = 44 signed: correct, V = 0"};
+        QTest::newRow("100 + 50: signed overflow")
+            << 100 << 50 << int(WrittenOp::Add) << QStringLiteral("0110")
+            << QStringList{"V = 1: Übertrag in Bit 7 (1) XOR aus Bit 7 (0)",
+                           "100 + 50 = 150 ohne Vorzeichen: stimmt, C = 0",
+                           "100 + 50 = −106 mit Vorzeichen: Überlauf, V = 1"}
+            << QStringList{"V = 1: carry into bit 7 (1) XOR out of bit 7 (0)",
+                           "100 + 50 = 150 unsigned: correct, C = 0",
+                           "100 + 50 = −106 signed: overflow, V = 1"};
+        QTest::newRow("0 − 1: a borrow")
+            << 0 << 1 << int(WrittenOp::Subtract) << QStringLiteral("1010")
+            << QStringList{"C = 1: über die oberste Spalte, Bit 7, hinaus geborgt",
+                           "0 − 1 = 255 ohne Vorzeichen: Überlauf nach unten, C = 1",
+                           "0 − 1 = −1 mit Vorzeichen: stimmt, V = 0"}
+            << QStringList{"C = 1: borrowed beyond the top column, bit 7",
+                           "0 − 1 = 255 unsigned: overflow below the range, C = 1",
+                           "0 − 1 = −1 signed: correct, V = 0"};
+        QTest::newRow("−128 − 1: signed overflow below")
+            << 128 << 1 << int(WrittenOp::Subtract) << QStringLiteral("0100")
+            << QStringList{"128 − 1 = 127 ohne Vorzeichen: stimmt, C = 0",
+                           "−128 − 1 = 127 mit Vorzeichen: Überlauf nach unten, V = 1"}
+            << QStringList{"128 − 1 = 127 unsigned: correct, C = 0",
+                           "−128 − 1 = 127 signed: overflow below the range, V = 1"};
+        QTest::newRow("−128 − 1 by the complement: C is the borrow")
+            << 128 << 1 << int(WrittenOp::ComplementSubtract) << QStringLiteral("0100")
+            << QStringList{"C = 0: geborgt, 1 minus Übertrag 1 aus Bit 7"}
+            << QStringList{"C = 0: borrowed, 1 minus the carry 1 out of bit 7"};
+        QTest::newRow("128 + 128: all bits 0")
+            << 128 << 128 << int(WrittenOp::Add) << QStringLiteral("1101")
+            << QStringList{"Z = 1: alle 8 Bit des Ergebnisses sind 0"}
+            << QStringList{"Z = 1: all 8 bits of the result are 0"};
+        QTest::newRow("only the low 8 bits count")
+            << 0x1FF << 1 << int(WrittenOp::Add) << QStringLiteral("1001")
+            << QStringList{"Es zählen die unteren 8 Bit:", "A = 1111'1111", "B = 0000'0001"}
+            << QStringList{"The low 8 bits count:", "A = 1111'1111", "B = 0000'0001"};
+        QTest::newRow("AND clears C and V, as x86 does")
+            << 0xF0 << 0x0F << int(WrittenOp::And) << QStringLiteral("0001")
+            << QStringList{"C = 0: eine Bitoperation löscht C",
+                           "Flags wie bei x86: AND, OR und XOR löschen C und V,"}
+            << QStringList{"C = 0: a bit operation clears C",
+                           "Flags as on x86: AND, OR and XOR clear C and V,"};
+        QTest::newRow("shift left by 1: C the bit out, V its XOR with N")
+            << 0xC0 << 1 << int(WrittenOp::ShiftLeft) << QStringLiteral("1010")
+            << QStringList{"C = 1: das zuletzt hinausgeschobene Bit",
+                           "V = 0: oberstes Bit des Ergebnisses (1) XOR C (1)"}
+            << QStringList{"C = 1: the last bit shifted out",
+                           "V = 0: top bit of the result (1) XOR C (1)"};
+    }
+    void flagsAndReadings() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, op);
+        QFETCH(QString, flags);
+        QFETCH(QStringList, german);
+        QFETCH(QStringList, english);
+        track()->setPosition(a);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(BinRow);
+        view->setOperation(static_cast<WrittenOp>(op));
+        typeB(QStringLiteral("0x%1").arg(b, 0, 16));
+        QCOMPARE(view->signedWidth(), 8);
+        QVERIFY(view->flags());
+        const engine::ArithmeticFlags &f = *view->flags();
+        QCOMPARE(QStringLiteral("%1%2%3%4").arg(f.c).arg(f.v).arg(f.n).arg(f.z), flags);
+        QCOMPARE(view->flagsLabel()->text(), QStringLiteral("C = %1   V = %2   N = %3   Z = %4")
+                                                 .arg(f.c)
+                                                 .arg(f.v)
+                                                 .arg(f.n)
+                                                 .arg(f.z));
+        QTRY_VERIFY(!view->textPending());
+        const QStringList lines = view->spoken()->toPlainText().split(u'\n');
+        for (const QString &line : ::english() ? english : german) {
+            QVERIFY2(lines.contains(line), qPrintable(line + u'|' + lines.join(u'|')));
+        }
+        // The top column of the width is marked where carries make V, on a board in binary.
+        const bool carries = op == int(WrittenOp::Add) || op == int(WrittenOp::Subtract) ||
+                             op == int(WrittenOp::ComplementSubtract);
+        QCOMPARE(view->board()->marksOverflow(), carries);
+        view->setRow(DecRow);
+        QCOMPARE(view->board()->marksOverflow(), carries && view->columns().base == 2);
+        QCOMPARE(view->flags()->c, f.c); // the same patterns, whatever row B is written in
+    }
+
+    // The width is the window's (K), and the view's list sets it for the whole window; the
+    // flags and readings follow either way, and a refused B has none.
+    void flagsFollowTheWidth() {
+        track()->setPosition(200);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(DecRow);
+        typeB(QStringLiteral("100"));
+        QVERIFY(view->flags()->c);
+        pressInWindowFromView(Qt::Key_K);
+        QCOMPARE(window_->workedSteps()->signedWidth(), 16);
+        QCOMPARE(view->signedWidth(), 16);
+        QCOMPARE(view->widthChooser()->currentData().toInt(), 16);
+        QVERIFY(!view->flags()->c);
+        QCOMPARE(view->flags()->asSigned.result, 300);
+        view->widthChooser()->setFocus();
+        QTest::keyClick(view->widthChooser(), Qt::Key_Down);
+        QCOMPARE(window_->workedSteps()->signedWidth(), 24);
+        QCOMPARE(view->signedWidth(), 24);
+        QTest::keyClick(view->widthChooser(), Qt::Key_Up);
+        QTest::keyClick(view->widthChooser(), Qt::Key_Up);
+        QCOMPARE(window_->workedSteps()->signedWidth(), 8);
+        QCOMPARE(view->flags()->asUnsigned.result, 44);
+        typeB(QStringLiteral("x"));
+        QVERIFY(!view->flags());
+        QVERIFY(!view->flagsLabel()->isVisible());
+    }
+
     // Only keys: open, type B, choose the operation, adopt, close; the focus comes back.
     void keyboardOnly() {
         setBasis(3);
@@ -392,8 +524,7 @@ private Q_SLOTS:
         QVERIFY(!view->board()->withoutB());
         QVERIFY(view->adoptButton()->isEnabled());
         QTRY_VERIFY(!view->textPending());
-        QCOMPARE(view->spoken()->toPlainText(),
-                 ColumnTexts::spokenLines(view->columns()).join(u'\n'));
+        QCOMPARE(view->spoken()->toPlainText(), view->lines().join(u'\n'));
         pressInView(Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(adopted.count(), 1);
         QCOMPARE(adopted.at(0).at(0).toInt(), 36);
@@ -457,8 +588,7 @@ private Q_SLOTS:
             view->setOperation(op);
             track()->setPosition(track()->position() * 7 + 3);
             QTRY_VERIFY(!view->textPending());
-            QCOMPARE(view->spoken()->toPlainText(),
-                     ColumnTexts::spokenLines(view->columns()).join(u'\n'));
+            QCOMPARE(view->spoken()->toPlainText(), view->lines().join(u'\n'));
         }
     }
 
@@ -470,8 +600,8 @@ private Q_SLOTS:
         QVERIFY(view);
         view->setRow(DecRow);
         QTRY_VERIFY(!view->textPending());
-        QVERIFY(view->spoken()->toPlainText().endsWith(u"214 (dezimal 214)") ||
-                view->spoken()->toPlainText().endsWith(u"214 (decimal 214)"));
+        QVERIFY(view->spoken()->toPlainText().contains(u"214 (dezimal 214)") ||
+                view->spoken()->toPlainText().contains(u"214 (decimal 214)"));
         QVERIFY(view->board()->accessibleName().contains(u"213"));
         window_->rowCover()->coverNext();
         QVERIFY(!view->isVisible());
@@ -485,8 +615,7 @@ private Q_SLOTS:
         pressInWindow(Qt::Key_F7);
         QVERIFY(view->isVisible());
         QTRY_VERIFY(!view->textPending());
-        QCOMPARE(view->spoken()->toPlainText(),
-                 ColumnTexts::spokenLines(view->columns()).join(u'\n'));
+        QCOMPARE(view->spoken()->toPlainText(), view->lines().join(u'\n'));
     }
 
     // The zoom: the board's digits and the view's texts grow with it, and shrink back with it.
@@ -546,6 +675,12 @@ private:
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus && focus->window() == window_->columns()->view());
         QTest::keyClick(focus, key, modifiers);
+    }
+    // A key of the main window, pressed there while the view stays open.
+    void pressInWindowFromView(Qt::Key key) {
+        window_->activateWindow();
+        QTRY_VERIFY(window_->isActiveWindow());
+        pressInWindow(key);
     }
     TColumnsView *openByKey() {
         pressInWindow(Qt::Key_F7);

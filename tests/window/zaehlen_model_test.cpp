@@ -645,6 +645,56 @@ private:
         return -1;
     }
 
+    // The flags as a processor sets them, from the low W bits at the model's width.
+    QString flagsOf(qint64 zahl, qint64 b, engine::WrittenOp op) const {
+        using engine::WrittenOp;
+        const int w = signedWidth_;
+        const qint64 mask = (qint64{1} << w) - 1;
+        const qint64 a = zahl & mask;
+        const qint64 k = qMin<qint64>(b, w);
+        b &= mask;
+        qint64 r = 0;
+        bool c = false;
+        bool v = false;
+        const auto top = [w](qint64 x) { return ((x >> (w - 1)) & 1) != 0; };
+        switch (op) {
+        case WrittenOp::Add:
+            r = (a + b) & mask;
+            c = a + b > mask;
+            v = top((a ^ r) & (b ^ r));
+            break;
+        case WrittenOp::Subtract:
+        case WrittenOp::ComplementSubtract:
+            r = (a - b) & mask;
+            c = a < b;
+            v = top((a ^ b) & (a ^ r));
+            break;
+        case WrittenOp::And:
+            r = a & b;
+            break;
+        case WrittenOp::Or:
+            r = a | b;
+            break;
+        case WrittenOp::Xor:
+            r = a ^ b;
+            break;
+        case WrittenOp::Not:
+            r = ~a & mask;
+            break;
+        case WrittenOp::ShiftLeft:
+            r = (a << k) & mask;
+            c = k > 0 && ((a >> (w - k)) & 1) != 0;
+            v = k == 1 && top(r) != c;
+            break;
+        case WrittenOp::ShiftRight:
+            r = a >> k;
+            c = k > 0 && ((a >> (k - 1)) & 1) != 0;
+            v = k == 1 && top(a);
+            break;
+        }
+        return QStringLiteral("C%1 V%2 N%3 Z%4 at %5").arg(c).arg(v).arg(top(r)).arg(r == 0).arg(w);
+    }
+
     QString workedMethodKey() {
         switch (pick(3)) {
         case 0:
@@ -1266,6 +1316,23 @@ private:
             if (practising_ || std::any_of(std::begin(model_.covered), std::end(model_.covered),
                                            [](bool covered) { return covered; })) {
                 out << QStringLiteral("written arithmetic open while withheld");
+            }
+        }
+        // The flags of the open view at the window's width, against the model's own.
+        if (const TColumnsView *view = window_->columns()->view();
+            view && view->isVisible() && !written_.refused) {
+            const QString expected = flagsOf(model_.zahl, written_.b, view->operation());
+            const std::optional<engine::ArithmeticFlags> &f = view->flags();
+            const QString shown = f ? QStringLiteral("C%1 V%2 N%3 Z%4 at %5")
+                                          .arg(f->c)
+                                          .arg(f->v)
+                                          .arg(f->n)
+                                          .arg(f->z)
+                                          .arg(engine::BitCount(f->width))
+                                    : QStringLiteral("none");
+            if (shown != expected) {
+                out << QStringLiteral("written arithmetic's flags %1, expected %2")
+                           .arg(shown, expected);
             }
         }
         if (const TColumnsView *view = window_->columns()->view()) {

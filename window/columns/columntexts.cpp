@@ -250,3 +250,111 @@ QString ColumnTexts::spokenSummary(const WrittenColumns &w) {
     }
     return tr("%1 minus %2 gleich %3").arg(a, b, result);
 }
+
+namespace {
+
+QString bit(bool set) { return set ? QStringLiteral("1") : QStringLiteral("0"); }
+
+bool isShift(WrittenOp op) { return op == WrittenOp::ShiftLeft || op == WrittenOp::ShiftRight; }
+
+} // namespace
+
+QString ColumnTexts::flagSummary(const engine::ArithmeticFlags &f) {
+    return QStringLiteral("C = %1   V = %2   N = %3   Z = %4")
+        .arg(bit(f.c), bit(f.v), bit(f.n), bit(f.z));
+}
+
+QString ColumnTexts::reading(const engine::ArithmeticFlags &f, bool asSigned) {
+    const engine::WidthReading &r = asSigned ? f.asSigned : f.asUnsigned;
+    QString task;
+    if (f.op == WrittenOp::Not) {
+        task = QStringLiteral("NOT %1 = %2").arg(signedDecimal(r.a), signedDecimal(r.result));
+    } else {
+        const QString sign =
+            f.op == WrittenOp::ComplementSubtract ? QStringLiteral("−") : ColumnTexts::sign(f.op);
+        task = QStringLiteral("%1 %2 %3 = %4")
+                   .arg(signedDecimal(r.a), sign, signedDecimal(r.b), signedDecimal(r.result));
+    }
+    QString verdict;
+    switch (r.fit) {
+    case engine::ReadingFit::Fits:
+        verdict = tr("stimmt");
+        break;
+    case engine::ReadingFit::Above:
+        verdict = tr("Überlauf");
+        break;
+    case engine::ReadingFit::Below:
+        verdict = tr("Überlauf nach unten");
+        break;
+    case engine::ReadingFit::SignLost:
+        verdict = tr("Vorzeichen verloren");
+        break;
+    }
+    return asSigned ? tr("%1 mit Vorzeichen: %2, V = %3").arg(task, verdict, bit(f.v))
+                    : tr("%1 ohne Vorzeichen: %2, C = %3").arg(task, verdict, bit(f.c));
+}
+
+QStringList ColumnTexts::flagLines(const engine::ArithmeticFlags &f, std::int32_t a,
+                                   std::int32_t b) {
+    using engine::FlagRule;
+    const int bits = engine::BitCount(f.width);
+    const QString top = QString::number(f.topColumn);
+    QStringList lines{tr("Flags in %1 Bit:").arg(bits)};
+    const bool shift = isShift(f.op);
+    if (a != f.a || (!shift && engine::HasSecondRow(f.op) && b != f.b)) {
+        lines << tr("Es zählen die unteren %1 Bit:").arg(bits);
+        lines << QStringLiteral("A = %1").arg(rowDigits(f.a, 2, bits));
+        if (engine::HasSecondRow(f.op) && !shift) {
+            lines << QStringLiteral("B = %1").arg(rowDigits(f.b, 2, bits));
+        }
+    }
+    const QString c = bit(f.c);
+    switch (f.cRule) {
+    case FlagRule::CarryOut:
+        lines << tr("C = %1: Übertrag aus der obersten Spalte, Bit %2").arg(c, top);
+        break;
+    case FlagRule::Borrow:
+        lines << (f.op == WrittenOp::ComplementSubtract
+                      ? tr("C = %1: geborgt, 1 minus Übertrag %2 aus Bit %3")
+                            .arg(c, bit(f.carryOutOfTop), top)
+                      : tr("C = %1: über die oberste Spalte, Bit %2, hinaus geborgt").arg(c, top));
+        break;
+    case FlagRule::LastBitOut:
+        lines << (f.b == 0 ? tr("C = 0: um 0 Stellen wird kein Bit hinausgeschoben")
+                           : tr("C = %1: das zuletzt hinausgeschobene Bit").arg(c));
+        break;
+    default:
+        lines << tr("C = 0: eine Bitoperation löscht C");
+        break;
+    }
+    const QString v = bit(f.v);
+    switch (f.vRule) {
+    case FlagRule::TopCarries:
+        lines << tr("V = %1: Übertrag in Bit %2 (%3) XOR aus Bit %2 (%4)")
+                     .arg(v, top, bit(f.carryIntoTop != 0), bit(f.carryOutOfTop != 0));
+        break;
+    case FlagRule::ShiftOneLeft:
+        lines << tr("V = %1: oberstes Bit des Ergebnisses (%2) XOR C (%3)").arg(v, bit(f.n), c);
+        break;
+    case FlagRule::ShiftOneRight:
+        lines << tr("V = %1: oberstes Bit von A (%2)").arg(v, bit((f.a >> (bits - 1)) & 1));
+        break;
+    default:
+        lines << (shift ? tr("V = 0: nur eine Verschiebung um 1 Stelle setzt V")
+                        : tr("V = 0: eine Bitoperation löscht V"));
+        break;
+    }
+    lines << tr("N = %1: oberstes Bit des Ergebnisses, Bit %2").arg(bit(f.n), top);
+    lines << (f.z ? tr("Z = 1: alle %1 Bit des Ergebnisses sind 0").arg(bits)
+                  : tr("Z = 0: das Ergebnis ist nicht 0"));
+    lines << reading(f, false) << reading(f, true);
+    if (engine::IsBitOp(f.op) && f.op != WrittenOp::ComplementSubtract) {
+        lines << flagConvention();
+    }
+    return lines;
+}
+
+QStringList ColumnTexts::flagConvention() {
+    return {tr("Flags wie bei x86: AND, OR und XOR löschen C und V,"),
+            tr("NOT wie XOR mit lauter Einsen; C ist das zuletzt hinausgeschobene Bit.")};
+}

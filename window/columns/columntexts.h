@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "engine/flags.h"
 #include "engine/written_columns.h"
 
 #include <QCoreApplication>
@@ -51,4 +52,15 @@ public:
     static QString spokenSummary(const engine::WrittenColumns &w);
     // A number of the board in `base`, spelled as the row in that base is.
     static QString spokenNumber(std::int64_t value, std::uint8_t base);
+
+    // The flags of the operation at their width, read as the eye and a screen reader take them:
+    // a heading (and the low bits taken, where A or B has more), C, V, N and Z a line each
+    // with why, then the unsigned and the signed reading. `a` and `b` are the operands as typed.
+    static QStringList flagLines(const engine::ArithmeticFlags &f, std::int32_t a, std::int32_t b);
+    // The four flags in one line: "C = 1   V = 0   N = 0   Z = 0".
+    static QString flagSummary(const engine::ArithmeticFlags &f);
+    // One reading: "200 + 100 = 44 ohne Vorzeichen: Überlauf, C = 1".
+    static QString reading(const engine::ArithmeticFlags &f, bool asSigned);
+    // Which processor's rules the flags of bit operations and shifts follow, in two lines.
+    static QStringList flagConvention();
 };

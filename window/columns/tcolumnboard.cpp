@@ -42,6 +42,27 @@ void TColumnBoard::setWithoutB(bool without) {
     }
 }
 
+void TColumnBoard::setFlags(const std::optional<engine::ArithmeticFlags> &flags) {
+    const bool marked = marksOverflow();
+    flags_ = flags;
+    if (marked != marksOverflow()) {
+        updateGeometry();
+    }
+    update();
+}
+
+bool TColumnBoard::marksOverflow() const {
+    const WrittenOp op = columns_.op;
+    return flags_ && !withoutB_ && columns_.base == 2 && flags_->op == op &&
+           (op == WrittenOp::Add || op == WrittenOp::Subtract ||
+            op == WrittenOp::ComplementSubtract) &&
+           flags_->topColumn < columns_.count;
+}
+
+int TColumnBoard::markHeight() const {
+    return marksOverflow() ? QFontMetrics(carryFont()).height() : 0;
+}
+
 void TColumnBoard::setScale(qreal factor) {
     factor_ = factor;
     updateGeometry();
@@ -93,7 +114,8 @@ QSize TColumnBoard::sizeHint() const {
     const QFontMetrics digits(digitFont());
     const QFontMetrics carries(carryFont());
     const int width = columnX(0) + cellWidth() + Margin;
-    const int height = 2 * Margin + carries.height() + 3 * digits.height() + digits.height() / 2;
+    const int height =
+        2 * Margin + markHeight() + carries.height() + 3 * digits.height() + digits.height() / 2;
     return {width, height};
 }
 
@@ -106,10 +128,11 @@ void TColumnBoard::paintEvent(QPaintEvent *) {
     const QColor ink = palette().color(QPalette::WindowText);
     const QColor warning(0xB0, 0x00, 0x20);
 
-    const int carryBase = Margin + carries.ascent();
-    const int aBase = Margin + carries.height() + digits.ascent();
+    const int top = Margin + markHeight();
+    const int carryBase = top + carries.ascent();
+    const int aBase = top + carries.height() + digits.ascent();
     const int bBase = aBase + digits.height();
-    const int rule = Margin + carries.height() + 2 * digits.height() + digits.height() / 4;
+    const int rule = top + carries.height() + 2 * digits.height() + digits.height() / 4;
     const int resultBase = rule + digits.height() / 4 + digits.ascent();
 
     auto drawDigit = [&](int column, int baseline, QChar digit) {
@@ -163,20 +186,22 @@ void TColumnBoard::paintEvent(QPaintEvent *) {
         }
     }
 
-    // The carries, small, above the columns they go into.
+    // The carries, small, above the columns they go into; the ringed ones the mark draws.
+    const bool marked = marksOverflow();
+    const int ringed = marked ? flags_->topColumn : -2;
     painter.setFont(carryFont());
     painter.setPen(ink);
     for (int i = 0; i < columns_.count; ++i) {
         const std::uint8_t carry = columns_.columns[static_cast<std::size_t>(i)].carryIn;
-        if (carry != 0) {
+        if (carry != 0 && i != ringed && i != ringed + 1) {
             painter.drawText(QPoint(columnX(i) + cell / 2, carryBase), QString(digitChar(carry)));
         }
     }
     // A subtraction's last borrow, and the carry the two's complement drops, stand left of the
     // top column, struck through where dropped.
-    const WrittenColumn &top =
+    const WrittenColumn &last =
         columns_.columns[static_cast<std::size_t>(std::max(0, columns_.count - 1))];
-    if (columns_.count > 0 && top.carryOut != 0) {
+    if (columns_.count > 0 && last.carryOut != 0 && ringed + 1 != columns_.count) {
         painter.setPen(columns_.op == WrittenOp::ComplementSubtract ? ink : warning);
         const QPoint at(columnX(columns_.count - 1) - cell + cell / 2, carryBase);
         painter.drawText(at, QStringLiteral("1"));
@@ -185,4 +210,48 @@ void TColumnBoard::paintEvent(QPaintEvent *) {
             painter.drawLine(at.x() - 2, y, at.x() + carries.horizontalAdvance(u'1') + 2, y);
         }
     }
+    if (marked) {
+        paintOverflowMark(painter, carryBase, resultBase + digits.descent());
+    }
+}
+
+// The width's top column framed, the carry into it (above it) and the one out of it (above the
+// next column, or left of it where it is the board's last) ringed, and above them V as their
+// XOR: "V = 1 XOR 0".
+void TColumnBoard::paintOverflowMark(QPainter &painter, int carryBase, int bottom) const {
+    const engine::ArithmeticFlags &f = *flags_;
+    const QFontMetrics carries(carryFont());
+    const int cell = cellWidth();
+    const int column = f.topColumn;
+    const QColor accent(0x00, 0x5A, 0xB5);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(accent);
+    pen.setWidthF(std::max(1.0, 1.5 * factor_));
+    painter.setPen(pen);
+    painter.setFont(carryFont());
+    const int boxTop = carryBase - carries.ascent() - 1;
+    painter.drawRect(
+        QRect(QPoint(columnX(column) - 2, boxTop), QPoint(columnX(column) + cell + 1, bottom)));
+    const int into = columnX(column) + cell / 2;
+    const int outOf = column + 1 < columns_.count ? columnX(column + 1) + cell / 2
+                                                  : columnX(column) - cell + cell / 2;
+    const int half = carries.height() / 2;
+    for (const auto &[x, carry] :
+         {std::pair{into, f.carryIntoTop}, std::pair{outOf, f.carryOutOfTop}}) {
+        const QString digit = carry != 0 ? QStringLiteral("1") : QStringLiteral("0");
+        const int width = carries.horizontalAdvance(digit);
+        painter.drawText(QPoint(x, carryBase), digit);
+        painter.drawEllipse(QPoint(x + width / 2, carryBase - carries.ascent() / 2 + 1), half,
+                            half);
+    }
+    const QString v = QStringLiteral("V = %1 XOR %2 = %3")
+                          .arg(f.carryIntoTop != 0 ? 1 : 0)
+                          .arg(f.carryOutOfTop != 0 ? 1 : 0)
+                          .arg(f.v ? 1 : 0);
+    const int width = carries.horizontalAdvance(v);
+    const int x = std::clamp((into + outOf) / 2 - width / 2, Margin,
+                             std::max(Margin, this->width() - width - Margin));
+    painter.drawText(QPoint(x, Margin + carries.ascent()), v);
+    painter.restore();
 }

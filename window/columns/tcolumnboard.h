@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "engine/flags.h"
 #include "engine/written_columns.h"
+
+#include <optional>
 
 #include <QWidget>
 
@@ -12,6 +15,8 @@
 // group marks and leading zeros of the row the numbers are written in. A result that is no
 // number of the window is drawn in the warning colour. Only drawn; a screen reader reads the
 // same columns from the view's text.
+class QPainter;
+
 class TColumnBoard : public QWidget {
     Q_OBJECT
 
@@ -28,6 +33,11 @@ public:
     // carries, no result.
     void setWithoutB(bool without);
     bool withoutB() const { return withoutB_; }
+    // The flags at their width. In binary the board marks the width's top column, where V
+    // comes from: the carry into it and the one out of it, ringed, and V above them.
+    void setFlags(const std::optional<engine::ArithmeticFlags> &flags);
+    // Whether the top column is marked.
+    bool marksOverflow() const;
     // The window's zoom: the digits that much larger.
     void setScale(qreal factor);
 
@@ -46,8 +56,11 @@ private:
     int cellWidth() const;
     int markWidth() const;
     QString signText() const;
+    int markHeight() const;
+    void paintOverflowMark(QPainter &painter, int carryBase, int bottom) const;
 
     engine::WrittenColumns columns_;
     qreal factor_ = 1.0;
     bool withoutB_ = false;
+    std::optional<engine::ArithmeticFlags> flags_;
 };

@@ -40,9 +40,10 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
-std::uint8_t leadingFor(WrittenOp op, std::uint8_t rowBase) {
+std::uint8_t leadingFor(WrittenOp op, std::uint8_t rowBase, int bits) {
     if (op == WrittenOp::ComplementSubtract) {
-        return 0; // the smallest of 8, 16 and 24 bits that holds both numbers
+        // The flags' width, or the smallest of 8, 16 and 24 bits that holds both numbers.
+        return static_cast<std::uint8_t>(bits);
     }
     return engine::IsBitOp(op) ? engine::RowLeadingColumns(2) : engine::RowLeadingColumns(rowBase);
 }
@@ -53,7 +54,8 @@ TColumnsView::TColumnsView(QWidget *window)
     : TSideView(window, Focus::Always), title_(new QLabel(this)), operations_(new ScaledList(this)),
       rows_(new ScaledList(this)), fieldLabel_(new QLabel(this)), field_(new QLineEdit(this)),
       message_(new QLabel(this)), adopt_(new QPushButton(tr("Übernehmen"), this)),
-      board_(new TColumnBoard(this)), spoken_(new QPlainTextEdit(this)) {
+      board_(new TColumnBoard(this)), flagsLabel_(new QLabel(this)), widths_(new ScaledList(this)),
+      spoken_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("Spalten"));
     setWindowTitle(tr("Schriftlich rechnen"));
     setAccessibleName(windowTitle());
@@ -82,6 +84,20 @@ TColumnsView::TColumnsView(QWidget *window)
         adopt_->setToolTip(
             tr("Das Ergebnis als Zahl des Fensters übernehmen (Taste: %1)").arg(ui::keyText(*key)));
     }
+    // The flags at a glance; their words and the readings stand in the text below, where a
+    // screen reader reads them.
+    flagsLabel_->setObjectName(QStringLiteral("SpaltenFlags"));
+    flagsLabel_->setToolTip(ColumnTexts::flagConvention().join(u' '));
+    for (const engine::SignedWidth width : engine::SignedWidths) {
+        widths_->addItem(tr("Flags in %1 Bit").arg(engine::BitCount(width)),
+                         engine::BitCount(width));
+    }
+    widths_->setObjectName(QStringLiteral("SpaltenBreite"));
+    widths_->setAccessibleName(tr("Breite der Flags"));
+    if (const ui::KeyBinding *key = ui::bindingFor(ui::KeyCommand::SignedWidth)) {
+        widths_->setToolTip(tr("Breite der Flags und der Deutungen (Taste im Hauptfenster: %1)")
+                                .arg(ui::keyText(*key)));
+    }
     // Read line by line by a screen reader: one column a line, from the units to the left.
     spoken_->setObjectName(QStringLiteral("SpaltenText"));
     spoken_->setAccessibleName(tr("Die Spalten von rechts nach links"));
@@ -106,15 +122,20 @@ TColumnsView::TColumnsView(QWidget *window)
     layout->addWidget(title_);
     layout->addLayout(choices);
     layout->addWidget(board_);
+    layout->addWidget(widths_, 0, Qt::AlignLeft);
+    layout->addWidget(flagsLabel_);
     layout->addWidget(spoken_, 1);
     setTabOrder(field_, adopt_);
     setTabOrder(adopt_, operations_);
     setTabOrder(operations_, rows_);
-    setTabOrder(rows_, spoken_);
+    setTabOrder(rows_, widths_);
+    setTabOrder(widths_, spoken_);
     scaleContents(1.0);
 
     connect(field_, &QLineEdit::textChanged, this, &TColumnsView::readB);
     connect(adopt_, &QPushButton::clicked, this, &TColumnsView::adopt);
+    connect(widths_, &QComboBox::activated, this,
+            [this](int index) { emit widthChosen(widths_->itemData(index).toInt()); });
     connect(operations_, &QComboBox::currentIndexChanged, this, &TColumnsView::recompute);
     connect(rows_, &QComboBox::currentIndexChanged, this, [this] {
         // B keeps its number and is written anew in the row's system.
@@ -135,6 +156,17 @@ void TColumnsView::setRows(const QList<RowChoice> &rows) {
         rows_->addItem(row.title);
     }
     rows_->setCurrentIndex(std::clamp(at, 0, static_cast<int>(rows.size()) - 1));
+}
+
+void TColumnsView::setSignedWidth(int bits) {
+    const engine::SignedWidth width = engine::NormalWidth(static_cast<engine::SignedWidth>(bits));
+    if (width == width_) {
+        return;
+    }
+    width_ = width;
+    const QSignalBlocker quiet(widths_);
+    widths_->setCurrentIndex(widths_->findData(engine::BitCount(width)));
+    recompute();
 }
 
 void TColumnsView::setRow(int index) { rows_->setCurrentIndex(index); }
@@ -192,9 +224,19 @@ void TColumnsView::readB() {
 
 void TColumnsView::recompute() {
     const WrittenOp op = operation();
-    columns_ = engine::WriteColumns(a_, b_, op, rowBase(), leadingFor(op, rowBase()));
+    const int bits = engine::BitCount(width_);
+    columns_ = engine::WriteColumns(a_, b_, op, rowBase(), leadingFor(op, rowBase(), bits));
     board_->setColumns(columns_);
     board_->setWithoutB(!refusal_.isEmpty());
+    flags_.reset();
+    if (refusal_.isEmpty()) {
+        flags_ = engine::FlagsOf(a_, b_, op, width_);
+    }
+    board_->setFlags(flags_);
+    flagsLabel_->setVisible(flags_.has_value());
+    if (flags_) {
+        flagsLabel_->setText(ColumnTexts::flagSummary(*flags_));
+    }
     // Laying out the text costs many times what the rest of a change does, and changes come
     // faster than the screen is drawn while the slider is dragged: the text is written once,
     // on the way to the next paint.
@@ -210,10 +252,20 @@ void TColumnsView::recompute() {
 
 // Only the lines that changed are written, in one edit: a step of the number changes a few
 // columns, and each line written is laid out anew.
+QStringList TColumnsView::lines() const {
+    if (!refusal_.isEmpty()) {
+        return {refusal_};
+    }
+    QStringList lines = ColumnTexts::spokenLines(columns_);
+    if (flags_) {
+        lines << ColumnTexts::flagLines(*flags_, a_, b_);
+    }
+    return lines;
+}
+
 void TColumnsView::writeText() {
     textPending_ = false;
-    const QStringList lines =
-        refusal_.isEmpty() ? ColumnTexts::spokenLines(columns_) : QStringList{refusal_};
+    const QStringList lines = this->lines();
     QTextDocument *document = spoken_->document();
     QTextCursor cursor(document);
     bool changed = false;
@@ -271,8 +323,9 @@ QString TColumnsView::opening() const {
 void TColumnsView::scaleContents(qreal factor) {
     QFont text = font();
     text.setPixelSize(std::max(1, qRound(FontPixels * factor)));
-    for (QWidget *widget : std::initializer_list<QWidget *>{title_, operations_, rows_, fieldLabel_,
-                                                            field_, message_, adopt_}) {
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{title_, operations_, rows_, fieldLabel_, field_, message_,
+                                          adopt_, widths_, flagsLabel_}) {
         widget->setFont(text);
     }
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);

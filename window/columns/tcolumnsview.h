@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "engine/flags.h"
 #include "engine/written_columns.h"
 #include "window/sideview/tsideview.h"
 
@@ -51,6 +52,15 @@ public:
     // A, as the window's number changed; also the rows' bases (the base-N row's).
     void follow(std::int32_t a, const QList<RowChoice> &rows);
 
+    // The width of the flags and readings, 8, 16 or 24 bits (the window's key K); the two's
+    // complement is written in that many bits at least.
+    void setSignedWidth(int bits);
+    int signedWidth() const { return engine::BitCount(width_); }
+    // The flags of the operation at that width; none while B's text is refused.
+    const std::optional<engine::ArithmeticFlags> &flags() const { return flags_; }
+    // What the text holds, line by line, once written.
+    QStringList lines() const;
+
     // The columns of the last B that was a number; while B's text is refused, none is shown,
     // said or adopted.
     const engine::WrittenColumns &columns() const { return columns_; }
@@ -65,6 +75,8 @@ public:
     // Whether the text waits for the next turn of the event loop to follow the columns.
     bool textPending() const { return textPending_; }
     QLabel *message() const { return message_; }
+    QLabel *flagsLabel() const { return flagsLabel_; }
+    QComboBox *widthChooser() const { return widths_; }
     TColumnBoard *board() const { return board_; }
     // What a screen reader hears when the view opens or its operation changes by key.
     QString opening() const;
@@ -79,6 +91,8 @@ public:
 
 signals:
     void adopted(int result);
+    // The user chose another width in the view.
+    void widthChosen(int bits);
     void announced(const QString &spoken);
 
 protected:
@@ -102,9 +116,13 @@ private:
     QLabel *message_;
     QPushButton *adopt_;
     TColumnBoard *board_;
+    QLabel *flagsLabel_;
+    QComboBox *widths_;
     QPlainTextEdit *spoken_;
     QList<RowChoice> choices_;
     engine::WrittenColumns columns_;
+    std::optional<engine::ArithmeticFlags> flags_;
+    engine::SignedWidth width_ = engine::SignedWidth::Bits8;
     QString refusal_;
     std::int32_t a_ = 0;
     std::int32_t b_ = 1;
