@@ -518,6 +518,78 @@
         <source>NOT wie XOR mit lauter Einsen; C ist das zuletzt hinausgeschobene Bit.</source>
         <translation>NOT as XOR with all ones; C is the last bit shifted out.</translation>
     </message>
+    <message>
+        <source>Multiplikation</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division mit Rest</source>
+        <translation>Division with remainder</translation>
+    </message>
+    <message>
+        <source>Durch 0 kann man nicht teilen: keine Zahl mal 0 ergibt A.</source>
+        <translation>You cannot divide by 0: no number times 0 gives A.</translation>
+    </message>
+    <message>
+        <source>·</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>%1 von B: 0, nichts dazu; Zwischensumme %2</source>
+        <translation>%1 of B: 0, nothing added; running total %2</translation>
+    </message>
+    <message>
+        <source>%1 von B: %2 mal %3 gleich %4</source>
+        <translation>%1 of B: %2 times %3 equals %4</translation>
+    </message>
+    <message>
+        <source>%1: zusammen %2: schreibe %3, Übertrag %4</source>
+        <translation>%1: together %2: write %3, carry %4</translation>
+    </message>
+    <message>
+        <source>%1: zusammen %2: schreibe %3</source>
+        <translation>%1: together %2: write %3</translation>
+    </message>
+    <message>
+        <source>%1 mal %2 gleich %3</source>
+        <translation>%1 times %2 equals %3</translation>
+    </message>
+    <message>
+        <source> : %1 = %2 Rest %3</source>
+        <translation> ÷ %1 = %2 r %3</translation>
+    </message>
+    <message>
+        <source>%1 durch %2 gleich %3, %3 mal %2 gleich %4, Rest %5</source>
+        <translation>%1 divided by %2 equals %3, %3 times %2 equals %4, remainder %5</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 heruntergeholt, %3</source>
+        <translation>%1: bring down %2, %3</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Rest %2 (dezimal %3 Rest %4)</source>
+        <translation>Result: %1 remainder %2 (decimal %3 remainder %4)</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3 Rest %4</source>
+        <translation>%1 ÷ %2 = %3 r %4</translation>
+    </message>
+    <message>
+        <source>%1 geteilt durch %2 gleich %3 Rest %4</source>
+        <translation>%1 divided by %2 equals %3 remainder %4</translation>
+    </message>
+    <message>
+        <source>%1 von B: 1, also A ab dieser Stelle: %2; Zwischensumme %3</source>
+        <translation>%1 of B: 1, so A written from that place: %2; running total %3</translation>
+    </message>
+    <message>
+        <source>%1 von B: %2 mal %3 gleich %4, ab dieser Stelle geschrieben: %5</source>
+        <translation>%1 of B: %2 times %3 equals %4, written from that place: %5</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -1398,6 +1470,10 @@
     <message>
         <source>Breite der Flags und der Deutungen (Taste im Hauptfenster: %1)</source>
         <translation>Width of the flags and the readings (key in the main window: %1)</translation>
+    </message>
+    <message>
+        <source>%1 Rest %2</source>
+        <translation>%1 remainder %2</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,173 @@ private Q_SLOTS:
         QVERIFY(!view->flagsLabel()->isVisible());
     }
 
+    // Long multiplication and division, two more operations of the list: the partial products
+    // each from its place (in binary shift and add with the running total) and the sum's
+    // columns; each step of the division from the quotient's first digit; the board's result
+    // line; and what Übernehmen puts into the window: the product where it fits, the quotient.
+    void longOperations_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QStringList>("german");
+        QTest::addColumn<QStringList>("english");
+        QTest::addColumn<QString>("board"); // the board's last line
+        QTest::addColumn<int>("adopted");   // -1: not adopted
+        QTest::newRow("1234 · 56")
+            << 1234 << int{DecRow} << int(ColumnOp::Multiply) << QStringLiteral("56")
+            << QStringList{"Einerstelle von B: 1'234 mal 6 gleich 7'404",
+                           "10er-Stelle von B: 1'234 mal 5 gleich 6'170, ab dieser Stelle "
+                           "geschrieben: 61'700",
+                           "100er-Stelle: zusammen 11: schreibe 1, Übertrag 1",
+                           "Ergebnis: 69'104 (dezimal 69'104)"}
+            << QStringList{"Ones place of B: 1'234 times 6 equals 7'404",
+                           "10s place of B: 1'234 times 5 equals 6'170, written from that place: "
+                           "61'700",
+                           "100s place: together 11: write 1, carry 1",
+                           "Result: 69'104 (decimal 69,104)"}
+            << QStringLiteral("69104") << 69104;
+        QTest::newRow("binary 1011 · 101: shift and add")
+            << 11 << int{BinRow} << int(ColumnOp::Multiply) << QStringLiteral("101")
+            << QStringList{"Einerstelle von B: 1, also A ab dieser Stelle: 1011; Zwischensumme "
+                           "1011",
+                           "2er-Stelle von B: 0, nichts dazu; Zwischensumme 1011",
+                           "4er-Stelle von B: 1, also A ab dieser Stelle: 10'1100; Zwischensumme "
+                           "11'0111",
+                           "Ergebnis: 11'0111 (dezimal 55)"}
+            << QStringList{"Ones place of B: 1, so A written from that place: 1011; running total "
+                           "1011",
+                           "2s place of B: 0, nothing added; running total 1011",
+                           "Result: 11'0111 (decimal 55)"}
+            << QStringLiteral("110111") << 55;
+        QTest::newRow("a product above the window's numbers")
+            << engine::MaxZahl << int{HexRow} << int(ColumnOp::Multiply) << QStringLiteral("2")
+            << QStringList{"Überlauf: 33'554'430 ist größer als 16'777'215"}
+            << QStringList{"Overflow: 33,554,430 is greater than 16,777,215"}
+            << QStringLiteral("1FFFFFE") << -1;
+        QTest::newRow("1234 : 5")
+            << 1234 << int{DecRow} << int(ColumnOp::Divide) << QStringLiteral("5")
+            << QStringList{"100er-Stelle: 12 durch 5 gleich 2, 2 mal 5 gleich 10, Rest 2",
+                           "10er-Stelle: 3 heruntergeholt, 23 durch 5 gleich 4, 4 mal 5 gleich "
+                           "20, Rest 3",
+                           "Einerstelle: 4 heruntergeholt, 34 durch 5 gleich 6, 6 mal 5 gleich "
+                           "30, Rest 4",
+                           "Ergebnis: 246 Rest 4 (dezimal 246 Rest 4)"}
+            << QStringList{"100s place: 12 divided by 5 equals 2, 2 times 5 equals 10, "
+                           "remainder 2",
+                           "Ones place: bring down 4, 34 divided by 5 equals 6, 6 times 5 equals "
+                           "30, remainder 4",
+                           "Result: 246 remainder 4 (decimal 246 remainder 4)"}
+            << QStringLiteral("4") << 246;
+        QTest::newRow("FF : 10 in hexadecimal")
+            << 0xFF << int{HexRow} << int(ColumnOp::Divide) << QStringLiteral("10")
+            << QStringList{"Einerstelle: FF durch 10 gleich F, F mal 10 gleich F0, Rest F",
+                           "Ergebnis: F Rest F (dezimal 15 Rest 15)"}
+            << QStringList{"Result: F remainder F (decimal 15 remainder 15)"} << QStringLiteral("F")
+            << 15;
+        QTest::newRow("3 : 5, A smaller than B")
+            << 3 << int{DecRow} << int(ColumnOp::Divide) << QStringLiteral("5")
+            << QStringList{"Einerstelle: 3 durch 5 gleich 0, 0 mal 5 gleich 0, Rest 3",
+                           "Ergebnis: 0 Rest 3 (dezimal 0 Rest 3)"}
+            << QStringList{"Result: 0 remainder 3 (decimal 0 remainder 3)"} << QStringLiteral("3")
+            << 0;
+    }
+    void longOperations() {
+        QFETCH(int, a);
+        QFETCH(int, row);
+        QFETCH(int, op);
+        QFETCH(QString, b);
+        QFETCH(QStringList, german);
+        QFETCH(QStringList, english);
+        QFETCH(QString, board);
+        QFETCH(int, adopted);
+        track()->setPosition(a);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(row);
+        view->setOperation(static_cast<ColumnOp>(op));
+        typeB(b);
+        QSignalSpy spy(view, &TColumnsView::adopted);
+        QTRY_VERIFY(!view->textPending());
+        const QStringList lines = view->spoken()->toPlainText().split(u'\n');
+        for (const QString &line : ::english() ? english : german) {
+            QVERIFY2(lines.contains(line), qPrintable(line + u'|' + lines.join(u'|')));
+        }
+        QVERIFY(!view->flags()); // no flags for these
+        QVERIFY(!view->flagsLabel()->isVisible());
+        const QList<BoardLine> &block = view->board()->block();
+        QVERIFY(!block.isEmpty());
+        QCOMPARE(block.back().kind, BoardLine::Kind::Result);
+        QCOMPARE(block.back().cells.join(QString()), board);
+        QCOMPARE(view->adoptButton()->isEnabled(), adopted >= 0);
+        pressInView(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(spy.count(), adopted >= 0 ? 1 : 0);
+        QCOMPARE(track()->position(), adopted >= 0 ? adopted : a);
+        // Back to a written operation, the columns are on the board again.
+        view->setOperation(WrittenOp::Add);
+        QVERIFY(view->board()->block().isEmpty());
+        QVERIFY(view->flags());
+    }
+
+    // Division by zero is refused with a reason, seen beside the field, heard as B becomes 0
+    // and when adopting, in the words and the board's name, with Übernehmen disabled; another
+    // B ends it.
+    void divisionByZeroRefused() {
+        track()->setPosition(1234);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(DecRow);
+        view->setOperation(ColumnOp::Divide);
+        QSignalSpy spy(view, &TColumnsView::adopted);
+        typeB(QStringLiteral("0"));
+        const QString reason = ColumnTexts::byZero();
+        QCOMPARE(view->noResult(), reason);
+        QCOMPARE(view->refusal(), QString()); // B itself is a number
+        QVERIFY(view->message()->isVisible());
+        QCOMPARE(view->message()->text(), reason);
+        QCOMPARE(announced(), reason);
+        QVERIFY(!view->adoptButton()->isEnabled());
+        QTRY_VERIFY(!view->textPending());
+        QCOMPARE(view->spoken()->toPlainText(), reason);
+        QCOMPARE(QAccessible::queryAccessibleInterface(view->board())->text(QAccessible::Name),
+                 reason);
+        pressInView(Qt::Key_Return, Qt::ControlModifier);
+        QTest::mouseClick(view->adoptButton(), Qt::LeftButton);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(track()->position(), 1234);
+        QVERIFY(announced().endsWith(reason));
+        QVERIFY(announced() != reason); // "Nicht übernommen: …"
+        track()->setPosition(99);       // the slider moves: still refused
+        QVERIFY(!view->adoptButton()->isEnabled());
+
+        typeB(QStringLiteral("5"));
+        QCOMPARE(view->noResult(), QString());
+        QVERIFY(!view->message()->isVisible());
+        QVERIFY(view->adoptButton()->isEnabled());
+        pressInView(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(track()->position(), 19);
+        QCOMPARE(announced(), english() ? QStringLiteral("Adopted: 19 remainder 4")
+                                        : QStringLiteral("Übernommen: 19 Rest 4"));
+    }
+
+    // F8 goes through all eleven operations, the long ones after the written ones, and round.
+    void nextOperationCyclesAll() {
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        QList<ColumnOp> seen{view->operation()};
+        for (int i = 0; i < int(ColumnTexts::Operations.size()); ++i) {
+            pressInView(Qt::Key_F8);
+            seen << view->operation();
+        }
+        QCOMPARE(seen.size(), 12);
+        QCOMPARE(seen.front(), ColumnOp::Add);
+        QCOMPARE(seen.back(), ColumnOp::Add);
+        QCOMPARE(seen[9], ColumnOp::Multiply);
+        QCOMPARE(seen[10], ColumnOp::Divide);
+        QVERIFY2(announced().startsWith(ColumnTexts::name(ColumnOp::Add)), qPrintable(announced()));
+    }
+
     // Only keys: open, type B, choose the operation, adopt, close; the focus comes back.
     void keyboardOnly() {
         setBasis(3);
@@ -407,9 +574,9 @@ private Q_SLOTS:
         QTest::keyClick(view->field(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(view->field(), QStringLiteral("121"));
         QCOMPARE(view->b(), 16);
-        QCOMPARE(view->operation(), WrittenOp::Add);
+        QCOMPARE(view->operation(), ColumnOp::Add);
         pressInView(Qt::Key_F8);
-        QCOMPARE(view->operation(), WrittenOp::Subtract);
+        QCOMPARE(view->operation(), ColumnOp::Subtract);
         // Heard with the digits spelled as the base row spells them, not as decimal numbers.
         QVERIFY2(announced().contains(english() ? u"1 0 2 1 minus 1 2 1 equals 2 0 0"
                                                 : u"1 0 2 1 minus 1 2 1 gleich 2 0 0"),

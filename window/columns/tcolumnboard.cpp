@@ -51,6 +51,89 @@ void TColumnBoard::setFlags(const std::optional<engine::ArithmeticFlags> &flags)
     update();
 }
 
+void TColumnBoard::setBlock(const QList<BoardLine> &block, bool fits, std::uint8_t base) {
+    bool resized =
+        block.size() != block_.size() ||
+        (!block.isEmpty() && (block.front().cells.size() != block_.front().cells.size() ||
+                              block.front().tail != block_.front().tail));
+    block_ = block;
+    blockFits_ = fits;
+    if (base != blockBase_) {
+        blockBase_ = base;
+        resized = true;
+    }
+    if (resized) {
+        updateGeometry();
+    }
+    update();
+}
+
+int TColumnBoard::blockX(int cell) const {
+    // Only binary's long rows are grouped: a gap in a short decimal row reads as two numbers.
+    const int group = blockBase_ == 2 ? ColumnTexts::groupWidth(2) : 0;
+    const int cells = block_.isEmpty() ? 0 : static_cast<int>(block_.front().cells.size());
+    int x = Margin;
+    for (int i = 0; i < cell; ++i) {
+        x += cellWidth();
+        const int place = cells - 1 - i; // the place of the cell just passed
+        if (group != 0 && place > 0 && place % group == 0) {
+            x += markWidth();
+        }
+    }
+    return x;
+}
+
+void TColumnBoard::paintBlock(QPainter &painter) {
+    const QFontMetrics digits(digitFont());
+    const QFontMetrics carries(carryFont());
+    const int cell = cellWidth();
+    const QColor ink = palette().color(QPalette::WindowText);
+    int y = Margin;
+    for (const BoardLine &line : block_) {
+        if (line.kind == BoardLine::Kind::Rule) {
+            int from = -1;
+            int to = -1;
+            for (int i = 0; i < line.cells.size(); ++i) {
+                if (!line.cells[i].isEmpty()) {
+                    from = from < 0 ? i : from;
+                    to = i;
+                }
+            }
+            painter.setPen(ink);
+            if (from >= 0) {
+                painter.drawLine(blockX(from), y + digits.height() / 4, blockX(to) + cell,
+                                 y + digits.height() / 4);
+            }
+            y += digits.height() / 2;
+            continue;
+        }
+        const bool small = line.kind == BoardLine::Kind::Carries;
+        const QFontMetrics &metrics = small ? carries : digits;
+        painter.setPen(
+            line.kind == BoardLine::Kind::Result && !blockFits_ ? QColor(0xB0, 0x00, 0x20) : ink);
+        for (int i = 0; i < line.cells.size(); ++i) {
+            const QString &text = line.cells[i];
+            if (text.isEmpty()) {
+                continue;
+            }
+            QFont font = small ? carryFont() : digitFont();
+            if (small && text.size() > 1) {
+                font.setPixelSize(std::max(1, font.pixelSize() * 2 / 3)); // two digits in a cell
+            }
+            painter.setFont(font);
+            const int width = QFontMetrics(font).horizontalAdvance(text);
+            painter.drawText(QPoint(blockX(i) + (cell - width) / 2, y + metrics.ascent()), text);
+        }
+        if (!line.tail.isEmpty()) {
+            painter.setFont(digitFont());
+            painter.drawText(
+                QPoint(blockX(static_cast<int>(line.cells.size())), y + metrics.ascent()),
+                line.tail);
+        }
+        y += metrics.height();
+    }
+}
+
 bool TColumnBoard::marksOverflow() const {
     const WrittenOp op = columns_.op;
     return flags_ && !withoutB_ && columns_.base == 2 && flags_->op == op &&
@@ -113,6 +196,18 @@ int TColumnBoard::columnX(int column) const {
 QSize TColumnBoard::sizeHint() const {
     const QFontMetrics digits(digitFont());
     const QFontMetrics carries(carryFont());
+    if (!block_.isEmpty()) {
+        int height = 2 * Margin;
+        int width = 0;
+        for (const BoardLine &line : block_) {
+            height += line.kind == BoardLine::Kind::Rule      ? digits.height() / 2
+                      : line.kind == BoardLine::Kind::Carries ? carries.height()
+                                                              : digits.height();
+            width = std::max(width, blockX(static_cast<int>(line.cells.size())) +
+                                        digits.horizontalAdvance(line.tail));
+        }
+        return {width + Margin, height};
+    }
     const int width = columnX(0) + cellWidth() + Margin;
     const int height =
         2 * Margin + markHeight() + carries.height() + 3 * digits.height() + digits.height() / 2;
@@ -121,6 +216,10 @@ QSize TColumnBoard::sizeHint() const {
 
 void TColumnBoard::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    if (!block_.isEmpty()) {
+        paintBlock(painter);
+        return;
+    }
     const QFontMetrics digits(digitFont());
     const QFontMetrics carries(carryFont());
     const int group = ColumnTexts::groupWidth(columns_.base);

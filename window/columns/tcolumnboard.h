@@ -5,6 +5,7 @@
 
 #include "engine/flags.h"
 #include "engine/written_columns.h"
+#include "window/columns/columntexts.h"
 
 #include <optional>
 
@@ -38,6 +39,11 @@ public:
     void setFlags(const std::optional<engine::ArithmeticFlags> &flags);
     // Whether the top column is marked.
     bool marksOverflow() const;
+    // Long multiplication or division, as lines of cells (ColumnTexts::board); while a block is
+    // set, the board draws it instead of the columns. A result that is no number of the window
+    // is drawn in the warning colour. An empty block brings the columns back.
+    void setBlock(const QList<BoardLine> &block, bool fits, std::uint8_t base);
+    const QList<BoardLine> &block() const { return block_; }
     // The window's zoom: the digits that much larger.
     void setScale(qreal factor);
 
@@ -57,10 +63,16 @@ private:
     int markWidth() const;
     QString signText() const;
     int markHeight() const;
+    void paintBlock(QPainter &painter);
+    // The x of a block's cell: a small gap after each group of the base's places.
+    int blockX(int cell) const;
     void paintOverflowMark(QPainter &painter, int carryBase, int bottom) const;
 
     engine::WrittenColumns columns_;
     qreal factor_ = 1.0;
     bool withoutB_ = false;
     std::optional<engine::ArithmeticFlags> flags_;
+    QList<BoardLine> block_;
+    bool blockFits_ = true;
+    std::uint8_t blockBase_ = 10;
 };

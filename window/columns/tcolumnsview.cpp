@@ -61,7 +61,7 @@ TColumnsView::TColumnsView(QWidget *window)
     setAccessibleName(windowTitle());
 
     title_->setText(tr("Schriftlich rechnen mit der Zahl des Fensters als A"));
-    for (const WrittenOp op : ColumnTexts::Operations) {
+    for (const ColumnOp op : ColumnTexts::Operations) {
         operations_->addItem(ColumnTexts::name(op), static_cast<int>(op));
     }
     operations_->setObjectName(QStringLiteral("SpaltenRechenart"));
@@ -177,12 +177,12 @@ std::uint8_t TColumnsView::rowBase() const {
     return at >= 0 && at < choices_.size() ? choices_[at].base : std::uint8_t{10};
 }
 
-void TColumnsView::setOperation(WrittenOp op) {
+void TColumnsView::setOperation(ColumnOp op) {
     operations_->setCurrentIndex(operations_->findData(static_cast<int>(op)));
 }
 
-WrittenOp TColumnsView::operation() const {
-    return static_cast<WrittenOp>(operations_->currentData().toInt());
+ColumnOp TColumnsView::operation() const {
+    return static_cast<ColumnOp>(operations_->currentData().toInt());
 }
 
 void TColumnsView::nextOperation() {
@@ -223,19 +223,56 @@ void TColumnsView::readB() {
 }
 
 void TColumnsView::recompute() {
-    const WrittenOp op = operation();
-    const int bits = engine::BitCount(width_);
-    columns_ = engine::WriteColumns(a_, b_, op, rowBase(), leadingFor(op, rowBase(), bits));
-    board_->setColumns(columns_);
-    board_->setWithoutB(!refusal_.isEmpty());
+    const ColumnOp chosen = operation();
+    const std::optional<WrittenOp> op = writtenOp(chosen);
+    const std::uint8_t base = rowBase();
+    bool fits = true;
     flags_.reset();
-    if (refusal_.isEmpty()) {
-        flags_ = engine::FlagsOf(a_, b_, op, width_);
+    if (op) {
+        const int bits = engine::BitCount(width_);
+        columns_ = engine::WriteColumns(a_, b_, *op, base, leadingFor(*op, base, bits));
+        board_->setBlock({}, true, base);
+        board_->setColumns(columns_);
+        board_->setWithoutB(!refusal_.isEmpty());
+        if (refusal_.isEmpty()) {
+            flags_ = engine::FlagsOf(a_, b_, *op, width_);
+        }
+        fits = columns_.fits();
+    } else {
+        QList<BoardLine> block;
+        if (chosen == ColumnOp::Multiply) {
+            multiplication_ = engine::MultiplyColumns(a_, b_, base);
+            block = ColumnTexts::board(multiplication_);
+            fits = multiplication_.fits();
+        } else {
+            division_ = engine::DivideColumns(a_, b_, base);
+            block = ColumnTexts::board(division_);
+        }
+        if (!refusal_.isEmpty()) {
+            block = {block.front()}; // A alone
+            block.front().tail.clear();
+        }
+        board_->setBlock(block, fits, base);
     }
     board_->setFlags(flags_);
     flagsLabel_->setVisible(flags_.has_value());
+    widths_->setVisible(op.has_value());
     if (flags_) {
         flagsLabel_->setText(ColumnTexts::flagSummary(*flags_));
+    }
+    // A division by 0 is refused as a text that is no number is: said beside the field, heard
+    // once as it comes, and nothing to adopt.
+    const bool byZero = refusal_.isEmpty() && chosen == ColumnOp::Divide && !division_.done();
+    if (byZero) {
+        message_->setText(ColumnTexts::byZero());
+        message_->show();
+    } else if (byZero_ && refusal_.isEmpty()) {
+        message_->hide();
+    }
+    const bool cameNow = byZero && !byZero_;
+    byZero_ = byZero;
+    if (cameNow) {
+        emit announced(ColumnTexts::byZero());
     }
     // Laying out the text costs many times what the rest of a change does, and changes come
     // faster than the screen is drawn while the slider is dragged: the text is written once,
@@ -244,17 +281,35 @@ void TColumnsView::recompute() {
         textPending_ = true;
         QMetaObject::invokeMethod(this, &TColumnsView::writeText, Qt::QueuedConnection);
     }
-    const QString summary = refusal_.isEmpty() ? ColumnTexts::summary(columns_) : refusal_;
+    const QString why = noResult();
+    const QString summary = !why.isEmpty()                 ? why
+                            : op                           ? ColumnTexts::summary(columns_)
+                            : chosen == ColumnOp::Multiply ? ColumnTexts::summary(multiplication_)
+                                                           : ColumnTexts::summary(division_);
     board_->setAccessibleName(summary);
     field_->setAccessibleDescription(summary);
-    adopt_->setEnabled(refusal_.isEmpty() && columns_.fits());
+    adopt_->setEnabled(why.isEmpty() && fits);
 }
 
-// Only the lines that changed are written, in one edit: a step of the number changes a few
-// columns, and each line written is laid out anew.
-QStringList TColumnsView::lines() const {
+QString TColumnsView::noResult() const {
     if (!refusal_.isEmpty()) {
-        return {refusal_};
+        return refusal_;
+    }
+    return byZero_ ? ColumnTexts::byZero() : QString();
+}
+
+QStringList TColumnsView::lines() const {
+    const QString why = noResult();
+    if (!why.isEmpty()) {
+        return {why};
+    }
+    switch (operation()) {
+    case ColumnOp::Multiply:
+        return ColumnTexts::spokenLines(multiplication_);
+    case ColumnOp::Divide:
+        return ColumnTexts::spokenLines(division_);
+    default:
+        break;
     }
     QStringList lines = ColumnTexts::spokenLines(columns_);
     if (flags_) {
@@ -263,6 +318,8 @@ QStringList TColumnsView::lines() const {
     return lines;
 }
 
+// Only the lines that changed are written, in one edit: a step of the number changes a few
+// columns, and each line written is laid out anew.
 void TColumnsView::writeText() {
     textPending_ = false;
     const QStringList lines = this->lines();
@@ -316,8 +373,13 @@ void TColumnsView::fitText() {
 }
 
 QString TColumnsView::opening() const {
-    return tr("%1: %2").arg(ColumnTexts::name(operation()),
-                            refusal_.isEmpty() ? ColumnTexts::spokenSummary(columns_) : refusal_);
+    const QString why = noResult();
+    const ColumnOp op = operation();
+    return tr("%1: %2").arg(ColumnTexts::name(op),
+                            !why.isEmpty()             ? why
+                            : op == ColumnOp::Multiply ? ColumnTexts::spokenSummary(multiplication_)
+                            : op == ColumnOp::Divide   ? ColumnTexts::spokenSummary(division_)
+                                                       : ColumnTexts::spokenSummary(columns_));
 }
 
 void TColumnsView::scaleContents(qreal factor) {
@@ -360,18 +422,40 @@ void TColumnsView::forget() {
 }
 
 void TColumnsView::adopt() {
-    if (!refusal_.isEmpty()) {
-        const QString why = tr("Nicht übernommen: %1").arg(refusal_);
+    if (const QString reason = noResult(); !reason.isEmpty()) {
+        const QString why = tr("Nicht übernommen: %1").arg(reason);
         message_->setText(why);
         message_->show();
         emit announced(why);
         return;
     }
-    if (!columns_.fits()) {
-        emit announced(ColumnTexts::outcome(columns_));
-        return;
+    // The product where it fits; of a division the quotient, the remainder said with it.
+    std::int32_t result = 0;
+    QString heard;
+    switch (operation()) {
+    case ColumnOp::Multiply:
+        if (!multiplication_.fits()) {
+            emit announced(ColumnTexts::spokenLines(multiplication_).back());
+            return;
+        }
+        result = static_cast<std::int32_t>(multiplication_.exact);
+        heard = ColumnTexts::spokenNumber(result, multiplication_.base);
+        break;
+    case ColumnOp::Divide:
+        result = division_.quotient;
+        heard = tr("%1 Rest %2")
+                    .arg(ColumnTexts::spokenNumber(result, division_.base),
+                         ColumnTexts::spokenNumber(division_.remainder, division_.base));
+        break;
+    default:
+        if (!columns_.fits()) {
+            emit announced(ColumnTexts::outcome(columns_));
+            return;
+        }
+        result = columns_.result();
+        heard = ColumnTexts::spokenNumber(result, columns_.base);
+        break;
     }
-    const std::int32_t result = columns_.result();
     emit adopted(result);
-    emit announced(tr("Übernommen: %1").arg(ColumnTexts::spokenNumber(result, columns_.base)));
+    emit announced(tr("Übernommen: %1").arg(heard));
 }

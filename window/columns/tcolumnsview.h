@@ -4,7 +4,9 @@
 #pragma once
 
 #include "engine/flags.h"
+#include "engine/long_arithmetic.h"
 #include "engine/written_columns.h"
+#include "window/columns/columntexts.h"
 #include "window/sideview/tsideview.h"
 
 #include <QPointer>
@@ -45,8 +47,9 @@ public:
     void setRows(const QList<RowChoice> &rows);
     void setRow(int index);
     int row() const;
-    void setOperation(engine::WrittenOp op);
-    engine::WrittenOp operation() const;
+    void setOperation(ColumnOp op);
+    void setOperation(engine::WrittenOp op) { setOperation(columnOp(op)); }
+    ColumnOp operation() const;
     // The next operation in the list, after the last the first.
     void nextOperation();
     // A, as the window's number changed; also the rows' bases (the base-N row's).
@@ -64,6 +67,13 @@ public:
     // The columns of the last B that was a number; while B's text is refused, none is shown,
     // said or adopted.
     const engine::WrittenColumns &columns() const { return columns_; }
+    // Long multiplication and division, while one of them is the operation.
+    const engine::LongMultiplication &multiplication() const { return multiplication_; }
+    const engine::LongDivision &division() const { return division_; }
+    // A, the window's number.
+    std::int32_t a() const { return a_; }
+    // Why there is no result: B's text is refused, or B is 0 in a division; empty otherwise.
+    QString noResult() const;
     std::int32_t b() const { return b_; }
     // Why B's text is no number, or empty while it is one.
     const QString &refusal() const { return refusal_; }
@@ -121,6 +131,9 @@ private:
     QPlainTextEdit *spoken_;
     QList<RowChoice> choices_;
     engine::WrittenColumns columns_;
+    engine::LongMultiplication multiplication_;
+    engine::LongDivision division_;
+    bool byZero_ = false;
     std::optional<engine::ArithmeticFlags> flags_;
     engine::SignedWidth width_ = engine::SignedWidth::Bits8;
     QString refusal_;
