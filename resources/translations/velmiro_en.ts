@@ -2156,6 +2156,66 @@
         <source>Ohne Vorzeichen gelesen: %1, mehr als %2, der größte Wert mit Vorzeichen in %3 Bit</source>
         <translation>Read without a sign: %1, more than %2, the largest signed value in %3 bits</translation>
     </message>
+    <message>
+        <source>Vorzeichenbit (Bit %1) ist 0: der Betrag ist das Muster</source>
+        <translation>Sign bit (bit %1) is 0: the magnitude is the pattern</translation>
+    </message>
+    <message>
+        <source>Vorzeichenbit (Bit %1) ist 1: negativ; Betrag in den %2 Bit darunter: %3</source>
+        <translation>Sign bit (bit %1) is 1: negative; magnitude in the %2 bits below: %3</translation>
+    </message>
+    <message>
+        <source>Vorzeichenbit (Bit %1) ist 1: negativ; invertiert %2, Betrag %3</source>
+        <translation>Sign bit (bit %1) is 1: negative; inverted %2, magnitude %3</translation>
+    </message>
+    <message>
+        <source>Bereich: %1 bis %2, zwei Nullen:</source>
+        <translation>Range: %1 to %2, two zeros:</translation>
+    </message>
+    <message>
+        <source>Vorzeichenbit</source>
+        <translation>sign bit</translation>
+    </message>
+    <message>
+        <source>Dasselbe Muster im Zweierkomplement: %1</source>
+        <translation>The same pattern in two&apos;s complement: %1</translation>
+    </message>
+    <message>
+        <source>minus 0</source>
+        <translation>minus 0</translation>
+    </message>
+    <message>
+        <source>Vorzeichenbit 1: negativ, Betrag %1</source>
+        <translation>sign bit 1: negative, magnitude %1</translation>
+    </message>
+    <message>
+        <source>Vorzeichenbit 0: der Betrag ist das Muster</source>
+        <translation>sign bit 0: the magnitude is the pattern</translation>
+    </message>
+    <message>
+        <source>Bereich %1 bis %2, plus 0 ist %3, minus 0 ist %4</source>
+        <translation>range %1 to %2, plus 0 is %3, minus 0 is %4</translation>
+    </message>
+    <message>
+        <source>im Zweierkomplement %1</source>
+        <translation>in two&apos;s complement %1</translation>
+    </message>
+    <message>
+        <source>Vorzeichen und Betrag</source>
+        <translation>Sign and magnitude</translation>
+    </message>
+    <message>
+        <source>Vorzeichen und Betrag mit %1 Bit</source>
+        <translation>Sign and magnitude in %1 bits</translation>
+    </message>
+    <message>
+        <source>Einerkomplement</source>
+        <translation>One&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Einerkomplement mit %1 Bit</source>
+        <translation>One&apos;s complement in %1 bits</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetTexts</name>

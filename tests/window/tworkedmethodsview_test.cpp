@@ -42,6 +42,10 @@ QString methodName(WorkedMethod method) {
         return QStringLiteral("Zweierkomplement");
     case WorkedMethod::Readings:
         return QStringLiteral("Deutungen");
+    case WorkedMethod::SignMagnitude:
+        return QStringLiteral("Vorzeichen und Betrag");
+    case WorkedMethod::OnesComplement:
+        return QStringLiteral("Einerkomplement");
     }
     return {};
 }
@@ -227,13 +231,16 @@ private Q_SLOTS:
         const QStringList all = {"Stellenwerte", "Divisionsrestverfahren", "Horner-Schema",
                                  "Gruppieren"};
         const QStringList noGrouping = all.mid(0, 3);
-        const struct {
+        struct Row {
             const char *row;
             QStringList entries;
-        } rows[] = {{"BaseN", all},
-                    {"Hex", all + QStringList{"Deutungen"}},
-                    {"Bin", all + QStringList{"Zweierkomplement", "Deutungen"}},
-                    {"Dez", noGrouping + QStringList{"Zweierkomplement", "Deutungen"}}};
+        };
+        const QStringList signedCodes{"Zweierkomplement", "Deutungen", "Vorzeichen und Betrag",
+                                      "Einerkomplement"};
+        const Row rows[] = {{"BaseN", all},
+                            {"Hex", all + QStringList{"Deutungen"}},
+                            {"Bin", all + signedCodes},
+                            {"Dez", noGrouping + signedCodes}};
         for (const auto &row : rows) {
             for (const WorkedMethod method : offeredWorkedMethods()) {
                 if (row.entries.contains(methodName(method))) {

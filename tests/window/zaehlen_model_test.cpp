@@ -1452,8 +1452,7 @@ private:
         // shown and the binary row is not covered.
         const auto *binary = find<TLabel>("Bin");
         const bool marked = view && view->row() && !binary->isCovered() &&
-                            (view->method() == WorkedMethod::TwosComplement ||
-                             view->method() == WorkedMethod::Readings);
+                            workedMethodRow(view->method()).readsAtWidth;
         const int sign = marked ? indexOfPlace(binary->text(), signedWidth_ - 1) : -1;
         if (binary->signGlyph() != sign ||
             (binary->outsideGlyphs() != 0) != (marked && signedWidth_ != 24)) {

@@ -30,7 +30,9 @@
 //
 // TwosComplement and Readings read the bits rather than the row's digits, at a width of 8, 16
 // or 24 bits: the signed value of the low bits with the way there and back (signed_numbers.h),
-// and the same bits as BCD, a colour and three characters (bit_readings.h).
+// and the same bits as BCD, a colour and three characters (bit_readings.h). SignMagnitude and
+// OnesComplement read them in the other two codes beside it (sign_codes.h): the reading with its
+// range and both zeros, and the way from −m to the pattern.
 enum class WorkedMethod {
     PlaceValues,
     Division,
@@ -38,7 +40,9 @@ enum class WorkedMethod {
     Grouping,
     GroupingToRow,
     TwosComplement,
-    Readings
+    Readings,
+    SignMagnitude,
+    OnesComplement,
 };
 
 // What a method works on: the number, the row's base, and the width at which the bits are read.
