@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -107,7 +108,7 @@ TColumnsView::TColumnsView(QWidget *window)
     spoken_->setTabChangesFocus(true);
     spoken_->setUndoRedoEnabled(false); // written by the view alone, line by line
     spoken_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    spoken_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    spoken_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto *choices = new QGridLayout;
     choices->addWidget(operations_, 0, 0, 1, 3);
@@ -357,9 +358,10 @@ void TColumnsView::writeText() {
     }
 }
 
-// The text is as large as its lines, so that nothing of a column is cut off or scrolled away;
-// the view's layout makes it grow with it. In the fixed-pitch font the line of the most
-// characters is the widest.
+// The text is as wide as its longest line, so that nothing of a column is cut off, and as high
+// as its lines up to MaxShownLines: beyond them (24 binary columns, their flags, the steps of a
+// long multiplication) it scrolls, and the view stays on the screen. The view's layout makes it
+// grow with it. In the fixed-pitch font the line of the most characters is the widest.
 void TColumnsView::fitText() {
     const QFontMetrics metrics(spoken_->font());
     const QStringList lines = spoken_->toPlainText().split(QLatin1Char('\n'));
@@ -368,8 +370,10 @@ void TColumnsView::fitText() {
     const int width = metrics.horizontalAdvance(longest);
     const int margins =
         2 * qCeil(spoken_->document()->documentMargin()) + 2 * spoken_->frameWidth();
-    spoken_->setMinimumSize(width + margins + spoken_->cursorWidth(),
-                            static_cast<int>(lines.size()) * metrics.lineSpacing() + margins);
+    const int shown = std::min(static_cast<int>(lines.size()), MaxShownLines);
+    const int bar = shown < lines.size() ? spoken_->verticalScrollBar()->sizeHint().width() : 0;
+    spoken_->setMinimumSize(width + margins + spoken_->cursorWidth() + bar,
+                            shown * metrics.lineSpacing() + margins);
 }
 
 QString TColumnsView::opening() const {

@@ -36,6 +36,8 @@ class TColumnsView : public TSideView {
 
 public:
     static constexpr int FontPixels = 20;
+    // The lines of words shown at once; more scroll.
+    static constexpr int MaxShownLines = 16;
 
     // `rows` names the rows B may be written in, top to bottom, with their bases.
     struct RowChoice {
