@@ -590,6 +590,14 @@
         <source>%1 von B: %2 mal %3 gleich %4, ab dieser Stelle geschrieben: %5</source>
         <translation>%1 of B: %2 times %3 equals %4, written from that place: %5</translation>
     </message>
+    <message>
+        <source>Addierwerk aus %1 Volladdierern, der Übertrag nach links weitergereicht:</source>
+        <translation>Adder of %1 full adders, each carry passed to the left:</translation>
+    </message>
+    <message>
+        <source>Volladdierer %1: %2 + %3 + Übertrag %4: Summe %5, Übertrag %6 (Zeile %7)</source>
+        <translation>Full adder %1: %2 + %3 + carry %4: sum %5, carry %6 (row %7)</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>

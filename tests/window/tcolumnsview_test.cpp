@@ -369,6 +369,46 @@ private Q_SLOTS:
         QCOMPARE(view->flags()->c, f.c); // the same patterns, whatever row B is written in
     }
 
+    // A binary addition also as the ripple-carry adder of its low 8 bits, one full adder a line
+    // with its gates below, each carry the one the columns pass on.
+    void rippleAdderInWords() {
+        track()->setPosition(0x5A);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(BinRow);
+        typeB(QStringLiteral("0111'0011"));
+        QTRY_VERIFY(!view->textPending());
+        const QStringList lines = view->spoken()->toPlainText().split(u'\n');
+        const qsizetype first = lines.indexOf(
+            ::english() ? QStringLiteral("Adder of 8 full adders, each carry passed to the left:")
+                        : QStringLiteral("Addierwerk aus 8 Volladdierern, der Übertrag nach links "
+                                         "weitergereicht:"));
+        QVERIFY2(first >= 0, qPrintable(lines.join(u'|')));
+        QCOMPARE(lines.size(), first + 17);
+        // 0101'1010 + 0111'0011: column 1 is 1 + 1 with no carry in, row 6 of the table.
+        QCOMPARE(lines[first + 3],
+                 ::english()
+                     ? QStringLiteral("Full adder 1: 1 + 1 + carry 0: sum 0, carry 1 (row 6)")
+                     : QStringLiteral("Volladdierer 1: 1 + 1 + Übertrag 0: Summe 0, "
+                                      "Übertrag 1 (Zeile 6)"));
+        QCOMPARE(
+            lines[first + 4],
+            QStringLiteral("  1 XOR 1 = 0, 0 XOR 0 = 0; 1 AND 1 = 1, 0 AND 0 = 0, 1 OR 0 = 1"));
+        const QRegularExpression adder(
+            QStringLiteral(": (\\d) \\+ (\\d) \\+ \\D+(\\d): \\D+(\\d), \\D+(\\d) "));
+        for (int i = 0; i < 8; ++i) {
+            const QRegularExpressionMatch m = adder.match(lines[first + 1 + 2 * i]);
+            QVERIFY2(m.hasMatch(), qPrintable(lines[first + 1 + 2 * i]));
+            const engine::WrittenColumn &c = view->columns().columns[std::size_t(i)];
+            QCOMPARE(m.captured(3).toInt(), int(c.carryIn));
+            QCOMPARE(m.captured(4).toInt(), int(c.digit));
+            QCOMPARE(m.captured(5).toInt(), int(c.carryOut));
+        }
+        view->setRow(DecRow); // an addition in another base has no adder
+        QTRY_VERIFY(!view->textPending());
+        QVERIFY(!view->spoken()->toPlainText().contains(lines[first]));
+    }
+
     // The width is the window's (K), and the view's list sets it for the whole window; the
     // flags and readings follow either way, and a refused B has none.
     void flagsFollowTheWidth() {

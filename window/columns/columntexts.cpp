@@ -270,6 +270,33 @@ bool isShift(WrittenOp op) { return op == WrittenOp::ShiftLeft || op == WrittenO
 
 } // namespace
 
+QStringList ColumnTexts::adderLines(const engine::RippleAdder &r) {
+    QStringList lines{
+        tr("Addierwerk aus %1 Volladdierern, der Übertrag nach links weitergereicht:").arg(r.bits)};
+    for (int i = 0; i < r.bits; ++i) {
+        const engine::FullAdder &f = r.adders[static_cast<std::size_t>(i)];
+        lines << tr("Volladdierer %1: %2 + %3 + Übertrag %4: Summe %5, Übertrag %6 (Zeile %7)")
+                     .arg(i)
+                     .arg(int{f.a})
+                     .arg(int{f.b})
+                     .arg(int{f.carryIn})
+                     .arg(int{f.sum})
+                     .arg(int{f.carryOut})
+                     .arg(int{f.row});
+        lines << QStringLiteral("  %1 XOR %2 = %3, %3 XOR %4 = %5; %1 AND %2 = %6, %3 AND %4 = %7, "
+                                "%6 OR %7 = %8")
+                     .arg(int{f.a})
+                     .arg(int{f.b})
+                     .arg(int{f.aXorB})
+                     .arg(int{f.carryIn})
+                     .arg(int{f.sum})
+                     .arg(int{f.aAndB})
+                     .arg(int{f.xorAndCarry})
+                     .arg(int{f.carryOut});
+    }
+    return lines;
+}
+
 QString ColumnTexts::flagSummary(const engine::ArithmeticFlags &f) {
     return QStringLiteral("C = %1   V = %2   N = %3   Z = %4")
         .arg(bit(f.c), bit(f.v), bit(f.n), bit(f.z));

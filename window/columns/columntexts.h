@@ -5,6 +5,7 @@
 
 #include "engine/flags.h"
 #include "engine/long_arithmetic.h"
+#include "engine/ripple_adder.h"
 #include "engine/written_columns.h"
 
 #include <QCoreApplication>
@@ -114,6 +115,9 @@ public:
     // a heading (and the low bits taken, where A or B has more), C, V, N and Z a line each
     // with why, then the unsigned and the signed reading. `a` and `b` are the operands as typed.
     static QStringList flagLines(const engine::ArithmeticFlags &f, std::int32_t a, std::int32_t b);
+    // The ripple-carry adder that adds the low bits, in words: a heading, then each full adder
+    // from column 0 in two lines, its inputs, sum, carry out and truth-table row, then its gates.
+    static QStringList adderLines(const engine::RippleAdder &r);
     // The four flags in one line: "C = 1   V = 0   N = 0   Z = 0".
     static QString flagSummary(const engine::ArithmeticFlags &f);
     // One reading: "200 + 100 = 44 ohne Vorzeichen: Überlauf, C = 1".

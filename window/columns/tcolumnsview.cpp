@@ -316,6 +316,10 @@ QStringList TColumnsView::lines() const {
     if (flags_) {
         lines << ColumnTexts::flagLines(*flags_, a_, b_);
     }
+    // In binary, an addition also as the adder that computes its low 8 bits.
+    if (columns_.op == WrittenOp::Add && columns_.base == 2) {
+        lines << ColumnTexts::adderLines(engine::RippleAdd(a_, b_, 8));
+    }
     return lines;
 }
 
