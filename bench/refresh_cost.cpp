@@ -93,9 +93,12 @@ int main(int argc, char *argv[]) {
     if (argc < 3 || argc > 4 || zoom < TContentScale::MinFactor ||
         zoom > TContentScale::MaxFactor ||
         (std::strcmp(argv[1], "slider") != 0 && std::strcmp(argv[1], "click") != 0) ||
-        (argc == 4 && !methodNamed(argv[3]) && std::strcmp(argv[3], "columns") != 0)) {
+        (argc == 4 && !methodNamed(argv[3]) && std::strcmp(argv[3], "columns") != 0 &&
+         std::strcmp(argv[3], "multiplication") != 0 &&
+         std::strcmp(argv[3], "longdivision") != 0)) {
         std::fprintf(stderr, "usage: refresh_cost slider|click N "
-                             "[placevalues|division|twoscomplement|readings|columns] [zoom=F] "
+                             "[placevalues|division|twoscomplement|readings|columns|multiplication|"
+                             "longdivision] [zoom=F] "
                              "[settle]\n");
         return 2;
     }
@@ -112,11 +115,20 @@ int main(int argc, char *argv[]) {
 
     auto *track = window.findChild<TTrackBar *>("TrackZahl");
     auto *spin = window.findChild<TSpinButton *>("SpinButton1");
-    const bool columns = argc == 4 && std::strcmp(argv[3], "columns") == 0;
+    const bool multiplication = argc == 4 && std::strcmp(argv[3], "multiplication") == 0;
+    const bool longDivision = argc == 4 && std::strcmp(argv[3], "longdivision") == 0;
+    const bool columns =
+        (argc == 4 && std::strcmp(argv[3], "columns") == 0) || multiplication || longDivision;
     if (columns) {
         window.columns()->toggle();
         window.columns()->view()->setRow(2); // binary: the most columns
-        window.columns()->view()->field()->setText(QStringLiteral("0x5A5A5A"));
+        // Multiplied: 23 partial products of up to 48 columns; divided: a step for every bit.
+        window.columns()->view()->field()->setText(longDivision ? QStringLiteral("0x5A")
+                                                                : QStringLiteral("0x5A5A5A"));
+        if (multiplication || longDivision) {
+            window.columns()->view()->setOperation(multiplication ? ColumnOp::Multiply
+                                                                  : ColumnOp::Divide);
+        }
     } else if (shown) {
         window.workedSteps()->setSignedWidth(24);
         window.workedSteps()->toggleMethod(window.findChild<TLabel *>("Bin"), shown->method);

@@ -153,6 +153,10 @@ void TZaehlen::wireFeatures() {
     connect(TrackZahl, &TTrackBar::change, columns_, &TColumns::follow);
     connect(UpDownN, &TUpDown::click, columns_, &TColumns::follow);
     connect(Reset, &QPushButton::clicked, columns_, &TColumns::follow);
+    // The flags of written arithmetic take the width of the signed readings, and set it.
+    columns_->setSignedWidth(workedSteps_->signedWidth());
+    connect(workedSteps_, &TWorkedSteps::signedWidthChanged, columns_, &TColumns::setSignedWidth);
+    connect(columns_, &TColumns::signedWidthWanted, workedSteps_, &TWorkedSteps::setSignedWidth);
 
     // The zoom, to every feature that scales.
     connect(contentScale_, &TContentScale::zoomed, mark, &TFocusMark::setScale);

@@ -909,6 +909,182 @@
         <source>%1 minus %2 gleich %3</source>
         <translation>%1 minus %2 equals %3</translation>
     </message>
+    <message>
+        <source>stimmt</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>Überlauf</source>
+        <translation>overflow</translation>
+    </message>
+    <message>
+        <source>Überlauf nach unten</source>
+        <translation>overflow below the range</translation>
+    </message>
+    <message>
+        <source>Vorzeichen verloren</source>
+        <translation>sign lost</translation>
+    </message>
+    <message>
+        <source>%1 mit Vorzeichen: %2, V = %3</source>
+        <translation>%1 signed: %2, V = %3</translation>
+    </message>
+    <message>
+        <source>%1 ohne Vorzeichen: %2, C = %3</source>
+        <translation>%1 unsigned: %2, C = %3</translation>
+    </message>
+    <message>
+        <source>Flags in %1 Bit:</source>
+        <translation>Flags in %1 bits:</translation>
+    </message>
+    <message>
+        <source>Es zählen die unteren %1 Bit:</source>
+        <translation>The low %1 bits count:</translation>
+    </message>
+    <message>
+        <source>C = %1: Übertrag aus der obersten Spalte, Bit %2</source>
+        <translation>C = %1: carry out of the top column, bit %2</translation>
+    </message>
+    <message>
+        <source>C = %1: geborgt, 1 minus Übertrag %2 aus Bit %3</source>
+        <translation>C = %1: borrowed, 1 minus the carry %2 out of bit %3</translation>
+    </message>
+    <message>
+        <source>C = %1: über die oberste Spalte, Bit %2, hinaus geborgt</source>
+        <translation>C = %1: borrowed beyond the top column, bit %2</translation>
+    </message>
+    <message>
+        <source>C = 0: um 0 Stellen wird kein Bit hinausgeschoben</source>
+        <translation>C = 0: a shift by 0 places shifts no bit out</translation>
+    </message>
+    <message>
+        <source>C = %1: das zuletzt hinausgeschobene Bit</source>
+        <translation>C = %1: the last bit shifted out</translation>
+    </message>
+    <message>
+        <source>C = 0: eine Bitoperation löscht C</source>
+        <translation>C = 0: a bit operation clears C</translation>
+    </message>
+    <message>
+        <source>V = %1: Übertrag in Bit %2 (%3) XOR aus Bit %2 (%4)</source>
+        <translation>V = %1: carry into bit %2 (%3) XOR out of bit %2 (%4)</translation>
+    </message>
+    <message>
+        <source>V = %1: oberstes Bit des Ergebnisses (%2) XOR C (%3)</source>
+        <translation>V = %1: top bit of the result (%2) XOR C (%3)</translation>
+    </message>
+    <message>
+        <source>V = %1: oberstes Bit von A (%2)</source>
+        <translation>V = %1: top bit of A (%2)</translation>
+    </message>
+    <message>
+        <source>V = 0: nur eine Verschiebung um 1 Stelle setzt V</source>
+        <translation>V = 0: only a shift by 1 place sets V</translation>
+    </message>
+    <message>
+        <source>V = 0: eine Bitoperation löscht V</source>
+        <translation>V = 0: a bit operation clears V</translation>
+    </message>
+    <message>
+        <source>N = %1: oberstes Bit des Ergebnisses, Bit %2</source>
+        <translation>N = %1: top bit of the result, bit %2</translation>
+    </message>
+    <message>
+        <source>Z = 1: alle %1 Bit des Ergebnisses sind 0</source>
+        <translation>Z = 1: all %1 bits of the result are 0</translation>
+    </message>
+    <message>
+        <source>Z = 0: das Ergebnis ist nicht 0</source>
+        <translation>Z = 0: the result is not 0</translation>
+    </message>
+    <message>
+        <source>Flags wie bei x86: AND, OR und XOR löschen C und V,</source>
+        <translation>Flags as on x86: AND, OR and XOR clear C and V,</translation>
+    </message>
+    <message>
+        <source>NOT wie XOR mit lauter Einsen; C ist das zuletzt hinausgeschobene Bit.</source>
+        <translation>NOT as XOR with all ones; C is the last bit shifted out.</translation>
+    </message>
+    <message>
+        <source>Multiplikation</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division mit Rest</source>
+        <translation>Division with remainder</translation>
+    </message>
+    <message>
+        <source>Durch 0 kann man nicht teilen: keine Zahl mal 0 ergibt A.</source>
+        <translation>You cannot divide by 0: no number times 0 gives A.</translation>
+    </message>
+    <message>
+        <source>·</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>%1 von B: 0, nichts dazu; Zwischensumme %2</source>
+        <translation>%1 of B: 0, nothing added; running total %2</translation>
+    </message>
+    <message>
+        <source>%1 von B: %2 mal %3 gleich %4</source>
+        <translation>%1 of B: %2 times %3 equals %4</translation>
+    </message>
+    <message>
+        <source>%1: zusammen %2: schreibe %3, Übertrag %4</source>
+        <translation>%1: together %2: write %3, carry %4</translation>
+    </message>
+    <message>
+        <source>%1: zusammen %2: schreibe %3</source>
+        <translation>%1: together %2: write %3</translation>
+    </message>
+    <message>
+        <source>%1 mal %2 gleich %3</source>
+        <translation>%1 times %2 equals %3</translation>
+    </message>
+    <message>
+        <source> : %1 = %2 Rest %3</source>
+        <translation> ÷ %1 = %2 r %3</translation>
+    </message>
+    <message>
+        <source>%1 durch %2 gleich %3, %3 mal %2 gleich %4, Rest %5</source>
+        <translation>%1 divided by %2 equals %3, %3 times %2 equals %4, remainder %5</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 heruntergeholt, %3</source>
+        <translation>%1: bring down %2, %3</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Rest %2 (dezimal %3 Rest %4)</source>
+        <translation>Result: %1 remainder %2 (decimal %3 remainder %4)</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3 Rest %4</source>
+        <translation>%1 ÷ %2 = %3 r %4</translation>
+    </message>
+    <message>
+        <source>%1 geteilt durch %2 gleich %3 Rest %4</source>
+        <translation>%1 divided by %2 equals %3 remainder %4</translation>
+    </message>
+    <message>
+        <source>%1 von B: 1, also A ab dieser Stelle: %2; Zwischensumme %3</source>
+        <translation>%1 of B: 1, so A written from that place: %2; running total %3</translation>
+    </message>
+    <message>
+        <source>%1 von B: %2 mal %3 gleich %4, ab dieser Stelle geschrieben: %5</source>
+        <translation>%1 of B: %2 times %3 equals %4, written from that place: %5</translation>
+    </message>
+    <message>
+        <source>Addierwerk aus %1 Volladdierern, der Übertrag nach links weitergereicht:</source>
+        <translation>Adder of %1 full adders, each carry passed to the left:</translation>
+    </message>
+    <message>
+        <source>Volladdierer %1: %2 + %3 + Übertrag %4: Summe %5, Übertrag %6 (Zeile %7)</source>
+        <translation>Full adder %1: %2 + %3 + carry %4: sum %5, carry %6 (row %7)</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -1929,6 +2105,22 @@
         <source>Nicht übernommen: %1</source>
         <translation>Not adopted: %1</translation>
     </message>
+    <message>
+        <source>Flags in %1 Bit</source>
+        <translation>Flags in %1 bits</translation>
+    </message>
+    <message>
+        <source>Breite der Flags</source>
+        <translation>Width of the flags</translation>
+    </message>
+    <message>
+        <source>Breite der Flags und der Deutungen (Taste im Hauptfenster: %1)</source>
+        <translation>Width of the flags and the readings (key in the main window: %1)</translation>
+    </message>
+    <message>
+        <source>%1 Rest %2</source>
+        <translation>%1 remainder %2</translation>
+    </message>
 </context>
 <context>
     <name>TDigitTouch</name>
@@ -2669,6 +2861,66 @@
     <message>
         <source>Ohne Vorzeichen gelesen: %1, mehr als %2, der größte Wert mit Vorzeichen in %3 Bit</source>
         <translation>Read without a sign: %1, more than %2, the largest signed value in %3 bits</translation>
+    </message>
+    <message>
+        <source>Vorzeichenbit (Bit %1) ist 0: der Betrag ist das Muster</source>
+        <translation>Sign bit (bit %1) is 0: the magnitude is the pattern</translation>
+    </message>
+    <message>
+        <source>Vorzeichenbit (Bit %1) ist 1: negativ; Betrag in den %2 Bit darunter: %3</source>
+        <translation>Sign bit (bit %1) is 1: negative; magnitude in the %2 bits below: %3</translation>
+    </message>
+    <message>
+        <source>Vorzeichenbit (Bit %1) ist 1: negativ; invertiert %2, Betrag %3</source>
+        <translation>Sign bit (bit %1) is 1: negative; inverted %2, magnitude %3</translation>
+    </message>
+    <message>
+        <source>Bereich: %1 bis %2, zwei Nullen:</source>
+        <translation>Range: %1 to %2, two zeros:</translation>
+    </message>
+    <message>
+        <source>Vorzeichenbit</source>
+        <translation>sign bit</translation>
+    </message>
+    <message>
+        <source>Dasselbe Muster im Zweierkomplement: %1</source>
+        <translation>The same pattern in two&apos;s complement: %1</translation>
+    </message>
+    <message>
+        <source>minus 0</source>
+        <translation>minus 0</translation>
+    </message>
+    <message>
+        <source>Vorzeichenbit 1: negativ, Betrag %1</source>
+        <translation>sign bit 1: negative, magnitude %1</translation>
+    </message>
+    <message>
+        <source>Vorzeichenbit 0: der Betrag ist das Muster</source>
+        <translation>sign bit 0: the magnitude is the pattern</translation>
+    </message>
+    <message>
+        <source>Bereich %1 bis %2, plus 0 ist %3, minus 0 ist %4</source>
+        <translation>range %1 to %2, plus 0 is %3, minus 0 is %4</translation>
+    </message>
+    <message>
+        <source>im Zweierkomplement %1</source>
+        <translation>in two&apos;s complement %1</translation>
+    </message>
+    <message>
+        <source>Vorzeichen und Betrag</source>
+        <translation>Sign and magnitude</translation>
+    </message>
+    <message>
+        <source>Vorzeichen und Betrag mit %1 Bit</source>
+        <translation>Sign and magnitude in %1 bits</translation>
+    </message>
+    <message>
+        <source>Einerkomplement</source>
+        <translation>One&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Einerkomplement mit %1 Bit</source>
+        <translation>One&apos;s complement in %1 bits</translation>
     </message>
 </context>
 <context>

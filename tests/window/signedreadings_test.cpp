@@ -189,6 +189,73 @@ private Q_SLOTS:
                  text);
     }
 
+    // Sign and magnitude and one's complement beside two's complement: the reading of the low
+    // bits, the range with both zeros, the way from −m, and the same bits in two's complement.
+    void otherSignCodes_data() {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1000'0101 is −5 in sign and magnitude")
+            << int(WorkedMethod::SignMagnitude) << 0x85 << 8
+            << QStringLiteral(
+                   "Die unteren 8 Bit: 1000'0101\n"
+                   "Vorzeichenbit (Bit 7) ist 1: negativ; Betrag in den 7 Bit darunter: 5\n"
+                   "Wert: −5\n"
+                   "Bereich: −127 bis 127, zwei Nullen:\n"
+                   "  +0 = 0000'0000\n"
+                   "  −0 = 1000'0000\n"
+                   "Hin: −5 in 8 Bit\n"
+                   "     5 in 7 Bit 0000'0101\n"
+                   "  Vorzeichenbit 1000'0000\n"
+                   "              = 1000'0101\n"
+                   "Dasselbe Muster im Zweierkomplement: −123");
+        QTest::newRow("1111'1010 is −5 in one's complement")
+            << int(WorkedMethod::OnesComplement) << 0xFA << 8
+            << QStringLiteral(
+                   "Die unteren 8 Bit: 1111'1010\n"
+                   "Vorzeichenbit (Bit 7) ist 1: negativ; invertiert 0000'0101, Betrag 5\n"
+                   "Wert: −5\n"
+                   "Bereich: −127 bis 127, zwei Nullen:\n"
+                   "  +0 = 0000'0000\n"
+                   "  −0 = 1111'1111\n"
+                   "Hin: −5 in 8 Bit\n"
+                   "  5 in 8 Bit 0000'0101\n"
+                   "  invertiert 1111'1010\n"
+                   "           = 1111'1010\n"
+                   "Dasselbe Muster im Zweierkomplement: −6");
+    }
+    void otherSignCodes() {
+        QFETCH(int, method);
+        QFETCH(int, zahl);
+        QFETCH(int, bits);
+        QFETCH(QString, text);
+        QCOMPARE(
+            WorkedMethodTexts::written(WorkedMethod(method), zahl, 2, static_cast<Width>(bits)),
+            text);
+    }
+
+    // Both zeros read as such, at every width, and the window opens the codes for the binary
+    // row, which then marks the width as for two's complement.
+    void bothZeros() {
+        for (const Width width : engine::SignedWidths) {
+            const int bits = engine::BitCount(width);
+            const int top = 1 << (bits - 1);
+            QVERIFY(WorkedMethodTexts::written(WorkedMethod::SignMagnitude, top, 2, width)
+                        .contains(u"Wert: −0"));
+            QVERIFY(WorkedMethodTexts::written(WorkedMethod::OnesComplement, 2 * top - 1, 2, width)
+                        .contains(u"Wert: −0"));
+            QVERIFY(WorkedMethodTexts::written(WorkedMethod::OnesComplement, 0, 2, width)
+                        .contains(u"Wert: 0\n"));
+            QVERIFY(WorkedMethodTexts::spoken(WorkedMethod::SignMagnitude, top, 2, width)
+                        .startsWith(u"minus 0"));
+        }
+        TWorkedSteps *steps = window_->workedSteps();
+        steps->openMethod(label("Bin"), WorkedMethod::OnesComplement);
+        QVERIFY(steps->view() && steps->view()->isVisible());
+        QVERIFY(label("Bin")->signGlyph() >= 0);
+    }
+
     // Every printable Latin-1 character that is no letter or digit has a spoken name of its
     // own; letters and digits are said as they stand.
     void everyMarkHasAName() {
@@ -444,10 +511,12 @@ private Q_SLOTS:
             QStringLiteral("Zweierkomplement mit 8 Bit: minus 52. "
                            "BCD: 3, 3, 6, 6, Pseudotetrade C, Pseudotetrade C, keine BCD-Zahl. "
                            "Farbe: Rot 51, Grün 102, Blau 204. Zeichen: 3, f, Ì"));
-        // Past the readings come the characters and codes, then the first method again.
-        for (const WorkedMethod next : {WorkedMethod::Character, WorkedMethod::Utf8Reading,
-                                        WorkedMethod::ParityHamming, WorkedMethod::Gray,
-                                        WorkedMethod::PlaceValues}) {
+        // Past the readings come the characters and codes and the other two codes, then the
+        // first method again.
+        for (const WorkedMethod next :
+             {WorkedMethod::Character, WorkedMethod::Utf8Reading, WorkedMethod::ParityHamming,
+              WorkedMethod::Gray, WorkedMethod::SignMagnitude, WorkedMethod::OnesComplement,
+              WorkedMethod::PlaceValues}) {
             QTest::keyClick(window_->windowHandle(), Qt::Key_W, Qt::ShiftModifier);
             QCOMPARE(view->method(), next);
         }

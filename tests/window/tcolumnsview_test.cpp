@@ -16,6 +16,7 @@
 #include "window/columns/tcolumns.h"
 #include "window/columns/tcolumnsview.h"
 #include "window/language.h"
+#include "window/methods/tworkedsteps.h"
 #include "window/trowcover.h"
 #include "window_fixture.h"
 
@@ -123,9 +124,11 @@ private Q_SLOTS:
         const QStringList lines = view->spoken()->toPlainText().split(u'\n');
         const QStringList expected = ::english() ? english : german;
         QVERIFY2(lines.size() >= expected.size(), qPrintable(lines.join(u'|')));
-        // The first lines are the first columns; a list of five ends with the outcome.
+        // The first lines are the first columns; a list of five ends with the outcome, which the
+        // flags follow.
+        const qsizetype outcome = ColumnTexts::spokenLines(view->columns()).size() - 1;
         for (qsizetype i = 0; i < expected.size(); ++i) {
-            const qsizetype at = expected.size() == 5 && i == 4 ? lines.size() - 1 : i;
+            const qsizetype at = expected.size() == 5 && i == 4 ? outcome : i;
             QCOMPARE(lines[at], expected[i]);
         }
     }
@@ -265,6 +268,342 @@ private Q_SLOTS:
         QVERIFY(carried > 100 && borrowed > 100);
     }
 
+    // The flags at the width K sets, a line of words each, and both readings of the low bits:
+    // in the words a screen reader reads, at a glance beside the board, and in binary the top
+    // column of the width marked on the board where V arises. "CVNZ" as 0 and 1.
+    void flagsAndReadings_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QStringList>("german");
+        QTest::addColumn<QStringList>("english");
+        QTest::newRow("200 + 100: unsigned overflow")
+            << 200 << 100 << int(WrittenOp::Add) << QStringLiteral("1000")
+            << QStringList{"C = 1: Übertrag aus der obersten Spalte, Bit 7",
+                           "200 + 100 = 44 ohne Vorzeichen: Überlauf, C = 1",
+                           "−56 + 100 = 44 mit Vorzeichen: stimmt, V = 0"}
+            << QStringList{"C = 1: carry out of the top column, bit 7",
+                           "200 + 100 = 44 unsigned: overflow, C = 1",
+                           "−56 + 100 = 44 signed: correct, V = 0"};
+        QTest::newRow("100 + 50: signed overflow")
+            << 100 << 50 << int(WrittenOp::Add) << QStringLiteral("0110")
+            << QStringList{"V = 1: Übertrag in Bit 7 (1) XOR aus Bit 7 (0)",
+                           "100 + 50 = 150 ohne Vorzeichen: stimmt, C = 0",
+                           "100 + 50 = −106 mit Vorzeichen: Überlauf, V = 1"}
+            << QStringList{"V = 1: carry into bit 7 (1) XOR out of bit 7 (0)",
+                           "100 + 50 = 150 unsigned: correct, C = 0",
+                           "100 + 50 = −106 signed: overflow, V = 1"};
+        QTest::newRow("0 − 1: a borrow")
+            << 0 << 1 << int(WrittenOp::Subtract) << QStringLiteral("1010")
+            << QStringList{"C = 1: über die oberste Spalte, Bit 7, hinaus geborgt",
+                           "0 − 1 = 255 ohne Vorzeichen: Überlauf nach unten, C = 1",
+                           "0 − 1 = −1 mit Vorzeichen: stimmt, V = 0"}
+            << QStringList{"C = 1: borrowed beyond the top column, bit 7",
+                           "0 − 1 = 255 unsigned: overflow below the range, C = 1",
+                           "0 − 1 = −1 signed: correct, V = 0"};
+        QTest::newRow("−128 − 1: signed overflow below")
+            << 128 << 1 << int(WrittenOp::Subtract) << QStringLiteral("0100")
+            << QStringList{"128 − 1 = 127 ohne Vorzeichen: stimmt, C = 0",
+                           "−128 − 1 = 127 mit Vorzeichen: Überlauf nach unten, V = 1"}
+            << QStringList{"128 − 1 = 127 unsigned: correct, C = 0",
+                           "−128 − 1 = 127 signed: overflow below the range, V = 1"};
+        QTest::newRow("−128 − 1 by the complement: C is the borrow")
+            << 128 << 1 << int(WrittenOp::ComplementSubtract) << QStringLiteral("0100")
+            << QStringList{"C = 0: geborgt, 1 minus Übertrag 1 aus Bit 7"}
+            << QStringList{"C = 0: borrowed, 1 minus the carry 1 out of bit 7"};
+        QTest::newRow("128 + 128: all bits 0")
+            << 128 << 128 << int(WrittenOp::Add) << QStringLiteral("1101")
+            << QStringList{"Z = 1: alle 8 Bit des Ergebnisses sind 0"}
+            << QStringList{"Z = 1: all 8 bits of the result are 0"};
+        QTest::newRow("only the low 8 bits count")
+            << 0x1FF << 1 << int(WrittenOp::Add) << QStringLiteral("1001")
+            << QStringList{"Es zählen die unteren 8 Bit:", "A = 1111'1111", "B = 0000'0001"}
+            << QStringList{"The low 8 bits count:", "A = 1111'1111", "B = 0000'0001"};
+        QTest::newRow("AND clears C and V, as x86 does")
+            << 0xF0 << 0x0F << int(WrittenOp::And) << QStringLiteral("0001")
+            << QStringList{"C = 0: eine Bitoperation löscht C",
+                           "Flags wie bei x86: AND, OR und XOR löschen C und V,"}
+            << QStringList{"C = 0: a bit operation clears C",
+                           "Flags as on x86: AND, OR and XOR clear C and V,"};
+        QTest::newRow("shift left by 1: C the bit out, V its XOR with N")
+            << 0xC0 << 1 << int(WrittenOp::ShiftLeft) << QStringLiteral("1010")
+            << QStringList{"C = 1: das zuletzt hinausgeschobene Bit",
+                           "V = 0: oberstes Bit des Ergebnisses (1) XOR C (1)"}
+            << QStringList{"C = 1: the last bit shifted out",
+                           "V = 0: top bit of the result (1) XOR C (1)"};
+    }
+    void flagsAndReadings() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, op);
+        QFETCH(QString, flags);
+        QFETCH(QStringList, german);
+        QFETCH(QStringList, english);
+        track()->setPosition(a);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(BinRow);
+        view->setOperation(static_cast<WrittenOp>(op));
+        typeB(QStringLiteral("0x%1").arg(b, 0, 16));
+        QCOMPARE(view->signedWidth(), 8);
+        QVERIFY(view->flags());
+        const engine::ArithmeticFlags &f = *view->flags();
+        QCOMPARE(QStringLiteral("%1%2%3%4").arg(f.c).arg(f.v).arg(f.n).arg(f.z), flags);
+        QCOMPARE(view->flagsLabel()->text(), QStringLiteral("C = %1   V = %2   N = %3   Z = %4")
+                                                 .arg(f.c)
+                                                 .arg(f.v)
+                                                 .arg(f.n)
+                                                 .arg(f.z));
+        QTRY_VERIFY(!view->textPending());
+        const QStringList lines = view->spoken()->toPlainText().split(u'\n');
+        for (const QString &line : ::english() ? english : german) {
+            QVERIFY2(lines.contains(line), qPrintable(line + u'|' + lines.join(u'|')));
+        }
+        // The top column of the width is marked where carries make V, on a board in binary.
+        const bool carries = op == int(WrittenOp::Add) || op == int(WrittenOp::Subtract) ||
+                             op == int(WrittenOp::ComplementSubtract);
+        QCOMPARE(view->board()->marksOverflow(), carries);
+        view->setRow(DecRow);
+        QCOMPARE(view->board()->marksOverflow(), carries && view->columns().base == 2);
+        QCOMPARE(view->flags()->c, f.c); // the same patterns, whatever row B is written in
+    }
+
+    // A binary addition also as the ripple-carry adder of its low 8 bits, one full adder a line
+    // with its gates below, each carry the one the columns pass on.
+    void rippleAdderInWords() {
+        track()->setPosition(0x5A);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(BinRow);
+        typeB(QStringLiteral("0111'0011"));
+        QTRY_VERIFY(!view->textPending());
+        const QStringList lines = view->spoken()->toPlainText().split(u'\n');
+        const qsizetype first = lines.indexOf(
+            ::english() ? QStringLiteral("Adder of 8 full adders, each carry passed to the left:")
+                        : QStringLiteral("Addierwerk aus 8 Volladdierern, der Übertrag nach links "
+                                         "weitergereicht:"));
+        QVERIFY2(first >= 0, qPrintable(lines.join(u'|')));
+        QCOMPARE(lines.size(), first + 17);
+        // 0101'1010 + 0111'0011: column 1 is 1 + 1 with no carry in, row 6 of the table.
+        QCOMPARE(lines[first + 3],
+                 ::english()
+                     ? QStringLiteral("Full adder 1: 1 + 1 + carry 0: sum 0, carry 1 (row 6)")
+                     : QStringLiteral("Volladdierer 1: 1 + 1 + Übertrag 0: Summe 0, "
+                                      "Übertrag 1 (Zeile 6)"));
+        QCOMPARE(
+            lines[first + 4],
+            QStringLiteral("  1 XOR 1 = 0, 0 XOR 0 = 0; 1 AND 1 = 1, 0 AND 0 = 0, 1 OR 0 = 1"));
+        const QRegularExpression adder(
+            QStringLiteral(": (\\d) \\+ (\\d) \\+ \\D+(\\d): \\D+(\\d), \\D+(\\d) "));
+        for (int i = 0; i < 8; ++i) {
+            const QRegularExpressionMatch m = adder.match(lines[first + 1 + 2 * i]);
+            QVERIFY2(m.hasMatch(), qPrintable(lines[first + 1 + 2 * i]));
+            const engine::WrittenColumn &c = view->columns().columns[std::size_t(i)];
+            QCOMPARE(m.captured(3).toInt(), int(c.carryIn));
+            QCOMPARE(m.captured(4).toInt(), int(c.digit));
+            QCOMPARE(m.captured(5).toInt(), int(c.carryOut));
+        }
+        view->setRow(DecRow); // an addition in another base has no adder
+        QTRY_VERIFY(!view->textPending());
+        QVERIFY(!view->spoken()->toPlainText().contains(lines[first]));
+    }
+
+    // The width is the window's (K), and the view's list sets it for the whole window; the
+    // flags and readings follow either way, and a refused B has none.
+    void flagsFollowTheWidth() {
+        track()->setPosition(200);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(DecRow);
+        typeB(QStringLiteral("100"));
+        QVERIFY(view->flags()->c);
+        pressInWindowFromView(Qt::Key_K);
+        QCOMPARE(window_->workedSteps()->signedWidth(), 16);
+        QCOMPARE(view->signedWidth(), 16);
+        QCOMPARE(view->widthChooser()->currentData().toInt(), 16);
+        QVERIFY(!view->flags()->c);
+        QCOMPARE(view->flags()->asSigned.result, 300);
+        view->widthChooser()->setFocus();
+        QTest::keyClick(view->widthChooser(), Qt::Key_Down);
+        QCOMPARE(window_->workedSteps()->signedWidth(), 24);
+        QCOMPARE(view->signedWidth(), 24);
+        QTest::keyClick(view->widthChooser(), Qt::Key_Up);
+        QTest::keyClick(view->widthChooser(), Qt::Key_Up);
+        QCOMPARE(window_->workedSteps()->signedWidth(), 8);
+        QCOMPARE(view->flags()->asUnsigned.result, 44);
+        typeB(QStringLiteral("x"));
+        QVERIFY(!view->flags());
+        QVERIFY(!view->flagsLabel()->isVisible());
+    }
+
+    // Long multiplication and division, two more operations of the list: the partial products
+    // each from its place (in binary shift and add with the running total) and the sum's
+    // columns; each step of the division from the quotient's first digit; the board's result
+    // line; and what Übernehmen puts into the window: the product where it fits, the quotient.
+    void longOperations_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QStringList>("german");
+        QTest::addColumn<QStringList>("english");
+        QTest::addColumn<QString>("board"); // the board's last line
+        QTest::addColumn<int>("adopted");   // -1: not adopted
+        QTest::newRow("1234 · 56")
+            << 1234 << int{DecRow} << int(ColumnOp::Multiply) << QStringLiteral("56")
+            << QStringList{"Einerstelle von B: 1'234 mal 6 gleich 7'404",
+                           "10er-Stelle von B: 1'234 mal 5 gleich 6'170, ab dieser Stelle "
+                           "geschrieben: 61'700",
+                           "100er-Stelle: zusammen 11: schreibe 1, Übertrag 1",
+                           "Ergebnis: 69'104 (dezimal 69'104)"}
+            << QStringList{"Ones place of B: 1'234 times 6 equals 7'404",
+                           "10s place of B: 1'234 times 5 equals 6'170, written from that place: "
+                           "61'700",
+                           "100s place: together 11: write 1, carry 1",
+                           "Result: 69'104 (decimal 69,104)"}
+            << QStringLiteral("69104") << 69104;
+        QTest::newRow("binary 1011 · 101: shift and add")
+            << 11 << int{BinRow} << int(ColumnOp::Multiply) << QStringLiteral("101")
+            << QStringList{"Einerstelle von B: 1, also A ab dieser Stelle: 1011; Zwischensumme "
+                           "1011",
+                           "2er-Stelle von B: 0, nichts dazu; Zwischensumme 1011",
+                           "4er-Stelle von B: 1, also A ab dieser Stelle: 10'1100; Zwischensumme "
+                           "11'0111",
+                           "Ergebnis: 11'0111 (dezimal 55)"}
+            << QStringList{"Ones place of B: 1, so A written from that place: 1011; running total "
+                           "1011",
+                           "2s place of B: 0, nothing added; running total 1011",
+                           "Result: 11'0111 (decimal 55)"}
+            << QStringLiteral("110111") << 55;
+        QTest::newRow("a product above the window's numbers")
+            << engine::MaxZahl << int{HexRow} << int(ColumnOp::Multiply) << QStringLiteral("2")
+            << QStringList{"Überlauf: 33'554'430 ist größer als 16'777'215"}
+            << QStringList{"Overflow: 33,554,430 is greater than 16,777,215"}
+            << QStringLiteral("1FFFFFE") << -1;
+        QTest::newRow("1234 : 5")
+            << 1234 << int{DecRow} << int(ColumnOp::Divide) << QStringLiteral("5")
+            << QStringList{"100er-Stelle: 12 durch 5 gleich 2, 2 mal 5 gleich 10, Rest 2",
+                           "10er-Stelle: 3 heruntergeholt, 23 durch 5 gleich 4, 4 mal 5 gleich "
+                           "20, Rest 3",
+                           "Einerstelle: 4 heruntergeholt, 34 durch 5 gleich 6, 6 mal 5 gleich "
+                           "30, Rest 4",
+                           "Ergebnis: 246 Rest 4 (dezimal 246 Rest 4)"}
+            << QStringList{"100s place: 12 divided by 5 equals 2, 2 times 5 equals 10, "
+                           "remainder 2",
+                           "Ones place: bring down 4, 34 divided by 5 equals 6, 6 times 5 equals "
+                           "30, remainder 4",
+                           "Result: 246 remainder 4 (decimal 246 remainder 4)"}
+            << QStringLiteral("4") << 246;
+        QTest::newRow("FF : 10 in hexadecimal")
+            << 0xFF << int{HexRow} << int(ColumnOp::Divide) << QStringLiteral("10")
+            << QStringList{"Einerstelle: FF durch 10 gleich F, F mal 10 gleich F0, Rest F",
+                           "Ergebnis: F Rest F (dezimal 15 Rest 15)"}
+            << QStringList{"Result: F remainder F (decimal 15 remainder 15)"} << QStringLiteral("F")
+            << 15;
+        QTest::newRow("3 : 5, A smaller than B")
+            << 3 << int{DecRow} << int(ColumnOp::Divide) << QStringLiteral("5")
+            << QStringList{"Einerstelle: 3 durch 5 gleich 0, 0 mal 5 gleich 0, Rest 3",
+                           "Ergebnis: 0 Rest 3 (dezimal 0 Rest 3)"}
+            << QStringList{"Result: 0 remainder 3 (decimal 0 remainder 3)"} << QStringLiteral("3")
+            << 0;
+    }
+    void longOperations() {
+        QFETCH(int, a);
+        QFETCH(int, row);
+        QFETCH(int, op);
+        QFETCH(QString, b);
+        QFETCH(QStringList, german);
+        QFETCH(QStringList, english);
+        QFETCH(QString, board);
+        QFETCH(int, adopted);
+        track()->setPosition(a);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(row);
+        view->setOperation(static_cast<ColumnOp>(op));
+        typeB(b);
+        QSignalSpy spy(view, &TColumnsView::adopted);
+        QTRY_VERIFY(!view->textPending());
+        const QStringList lines = view->spoken()->toPlainText().split(u'\n');
+        for (const QString &line : ::english() ? english : german) {
+            QVERIFY2(lines.contains(line), qPrintable(line + u'|' + lines.join(u'|')));
+        }
+        QVERIFY(!view->flags()); // no flags for these
+        QVERIFY(!view->flagsLabel()->isVisible());
+        const QList<BoardLine> &block = view->board()->block();
+        QVERIFY(!block.isEmpty());
+        QCOMPARE(block.back().kind, BoardLine::Kind::Result);
+        QCOMPARE(block.back().cells.join(QString()), board);
+        QCOMPARE(view->adoptButton()->isEnabled(), adopted >= 0);
+        pressInView(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(spy.count(), adopted >= 0 ? 1 : 0);
+        QCOMPARE(track()->position(), adopted >= 0 ? adopted : a);
+        // Back to a written operation, the columns are on the board again.
+        view->setOperation(WrittenOp::Add);
+        QVERIFY(view->board()->block().isEmpty());
+        QVERIFY(view->flags());
+    }
+
+    // Division by zero is refused with a reason, seen beside the field, heard as B becomes 0
+    // and when adopting, in the words and the board's name, with Übernehmen disabled; another
+    // B ends it.
+    void divisionByZeroRefused() {
+        track()->setPosition(1234);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(DecRow);
+        view->setOperation(ColumnOp::Divide);
+        QSignalSpy spy(view, &TColumnsView::adopted);
+        typeB(QStringLiteral("0"));
+        const QString reason = ColumnTexts::byZero();
+        QCOMPARE(view->noResult(), reason);
+        QCOMPARE(view->refusal(), QString()); // B itself is a number
+        QVERIFY(view->message()->isVisible());
+        QCOMPARE(view->message()->text(), reason);
+        QCOMPARE(announced(), reason);
+        QVERIFY(!view->adoptButton()->isEnabled());
+        QTRY_VERIFY(!view->textPending());
+        QCOMPARE(view->spoken()->toPlainText(), reason);
+        QCOMPARE(QAccessible::queryAccessibleInterface(view->board())->text(QAccessible::Name),
+                 reason);
+        pressInView(Qt::Key_Return, Qt::ControlModifier);
+        QTest::mouseClick(view->adoptButton(), Qt::LeftButton);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(track()->position(), 1234);
+        QVERIFY(announced().endsWith(reason));
+        QVERIFY(announced() != reason); // "Nicht übernommen: …"
+        track()->setPosition(99);       // the slider moves: still refused
+        QVERIFY(!view->adoptButton()->isEnabled());
+
+        typeB(QStringLiteral("5"));
+        QCOMPARE(view->noResult(), QString());
+        QVERIFY(!view->message()->isVisible());
+        QVERIFY(view->adoptButton()->isEnabled());
+        pressInView(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(track()->position(), 19);
+        QCOMPARE(announced(), english() ? QStringLiteral("Adopted: 19 remainder 4")
+                                        : QStringLiteral("Übernommen: 19 Rest 4"));
+    }
+
+    // F8 goes through all eleven operations, the long ones after the written ones, and round.
+    void nextOperationCyclesAll() {
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        QList<ColumnOp> seen{view->operation()};
+        for (int i = 0; i < int(ColumnTexts::Operations.size()); ++i) {
+            pressInView(Qt::Key_F8);
+            seen << view->operation();
+        }
+        QCOMPARE(seen.size(), 12);
+        QCOMPARE(seen.front(), ColumnOp::Add);
+        QCOMPARE(seen.back(), ColumnOp::Add);
+        QCOMPARE(seen[9], ColumnOp::Multiply);
+        QCOMPARE(seen[10], ColumnOp::Divide);
+        QVERIFY2(announced().startsWith(ColumnTexts::name(ColumnOp::Add)), qPrintable(announced()));
+    }
+
     // Only keys: open, type B, choose the operation, adopt, close; the focus comes back.
     void keyboardOnly() {
         setBasis(3);
@@ -275,9 +614,9 @@ private Q_SLOTS:
         QTest::keyClick(view->field(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(view->field(), QStringLiteral("121"));
         QCOMPARE(view->b(), 16);
-        QCOMPARE(view->operation(), WrittenOp::Add);
+        QCOMPARE(view->operation(), ColumnOp::Add);
         pressInView(Qt::Key_F8);
-        QCOMPARE(view->operation(), WrittenOp::Subtract);
+        QCOMPARE(view->operation(), ColumnOp::Subtract);
         // Heard with the digits spelled as the base row spells them, not as decimal numbers.
         QVERIFY2(announced().contains(english() ? u"1 0 2 1 minus 1 2 1 equals 2 0 0"
                                                 : u"1 0 2 1 minus 1 2 1 gleich 2 0 0"),
@@ -392,8 +731,7 @@ private Q_SLOTS:
         QVERIFY(!view->board()->withoutB());
         QVERIFY(view->adoptButton()->isEnabled());
         QTRY_VERIFY(!view->textPending());
-        QCOMPARE(view->spoken()->toPlainText(),
-                 ColumnTexts::spokenLines(view->columns()).join(u'\n'));
+        QCOMPARE(view->spoken()->toPlainText(), view->lines().join(u'\n'));
         pressInView(Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(adopted.count(), 1);
         QCOMPARE(adopted.at(0).at(0).toInt(), 36);
@@ -457,8 +795,7 @@ private Q_SLOTS:
             view->setOperation(op);
             track()->setPosition(track()->position() * 7 + 3);
             QTRY_VERIFY(!view->textPending());
-            QCOMPARE(view->spoken()->toPlainText(),
-                     ColumnTexts::spokenLines(view->columns()).join(u'\n'));
+            QCOMPARE(view->spoken()->toPlainText(), view->lines().join(u'\n'));
         }
     }
 
@@ -470,8 +807,8 @@ private Q_SLOTS:
         QVERIFY(view);
         view->setRow(DecRow);
         QTRY_VERIFY(!view->textPending());
-        QVERIFY(view->spoken()->toPlainText().endsWith(u"214 (dezimal 214)") ||
-                view->spoken()->toPlainText().endsWith(u"214 (decimal 214)"));
+        QVERIFY(view->spoken()->toPlainText().contains(u"214 (dezimal 214)") ||
+                view->spoken()->toPlainText().contains(u"214 (decimal 214)"));
         QVERIFY(view->board()->accessibleName().contains(u"213"));
         window_->rowCover()->coverNext();
         QVERIFY(!view->isVisible());
@@ -485,8 +822,7 @@ private Q_SLOTS:
         pressInWindow(Qt::Key_F7);
         QVERIFY(view->isVisible());
         QTRY_VERIFY(!view->textPending());
-        QCOMPARE(view->spoken()->toPlainText(),
-                 ColumnTexts::spokenLines(view->columns()).join(u'\n'));
+        QCOMPARE(view->spoken()->toPlainText(), view->lines().join(u'\n'));
     }
 
     // The zoom: the board's digits and the view's texts grow with it, and shrink back with it.
@@ -546,6 +882,12 @@ private:
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus && focus->window() == window_->columns()->view());
         QTest::keyClick(focus, key, modifiers);
+    }
+    // A key of the main window, pressed there while the view stays open.
+    void pressInWindowFromView(Qt::Key key) {
+        window_->activateWindow();
+        QTRY_VERIFY(window_->isActiveWindow());
+        pressInWindow(key);
     }
     TColumnsView *openByKey() {
         pressInWindow(Qt::Key_F7);

@@ -50,6 +50,10 @@ QString methodName(WorkedMethod method) {
         return QStringLiteral("Parität und Hamming");
     case WorkedMethod::Gray:
         return QStringLiteral("Gray-Code");
+    case WorkedMethod::SignMagnitude:
+        return QStringLiteral("Vorzeichen und Betrag");
+    case WorkedMethod::OnesComplement:
+        return QStringLiteral("Einerkomplement");
     }
     return {};
 }
@@ -235,15 +239,20 @@ private Q_SLOTS:
         const QStringList all = {"Stellenwerte", "Divisionsrestverfahren", "Horner-Schema",
                                  "Gruppieren"};
         const QStringList noGrouping = all.mid(0, 3);
-        const struct {
+        struct Row {
             const char *row;
             QStringList entries;
-        } rows[] = {{"BaseN", all},
-                    {"Hex", all + QStringList{"Deutungen", "Zeichen (Unicode)", "UTF-8 lesen"}},
-                    {"Bin", all + QStringList{"Zweierkomplement", "Deutungen", "Zeichen (Unicode)",
-                                              "UTF-8 lesen", "Parität und Hamming", "Gray-Code"}},
-                    {"Dez", noGrouping + QStringList{"Zweierkomplement", "Deutungen",
-                                                     "Zeichen (Unicode)"}}};
+        };
+        const QStringList codes{"Vorzeichen und Betrag", "Einerkomplement"};
+        const Row rows[] = {
+            {"BaseN", all},
+            {"Hex", all + QStringList{"Deutungen", "Zeichen (Unicode)", "UTF-8 lesen"}},
+            {"Bin", all +
+                        QStringList{"Zweierkomplement", "Deutungen", "Zeichen (Unicode)",
+                                    "UTF-8 lesen", "Parität und Hamming", "Gray-Code"} +
+                        codes},
+            {"Dez", noGrouping + QStringList{"Zweierkomplement", "Deutungen", "Zeichen (Unicode)"} +
+                        codes}};
         for (const auto &row : rows) {
             for (const WorkedMethod method : offeredWorkedMethods()) {
                 if (row.entries.contains(methodName(method))) {

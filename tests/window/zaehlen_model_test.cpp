@@ -587,8 +587,10 @@ private:
             // Mostly a number; else no hexadecimal digit, nothing, or one past the range.
             const int b = pick(2) ? pick(300) : pick(Max + 1);
             const int kind = pick(16);
+            // 0 for the division by zero, which is refused with a reason.
             const QString text = kind < 2    ? QStringLiteral("0xG%1").arg(b)
                                  : kind == 2 ? QString()
+                                 : kind == 4 ? QStringLiteral("0")
                                  : kind == 3 ? QStringLiteral("0x%1").arg(Max + 1, 0, 16)
                                              : QStringLiteral("0x%1").arg(b, 0, 16);
             view->field()->selectAll();
@@ -621,9 +623,16 @@ private:
         }
     }
 
-    static qint64 columnsResult(qint64 a, qint64 b, engine::WrittenOp op) {
+    // The result the view adopts: the product, or a division's quotient; -1 for none.
+    static qint64 columnsResult(qint64 a, qint64 b, ColumnOp chosen) {
         using engine::WrittenOp;
-        switch (op) {
+        if (chosen == ColumnOp::Multiply) {
+            return a * b;
+        }
+        if (chosen == ColumnOp::Divide) {
+            return b == 0 ? -1 : a / b;
+        }
+        switch (*writtenOp(chosen)) {
         case WrittenOp::Add:
             return a + b;
         case WrittenOp::Subtract:
@@ -643,6 +652,60 @@ private:
             return a >> qMin<qint64>(b, 24);
         }
         return -1;
+    }
+
+    // The flags as a processor sets them, from the low W bits at the model's width.
+    QString flagsOf(qint64 zahl, qint64 b, ColumnOp chosen) const {
+        using engine::WrittenOp;
+        if (!writtenOp(chosen)) {
+            return QStringLiteral("none"); // long multiplication and division set none
+        }
+        const WrittenOp op = *writtenOp(chosen);
+        const int w = signedWidth_;
+        const qint64 mask = (qint64{1} << w) - 1;
+        const qint64 a = zahl & mask;
+        const qint64 k = qMin<qint64>(b, w);
+        b &= mask;
+        qint64 r = 0;
+        bool c = false;
+        bool v = false;
+        const auto top = [w](qint64 x) { return ((x >> (w - 1)) & 1) != 0; };
+        switch (op) {
+        case WrittenOp::Add:
+            r = (a + b) & mask;
+            c = a + b > mask;
+            v = top((a ^ r) & (b ^ r));
+            break;
+        case WrittenOp::Subtract:
+        case WrittenOp::ComplementSubtract:
+            r = (a - b) & mask;
+            c = a < b;
+            v = top((a ^ b) & (a ^ r));
+            break;
+        case WrittenOp::And:
+            r = a & b;
+            break;
+        case WrittenOp::Or:
+            r = a | b;
+            break;
+        case WrittenOp::Xor:
+            r = a ^ b;
+            break;
+        case WrittenOp::Not:
+            r = ~a & mask;
+            break;
+        case WrittenOp::ShiftLeft:
+            r = (a << k) & mask;
+            c = k > 0 && ((a >> (w - k)) & 1) != 0;
+            v = k == 1 && top(r) != c;
+            break;
+        case WrittenOp::ShiftRight:
+            r = a >> k;
+            c = k > 0 && ((a >> (k - 1)) & 1) != 0;
+            v = k == 1 && top(a);
+            break;
+        }
+        return QStringLiteral("C%1 V%2 N%3 Z%4 at %5").arg(c).arg(v).arg(top(r)).arg(r == 0).arg(w);
     }
 
     QString workedMethodKey() {
@@ -1270,14 +1333,42 @@ private:
         // Written arithmetic follows the number while open, and is closed while a row is
         // covered or a task stands.
         if (const TColumnsView *view = window_->columns()->view(); view && view->isVisible()) {
-            if (view->columns().a != model_.zahl) {
+            if (view->a() != model_.zahl) {
                 out << QStringLiteral("written arithmetic's A %1, expected %2")
-                           .arg(view->columns().a)
+                           .arg(view->a())
                            .arg(model_.zahl);
             }
             if (practising_ || std::any_of(std::begin(model_.covered), std::end(model_.covered),
                                            [](bool covered) { return covered; })) {
                 out << QStringLiteral("written arithmetic open while withheld");
+            }
+        }
+        // A division by 0 has no result: nothing to adopt, and the reason is said.
+        if (const TColumnsView *view = window_->columns()->view();
+            view && view->isVisible() && !written_.refused &&
+            (view->operation() == ColumnOp::Divide && written_.b == 0) !=
+                (!view->noResult().isEmpty() && !view->adoptButton()->isEnabled())) {
+            out << QStringLiteral("written arithmetic's division by %1: reason \"%2\", "
+                                  "Übernehmen %3")
+                       .arg(written_.b)
+                       .arg(view->noResult())
+                       .arg(view->adoptButton()->isEnabled());
+        }
+        // The flags of the open view at the window's width, against the model's own.
+        if (const TColumnsView *view = window_->columns()->view();
+            view && view->isVisible() && !written_.refused) {
+            const QString expected = flagsOf(model_.zahl, written_.b, view->operation());
+            const std::optional<engine::ArithmeticFlags> &f = view->flags();
+            const QString shown = f ? QStringLiteral("C%1 V%2 N%3 Z%4 at %5")
+                                          .arg(f->c)
+                                          .arg(f->v)
+                                          .arg(f->n)
+                                          .arg(f->z)
+                                          .arg(engine::BitCount(f->width))
+                                    : QStringLiteral("none");
+            if (shown != expected) {
+                out << QStringLiteral("written arithmetic's flags %1, expected %2")
+                           .arg(shown, expected);
             }
         }
         if (const TColumnsView *view = window_->columns()->view()) {
@@ -1373,8 +1464,7 @@ private:
         // shown and the binary row is not covered.
         const auto *binary = find<TLabel>("Bin");
         const bool marked = view && view->row() && !binary->isCovered() &&
-                            (view->method() == WorkedMethod::TwosComplement ||
-                             view->method() == WorkedMethod::Readings);
+                            workedMethodRow(view->method()).readsAtWidth;
         const int sign = marked ? indexOfPlace(binary->text(), signedWidth_ - 1) : -1;
         if (binary->signGlyph() != sign ||
             (binary->outsideGlyphs() != 0) != (marked && signedWidth_ != 24)) {

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "engine/flags.h"
+#include "engine/long_arithmetic.h"
+#include "engine/ripple_adder.h"
 #include "engine/written_columns.h"
 
 #include <QCoreApplication>
@@ -11,6 +14,42 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+// What the view's list offers: the written operations, in the engine's order, then long
+// multiplication and division (long_arithmetic.h), which set no flags.
+enum class ColumnOp : std::uint8_t {
+    Add,
+    Subtract,
+    ComplementSubtract,
+    And,
+    Or,
+    Xor,
+    Not,
+    ShiftLeft,
+    ShiftRight,
+    Multiply,
+    Divide,
+};
+constexpr ColumnOp columnOp(engine::WrittenOp op) { return static_cast<ColumnOp>(op); }
+// The written operation, or none for the long ones.
+constexpr std::optional<engine::WrittenOp> writtenOp(ColumnOp op) {
+    if (op == ColumnOp::Multiply || op == ColumnOp::Divide) {
+        return std::nullopt;
+    }
+    return static_cast<engine::WrittenOp>(op);
+}
+static_assert(columnOp(engine::WrittenOp::ShiftRight) == ColumnOp::ShiftRight);
+
+// A line of the board for long multiplication and division: its cells from the left, one
+// character (a carry may take two) each, an empty cell blank, and after them a text (": 5 = 24
+// Rest 3").
+struct BoardLine {
+    enum class Kind : std::uint8_t { Digits, Carries, Rule, Result };
+    Kind kind = Kind::Digits;
+    QStringList cells;
+    QString tail;
+};
 
 // Written arithmetic (written_columns.h) as the window writes and speaks it: the operations'
 // names, the digits as a row writes them (its group marks and leading zeros), and each column
@@ -19,13 +58,15 @@ class ColumnTexts {
     Q_DECLARE_TR_FUNCTIONS(ColumnTexts)
 
 public:
-    static constexpr std::array<engine::WrittenOp, engine::WrittenOpCount> Operations{
-        engine::WrittenOp::Add, engine::WrittenOp::Subtract,  engine::WrittenOp::ComplementSubtract,
-        engine::WrittenOp::And, engine::WrittenOp::Or,        engine::WrittenOp::Xor,
-        engine::WrittenOp::Not, engine::WrittenOp::ShiftLeft, engine::WrittenOp::ShiftRight};
+    static constexpr std::array<ColumnOp, 11> Operations{
+        ColumnOp::Add,      ColumnOp::Subtract,  ColumnOp::ComplementSubtract,
+        ColumnOp::And,      ColumnOp::Or,        ColumnOp::Xor,
+        ColumnOp::Not,      ColumnOp::ShiftLeft, ColumnOp::ShiftRight,
+        ColumnOp::Multiply, ColumnOp::Divide};
 
     // The operation's name, as the chooser lists it ("Addition").
     static QString name(engine::WrittenOp op);
+    static QString name(ColumnOp op);
     // Its sign on the board ("+", "−", "AND", "<<").
     static QString sign(engine::WrittenOp op);
     // After how many digits a row in this base writes a group mark (3 in decimal, 2 in
@@ -35,6 +76,7 @@ public:
     static QString rowDigits(std::int64_t value, std::uint8_t base, int columns);
     // A column's place in words: "Einerstelle", "8er-Stelle".
     static QString placeName(const engine::WrittenColumns &w, int column);
+    static QString placeName(std::uint8_t base, int column);
     // One column for a screen reader, a true equation as the board works it: "3er-Stelle: 2 plus
     // 2 gleich 4, das ist 11 zur Basis 3: schreibe 1, Übertrag 1", "Einerstelle: 12 minus 7
     // gleich 5 (1 geborgt)".
@@ -51,4 +93,35 @@ public:
     static QString spokenSummary(const engine::WrittenColumns &w);
     // A number of the board in `base`, spelled as the row in that base is.
     static QString spokenNumber(std::int64_t value, std::uint8_t base);
+
+    // Long multiplication: the board's lines (A, B, the partial products each shifted, the
+    // carries of their sum, the product), and in words each partial product (in binary: shift
+    // and add, with the running total), each column of the sum from the units, the outcome.
+    static QList<BoardLine> board(const engine::LongMultiplication &m);
+    static QStringList spokenLines(const engine::LongMultiplication &m);
+    static QString summary(const engine::LongMultiplication &m);
+    static QString spokenSummary(const engine::LongMultiplication &m);
+    // Long division: the board's lines (A : B = quotient Rest remainder, then each step's
+    // number in hand, the product taken off and the rule), and in words each step from the
+    // first digit of the quotient, then the quotient and the remainder.
+    static QList<BoardLine> board(const engine::LongDivision &d);
+    static QStringList spokenLines(const engine::LongDivision &d);
+    static QString summary(const engine::LongDivision &d);
+    static QString spokenSummary(const engine::LongDivision &d);
+    // Why a division by 0 has no result.
+    static QString byZero();
+
+    // The flags of the operation at their width, read as the eye and a screen reader take them:
+    // a heading (and the low bits taken, where A or B has more), C, V, N and Z a line each
+    // with why, then the unsigned and the signed reading. `a` and `b` are the operands as typed.
+    static QStringList flagLines(const engine::ArithmeticFlags &f, std::int32_t a, std::int32_t b);
+    // The ripple-carry adder that adds the low bits, in words: a heading, then each full adder
+    // from column 0 in two lines, its inputs, sum, carry out and truth-table row, then its gates.
+    static QStringList adderLines(const engine::RippleAdder &r);
+    // The four flags in one line: "C = 1   V = 0   N = 0   Z = 0".
+    static QString flagSummary(const engine::ArithmeticFlags &f);
+    // One reading: "200 + 100 = 44 ohne Vorzeichen: Überlauf, C = 1".
+    static QString reading(const engine::ArithmeticFlags &f, bool asSigned);
+    // Which processor's rules the flags of bit operations and shifts follow, in two lines.
+    static QStringList flagConvention();
 };

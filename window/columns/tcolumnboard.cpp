@@ -42,6 +42,110 @@ void TColumnBoard::setWithoutB(bool without) {
     }
 }
 
+void TColumnBoard::setFlags(const std::optional<engine::ArithmeticFlags> &flags) {
+    const bool marked = marksOverflow();
+    flags_ = flags;
+    if (marked != marksOverflow()) {
+        updateGeometry();
+    }
+    update();
+}
+
+void TColumnBoard::setBlock(const QList<BoardLine> &block, bool fits, std::uint8_t base) {
+    bool resized =
+        block.size() != block_.size() ||
+        (!block.isEmpty() && (block.front().cells.size() != block_.front().cells.size() ||
+                              block.front().tail != block_.front().tail));
+    block_ = block;
+    blockFits_ = fits;
+    if (base != blockBase_) {
+        blockBase_ = base;
+        resized = true;
+    }
+    if (resized) {
+        updateGeometry();
+    }
+    update();
+}
+
+int TColumnBoard::blockX(int cell) const {
+    // Only binary's long rows are grouped: a gap in a short decimal row reads as two numbers.
+    const int group = blockBase_ == 2 ? ColumnTexts::groupWidth(2) : 0;
+    const int cells = block_.isEmpty() ? 0 : static_cast<int>(block_.front().cells.size());
+    int x = Margin;
+    for (int i = 0; i < cell; ++i) {
+        x += cellWidth();
+        const int place = cells - 1 - i; // the place of the cell just passed
+        if (group != 0 && place > 0 && place % group == 0) {
+            x += markWidth();
+        }
+    }
+    return x;
+}
+
+void TColumnBoard::paintBlock(QPainter &painter) {
+    const QFontMetrics digits(digitFont());
+    const QFontMetrics carries(carryFont());
+    const int cell = cellWidth();
+    const QColor ink = palette().color(QPalette::WindowText);
+    int y = Margin;
+    for (const BoardLine &line : block_) {
+        if (line.kind == BoardLine::Kind::Rule) {
+            int from = -1;
+            int to = -1;
+            for (int i = 0; i < line.cells.size(); ++i) {
+                if (!line.cells[i].isEmpty()) {
+                    from = from < 0 ? i : from;
+                    to = i;
+                }
+            }
+            painter.setPen(ink);
+            if (from >= 0) {
+                painter.drawLine(blockX(from), y + digits.height() / 4, blockX(to) + cell,
+                                 y + digits.height() / 4);
+            }
+            y += digits.height() / 2;
+            continue;
+        }
+        const bool small = line.kind == BoardLine::Kind::Carries;
+        const QFontMetrics &metrics = small ? carries : digits;
+        painter.setPen(
+            line.kind == BoardLine::Kind::Result && !blockFits_ ? QColor(0xB0, 0x00, 0x20) : ink);
+        for (int i = 0; i < line.cells.size(); ++i) {
+            const QString &text = line.cells[i];
+            if (text.isEmpty()) {
+                continue;
+            }
+            QFont font = small ? carryFont() : digitFont();
+            if (small && text.size() > 1) {
+                font.setPixelSize(std::max(1, font.pixelSize() * 2 / 3)); // two digits in a cell
+            }
+            painter.setFont(font);
+            const int width = QFontMetrics(font).horizontalAdvance(text);
+            painter.drawText(QPoint(blockX(i) + (cell - width) / 2, y + metrics.ascent()), text);
+        }
+        if (!line.tail.isEmpty()) {
+            painter.setFont(digitFont());
+            painter.drawText(
+                QPoint(blockX(static_cast<int>(line.cells.size())), y + metrics.ascent()),
+                line.tail);
+        }
+        y += metrics.height();
+    }
+}
+
+bool TColumnBoard::marksOverflow() const {
+    const WrittenOp op = columns_.op;
+    return flags_ && !withoutB_ && columns_.base == 2 && flags_->op == op &&
+           (op == WrittenOp::Add || op == WrittenOp::Subtract ||
+            op == WrittenOp::ComplementSubtract) &&
+           flags_->topColumn < columns_.count;
+}
+
+int TColumnBoard::markHeight() const {
+    return marksOverflow() ? QFontMetrics(carryFont()).height() : 0;
+}
+
 void TColumnBoard::setScale(qreal factor) {
     factor_ = factor;
     updateGeometry();
@@ -92,13 +196,30 @@ int TColumnBoard::columnX(int column) const {
 QSize TColumnBoard::sizeHint() const {
     const QFontMetrics digits(digitFont());
     const QFontMetrics carries(carryFont());
+    if (!block_.isEmpty()) {
+        int height = 2 * Margin;
+        int width = 0;
+        for (const BoardLine &line : block_) {
+            height += line.kind == BoardLine::Kind::Rule      ? digits.height() / 2
+                      : line.kind == BoardLine::Kind::Carries ? carries.height()
+                                                              : digits.height();
+            width = std::max(width, blockX(static_cast<int>(line.cells.size())) +
+                                        digits.horizontalAdvance(line.tail));
+        }
+        return {width + Margin, height};
+    }
     const int width = columnX(0) + cellWidth() + Margin;
-    const int height = 2 * Margin + carries.height() + 3 * digits.height() + digits.height() / 2;
+    const int height =
+        2 * Margin + markHeight() + carries.height() + 3 * digits.height() + digits.height() / 2;
     return {width, height};
 }
 
 void TColumnBoard::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    if (!block_.isEmpty()) {
+        paintBlock(painter);
+        return;
+    }
     const QFontMetrics digits(digitFont());
     const QFontMetrics carries(carryFont());
     const int group = ColumnTexts::groupWidth(columns_.base);
@@ -106,10 +227,11 @@ void TColumnBoard::paintEvent(QPaintEvent *) {
     const QColor ink = palette().color(QPalette::WindowText);
     const QColor warning(0xB0, 0x00, 0x20);
 
-    const int carryBase = Margin + carries.ascent();
-    const int aBase = Margin + carries.height() + digits.ascent();
+    const int top = Margin + markHeight();
+    const int carryBase = top + carries.ascent();
+    const int aBase = top + carries.height() + digits.ascent();
     const int bBase = aBase + digits.height();
-    const int rule = Margin + carries.height() + 2 * digits.height() + digits.height() / 4;
+    const int rule = top + carries.height() + 2 * digits.height() + digits.height() / 4;
     const int resultBase = rule + digits.height() / 4 + digits.ascent();
 
     auto drawDigit = [&](int column, int baseline, QChar digit) {
@@ -163,20 +285,22 @@ void TColumnBoard::paintEvent(QPaintEvent *) {
         }
     }
 
-    // The carries, small, above the columns they go into.
+    // The carries, small, above the columns they go into; the ringed ones the mark draws.
+    const bool marked = marksOverflow();
+    const int ringed = marked ? flags_->topColumn : -2;
     painter.setFont(carryFont());
     painter.setPen(ink);
     for (int i = 0; i < columns_.count; ++i) {
         const std::uint8_t carry = columns_.columns[static_cast<std::size_t>(i)].carryIn;
-        if (carry != 0) {
+        if (carry != 0 && i != ringed && i != ringed + 1) {
             painter.drawText(QPoint(columnX(i) + cell / 2, carryBase), QString(digitChar(carry)));
         }
     }
     // A subtraction's last borrow, and the carry the two's complement drops, stand left of the
     // top column, struck through where dropped.
-    const WrittenColumn &top =
+    const WrittenColumn &last =
         columns_.columns[static_cast<std::size_t>(std::max(0, columns_.count - 1))];
-    if (columns_.count > 0 && top.carryOut != 0) {
+    if (columns_.count > 0 && last.carryOut != 0 && ringed + 1 != columns_.count) {
         painter.setPen(columns_.op == WrittenOp::ComplementSubtract ? ink : warning);
         const QPoint at(columnX(columns_.count - 1) - cell + cell / 2, carryBase);
         painter.drawText(at, QStringLiteral("1"));
@@ -185,4 +309,48 @@ void TColumnBoard::paintEvent(QPaintEvent *) {
             painter.drawLine(at.x() - 2, y, at.x() + carries.horizontalAdvance(u'1') + 2, y);
         }
     }
+    if (marked) {
+        paintOverflowMark(painter, carryBase, resultBase + digits.descent());
+    }
+}
+
+// The width's top column framed, the carry into it (above it) and the one out of it (above the
+// next column, or left of it where it is the board's last) ringed, and above them V as their
+// XOR: "V = 1 XOR 0".
+void TColumnBoard::paintOverflowMark(QPainter &painter, int carryBase, int bottom) const {
+    const engine::ArithmeticFlags &f = *flags_;
+    const QFontMetrics carries(carryFont());
+    const int cell = cellWidth();
+    const int column = f.topColumn;
+    const QColor accent(0x00, 0x5A, 0xB5);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(accent);
+    pen.setWidthF(std::max(1.0, 1.5 * factor_));
+    painter.setPen(pen);
+    painter.setFont(carryFont());
+    const int boxTop = carryBase - carries.ascent() - 1;
+    painter.drawRect(
+        QRect(QPoint(columnX(column) - 2, boxTop), QPoint(columnX(column) + cell + 1, bottom)));
+    const int into = columnX(column) + cell / 2;
+    const int outOf = column + 1 < columns_.count ? columnX(column + 1) + cell / 2
+                                                  : columnX(column) - cell + cell / 2;
+    const int half = carries.height() / 2;
+    for (const auto &[x, carry] :
+         {std::pair{into, f.carryIntoTop}, std::pair{outOf, f.carryOutOfTop}}) {
+        const QString digit = carry != 0 ? QStringLiteral("1") : QStringLiteral("0");
+        const int width = carries.horizontalAdvance(digit);
+        painter.drawText(QPoint(x, carryBase), digit);
+        painter.drawEllipse(QPoint(x + width / 2, carryBase - carries.ascent() / 2 + 1), half,
+                            half);
+    }
+    const QString v = QStringLiteral("V = %1 XOR %2 = %3")
+                          .arg(f.carryIntoTop != 0 ? 1 : 0)
+                          .arg(f.carryOutOfTop != 0 ? 1 : 0)
+                          .arg(f.v ? 1 : 0);
+    const int width = carries.horizontalAdvance(v);
+    const int x = std::clamp((into + outOf) / 2 - width / 2, Margin,
+                             std::max(Margin, this->width() - width - Margin));
+    painter.drawText(QPoint(x, Margin + carries.ascent()), v);
+    painter.restore();
 }

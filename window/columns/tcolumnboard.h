@@ -3,7 +3,11 @@
 
 #pragma once
 
+#include "engine/flags.h"
 #include "engine/written_columns.h"
+#include "window/columns/columntexts.h"
+
+#include <optional>
 
 #include <QWidget>
 
@@ -12,6 +16,8 @@
 // group marks and leading zeros of the row the numbers are written in. A result that is no
 // number of the window is drawn in the warning colour. Only drawn; a screen reader reads the
 // same columns from the view's text.
+class QPainter;
+
 class TColumnBoard : public QWidget {
     Q_OBJECT
 
@@ -28,6 +34,16 @@ public:
     // carries, no result.
     void setWithoutB(bool without);
     bool withoutB() const { return withoutB_; }
+    // The flags at their width. In binary the board marks the width's top column, where V
+    // comes from: the carry into it and the one out of it, ringed, and V above them.
+    void setFlags(const std::optional<engine::ArithmeticFlags> &flags);
+    // Whether the top column is marked.
+    bool marksOverflow() const;
+    // Long multiplication or division, as lines of cells (ColumnTexts::board); while a block is
+    // set, the board draws it instead of the columns. A result that is no number of the window
+    // is drawn in the warning colour. An empty block brings the columns back.
+    void setBlock(const QList<BoardLine> &block, bool fits, std::uint8_t base);
+    const QList<BoardLine> &block() const { return block_; }
     // The window's zoom: the digits that much larger.
     void setScale(qreal factor);
 
@@ -46,8 +62,17 @@ private:
     int cellWidth() const;
     int markWidth() const;
     QString signText() const;
+    int markHeight() const;
+    void paintBlock(QPainter &painter);
+    // The x of a block's cell: a small gap after each group of the base's places.
+    int blockX(int cell) const;
+    void paintOverflowMark(QPainter &painter, int carryBase, int bottom) const;
 
     engine::WrittenColumns columns_;
     qreal factor_ = 1.0;
     bool withoutB_ = false;
+    std::optional<engine::ArithmeticFlags> flags_;
+    QList<BoardLine> block_;
+    bool blockFits_ = true;
+    std::uint8_t blockBase_ = 10;
 };

@@ -48,6 +48,8 @@ void TColumns::open(int row) {
         }
         connect(view_, &TColumnsView::adopted, this, &TColumns::numberWanted);
         connect(view_, &TColumnsView::announced, this, &TColumns::announced);
+        connect(view_, &TColumnsView::widthChosen, this, &TColumns::signedWidthWanted);
+        view_->setSignedWidth(signedWidth_);
         view_->setRows(choicesOf(rows_, state_.Basis));
         QList<QWidget *> digits;
         for (const NumberRow &row : rows_) {
@@ -125,5 +127,12 @@ void TColumns::setHeld(bool held) {
     held_ = held;
     if (withheld()) {
         close();
+    }
+}
+
+void TColumns::setSignedWidth(int bits) {
+    signedWidth_ = bits;
+    if (view_) {
+        view_->setSignedWidth(bits);
     }
 }

@@ -40,6 +40,8 @@ public:
     void setScale(qreal factor);
     void setCovered(bool covered);
     void setHeld(bool held);
+    // The width of the flags (the worked steps keep it; key K).
+    void setSignedWidth(int bits);
 
     TColumnsView *view() const { return view_; }
 
@@ -49,6 +51,8 @@ signals:
     void announced(const QString &spoken);
     // The view was made: the window has the key router watch it for the view's keys.
     void viewMade(QWidget *view);
+    // The user chose another width of the flags in the view.
+    void signedWidthWanted(int bits);
 
 private:
     void open(int row);
@@ -61,4 +65,5 @@ private:
     qreal scale_ = 1.0;
     bool covered_ = false;
     bool held_ = false;
+    int signedWidth_ = 8;
 };

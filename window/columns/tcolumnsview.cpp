@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -40,9 +41,10 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
-std::uint8_t leadingFor(WrittenOp op, std::uint8_t rowBase) {
+std::uint8_t leadingFor(WrittenOp op, std::uint8_t rowBase, int bits) {
     if (op == WrittenOp::ComplementSubtract) {
-        return 0; // the smallest of 8, 16 and 24 bits that holds both numbers
+        // The flags' width, or the smallest of 8, 16 and 24 bits that holds both numbers.
+        return static_cast<std::uint8_t>(bits);
     }
     return engine::IsBitOp(op) ? engine::RowLeadingColumns(2) : engine::RowLeadingColumns(rowBase);
 }
@@ -53,13 +55,14 @@ TColumnsView::TColumnsView(QWidget *window)
     : TSideView(window, Focus::Always), title_(new QLabel(this)), operations_(new ScaledList(this)),
       rows_(new ScaledList(this)), fieldLabel_(new QLabel(this)), field_(new QLineEdit(this)),
       message_(new QLabel(this)), adopt_(new QPushButton(tr("Übernehmen"), this)),
-      board_(new TColumnBoard(this)), spoken_(new QPlainTextEdit(this)) {
+      board_(new TColumnBoard(this)), flagsLabel_(new QLabel(this)), widths_(new ScaledList(this)),
+      spoken_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("Spalten"));
     setWindowTitle(tr("Schriftlich rechnen"));
     setAccessibleName(windowTitle());
 
     title_->setText(tr("Schriftlich rechnen mit der Zahl des Fensters als A"));
-    for (const WrittenOp op : ColumnTexts::Operations) {
+    for (const ColumnOp op : ColumnTexts::Operations) {
         operations_->addItem(ColumnTexts::name(op), static_cast<int>(op));
     }
     operations_->setObjectName(QStringLiteral("SpaltenRechenart"));
@@ -82,6 +85,20 @@ TColumnsView::TColumnsView(QWidget *window)
         adopt_->setToolTip(
             tr("Das Ergebnis als Zahl des Fensters übernehmen (Taste: %1)").arg(ui::keyText(*key)));
     }
+    // The flags at a glance; their words and the readings stand in the text below, where a
+    // screen reader reads them.
+    flagsLabel_->setObjectName(QStringLiteral("SpaltenFlags"));
+    flagsLabel_->setToolTip(ColumnTexts::flagConvention().join(u' '));
+    for (const engine::SignedWidth width : engine::SignedWidths) {
+        widths_->addItem(tr("Flags in %1 Bit").arg(engine::BitCount(width)),
+                         engine::BitCount(width));
+    }
+    widths_->setObjectName(QStringLiteral("SpaltenBreite"));
+    widths_->setAccessibleName(tr("Breite der Flags"));
+    if (const ui::KeyBinding *key = ui::bindingFor(ui::KeyCommand::SignedWidth)) {
+        widths_->setToolTip(tr("Breite der Flags und der Deutungen (Taste im Hauptfenster: %1)")
+                                .arg(ui::keyText(*key)));
+    }
     // Read line by line by a screen reader: one column a line, from the units to the left.
     spoken_->setObjectName(QStringLiteral("SpaltenText"));
     spoken_->setAccessibleName(tr("Die Spalten von rechts nach links"));
@@ -91,7 +108,7 @@ TColumnsView::TColumnsView(QWidget *window)
     spoken_->setTabChangesFocus(true);
     spoken_->setUndoRedoEnabled(false); // written by the view alone, line by line
     spoken_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    spoken_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    spoken_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto *choices = new QGridLayout;
     choices->addWidget(operations_, 0, 0, 1, 3);
@@ -106,15 +123,20 @@ TColumnsView::TColumnsView(QWidget *window)
     layout->addWidget(title_);
     layout->addLayout(choices);
     layout->addWidget(board_);
+    layout->addWidget(widths_, 0, Qt::AlignLeft);
+    layout->addWidget(flagsLabel_);
     layout->addWidget(spoken_, 1);
     setTabOrder(field_, adopt_);
     setTabOrder(adopt_, operations_);
     setTabOrder(operations_, rows_);
-    setTabOrder(rows_, spoken_);
+    setTabOrder(rows_, widths_);
+    setTabOrder(widths_, spoken_);
     scaleContents(1.0);
 
     connect(field_, &QLineEdit::textChanged, this, &TColumnsView::readB);
     connect(adopt_, &QPushButton::clicked, this, &TColumnsView::adopt);
+    connect(widths_, &QComboBox::activated, this,
+            [this](int index) { emit widthChosen(widths_->itemData(index).toInt()); });
     connect(operations_, &QComboBox::currentIndexChanged, this, &TColumnsView::recompute);
     connect(rows_, &QComboBox::currentIndexChanged, this, [this] {
         // B keeps its number and is written anew in the row's system.
@@ -137,6 +159,17 @@ void TColumnsView::setRows(const QList<RowChoice> &rows) {
     rows_->setCurrentIndex(std::clamp(at, 0, static_cast<int>(rows.size()) - 1));
 }
 
+void TColumnsView::setSignedWidth(int bits) {
+    const engine::SignedWidth width = engine::NormalWidth(static_cast<engine::SignedWidth>(bits));
+    if (width == width_) {
+        return;
+    }
+    width_ = width;
+    const QSignalBlocker quiet(widths_);
+    widths_->setCurrentIndex(widths_->findData(engine::BitCount(width)));
+    recompute();
+}
+
 void TColumnsView::setRow(int index) { rows_->setCurrentIndex(index); }
 int TColumnsView::row() const { return rows_->currentIndex(); }
 
@@ -145,12 +178,12 @@ std::uint8_t TColumnsView::rowBase() const {
     return at >= 0 && at < choices_.size() ? choices_[at].base : std::uint8_t{10};
 }
 
-void TColumnsView::setOperation(WrittenOp op) {
+void TColumnsView::setOperation(ColumnOp op) {
     operations_->setCurrentIndex(operations_->findData(static_cast<int>(op)));
 }
 
-WrittenOp TColumnsView::operation() const {
-    return static_cast<WrittenOp>(operations_->currentData().toInt());
+ColumnOp TColumnsView::operation() const {
+    return static_cast<ColumnOp>(operations_->currentData().toInt());
 }
 
 void TColumnsView::nextOperation() {
@@ -191,10 +224,57 @@ void TColumnsView::readB() {
 }
 
 void TColumnsView::recompute() {
-    const WrittenOp op = operation();
-    columns_ = engine::WriteColumns(a_, b_, op, rowBase(), leadingFor(op, rowBase()));
-    board_->setColumns(columns_);
-    board_->setWithoutB(!refusal_.isEmpty());
+    const ColumnOp chosen = operation();
+    const std::optional<WrittenOp> op = writtenOp(chosen);
+    const std::uint8_t base = rowBase();
+    bool fits = true;
+    flags_.reset();
+    if (op) {
+        const int bits = engine::BitCount(width_);
+        columns_ = engine::WriteColumns(a_, b_, *op, base, leadingFor(*op, base, bits));
+        board_->setBlock({}, true, base);
+        board_->setColumns(columns_);
+        board_->setWithoutB(!refusal_.isEmpty());
+        if (refusal_.isEmpty()) {
+            flags_ = engine::FlagsOf(a_, b_, *op, width_);
+        }
+        fits = columns_.fits();
+    } else {
+        QList<BoardLine> block;
+        if (chosen == ColumnOp::Multiply) {
+            multiplication_ = engine::MultiplyColumns(a_, b_, base);
+            block = ColumnTexts::board(multiplication_);
+            fits = multiplication_.fits();
+        } else {
+            division_ = engine::DivideColumns(a_, b_, base);
+            block = ColumnTexts::board(division_);
+        }
+        if (!refusal_.isEmpty()) {
+            block = {block.front()}; // A alone
+            block.front().tail.clear();
+        }
+        board_->setBlock(block, fits, base);
+    }
+    board_->setFlags(flags_);
+    flagsLabel_->setVisible(flags_.has_value());
+    widths_->setVisible(op.has_value());
+    if (flags_) {
+        flagsLabel_->setText(ColumnTexts::flagSummary(*flags_));
+    }
+    // A division by 0 is refused as a text that is no number is: said beside the field, heard
+    // once as it comes, and nothing to adopt.
+    const bool byZero = refusal_.isEmpty() && chosen == ColumnOp::Divide && !division_.done();
+    if (byZero) {
+        message_->setText(ColumnTexts::byZero());
+        message_->show();
+    } else if (byZero_ && refusal_.isEmpty()) {
+        message_->hide();
+    }
+    const bool cameNow = byZero && !byZero_;
+    byZero_ = byZero;
+    if (cameNow) {
+        emit announced(ColumnTexts::byZero());
+    }
     // Laying out the text costs many times what the rest of a change does, and changes come
     // faster than the screen is drawn while the slider is dragged: the text is written once,
     // on the way to the next paint.
@@ -202,18 +282,52 @@ void TColumnsView::recompute() {
         textPending_ = true;
         QMetaObject::invokeMethod(this, &TColumnsView::writeText, Qt::QueuedConnection);
     }
-    const QString summary = refusal_.isEmpty() ? ColumnTexts::summary(columns_) : refusal_;
+    const QString why = noResult();
+    const QString summary = !why.isEmpty()                 ? why
+                            : op                           ? ColumnTexts::summary(columns_)
+                            : chosen == ColumnOp::Multiply ? ColumnTexts::summary(multiplication_)
+                                                           : ColumnTexts::summary(division_);
     board_->setAccessibleName(summary);
     field_->setAccessibleDescription(summary);
-    adopt_->setEnabled(refusal_.isEmpty() && columns_.fits());
+    adopt_->setEnabled(why.isEmpty() && fits);
+}
+
+QString TColumnsView::noResult() const {
+    if (!refusal_.isEmpty()) {
+        return refusal_;
+    }
+    return byZero_ ? ColumnTexts::byZero() : QString();
+}
+
+QStringList TColumnsView::lines() const {
+    const QString why = noResult();
+    if (!why.isEmpty()) {
+        return {why};
+    }
+    switch (operation()) {
+    case ColumnOp::Multiply:
+        return ColumnTexts::spokenLines(multiplication_);
+    case ColumnOp::Divide:
+        return ColumnTexts::spokenLines(division_);
+    default:
+        break;
+    }
+    QStringList lines = ColumnTexts::spokenLines(columns_);
+    if (flags_) {
+        lines << ColumnTexts::flagLines(*flags_, a_, b_);
+    }
+    // In binary, an addition also as the adder that computes its low 8 bits.
+    if (columns_.op == WrittenOp::Add && columns_.base == 2) {
+        lines << ColumnTexts::adderLines(engine::RippleAdd(a_, b_, 8));
+    }
+    return lines;
 }
 
 // Only the lines that changed are written, in one edit: a step of the number changes a few
 // columns, and each line written is laid out anew.
 void TColumnsView::writeText() {
     textPending_ = false;
-    const QStringList lines =
-        refusal_.isEmpty() ? ColumnTexts::spokenLines(columns_) : QStringList{refusal_};
+    const QStringList lines = this->lines();
     QTextDocument *document = spoken_->document();
     QTextCursor cursor(document);
     bool changed = false;
@@ -248,9 +362,10 @@ void TColumnsView::writeText() {
     }
 }
 
-// The text is as large as its lines, so that nothing of a column is cut off or scrolled away;
-// the view's layout makes it grow with it. In the fixed-pitch font the line of the most
-// characters is the widest.
+// The text is as wide as its longest line, so that nothing of a column is cut off, and as high
+// as its lines up to MaxShownLines: beyond them (24 binary columns, their flags, the steps of a
+// long multiplication) it scrolls, and the view stays on the screen. The view's layout makes it
+// grow with it. In the fixed-pitch font the line of the most characters is the widest.
 void TColumnsView::fitText() {
     const QFontMetrics metrics(spoken_->font());
     const QStringList lines = spoken_->toPlainText().split(QLatin1Char('\n'));
@@ -259,20 +374,28 @@ void TColumnsView::fitText() {
     const int width = metrics.horizontalAdvance(longest);
     const int margins =
         2 * qCeil(spoken_->document()->documentMargin()) + 2 * spoken_->frameWidth();
-    spoken_->setMinimumSize(width + margins + spoken_->cursorWidth(),
-                            static_cast<int>(lines.size()) * metrics.lineSpacing() + margins);
+    const int shown = std::min(static_cast<int>(lines.size()), MaxShownLines);
+    const int bar = shown < lines.size() ? spoken_->verticalScrollBar()->sizeHint().width() : 0;
+    spoken_->setMinimumSize(width + margins + spoken_->cursorWidth() + bar,
+                            shown * metrics.lineSpacing() + margins);
 }
 
 QString TColumnsView::opening() const {
-    return tr("%1: %2").arg(ColumnTexts::name(operation()),
-                            refusal_.isEmpty() ? ColumnTexts::spokenSummary(columns_) : refusal_);
+    const QString why = noResult();
+    const ColumnOp op = operation();
+    return tr("%1: %2").arg(ColumnTexts::name(op),
+                            !why.isEmpty()             ? why
+                            : op == ColumnOp::Multiply ? ColumnTexts::spokenSummary(multiplication_)
+                            : op == ColumnOp::Divide   ? ColumnTexts::spokenSummary(division_)
+                                                       : ColumnTexts::spokenSummary(columns_));
 }
 
 void TColumnsView::scaleContents(qreal factor) {
     QFont text = font();
     text.setPixelSize(std::max(1, qRound(FontPixels * factor)));
-    for (QWidget *widget : std::initializer_list<QWidget *>{title_, operations_, rows_, fieldLabel_,
-                                                            field_, message_, adopt_}) {
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{title_, operations_, rows_, fieldLabel_, field_, message_,
+                                          adopt_, widths_, flagsLabel_}) {
         widget->setFont(text);
     }
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -307,18 +430,40 @@ void TColumnsView::forget() {
 }
 
 void TColumnsView::adopt() {
-    if (!refusal_.isEmpty()) {
-        const QString why = tr("Nicht übernommen: %1").arg(refusal_);
+    if (const QString reason = noResult(); !reason.isEmpty()) {
+        const QString why = tr("Nicht übernommen: %1").arg(reason);
         message_->setText(why);
         message_->show();
         emit announced(why);
         return;
     }
-    if (!columns_.fits()) {
-        emit announced(ColumnTexts::outcome(columns_));
-        return;
+    // The product where it fits; of a division the quotient, the remainder said with it.
+    std::int32_t result = 0;
+    QString heard;
+    switch (operation()) {
+    case ColumnOp::Multiply:
+        if (!multiplication_.fits()) {
+            emit announced(ColumnTexts::spokenLines(multiplication_).back());
+            return;
+        }
+        result = static_cast<std::int32_t>(multiplication_.exact);
+        heard = ColumnTexts::spokenNumber(result, multiplication_.base);
+        break;
+    case ColumnOp::Divide:
+        result = division_.quotient;
+        heard = tr("%1 Rest %2")
+                    .arg(ColumnTexts::spokenNumber(result, division_.base),
+                         ColumnTexts::spokenNumber(division_.remainder, division_.base));
+        break;
+    default:
+        if (!columns_.fits()) {
+            emit announced(ColumnTexts::outcome(columns_));
+            return;
+        }
+        result = columns_.result();
+        heard = ColumnTexts::spokenNumber(result, columns_.base);
+        break;
     }
-    const std::int32_t result = columns_.result();
     emit adopted(result);
-    emit announced(tr("Übernommen: %1").arg(ColumnTexts::spokenNumber(result, columns_.base)));
+    emit announced(tr("Übernommen: %1").arg(heard));
 }

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "engine/flags.h"
+#include "engine/long_arithmetic.h"
 #include "engine/written_columns.h"
+#include "window/columns/columntexts.h"
 #include "window/sideview/tsideview.h"
 
 #include <QPointer>
@@ -33,6 +36,8 @@ class TColumnsView : public TSideView {
 
 public:
     static constexpr int FontPixels = 20;
+    // The lines of words shown at once; more scroll.
+    static constexpr int MaxShownLines = 16;
 
     // `rows` names the rows B may be written in, top to bottom, with their bases.
     struct RowChoice {
@@ -44,16 +49,33 @@ public:
     void setRows(const QList<RowChoice> &rows);
     void setRow(int index);
     int row() const;
-    void setOperation(engine::WrittenOp op);
-    engine::WrittenOp operation() const;
+    void setOperation(ColumnOp op);
+    void setOperation(engine::WrittenOp op) { setOperation(columnOp(op)); }
+    ColumnOp operation() const;
     // The next operation in the list, after the last the first.
     void nextOperation();
     // A, as the window's number changed; also the rows' bases (the base-N row's).
     void follow(std::int32_t a, const QList<RowChoice> &rows);
 
+    // The width of the flags and readings, 8, 16 or 24 bits (the window's key K); the two's
+    // complement is written in that many bits at least.
+    void setSignedWidth(int bits);
+    int signedWidth() const { return engine::BitCount(width_); }
+    // The flags of the operation at that width; none while B's text is refused.
+    const std::optional<engine::ArithmeticFlags> &flags() const { return flags_; }
+    // What the text holds, line by line, once written.
+    QStringList lines() const;
+
     // The columns of the last B that was a number; while B's text is refused, none is shown,
     // said or adopted.
     const engine::WrittenColumns &columns() const { return columns_; }
+    // Long multiplication and division, while one of them is the operation.
+    const engine::LongMultiplication &multiplication() const { return multiplication_; }
+    const engine::LongDivision &division() const { return division_; }
+    // A, the window's number.
+    std::int32_t a() const { return a_; }
+    // Why there is no result: B's text is refused, or B is 0 in a division; empty otherwise.
+    QString noResult() const;
     std::int32_t b() const { return b_; }
     // Why B's text is no number, or empty while it is one.
     const QString &refusal() const { return refusal_; }
@@ -65,6 +87,8 @@ public:
     // Whether the text waits for the next turn of the event loop to follow the columns.
     bool textPending() const { return textPending_; }
     QLabel *message() const { return message_; }
+    QLabel *flagsLabel() const { return flagsLabel_; }
+    QComboBox *widthChooser() const { return widths_; }
     TColumnBoard *board() const { return board_; }
     // What a screen reader hears when the view opens or its operation changes by key.
     QString opening() const;
@@ -79,6 +103,8 @@ public:
 
 signals:
     void adopted(int result);
+    // The user chose another width in the view.
+    void widthChosen(int bits);
     void announced(const QString &spoken);
 
 protected:
@@ -102,9 +128,16 @@ private:
     QLabel *message_;
     QPushButton *adopt_;
     TColumnBoard *board_;
+    QLabel *flagsLabel_;
+    QComboBox *widths_;
     QPlainTextEdit *spoken_;
     QList<RowChoice> choices_;
     engine::WrittenColumns columns_;
+    engine::LongMultiplication multiplication_;
+    engine::LongDivision division_;
+    bool byZero_ = false;
+    std::optional<engine::ArithmeticFlags> flags_;
+    engine::SignedWidth width_ = engine::SignedWidth::Bits8;
     QString refusal_;
     std::int32_t a_ = 0;
     std::int32_t b_ = 1;

@@ -5,6 +5,7 @@
 
 #include "engine/bit_readings.h"
 #include "engine/place_values.h"
+#include "engine/sign_codes.h"
 #include "engine/worked_methods.h"
 #include "window/digittexts.h"
 #include "window/methods/characternames.h"
@@ -621,6 +622,86 @@ WorkedSwatch colourOf(std::int32_t zahl) {
                 WorkedMethodTexts::colourWords(zahl))};
 }
 
+// Sign and magnitude, and one's complement: the low bits read in the code, its range and its two
+// zeros, the way from −m to the pattern, and the same bits in two's complement beside it.
+QString codeValue(const engine::CodeReading &r) {
+    return r.minusZero() ? QStringLiteral("−0") : WorkedMethodTexts::signedWritten(r.value);
+}
+
+QString writtenSignCode(std::int32_t zahl, SignedWidth width, engine::SignCode code) {
+    const int bits = engine::BitCount(width);
+    const bool magnitude = code == engine::SignCode::SignMagnitude;
+    const engine::CodeReading r = engine::ReadCode(zahl, code, width);
+    const engine::CodeRange range = engine::RangeOf(code, width);
+    QStringList lines;
+    lines << WorkedMethodTexts::tr("Die unteren %1 Bit: %2").arg(bits).arg(bitsOf(r.pattern, bits));
+    if (!r.negative) {
+        lines << WorkedMethodTexts::tr("Vorzeichenbit (Bit %1) ist 0: der Betrag ist das Muster")
+                     .arg(bits - 1);
+    } else if (magnitude) {
+        lines << WorkedMethodTexts::tr("Vorzeichenbit (Bit %1) ist 1: negativ; Betrag in den "
+                                       "%2 Bit darunter: %3")
+                     .arg(bits - 1)
+                     .arg(bits - 1)
+                     .arg(groupedDecimal(r.magnitude));
+    } else {
+        lines << WorkedMethodTexts::tr("Vorzeichenbit (Bit %1) ist 1: negativ; invertiert %2, "
+                                       "Betrag %3")
+                     .arg(bits - 1)
+                     .arg(bitsOf(~r.pattern & ((1 << bits) - 1), bits))
+                     .arg(groupedDecimal(r.magnitude));
+    }
+    lines << WorkedMethodTexts::tr("Wert: %1").arg(codeValue(r));
+    lines << WorkedMethodTexts::tr("Bereich: %1 bis %2, zwei Nullen:")
+                 .arg(WorkedMethodTexts::signedWritten(range.lowest),
+                      WorkedMethodTexts::signedWritten(range.highest));
+    lines << QStringLiteral("  +0 = %1").arg(bitsOf(range.plusZero, bits));
+    lines << QStringLiteral("  −0 = %1").arg(bitsOf(range.minusZero, bits));
+    // The way from −m, for a positive pattern too (from −0 for +0).
+    const std::int32_t m = r.magnitude;
+    const engine::CodeSteps steps = engine::EncodeCode(m, true, code, width);
+    lines << WorkedMethodTexts::tr("Hin: %1 in %2 Bit")
+                 .arg(m == 0 ? QStringLiteral("−0") : WorkedMethodTexts::signedWritten(-m))
+                 .arg(bits);
+    Aligned rows;
+    rows.add(WorkedMethodTexts::tr("%1 in %2 Bit")
+                 .arg(groupedDecimal(m))
+                 .arg(magnitude ? bits - 1 : bits),
+             bitsOf(steps.magnitude, bits));
+    if (magnitude) {
+        rows.add(WorkedMethodTexts::tr("Vorzeichenbit"), bitsOf(steps.signBit, bits));
+    } else {
+        rows.add(WorkedMethodTexts::tr("invertiert"), bitsOf(steps.inverted, bits));
+    }
+    rows.add(QStringLiteral("="), bitsOf(steps.pattern, bits));
+    rows.appendTo(lines);
+    lines << WorkedMethodTexts::tr("Dasselbe Muster im Zweierkomplement: %1")
+                 .arg(WorkedMethodTexts::signedWritten(engine::SignedValue(zahl, width)));
+    return lines.join(u'\n');
+}
+
+QString spokenSignCode(std::int32_t zahl, SignedWidth width, engine::SignCode code) {
+    const int bits = engine::BitCount(width);
+    const engine::CodeReading r = engine::ReadCode(zahl, code, width);
+    const engine::CodeRange range = engine::RangeOf(code, width);
+    QStringList parts;
+    parts << (r.minusZero() ? WorkedMethodTexts::tr("minus 0")
+                            : WorkedMethodTexts::signedSpoken(r.value));
+    parts << WorkedMethodTexts::tr("die unteren %1 Bit: %2")
+                 .arg(bits)
+                 .arg(spelledBits(r.pattern, bits));
+    parts << (r.negative
+                  ? WorkedMethodTexts::tr("Vorzeichenbit 1: negativ, Betrag %1").arg(r.magnitude)
+                  : WorkedMethodTexts::tr("Vorzeichenbit 0: der Betrag ist das Muster"));
+    parts << WorkedMethodTexts::tr("Bereich %1 bis %2, plus 0 ist %3, minus 0 ist %4")
+                 .arg(WorkedMethodTexts::signedSpoken(range.lowest),
+                      WorkedMethodTexts::signedSpoken(range.highest),
+                      spelledBits(range.plusZero, bits), spelledBits(range.minusZero, bits));
+    parts << WorkedMethodTexts::tr("im Zweierkomplement %1")
+                 .arg(WorkedMethodTexts::signedSpoken(engine::SignedValue(zahl, width)));
+    return parts.join(QStringLiteral(". "));
+}
+
 constexpr const char *Context = "WorkedMethodTexts";
 
 constexpr WorkedMethodRow Methods[] = {
@@ -673,6 +754,26 @@ constexpr WorkedMethodRow Methods[] = {
     {WorkedMethod::Gray, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Gray-Code"), nullptr, true,
      binaryOnly, false, [](const WorkedInput &in) { return CodeTexts::writtenGray(in.zahl); },
      [](const WorkedInput &in) { return CodeTexts::spokenGray(in.zahl); }, nullptr},
+    {WorkedMethod::SignMagnitude, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Vorzeichen und Betrag"),
+     QT_TRANSLATE_NOOP("WorkedMethodTexts", "Vorzeichen und Betrag mit %1 Bit"), true,
+     binaryOrDecimal, true,
+     [](const WorkedInput &in) {
+         return writtenSignCode(in.zahl, in.width, engine::SignCode::SignMagnitude);
+     },
+     [](const WorkedInput &in) {
+         return spokenSignCode(in.zahl, in.width, engine::SignCode::SignMagnitude);
+     },
+     nullptr},
+    {WorkedMethod::OnesComplement, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Einerkomplement"),
+     QT_TRANSLATE_NOOP("WorkedMethodTexts", "Einerkomplement mit %1 Bit"), true, binaryOrDecimal,
+     true,
+     [](const WorkedInput &in) {
+         return writtenSignCode(in.zahl, in.width, engine::SignCode::OnesComplement);
+     },
+     [](const WorkedInput &in) {
+         return spokenSignCode(in.zahl, in.width, engine::SignCode::OnesComplement);
+     },
+     nullptr},
 };
 
 // The table is indexed by the method: each row stands at its enumerator's place.

@@ -46,7 +46,9 @@ enum class WorkedMethod {
     Character,
     Utf8Reading,
     ParityHamming,
-    Gray
+    Gray,
+    SignMagnitude,
+    OnesComplement,
 };
 
 // The characters a method shows large beside its steps, or why none is drawn: the view draws
