@@ -121,6 +121,11 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::Next,        nullptr, None,  Qt::Key_Return),
     command(KeyCommand::Next,        nullptr, None,  Qt::Key_Enter),
     command(KeyCommand::Columns,     nullptr, None,  Qt::Key_F7),
+    command(KeyCommand::BinaryPointLeft,     nullptr, None,  Qt::Key_L),
+    command(KeyCommand::BinaryPointRight,    nullptr, Shift, Qt::Key_L),
+    command(KeyCommand::FixedSign,           nullptr, None,  Qt::Key_I),
+    command(KeyCommand::FloatFormatNext,     nullptr, None,  Qt::Key_O),
+    command(KeyCommand::FloatFormatPrevious, nullptr, Shift, Qt::Key_O),
     // The digit cursor's keys, while it is in a row; Shift does not count on them.
     in(KeyPlace::DigitCursor, KeyCommand::DigitCursorLeft,  None, Qt::Key_Left),
     in(KeyPlace::DigitCursor, KeyCommand::DigitCursorRight, None, Qt::Key_Right),

@@ -65,6 +65,11 @@ enum class KeyCommand {
     CloseColumns,  // in written arithmetic's view: closes it
     ColumnsNextOp, // in written arithmetic's view: the next operation
     ColumnsAdopt,  // in written arithmetic's view: the result into the window
+    BinaryPointLeft,  // fixed point: the binary point one place left
+    BinaryPointRight, // ... one place right
+    FixedSign,        // fixed point: unsigned or two's complement
+    FloatFormatNext,  // the next floating point format
+    FloatFormatPrevious,
 };
 
 // Where a key acts.

@@ -204,6 +204,21 @@ bool TKeyRouter::run(const KeyBinding &binding) {
     case KeyCommand::SignedWidth:
         peers_.steps->nextSignedWidth();
         break;
+    case KeyCommand::BinaryPointLeft:
+        peers_.steps->moveBinaryPoint(1);
+        break;
+    case KeyCommand::BinaryPointRight:
+        peers_.steps->moveBinaryPoint(-1);
+        break;
+    case KeyCommand::FixedSign:
+        peers_.steps->nextFixedSign();
+        break;
+    case KeyCommand::FloatFormatNext:
+        peers_.steps->nextFloatFormat(1);
+        break;
+    case KeyCommand::FloatFormatPrevious:
+        peers_.steps->nextFloatFormat(-1);
+        break;
     case KeyCommand::ReadWorkedMethod:
         if (peers_.steps->enterView() && methodsView_) {
             methodsView_->installEventFilter(this);

@@ -602,6 +602,366 @@
     </message>
 </context>
 <context>
+    <name>PointTexts</name>
+    <message>
+        <source>minus </source>
+        <translation>minus </translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal mark of a number with a point: a comma in German, a point in English.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1 durch %2</source>
+        <translation>%1 over %2</translation>
+    </message>
+    <message>
+        <source>2 hoch minus %1</source>
+        <translation>2 to the power of minus %1</translation>
+    </message>
+    <message>
+        <source>2 hoch %1</source>
+        <translation>2 to the power of %1</translation>
+    </message>
+    <message>
+        <source>Half (IEEE 754, 1-5-10)</source>
+        <translation>Half precision (IEEE 754, 1-5-10)</translation>
+    </message>
+    <message>
+        <source>bfloat16 (1-8-7)</source>
+        <translation>bfloat16 (1-8-7)</translation>
+    </message>
+    <message>
+        <source>Modellformat 1-3-4</source>
+        <translation>Model format 1-3-4</translation>
+    </message>
+    <message>
+        <source>Modellformat 1-4-3</source>
+        <translation>Model format 1-4-3</translation>
+    </message>
+    <message>
+        <source>Prüfungsformat 8 + 4</source>
+        <translation>Exam format 8 + 4</translation>
+    </message>
+    <message>
+        <source>Prüfungsformat 10 + 6</source>
+        <translation>Exam format 10 + 6</translation>
+    </message>
+    <message>
+        <source>Prüfungsformat 16 + 8</source>
+        <translation>Exam format 16 + 8</translation>
+    </message>
+    <message>
+        <source>Q%1.%2 im Zweierkomplement, die unteren %3 Bit</source>
+        <translation>Q%1.%2 in two&apos;s complement, the low %3 bits</translation>
+    </message>
+    <message>
+        <source>Q%1.%2 ohne Vorzeichen, die unteren %3 Bit</source>
+        <translation>Q%1.%2 unsigned, the low %3 bits</translation>
+    </message>
+    <message>
+        <source>%1 Stellen vor dem Komma (die erste ist das Vorzeichenbit), %2 danach</source>
+        <translation>%1 places before the binary point (the first is the sign bit), %2 after it</translation>
+    </message>
+    <message>
+        <source>%1 Stellen vor dem Komma, %2 danach</source>
+        <translation>%1 places before the binary point, %2 after it</translation>
+    </message>
+    <message>
+        <source>Muster: %1</source>
+        <translation>Pattern: %1</translation>
+    </message>
+    <message>
+        <source>Ganze Zahl k im Zweierkomplement: %1</source>
+        <translation>Integer k in two&apos;s complement: %1</translation>
+    </message>
+    <message>
+        <source>Ganze Zahl k: %1</source>
+        <translation>Integer k: %1</translation>
+    </message>
+    <message>
+        <source>Wert: k = %1</source>
+        <translation>Value: k = %1</translation>
+    </message>
+    <message>
+        <source>Wert: k / %1 = %2 = %3 = %4</source>
+        <translation>Value: k / %1 = %2 = %3 = %4</translation>
+    </message>
+    <message>
+        <source>Wert: k / %1 = %2 = %3</source>
+        <translation>Value: k / %1 = %2 = %3</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 = %2 = %3</source>
+        <translation>Resolution: %1 = %2 = %3</translation>
+    </message>
+    <message>
+        <source>Bereich: %1 … %2</source>
+        <translation>Range: %1 … %2</translation>
+    </message>
+    <message>
+        <source>Q %1 Punkt %2 im Zweierkomplement, %3 Bit</source>
+        <translation>Q %1 point %2 in two&apos;s complement, %3 bits</translation>
+    </message>
+    <message>
+        <source>Q %1 Punkt %2 ohne Vorzeichen, %3 Bit</source>
+        <translation>Q %1 point %2 unsigned, %3 bits</translation>
+    </message>
+    <message>
+        <source>Komma </source>
+        <translation>point </translation>
+    </message>
+    <message>
+        <source>Muster %1</source>
+        <translation>pattern %1</translation>
+    </message>
+    <message>
+        <source>ganze Zahl %1</source>
+        <translation>integer %1</translation>
+    </message>
+    <message>
+        <source>Wert %1 durch %2 gleich %3</source>
+        <translation>value %1 over %2 equals %3</translation>
+    </message>
+    <message>
+        <source>Auflösung %1 gleich %2</source>
+        <translation>resolution %1 equals %2</translation>
+    </message>
+    <message>
+        <source>Bereich %1 bis %2</source>
+        <translation>range %1 to %2</translation>
+    </message>
+    <message>
+        <source>Kein größerer Wert im Format</source>
+        <translation>No larger value in the format</translation>
+    </message>
+    <message>
+        <source>Kein kleinerer Wert im Format</source>
+        <translation>No smaller value in the format</translation>
+    </message>
+    <message>
+        <source>Nächstgrößerer Wert: %1 (Muster %2 hex), Abstand %3</source>
+        <translation>Next larger value: %1 (pattern %2 hex), gap %3</translation>
+    </message>
+    <message>
+        <source>Nächstkleinerer Wert: %1 (Muster %2 hex), Abstand %3</source>
+        <translation>Next smaller value: %1 (pattern %2 hex), gap %3</translation>
+    </message>
+    <message>
+        <source>kein größerer Wert</source>
+        <translation>no larger value</translation>
+    </message>
+    <message>
+        <source>kein kleinerer Wert</source>
+        <translation>no smaller value</translation>
+    </message>
+    <message>
+        <source>nächstgrößer %1, Abstand %2</source>
+        <translation>next larger %1, gap %2</translation>
+    </message>
+    <message>
+        <source>nächstkleiner %1, Abstand %2</source>
+        <translation>next smaller %1, gap %2</translation>
+    </message>
+    <message>
+        <source>negative Null</source>
+        <translation>negative zero</translation>
+    </message>
+    <message>
+        <source>positive Null</source>
+        <translation>positive zero</translation>
+    </message>
+    <message>
+        <source>subnormale Zahl</source>
+        <translation>subnormal number</translation>
+    </message>
+    <message>
+        <source>normale Zahl</source>
+        <translation>normal number</translation>
+    </message>
+    <message>
+        <source>nicht normalisiert</source>
+        <translation>not normalised</translation>
+    </message>
+    <message>
+        <source>minus unendlich</source>
+        <translation>minus infinity</translation>
+    </message>
+    <message>
+        <source>plus unendlich</source>
+        <translation>plus infinity</translation>
+    </message>
+    <message>
+        <source>NaN (keine Zahl), still</source>
+        <translation>NaN (not a number), quiet</translation>
+    </message>
+    <message>
+        <source>NaN (keine Zahl), signalisierend</source>
+        <translation>NaN (not a number), signalling</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>Mantisse</source>
+        <translation>Mantissa</translation>
+    </message>
+    <message>
+        <source>Vorzeichen 0: positiv</source>
+        <translation>Sign 0: positive</translation>
+    </message>
+    <message>
+        <source>Vorzeichen 1: negativ</source>
+        <translation>Sign 1: negative</translation>
+    </message>
+    <message>
+        <source>Mantisse 0: unendlich</source>
+        <translation>Mantissa 0: infinity</translation>
+    </message>
+    <message>
+        <source>Mantisse nicht 0: NaN, keine Zahl</source>
+        <translation>Mantissa not 0: NaN, not a number</translation>
+    </message>
+    <message>
+        <source>Wert: %1, %2</source>
+        <translation>Value: %1, %2</translation>
+    </message>
+    <message>
+        <source>Wert: %1%2/%3 · %4 = %5</source>
+        <translation>Value: %1%2/%3 · %4 = %5</translation>
+    </message>
+    <message>
+        <source>Wert: Mantisse 0, also 0</source>
+        <translation>Value: mantissa 0, so 0</translation>
+    </message>
+    <message>
+        <source>Wert: %1/%2 · %3 = %4</source>
+        <translation>Value: %1/%2 · %3 = %4</translation>
+    </message>
+    <message>
+        <source>Normalisiert: die ersten beiden Mantissenbits sind verschieden</source>
+        <translation>Normalised: the first two mantissa bits differ</translation>
+    </message>
+    <message>
+        <source>Nicht normalisiert: die ersten beiden Mantissenbits sind gleich</source>
+        <translation>Not normalised: the first two mantissa bits are equal</translation>
+    </message>
+    <message>
+        <source>Normalform: Mantisse %1 Stellen nach links, Exponent %1 kleiner:</source>
+        <translation>Normalised form: mantissa %1 places to the left, exponent %1 less:</translation>
+    </message>
+    <message>
+        <source>Der kleinste Exponent lässt nur %1 Stellen nach links zu:</source>
+        <translation>The least exponent allows only %1 places to the left:</translation>
+    </message>
+    <message>
+        <source>%1, die unteren %2 Bit</source>
+        <translation>%1, the low %2 bits</translation>
+    </message>
+    <message>
+        <source>%1 Exponentbits mit Bias %2, %3 Mantissenbits</source>
+        <translation>%1 exponent bits with bias %2, %3 mantissa bits</translation>
+    </message>
+    <message>
+        <source>Mantisse %1 Bit und Exponent %2 Bit, beide im Zweierkomplement</source>
+        <translation>Mantissa %1 bits and exponent %2 bits, both in two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>%1, %2 Bit</source>
+        <translation>%1, %2 bits</translation>
+    </message>
+    <message>
+        <source>Vorzeichen %1, Exponent %2, Mantisse %3</source>
+        <translation>sign %1, exponent %2, mantissa %3</translation>
+    </message>
+    <message>
+        <source>Exponent %1 minus Bias %2 gleich %3</source>
+        <translation>exponent %1 minus bias %2 equals %3</translation>
+    </message>
+    <message>
+        <source>Mantisse mit verborgenem Bit 1 Komma %1</source>
+        <translation>mantissa with hidden bit 1 point %1</translation>
+    </message>
+    <message>
+        <source>Exponentfeld 0: subnormal, Exponent %1</source>
+        <translation>exponent field 0: subnormal, exponent %1</translation>
+    </message>
+    <message>
+        <source>Mantisse %1, Exponent %2</source>
+        <translation>mantissa %1, exponent %2</translation>
+    </message>
+    <message>
+        <source>Komma</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>Mantisse %1 durch %2, Exponent %3</source>
+        <translation>mantissa %1 over %2, exponent %3</translation>
+    </message>
+    <message>
+        <source>Wert %1, %2</source>
+        <translation>value %1, %2</translation>
+    </message>
+    <message>
+        <source>normalisiert: Mantisse %1 Stellen nach links</source>
+        <translation>normalised: mantissa %1 places to the left</translation>
+    </message>
+    <message>
+        <source>nur %1 Stellen nach links möglich</source>
+        <translation>only %1 places to the left possible</translation>
+    </message>
+    <message>
+        <source>%1 mal %2</source>
+        <translation>%1 times %2</translation>
+    </message>
+    <message>
+        <source>Auflösung: 1</source>
+        <translation>Resolution: 1</translation>
+    </message>
+    <message>
+        <source>Exponent %1: alle Einsen, besonderer Wert</source>
+        <translation>Exponent %1: all ones, a special value</translation>
+    </message>
+    <message>
+        <source>Exponent %1 = 0: Null oder subnormal, e = 1 − %2 = %3</source>
+        <translation>Exponent %1 = 0: zero or subnormal, e = 1 − %2 = %3</translation>
+    </message>
+    <message>
+        <source>Mantisse mit verborgenem Bit 0: 0%1%2 = %3/%4</source>
+        <translation>Mantissa with hidden bit 0: 0%1%2 = %3/%4</translation>
+    </message>
+    <message>
+        <source>Exponent %1 = %2, minus Bias %3: e = %4</source>
+        <translation>Exponent %1 = %2, minus bias %3: e = %4</translation>
+    </message>
+    <message>
+        <source>Mantisse mit verborgenem Bit 1: 1%1%2 = %3/%4</source>
+        <translation>Mantissa with hidden bit 1: 1%1%2 = %3/%4</translation>
+    </message>
+    <message>
+        <source>Mantisse im Zweierkomplement: %1 = %2/%3</source>
+        <translation>Mantissa in two&apos;s complement: %1 = %2/%3</translation>
+    </message>
+    <message>
+        <source>Exponent im Zweierkomplement: %1 = %2</source>
+        <translation>Exponent in two&apos;s complement: %1 = %2</translation>
+    </message>
+    <message>
+        <source>Wert %1</source>
+        <translation>value %1</translation>
+    </message>
+</context>
+<context>
     <name>PracticeTexts</name>
     <message>
         <source>%1: %2</source>
@@ -1466,6 +1826,30 @@
         <source>%1 Bit</source>
         <translation>%1 bits</translation>
     </message>
+    <message>
+        <source>← Komma</source>
+        <translation>← Point</translation>
+    </message>
+    <message>
+        <source>Komma eine Stelle nach links</source>
+        <translation>Binary point one place left</translation>
+    </message>
+    <message>
+        <source>Komma →</source>
+        <translation>Point →</translation>
+    </message>
+    <message>
+        <source>Komma eine Stelle nach rechts</source>
+        <translation>Binary point one place right</translation>
+    </message>
+    <message>
+        <source>Zweierkomplement</source>
+        <translation>Two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Gleitkommaformat</source>
+        <translation>Floating point format</translation>
+    </message>
 </context>
 <context>
     <name>TWorkedSteps</name>
@@ -1480,6 +1864,22 @@
     <message>
         <source>Breite für Zweierkomplement und Deutungen: %1 Bit</source>
         <translation>Width for two&apos;s complement and readings: %1 bits</translation>
+    </message>
+    <message>
+        <source>Festkomma Q%1.%2</source>
+        <translation>Fixed point Q%1.%2</translation>
+    </message>
+    <message>
+        <source>Festkomma im Zweierkomplement</source>
+        <translation>Fixed point in two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Festkomma ohne Vorzeichen</source>
+        <translation>Fixed point unsigned</translation>
+    </message>
+    <message>
+        <source>Gleitkommaformat %1</source>
+        <translation>Floating point format %1</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +2371,18 @@
     <message>
         <source>Ohne Vorzeichen gelesen: %1, mehr als %2, der größte Wert mit Vorzeichen in %3 Bit</source>
         <translation>Read without a sign: %1, more than %2, the largest signed value in %3 bits</translation>
+    </message>
+    <message>
+        <source>Festkomma</source>
+        <translation>Fixed point</translation>
+    </message>
+    <message>
+        <source>Festkomma mit %1 Bit</source>
+        <translation>Fixed point in %1 bits</translation>
+    </message>
+    <message>
+        <source>Gleitkomma</source>
+        <translation>Floating point</translation>
     </message>
 </context>
 <context>

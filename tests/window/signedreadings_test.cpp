@@ -444,9 +444,12 @@ private Q_SLOTS:
             QStringLiteral("Zweierkomplement mit 8 Bit: minus 52. "
                            "BCD: 3, 3, 6, 6, Pseudotetrade C, Pseudotetrade C, keine BCD-Zahl. "
                            "Farbe: Rot 51, Grün 102, Blau 204. Zeichen: 3, f, Ì"));
-        // Past the readings the cycle comes back to the first method.
-        QTest::keyClick(window_->windowHandle(), Qt::Key_W, Qt::ShiftModifier);
-        QCOMPARE(view->method(), WorkedMethod::PlaceValues);
+        // Past the readings come the readings with a point, then the first method again.
+        for (const WorkedMethod next :
+             {WorkedMethod::FixedPoint, WorkedMethod::FloatingPoint, WorkedMethod::PlaceValues}) {
+            QTest::keyClick(window_->windowHandle(), Qt::Key_W, Qt::ShiftModifier);
+            QCOMPARE(view->method(), next);
+        }
         // The decimal row has no grouping: from Horner straight to the two's complement.
         steps->openMethod(label("Dez"), WorkedMethod::Horner);
         QTest::keyClick(window_->windowHandle(), Qt::Key_W, Qt::ShiftModifier);

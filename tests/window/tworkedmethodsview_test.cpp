@@ -42,6 +42,10 @@ QString methodName(WorkedMethod method) {
         return QStringLiteral("Zweierkomplement");
     case WorkedMethod::Readings:
         return QStringLiteral("Deutungen");
+    case WorkedMethod::FixedPoint:
+        return QStringLiteral("Festkomma");
+    case WorkedMethod::FloatingPoint:
+        return QStringLiteral("Gleitkomma");
     }
     return {};
 }
@@ -227,13 +231,14 @@ private Q_SLOTS:
         const QStringList all = {"Stellenwerte", "Divisionsrestverfahren", "Horner-Schema",
                                  "Gruppieren"};
         const QStringList noGrouping = all.mid(0, 3);
+        const QStringList point = {"Festkomma", "Gleitkomma"};
         const struct {
             const char *row;
             QStringList entries;
         } rows[] = {{"BaseN", all},
-                    {"Hex", all + QStringList{"Deutungen"}},
-                    {"Bin", all + QStringList{"Zweierkomplement", "Deutungen"}},
-                    {"Dez", noGrouping + QStringList{"Zweierkomplement", "Deutungen"}}};
+                    {"Hex", all + QStringList{"Deutungen"} + point},
+                    {"Bin", all + QStringList{"Zweierkomplement", "Deutungen"} + point},
+                    {"Dez", noGrouping + QStringList{"Zweierkomplement", "Deutungen"} + point}};
         for (const auto &row : rows) {
             for (const WorkedMethod method : offeredWorkedMethods()) {
                 if (row.entries.contains(methodName(method))) {
