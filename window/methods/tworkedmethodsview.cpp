@@ -64,7 +64,8 @@ protected:
     void highlightBlock(const QString &text) override {
         for (qsizetype i = 0; i < text.size(); ++i) {
             const char16_t c = text[i].unicode();
-            if (c == u'¹' || c == u'²' || c == u'³' || c == u'⁰' || (c >= u'⁴' && c <= u'⁹')) {
+            if (c == u'¹' || c == u'²' || c == u'³' || c == u'⁰' || c == u'⁻' ||
+                (c >= u'⁴' && c <= u'⁹')) {
                 setFormat(static_cast<int>(i), 1, raised_);
             }
         }
