@@ -126,6 +126,7 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::FixedSign,           nullptr, None,  Qt::Key_I),
     command(KeyCommand::FloatFormatNext,     nullptr, None,  Qt::Key_O),
     command(KeyCommand::FloatFormatPrevious, nullptr, Shift, Qt::Key_O),
+    command(KeyCommand::Fractions,           nullptr, None,  Qt::Key_F9),
     // The digit cursor's keys, while it is in a row; Shift does not count on them.
     in(KeyPlace::DigitCursor, KeyCommand::DigitCursorLeft,  None, Qt::Key_Left),
     in(KeyPlace::DigitCursor, KeyCommand::DigitCursorRight, None, Qt::Key_Right),
@@ -142,6 +143,10 @@ const KeyBinding KeyMap[] = {
     in(KeyPlace::ColumnsView, KeyCommand::CloseColumns,  None, Qt::Key_Escape),
     in(KeyPlace::ColumnsView, KeyCommand::ColumnsNextOp, None, Qt::Key_F8),
     in(KeyPlace::ColumnsView, KeyCommand::ColumnsAdopt,  Ctrl, Qt::Key_Return),
+    // In the fractions view its fields take their keys; the key that opened it and Escape
+    // close it.
+    in(KeyPlace::FractionsView, KeyCommand::CloseFractions, None, Qt::Key_F9),
+    in(KeyPlace::FractionsView, KeyCommand::CloseFractions, None, Qt::Key_Escape),
 };
 // clang-format on
 

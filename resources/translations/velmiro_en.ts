@@ -591,6 +591,229 @@
     </message>
 </context>
 <context>
+    <name>FractionTexts</name>
+    <message>
+        <source>null</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>eins</source>
+        <translation>one</translation>
+    </message>
+    <message>
+        <source>zwei</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <source>drei</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <source>vier</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>fünf</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>sechs</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>sieben</source>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>acht</source>
+        <translation>eight</translation>
+    </message>
+    <message>
+        <source>neun</source>
+        <translation>nine</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>Komma</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>%1, Periode %2</source>
+        <translation>%1, period %2</translation>
+    </message>
+    <message>
+        <source>1 Stelle</source>
+        <translation>1 place</translation>
+    </message>
+    <message>
+        <source>%1 Stellen</source>
+        <translation>%1 places</translation>
+    </message>
+    <message>
+        <source>Bitte einen Bruch eingeben, etwa 0,1, 3,75, 1/3 oder -2,5.</source>
+        <translation>Please type a fraction, such as 0.1, 3.75, 1/3 or -2.5.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Ziffer, kein Komma oder Punkt und kein Bruchstrich.</source>
+        <translation>“%1” is not a digit, a point, a comma or a fraction bar.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Ziffer zur Basis %2.</source>
+        <translation>“%1” is not a digit in base %2.</translation>
+    </message>
+    <message>
+        <source>Hier fehlen Ziffern: nach „%1“ oder davor.</source>
+        <translation>Digits are missing here: after “%1” or before it.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist einmal zu viel: ein Komma oder ein Bruchstrich, nicht beides und nicht zweimal.</source>
+        <translation>“%1” is one too many: one point or one fraction bar, not both and not twice.</translation>
+    </message>
+    <message>
+        <source>Durch 0 kann man nicht teilen.</source>
+        <translation>You cannot divide by 0.</translation>
+    </message>
+    <message>
+        <source>Zu groß: der ganze Teil höchstens 16&apos;777&apos;215.</source>
+        <translation>Too large: the whole part is at most 16,777,215.</translation>
+    </message>
+    <message>
+        <source>Zu viele Stellen nach dem Komma für die Basis %1.</source>
+        <translation>Too many places after the point for base %1.</translation>
+    </message>
+    <message>
+        <source>Der Nenner ist zu groß: höchstens 4&apos;294&apos;967&apos;296.</source>
+        <translation>The denominator is too large: at most 4,294,967,296.</translation>
+    </message>
+    <message>
+        <source>%1 zur Basis %2</source>
+        <translation>%1 in base %2</translation>
+    </message>
+    <message>
+        <source>Als Bruch: %1</source>
+        <translation>As a fraction: %1</translation>
+    </message>
+    <message>
+        <source>Ganzer Teil: 0</source>
+        <translation>Whole part: 0</translation>
+    </message>
+    <message>
+        <source>Ganzer Teil %1, Divisionsrestverfahren:</source>
+        <translation>Whole part %1, by repeated division:</translation>
+    </message>
+    <message>
+        <source>  %1 : %2 = %3  Rest %4</source>
+        <translation>  %1 ÷ %2 = %3  R %4</translation>
+    </message>
+    <message>
+        <source>  Die Reste von unten nach oben: %1</source>
+        <translation>  The remainders from bottom to top: %1</translation>
+    </message>
+    <message>
+        <source>Kein Teil nach dem Komma</source>
+        <translation>No part after the point</translation>
+    </message>
+    <message>
+        <source>Nachkommateil %1/%2, Multiplikationsverfahren:</source>
+        <translation>Fractional part %1/%2, by repeated multiplication:</translation>
+    </message>
+    <message>
+        <source>  %1/%2 · %3 = %4 + %5/%2</source>
+        <translation>  %1/%2 × %3 = %4 + %5/%2</translation>
+    </message>
+    <message>
+        <source>  … %1 Zeilen mehr</source>
+        <translation>  … %1 more lines</translation>
+    </message>
+    <message>
+        <source>Nach %1 Stellen noch keine Wiederholung: die Periode ist länger.</source>
+        <translation>No repetition after %1 places: the period is longer.</translation>
+    </message>
+    <message>
+        <source>  Rest 0: die Darstellung endet.</source>
+        <translation>  Remainder 0: the expansion ends.</translation>
+    </message>
+    <message>
+        <source>  %1/%2 kam schon vor: ab da wiederholen sich die Ziffern.</source>
+        <translation>  %1/%2 came before: from there the digits repeat.</translation>
+    </message>
+    <message>
+        <source>Ergebnis: </source>
+        <translation>Result: </translation>
+    </message>
+    <message>
+        <source>Ergebnis %1, Länge %2</source>
+        <translation>result %1, length %2</translation>
+    </message>
+    <message>
+        <source>Ergebnis %1</source>
+        <translation>result %1</translation>
+    </message>
+    <message>
+        <source>Periode %1, Länge %2</source>
+        <translation>Period %1, length %2</translation>
+    </message>
+    <message>
+        <source>Vor der Periode: %1</source>
+        <translation>Before the period: %1</translation>
+    </message>
+    <message>
+        <source>Keine Periode: endet nach %1</source>
+        <translation>No period: ends after %1</translation>
+    </message>
+    <message>
+        <source>keine Periode</source>
+        <translation>no period</translation>
+    </message>
+    <message>
+        <source>Nach %1 nicht mehr genau zu rechnen (über 64 Bit).</source>
+        <translation>After %1 no longer exact (beyond 64 bits).</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten nach %1: %2 = %3 = </source>
+        <translation>Cut after %1: %2 = %3 = </translation>
+    </message>
+    <message>
+        <source>Fehler: 0</source>
+        <translation>Error: 0</translation>
+    </message>
+    <message>
+        <source>Fehler: %1 = </source>
+        <translation>Error: %1 = </translation>
+    </message>
+    <message>
+        <source>abgeschnitten nach %1: %2, Fehler %3</source>
+        <translation>cut after %1: %2, error %3</translation>
+    </message>
+    <message>
+        <source>%1 zur Basis %2 als Summe von Potenzen:</source>
+        <translation>%1 in base %2 as a sum of powers:</translation>
+    </message>
+    <message>
+        <source>Ganzer Teil: %1</source>
+        <translation>Whole part: %1</translation>
+    </message>
+    <message>
+        <source>Nach dem Komma: </source>
+        <translation>After the point: </translation>
+    </message>
+    <message>
+        <source>  = %1</source>
+        <translation>  = %1</translation>
+    </message>
+    <message>
+        <source>Wert: %1 = </source>
+        <translation>Value: %1 = </translation>
+    </message>
+    <message>
+        <source>Wert %1</source>
+        <translation>value %1</translation>
+    </message>
+</context>
+<context>
     <name>NumberRows</name>
     <message>
         <source>Basis (3..9):      %1</source>
@@ -1330,6 +1553,10 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Brüche liest die Ansicht Brüche (%1).</source>
+        <translation>Fractions are read in the Fractions view (%1).</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
@@ -1705,6 +1932,60 @@
     <message>
         <source>Bit %1: %2</source>
         <translation>Bit %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFractions</name>
+    <message>
+        <source>Brüche: Bruch eingeben, Basis wählen</source>
+        <translation>Fractions: type a fraction, choose a base</translation>
+    </message>
+    <message>
+        <source>Brüche in jeder Basis …</source>
+        <translation>Fractions in any base …</translation>
+    </message>
+</context>
+<context>
+    <name>TFractionsView</name>
+    <message>
+        <source>Brüche</source>
+        <translation>Fractions</translation>
+    </message>
+    <message>
+        <source>Brüche in jeder Basis</source>
+        <translation>Fractions in any base</translation>
+    </message>
+    <message>
+        <source>0,1 oder 1/3</source>
+        <translation>0.1 or 1/3</translation>
+    </message>
+    <message>
+        <source>Dezimalbruch zur Basis B</source>
+        <translation>Decimal fraction into base B</translation>
+    </message>
+    <message>
+        <source>Zur Basis B gelesen, als Dezimalbruch</source>
+        <translation>Read in base B, as a decimal fraction</translation>
+    </message>
+    <message>
+        <source>Rechenweg des Bruchs</source>
+        <translation>Working of the fraction</translation>
+    </message>
+    <message>
+        <source>&amp;Bruch:</source>
+        <translation>&amp;Fraction:</translation>
+    </message>
+    <message>
+        <source>&amp;Weg:</source>
+        <translation>&amp;Way:</translation>
+    </message>
+    <message>
+        <source>Ba&amp;sis:</source>
+        <translation>B&amp;ase:</translation>
+    </message>
+    <message>
+        <source>Abschneiden nach &amp;Stellen:</source>
+        <translation>Cut after &amp;places:</translation>
     </message>
 </context>
 <context>

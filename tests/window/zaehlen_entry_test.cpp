@@ -66,6 +66,7 @@ private Q_SLOTS:
                                   "Änderungen markieren",
                                   "Arbeitsblatt …\tStrg+P",
                                   "Schriftlich rechnen …\tF7",
+                                  "Brüche in jeder Basis …\tF9",
                                   "Rechenweg"};
         QTest::newRow("Dez") << 1234 << "Dez"
                              << QStringList{"Kopieren\tStrg+C",
@@ -76,7 +77,8 @@ private Q_SLOTS:
                                             tail[4],
                                             tail[5],
                                             tail[6],
-                                            tail[7]}
+                                            tail[7],
+                                            tail[8]}
                              << QStringList{"1234"};
         QTest::newRow("Hex") << 1234 << "Hex"
                              << (QStringList{"Kopieren\tStrg+Umschalt+X", "Kopieren als 0x4D2"} +
@@ -101,8 +103,15 @@ private Q_SLOTS:
             if (!signedEntry.isEmpty()) {
                 menu << signedEntry + QStringLiteral("\tStrg+Umschalt+C");
             }
-            menu << QStringList{
-                "Einfügen\tStrg+V", tail[1], tail[2], tail[3], tail[4], tail[5], tail[6], tail[7]};
+            menu << QStringList{"Einfügen\tStrg+V",
+                                tail[1],
+                                tail[2],
+                                tail[3],
+                                tail[4],
+                                tail[5],
+                                tail[6],
+                                tail[7],
+                                tail[8]};
             QTest::newRow(name) << zahl << "Dez" << menu << copies;
         };
         signedRow("Dez at the top", 16777215, "Mit Vorzeichen kopieren (24 Bit): -1",
@@ -179,6 +188,7 @@ private Q_SLOTS:
                                               "Änderungen markieren",
                                               "Arbeitsblatt …",
                                               "Schriftlich rechnen …",
+                                              "Brüche in jeder Basis …",
                                               "|",
                                               "Rechenweg"};
         QTest::newRow("covered") << true
@@ -191,7 +201,8 @@ private Q_SLOTS:
                                                 "Üben",
                                                 "|",
                                                 "Änderungen markieren",
-                                                "Arbeitsblatt …"};
+                                                "Arbeitsblatt …",
+                                                "Brüche in jeder Basis …"};
     }
     void rowMenuKeepsItsGroups() {
         QFETCH(bool, covered);
