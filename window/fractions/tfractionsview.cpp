@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -98,6 +99,11 @@ void TFractionsView::work() {
         cursor.setPosition(static_cast<int>(range.start));
         cursor.setPosition(static_cast<int>(range.start + range.length), QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(over);
+        // Room above the line, so that its bar stands over its digits and not under the line
+        // before.
+        QTextBlockFormat spaced;
+        spaced.setTopMargin(steps_->font().pixelSize() / 3.0);
+        cursor.mergeBlockFormat(spaced);
     }
     steps_->setAccessibleDescription(shown_.spoken);
     const QSize size = steps_->document()->size().toSize();
