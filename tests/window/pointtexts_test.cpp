@@ -9,6 +9,7 @@
 #include "window/methods/pointtexts.h"
 
 #include <QTest>
+#include <QTranslator>
 
 using engine::FloatFormatId;
 using Width = engine::SignedWidth;
@@ -70,6 +71,24 @@ private Q_SLOTS:
                            "Wert minus 74 durch 2 hoch 4 gleich minus 4,625. "
                            "Auflösung 2 hoch minus 4 gleich 0,0625. "
                            "Bereich minus 8 bis 7,9375"));
+    }
+
+    // English writes a decimal point and says "point"; German a comma.
+    void decimalMarkOfTheLanguage() {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/velmiro_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        const QString written = fixedWritten(0xB6, Width::Bits8, 4, true);
+        const QString spoken =
+            WorkedMethodTexts::spoken(WorkedMethod::FixedPoint, 0xB6, 2, Width::Bits8, {4, true});
+        const QString half = floatWritten(0x3C01, FloatFormatId::Half);
+        QCoreApplication::removeTranslator(&english);
+        QVERIFY2(written.contains(QStringLiteral("Pattern: 1011.0110")), qPrintable(written));
+        QVERIFY2(written.contains(QStringLiteral("= −37/8 = −4.625")), qPrintable(written));
+        QVERIFY2(spoken.contains(QStringLiteral("pattern 1 0 1 1 point 0 1 1 0")),
+                 qPrintable(spoken));
+        QVERIFY2(half.contains(QStringLiteral("= 1.0009765625")), qPrintable(half));
+        QVERIFY(fixedWritten(0xB6, Width::Bits8, 4, true).contains(QStringLiteral("−4,625")));
     }
 
     // Qm.n at every width, unsigned and signed, the point at either end and past the width

@@ -178,6 +178,9 @@ private Q_SLOTS:
     // hands the focus back; the window's number stays.
     void byKeyboard() {
         window_->startWith(213, std::nullopt);
+        QWidget *focused = find("CheckHex");
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
         QTest::keyClick(window_->windowHandle(), Qt::Key_F9);
         TFractionsView *view = window_->fractions()->view();
         QVERIFY(view);
@@ -210,6 +213,7 @@ private Q_SLOTS:
 
         QTest::keyClick(view->input(), Qt::Key_Escape);
         QTRY_VERIFY(!view->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(window_->state().Zahl, 213);
         // Opened again it keeps what was typed.
         QTest::keyClick(window_->windowHandle(), Qt::Key_F9);
