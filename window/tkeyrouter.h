@@ -70,9 +70,10 @@ private:
     bool run(const ui::KeyBinding &binding);
 
     QWidget *window_;
-    QPointer<QWidget> methodsView_;   // the worked steps' view, once made
-    QPointer<QWidget> columnsView_;   // the written arithmetic's view, once made
-    QPointer<QWidget> fractionsView_; // the fractions view, once made
+    QPointer<QWidget> methodsView_; // the worked steps' view, once made
+    QPointer<QWidget> columnsView_; // the written arithmetic's view, once made
+    // The fractions view, once made.
+    QPointer<QWidget> fractionsView_;
     const WindowControls &controls_;
     Peers peers_;
     CursorKeys *cursorKeys_;
