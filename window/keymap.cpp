@@ -33,6 +33,8 @@ constexpr bool actsDuringTask(KeyCommand what) {
     case KeyCommand::Next:
     case KeyCommand::ReadWorkedMethod: // enters only an open view while a task stands
     case KeyCommand::LeaveWorkedMethod:
+    case KeyCommand::Fractions: // tells nothing of the number
+    case KeyCommand::CloseFractions:
         return true;
     default:
         return false;
@@ -121,6 +123,12 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::Next,        nullptr, None,  Qt::Key_Return),
     command(KeyCommand::Next,        nullptr, None,  Qt::Key_Enter),
     command(KeyCommand::Columns,     nullptr, None,  Qt::Key_F7),
+    command(KeyCommand::BinaryPointLeft,     nullptr, None,  Qt::Key_L),
+    command(KeyCommand::BinaryPointRight,    nullptr, Shift, Qt::Key_L),
+    command(KeyCommand::FixedSign,           nullptr, None,  Qt::Key_I),
+    command(KeyCommand::FloatFormatNext,     nullptr, None,  Qt::Key_O),
+    command(KeyCommand::FloatFormatPrevious, nullptr, Shift, Qt::Key_O),
+    command(KeyCommand::Fractions,           nullptr, None,  Qt::Key_F9),
     // The digit cursor's keys, while it is in a row; Shift does not count on them.
     in(KeyPlace::DigitCursor, KeyCommand::DigitCursorLeft,  None, Qt::Key_Left),
     in(KeyPlace::DigitCursor, KeyCommand::DigitCursorRight, None, Qt::Key_Right),
@@ -137,6 +145,10 @@ const KeyBinding KeyMap[] = {
     in(KeyPlace::ColumnsView, KeyCommand::CloseColumns,  None, Qt::Key_Escape),
     in(KeyPlace::ColumnsView, KeyCommand::ColumnsNextOp, None, Qt::Key_F8),
     in(KeyPlace::ColumnsView, KeyCommand::ColumnsAdopt,  Ctrl, Qt::Key_Return),
+    // In the fractions view its fields take their keys; the key that opened it and Escape
+    // close it.
+    in(KeyPlace::FractionsView, KeyCommand::CloseFractions, None, Qt::Key_F9),
+    in(KeyPlace::FractionsView, KeyCommand::CloseFractions, None, Qt::Key_Escape),
 };
 // clang-format on
 

@@ -65,6 +65,16 @@ enum class KeyCommand {
     CloseColumns,  // in written arithmetic's view: closes it
     ColumnsNextOp, // in written arithmetic's view: the next operation
     ColumnsAdopt,  // in written arithmetic's view: the result into the window
+    // Fixed point: the binary point one place left, one place right; unsigned or two's
+    // complement. Floating point: the next and the previous format.
+    BinaryPointLeft,
+    BinaryPointRight,
+    FixedSign,
+    FloatFormatNext,
+    FloatFormatPrevious,
+    // The fractions view opened or closed; in it, closed.
+    Fractions,
+    CloseFractions,
 };
 
 // Where a key acts.
@@ -73,6 +83,8 @@ enum class KeyPlace : std::uint8_t {
     DigitCursor, // while the digit cursor is in a row, before the focused control
     MethodsView, // the worked methods' view, once F6 took the focus there
     ColumnsView, // written arithmetic's view
+    // The fractions view.
+    FractionsView,
 };
 
 struct KeyBinding {

@@ -7,6 +7,7 @@
 #include "engine/parse_number.h"
 #include "engine/signed_numbers.h"
 #include "window/digittexts.h"
+#include "window/keymap.h"
 #include "window/language.h"
 #include "window/methods/codetexts.h"
 
@@ -24,6 +25,11 @@ QString codePoint(char32_t code) {
 // The reasons are read on the command line too, before the application object exists: in the
 // user's language either way.
 QString say(const char *text) { return translated("ReadNumber", text); }
+
+QString fractionsKey() {
+    const ui::KeyBinding *key = ui::bindingFor(ui::KeyCommand::Fractions);
+    return key ? ui::keyText(*key) : QString();
+}
 
 // A sign other than the minus an entry takes, by its name and, where it looks like a minus,
 // its code point.
@@ -141,6 +147,15 @@ ReadNumber readEntry(const QString &text, std::optional<std::uint8_t> base) {
                                       "Als Vorzeichen gilt nur ein Minus vor der Zahl, nicht %1."))
                     .arg(signName(fault.code, fault.position >= engine::AfterLeadingMinus(view) &&
                                                   engine::AfterLeadingMinus(view) != 0)),
+                {}};
+        }
+        // The window's number stays whole; fractions have a view of their own.
+        if (fault.reason == engine::ParseReason::Fraction) {
+            return {
+                std::nullopt,
+                parseReason(result.number, view) + u' ' +
+                    say(QT_TRANSLATE_NOOP("ReadNumber", "Brüche liest die Ansicht Brüche (%1)."))
+                        .arg(fractionsKey()),
                 {}};
         }
         return {std::nullopt, parseReason(result.number, view), {}};

@@ -6,6 +6,7 @@
 #include "controls/tlabel.h"
 #include "controls/tspinbutton.h"
 #include "window/columns/tcolumns.h"
+#include "window/fractions/tfractions.h"
 #include "window/keymap.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/practice/tpractice.h"
@@ -59,6 +60,11 @@ void TKeyRouter::watchColumnsView(QWidget *view) {
     view->installEventFilter(this);
 }
 
+void TKeyRouter::watchFractionsView(QWidget *view) {
+    fractionsView_ = view;
+    view->installEventFilter(this);
+}
+
 void TKeyRouter::takeCursorKeys(bool taken) {
     if (taken) {
         qApp->installEventFilter(cursorKeys_);
@@ -98,6 +104,9 @@ bool TKeyRouter::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == columnsView_ && event->type() == QEvent::KeyPress) {
         return pressIn(KeyPlace::ColumnsView, static_cast<const QKeyEvent &>(*event));
+    }
+    if (watched == fractionsView_ && event->type() == QEvent::KeyPress) {
+        return pressIn(KeyPlace::FractionsView, static_cast<const QKeyEvent &>(*event));
     }
     if (watched == methodsView_ && event->type() == QEvent::KeyPress) {
         return pressIn(KeyPlace::MethodsView, static_cast<const QKeyEvent &>(*event));
@@ -204,6 +213,26 @@ bool TKeyRouter::run(const KeyBinding &binding) {
     case KeyCommand::SignedWidth:
         peers_.steps->nextSignedWidth();
         break;
+    case KeyCommand::BinaryPointLeft:
+        peers_.steps->moveBinaryPoint(1);
+        break;
+    case KeyCommand::BinaryPointRight:
+        peers_.steps->moveBinaryPoint(-1);
+        break;
+    case KeyCommand::FixedSign:
+        peers_.steps->nextFixedSign();
+        break;
+    case KeyCommand::FloatFormatNext:
+        peers_.steps->nextFloatFormat(1);
+        break;
+    case KeyCommand::FloatFormatPrevious:
+        peers_.steps->nextFloatFormat(-1);
+        break;
+    case KeyCommand::Fractions:
+        peers_.fractions->toggle();
+        break;
+    case KeyCommand::CloseFractions:
+        return peers_.fractions->close();
     case KeyCommand::ReadWorkedMethod:
         if (peers_.steps->enterView() && methodsView_) {
             methodsView_->installEventFilter(this);

@@ -10,6 +10,7 @@
 
 class QKeyEvent;
 class TColumns;
+class TFractions;
 class TContentScale;
 class TDigitTouch;
 class TPractice;
@@ -43,6 +44,7 @@ public:
         TContentScale *zoom;
         TWorksheets *worksheets;
         TColumns *columns;
+        TFractions *fractions;
     };
 
     TKeyRouter(QWidget *window, const WindowControls &controls, const Peers &peers);
@@ -50,6 +52,7 @@ public:
     // The views beside the window, once made: their keys act in them.
     void watchMethodsView(QWidget *view);
     void watchColumnsView(QWidget *view);
+    void watchFractionsView(QWidget *view);
     // The digit cursor came into a row (true) or left: its keys act while it is in one.
     void takeCursorKeys(bool taken);
 
@@ -69,6 +72,8 @@ private:
     QWidget *window_;
     QPointer<QWidget> methodsView_; // the worked steps' view, once made
     QPointer<QWidget> columnsView_; // the written arithmetic's view, once made
+    // The fractions view, once made.
+    QPointer<QWidget> fractionsView_;
     const WindowControls &controls_;
     Peers peers_;
     CursorKeys *cursorKeys_;

@@ -12,6 +12,7 @@
 #include "window/appicon.h"
 #include "window/columns/tcolumns.h"
 #include "window/controltable.h"
+#include "window/fractions/tfractions.h"
 #include "window/latin1.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/numberrows.h"
@@ -131,9 +132,10 @@ void TZaehlen::wireFeatures() {
     digitTouch_ = new TDigitTouch(this, rows, state_);
     worksheets_ = new TWorksheets(this);
     columns_ = new TColumns(this, rows, state_);
+    fractions_ = new TFractions(this);
     auto *keys = new TKeyRouter(this, *this,
                                 {rowActions_, workedSteps_, rowCover_, practice_, digitTouch_,
-                                 contentScale_, worksheets_, columns_});
+                                 contentScale_, worksheets_, columns_, fractions_});
     auto *mark = new TFocusMark(this);
 
     // A feature that wants the number changed asks for it: every change of the number goes
@@ -165,6 +167,7 @@ void TZaehlen::wireFeatures() {
     connect(contentScale_, &TContentScale::zoomed, rowActions_, &TRowActions::setScale);
     connect(contentScale_, &TContentScale::zoomed, columns_, &TColumns::setScale);
     connect(contentScale_, &TContentScale::zoomed, worksheets_, &TWorksheets::setScale);
+    connect(contentScale_, &TContentScale::zoomed, fractions_, &TFractions::setScale);
 
     // The row menu: the row's own entries, then each feature's, in this order.
     connect(rowActions_, &TRowActions::fillingRowMenu, rowCover_, &TRowCover::addTo);
@@ -172,11 +175,13 @@ void TZaehlen::wireFeatures() {
     connect(rowActions_, &TRowActions::fillingRowMenu, digitTouch_, &TDigitTouch::addTo);
     connect(rowActions_, &TRowActions::fillingRowMenu, worksheets_, &TWorksheets::addTo);
     connect(rowActions_, &TRowActions::fillingRowMenu, columns_, &TColumns::addTo);
+    connect(rowActions_, &TRowActions::fillingRowMenu, fractions_, &TFractions::addTo);
     connect(rowActions_, &TRowActions::fillingRowMenu, workedSteps_, &TWorkedSteps::addTo);
 
     // The keys of the views and of the digit cursor act while they stand.
     connect(workedSteps_, &TWorkedSteps::viewMade, keys, &TKeyRouter::watchMethodsView);
     connect(columns_, &TColumns::viewMade, keys, &TKeyRouter::watchColumnsView);
+    connect(fractions_, &TFractions::viewMade, keys, &TKeyRouter::watchFractionsView);
     connect(digitTouch_, &TDigitTouch::cursorShown, keys, &TKeyRouter::takeCursorKeys);
 
     connect(rowCover_, &TRowCover::changed, workedSteps_, &TWorkedSteps::setWithheld);
@@ -209,6 +214,7 @@ void TZaehlen::wireFeatures() {
     connect(workedSteps_, &TWorkedSteps::announced, this, &TZaehlen::announce);
     connect(worksheets_, &TWorksheets::announced, this, &TZaehlen::announce);
     connect(columns_, &TColumns::announced, this, &TZaehlen::announce);
+    connect(fractions_, &TFractions::announced, this, &TZaehlen::announce);
 }
 
 void TZaehlen::announce(const QString &spoken) {

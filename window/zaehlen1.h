@@ -27,6 +27,7 @@
 //   zoom/TContentScale         the zoom: the controls laid out at the window's size
 //   worksheet/TWorksheets      the dialog of worksheets to print, made on first use
 //   columns/TColumns           written arithmetic with the number in columns
+//   fractions/TFractions       fractions in every base, with their periods
 
 #include "engine/counter_state.h"
 #include "engine/practice.h"
@@ -40,6 +41,7 @@
 
 class TAnnouncer;
 class TColumns;
+class TFractions;
 class TPractice;
 class TDigitTouch;
 class TContentScale;
@@ -93,6 +95,7 @@ public:
     TDigitTouch *digitTouch() const { return digitTouch_; }
     TWorksheets *worksheets() const { return worksheets_; }
     TColumns *columns() const { return columns_; }
+    TFractions *fractions() const { return fractions_; }
 
 private:
     // What practice changes, to be put back exactly when it ends.
@@ -132,6 +135,7 @@ private:
     TContentScale *contentScale_;
     TWorksheets *worksheets_;
     TColumns *columns_;
+    TFractions *fractions_;
     Held held_;
     TAnnouncer *announcer_ = nullptr;
 };

@@ -1254,6 +1254,229 @@
     </message>
 </context>
 <context>
+    <name>FractionTexts</name>
+    <message>
+        <source>null</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>eins</source>
+        <translation>one</translation>
+    </message>
+    <message>
+        <source>zwei</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <source>drei</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <source>vier</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>fünf</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>sechs</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>sieben</source>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>acht</source>
+        <translation>eight</translation>
+    </message>
+    <message>
+        <source>neun</source>
+        <translation>nine</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>Komma</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>%1, Periode %2</source>
+        <translation>%1, period %2</translation>
+    </message>
+    <message>
+        <source>1 Stelle</source>
+        <translation>1 place</translation>
+    </message>
+    <message>
+        <source>%1 Stellen</source>
+        <translation>%1 places</translation>
+    </message>
+    <message>
+        <source>Bitte einen Bruch eingeben, etwa 0,1, 3,75, 1/3 oder -2,5.</source>
+        <translation>Please type a fraction, such as 0.1, 3.75, 1/3 or -2.5.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Ziffer, kein Komma oder Punkt und kein Bruchstrich.</source>
+        <translation>“%1” is not a digit, a point, a comma or a fraction bar.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Ziffer zur Basis %2.</source>
+        <translation>“%1” is not a digit in base %2.</translation>
+    </message>
+    <message>
+        <source>Hier fehlen Ziffern: nach „%1“ oder davor.</source>
+        <translation>Digits are missing here: after “%1” or before it.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist einmal zu viel: ein Komma oder ein Bruchstrich, nicht beides und nicht zweimal.</source>
+        <translation>“%1” is one too many: one point or one fraction bar, not both and not twice.</translation>
+    </message>
+    <message>
+        <source>Durch 0 kann man nicht teilen.</source>
+        <translation>You cannot divide by 0.</translation>
+    </message>
+    <message>
+        <source>Zu groß: der ganze Teil höchstens 16&apos;777&apos;215.</source>
+        <translation>Too large: the whole part is at most 16,777,215.</translation>
+    </message>
+    <message>
+        <source>Zu viele Stellen nach dem Komma für die Basis %1.</source>
+        <translation>Too many places after the point for base %1.</translation>
+    </message>
+    <message>
+        <source>Der Nenner ist zu groß: höchstens 4&apos;294&apos;967&apos;296.</source>
+        <translation>The denominator is too large: at most 4,294,967,296.</translation>
+    </message>
+    <message>
+        <source>%1 zur Basis %2</source>
+        <translation>%1 in base %2</translation>
+    </message>
+    <message>
+        <source>Als Bruch: %1</source>
+        <translation>As a fraction: %1</translation>
+    </message>
+    <message>
+        <source>Ganzer Teil: 0</source>
+        <translation>Whole part: 0</translation>
+    </message>
+    <message>
+        <source>Ganzer Teil %1, Divisionsrestverfahren:</source>
+        <translation>Whole part %1, by repeated division:</translation>
+    </message>
+    <message>
+        <source>  %1 : %2 = %3  Rest %4</source>
+        <translation>  %1 ÷ %2 = %3  R %4</translation>
+    </message>
+    <message>
+        <source>  Die Reste von unten nach oben: %1</source>
+        <translation>  The remainders from bottom to top: %1</translation>
+    </message>
+    <message>
+        <source>Kein Teil nach dem Komma</source>
+        <translation>No part after the point</translation>
+    </message>
+    <message>
+        <source>Nachkommateil %1/%2, Multiplikationsverfahren:</source>
+        <translation>Fractional part %1/%2, by repeated multiplication:</translation>
+    </message>
+    <message>
+        <source>  %1/%2 · %3 = %4 + %5/%2</source>
+        <translation>  %1/%2 × %3 = %4 + %5/%2</translation>
+    </message>
+    <message>
+        <source>  … %1 Zeilen mehr</source>
+        <translation>  … %1 more lines</translation>
+    </message>
+    <message>
+        <source>Nach %1 Stellen noch keine Wiederholung: die Periode ist länger.</source>
+        <translation>No repetition after %1 places: the period is longer.</translation>
+    </message>
+    <message>
+        <source>  Rest 0: die Darstellung endet.</source>
+        <translation>  Remainder 0: the expansion ends.</translation>
+    </message>
+    <message>
+        <source>  %1/%2 kam schon vor: ab da wiederholen sich die Ziffern.</source>
+        <translation>  %1/%2 came before: from there the digits repeat.</translation>
+    </message>
+    <message>
+        <source>Ergebnis: </source>
+        <translation>Result: </translation>
+    </message>
+    <message>
+        <source>Ergebnis %1, Länge %2</source>
+        <translation>result %1, length %2</translation>
+    </message>
+    <message>
+        <source>Ergebnis %1</source>
+        <translation>result %1</translation>
+    </message>
+    <message>
+        <source>Periode %1, Länge %2</source>
+        <translation>Period %1, length %2</translation>
+    </message>
+    <message>
+        <source>Vor der Periode: %1</source>
+        <translation>Before the period: %1</translation>
+    </message>
+    <message>
+        <source>Keine Periode: endet nach %1</source>
+        <translation>No period: ends after %1</translation>
+    </message>
+    <message>
+        <source>keine Periode</source>
+        <translation>no period</translation>
+    </message>
+    <message>
+        <source>Nach %1 nicht mehr genau zu rechnen (über 64 Bit).</source>
+        <translation>After %1 no longer exact (beyond 64 bits).</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten nach %1: %2 = %3 = </source>
+        <translation>Cut after %1: %2 = %3 = </translation>
+    </message>
+    <message>
+        <source>Fehler: 0</source>
+        <translation>Error: 0</translation>
+    </message>
+    <message>
+        <source>Fehler: %1 = </source>
+        <translation>Error: %1 = </translation>
+    </message>
+    <message>
+        <source>abgeschnitten nach %1: %2, Fehler %3</source>
+        <translation>cut after %1: %2, error %3</translation>
+    </message>
+    <message>
+        <source>%1 zur Basis %2 als Summe von Potenzen:</source>
+        <translation>%1 in base %2 as a sum of powers:</translation>
+    </message>
+    <message>
+        <source>Ganzer Teil: %1</source>
+        <translation>Whole part: %1</translation>
+    </message>
+    <message>
+        <source>Nach dem Komma: </source>
+        <translation>After the point: </translation>
+    </message>
+    <message>
+        <source>  = %1</source>
+        <translation>  = %1</translation>
+    </message>
+    <message>
+        <source>Wert: %1 = </source>
+        <translation>Value: %1 = </translation>
+    </message>
+    <message>
+        <source>Wert %1</source>
+        <translation>value %1</translation>
+    </message>
+</context>
+<context>
     <name>NumberRows</name>
     <message>
         <source>Basis (3..9):      %1</source>
@@ -1262,6 +1485,366 @@
     <message>
         <source>Zahl zur Basis %1</source>
         <translation>Number in base %1</translation>
+    </message>
+</context>
+<context>
+    <name>PointTexts</name>
+    <message>
+        <source>minus </source>
+        <translation>minus </translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal mark of a number with a point: a comma in German, a point in English.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1 durch %2</source>
+        <translation>%1 over %2</translation>
+    </message>
+    <message>
+        <source>2 hoch minus %1</source>
+        <translation>2 to the power of minus %1</translation>
+    </message>
+    <message>
+        <source>2 hoch %1</source>
+        <translation>2 to the power of %1</translation>
+    </message>
+    <message>
+        <source>Half (IEEE 754, 1-5-10)</source>
+        <translation>Half precision (IEEE 754, 1-5-10)</translation>
+    </message>
+    <message>
+        <source>bfloat16 (1-8-7)</source>
+        <translation>bfloat16 (1-8-7)</translation>
+    </message>
+    <message>
+        <source>Modellformat 1-3-4</source>
+        <translation>Model format 1-3-4</translation>
+    </message>
+    <message>
+        <source>Modellformat 1-4-3</source>
+        <translation>Model format 1-4-3</translation>
+    </message>
+    <message>
+        <source>Prüfungsformat 8 + 4</source>
+        <translation>Exam format 8 + 4</translation>
+    </message>
+    <message>
+        <source>Prüfungsformat 10 + 6</source>
+        <translation>Exam format 10 + 6</translation>
+    </message>
+    <message>
+        <source>Prüfungsformat 16 + 8</source>
+        <translation>Exam format 16 + 8</translation>
+    </message>
+    <message>
+        <source>Q%1.%2 im Zweierkomplement, die unteren %3 Bit</source>
+        <translation>Q%1.%2 in two&apos;s complement, the low %3 bits</translation>
+    </message>
+    <message>
+        <source>Q%1.%2 ohne Vorzeichen, die unteren %3 Bit</source>
+        <translation>Q%1.%2 unsigned, the low %3 bits</translation>
+    </message>
+    <message>
+        <source>%1 Stellen vor dem Komma (die erste ist das Vorzeichenbit), %2 danach</source>
+        <translation>%1 places before the binary point (the first is the sign bit), %2 after it</translation>
+    </message>
+    <message>
+        <source>%1 Stellen vor dem Komma, %2 danach</source>
+        <translation>%1 places before the binary point, %2 after it</translation>
+    </message>
+    <message>
+        <source>Muster: %1</source>
+        <translation>Pattern: %1</translation>
+    </message>
+    <message>
+        <source>Ganze Zahl k im Zweierkomplement: %1</source>
+        <translation>Integer k in two&apos;s complement: %1</translation>
+    </message>
+    <message>
+        <source>Ganze Zahl k: %1</source>
+        <translation>Integer k: %1</translation>
+    </message>
+    <message>
+        <source>Wert: k = %1</source>
+        <translation>Value: k = %1</translation>
+    </message>
+    <message>
+        <source>Wert: k / %1 = %2 = %3 = %4</source>
+        <translation>Value: k / %1 = %2 = %3 = %4</translation>
+    </message>
+    <message>
+        <source>Wert: k / %1 = %2 = %3</source>
+        <translation>Value: k / %1 = %2 = %3</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 = %2 = %3</source>
+        <translation>Resolution: %1 = %2 = %3</translation>
+    </message>
+    <message>
+        <source>Bereich: %1 … %2</source>
+        <translation>Range: %1 … %2</translation>
+    </message>
+    <message>
+        <source>Q %1 Punkt %2 im Zweierkomplement, %3 Bit</source>
+        <translation>Q %1 point %2 in two&apos;s complement, %3 bits</translation>
+    </message>
+    <message>
+        <source>Q %1 Punkt %2 ohne Vorzeichen, %3 Bit</source>
+        <translation>Q %1 point %2 unsigned, %3 bits</translation>
+    </message>
+    <message>
+        <source>Komma </source>
+        <translation>point </translation>
+    </message>
+    <message>
+        <source>Muster %1</source>
+        <translation>pattern %1</translation>
+    </message>
+    <message>
+        <source>ganze Zahl %1</source>
+        <translation>integer %1</translation>
+    </message>
+    <message>
+        <source>Wert %1 durch %2 gleich %3</source>
+        <translation>value %1 over %2 equals %3</translation>
+    </message>
+    <message>
+        <source>Auflösung %1 gleich %2</source>
+        <translation>resolution %1 equals %2</translation>
+    </message>
+    <message>
+        <source>Bereich %1 bis %2</source>
+        <translation>range %1 to %2</translation>
+    </message>
+    <message>
+        <source>Kein größerer Wert im Format</source>
+        <translation>No larger value in the format</translation>
+    </message>
+    <message>
+        <source>Kein kleinerer Wert im Format</source>
+        <translation>No smaller value in the format</translation>
+    </message>
+    <message>
+        <source>Nächstgrößerer Wert: %1 (Muster %2 hex), Abstand %3</source>
+        <translation>Next larger value: %1 (pattern %2 hex), gap %3</translation>
+    </message>
+    <message>
+        <source>Nächstkleinerer Wert: %1 (Muster %2 hex), Abstand %3</source>
+        <translation>Next smaller value: %1 (pattern %2 hex), gap %3</translation>
+    </message>
+    <message>
+        <source>kein größerer Wert</source>
+        <translation>no larger value</translation>
+    </message>
+    <message>
+        <source>kein kleinerer Wert</source>
+        <translation>no smaller value</translation>
+    </message>
+    <message>
+        <source>nächstgrößer %1, Abstand %2</source>
+        <translation>next larger %1, gap %2</translation>
+    </message>
+    <message>
+        <source>nächstkleiner %1, Abstand %2</source>
+        <translation>next smaller %1, gap %2</translation>
+    </message>
+    <message>
+        <source>negative Null</source>
+        <translation>negative zero</translation>
+    </message>
+    <message>
+        <source>positive Null</source>
+        <translation>positive zero</translation>
+    </message>
+    <message>
+        <source>subnormale Zahl</source>
+        <translation>subnormal number</translation>
+    </message>
+    <message>
+        <source>normale Zahl</source>
+        <translation>normal number</translation>
+    </message>
+    <message>
+        <source>nicht normalisiert</source>
+        <translation>not normalised</translation>
+    </message>
+    <message>
+        <source>minus unendlich</source>
+        <translation>minus infinity</translation>
+    </message>
+    <message>
+        <source>plus unendlich</source>
+        <translation>plus infinity</translation>
+    </message>
+    <message>
+        <source>NaN (keine Zahl), still</source>
+        <translation>NaN (not a number), quiet</translation>
+    </message>
+    <message>
+        <source>NaN (keine Zahl), signalisierend</source>
+        <translation>NaN (not a number), signalling</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>Mantisse</source>
+        <translation>Mantissa</translation>
+    </message>
+    <message>
+        <source>Vorzeichen 0: positiv</source>
+        <translation>Sign 0: positive</translation>
+    </message>
+    <message>
+        <source>Vorzeichen 1: negativ</source>
+        <translation>Sign 1: negative</translation>
+    </message>
+    <message>
+        <source>Mantisse 0: unendlich</source>
+        <translation>Mantissa 0: infinity</translation>
+    </message>
+    <message>
+        <source>Mantisse nicht 0: NaN, keine Zahl</source>
+        <translation>Mantissa not 0: NaN, not a number</translation>
+    </message>
+    <message>
+        <source>Wert: %1, %2</source>
+        <translation>Value: %1, %2</translation>
+    </message>
+    <message>
+        <source>Wert: %1%2/%3 · %4 = %5</source>
+        <translation>Value: %1%2/%3 · %4 = %5</translation>
+    </message>
+    <message>
+        <source>Wert: Mantisse 0, also 0</source>
+        <translation>Value: mantissa 0, so 0</translation>
+    </message>
+    <message>
+        <source>Wert: %1/%2 · %3 = %4</source>
+        <translation>Value: %1/%2 · %3 = %4</translation>
+    </message>
+    <message>
+        <source>Normalisiert: die ersten beiden Mantissenbits sind verschieden</source>
+        <translation>Normalised: the first two mantissa bits differ</translation>
+    </message>
+    <message>
+        <source>Nicht normalisiert: die ersten beiden Mantissenbits sind gleich</source>
+        <translation>Not normalised: the first two mantissa bits are equal</translation>
+    </message>
+    <message>
+        <source>Normalform: Mantisse %1 Stellen nach links, Exponent %1 kleiner:</source>
+        <translation>Normalised form: mantissa %1 places to the left, exponent %1 less:</translation>
+    </message>
+    <message>
+        <source>Der kleinste Exponent lässt nur %1 Stellen nach links zu:</source>
+        <translation>The least exponent allows only %1 places to the left:</translation>
+    </message>
+    <message>
+        <source>%1, die unteren %2 Bit</source>
+        <translation>%1, the low %2 bits</translation>
+    </message>
+    <message>
+        <source>%1 Exponentbits mit Bias %2, %3 Mantissenbits</source>
+        <translation>%1 exponent bits with bias %2, %3 mantissa bits</translation>
+    </message>
+    <message>
+        <source>Mantisse %1 Bit und Exponent %2 Bit, beide im Zweierkomplement</source>
+        <translation>Mantissa %1 bits and exponent %2 bits, both in two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>%1, %2 Bit</source>
+        <translation>%1, %2 bits</translation>
+    </message>
+    <message>
+        <source>Vorzeichen %1, Exponent %2, Mantisse %3</source>
+        <translation>sign %1, exponent %2, mantissa %3</translation>
+    </message>
+    <message>
+        <source>Exponent %1 minus Bias %2 gleich %3</source>
+        <translation>exponent %1 minus bias %2 equals %3</translation>
+    </message>
+    <message>
+        <source>Mantisse mit verborgenem Bit 1 Komma %1</source>
+        <translation>mantissa with hidden bit 1 point %1</translation>
+    </message>
+    <message>
+        <source>Exponentfeld 0: subnormal, Exponent %1</source>
+        <translation>exponent field 0: subnormal, exponent %1</translation>
+    </message>
+    <message>
+        <source>Mantisse %1, Exponent %2</source>
+        <translation>mantissa %1, exponent %2</translation>
+    </message>
+    <message>
+        <source>Komma</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>Mantisse %1 durch %2, Exponent %3</source>
+        <translation>mantissa %1 over %2, exponent %3</translation>
+    </message>
+    <message>
+        <source>Wert %1, %2</source>
+        <translation>value %1, %2</translation>
+    </message>
+    <message>
+        <source>normalisiert: Mantisse %1 Stellen nach links</source>
+        <translation>normalised: mantissa %1 places to the left</translation>
+    </message>
+    <message>
+        <source>nur %1 Stellen nach links möglich</source>
+        <translation>only %1 places to the left possible</translation>
+    </message>
+    <message>
+        <source>%1 mal %2</source>
+        <translation>%1 times %2</translation>
+    </message>
+    <message>
+        <source>Auflösung: 1</source>
+        <translation>Resolution: 1</translation>
+    </message>
+    <message>
+        <source>Exponent %1: alle Einsen, besonderer Wert</source>
+        <translation>Exponent %1: all ones, a special value</translation>
+    </message>
+    <message>
+        <source>Exponent %1 = 0: Null oder subnormal, e = 1 − %2 = %3</source>
+        <translation>Exponent %1 = 0: zero or subnormal, e = 1 − %2 = %3</translation>
+    </message>
+    <message>
+        <source>Mantisse mit verborgenem Bit 0: 0%1%2 = %3/%4</source>
+        <translation>Mantissa with hidden bit 0: 0%1%2 = %3/%4</translation>
+    </message>
+    <message>
+        <source>Exponent %1 = %2, minus Bias %3: e = %4</source>
+        <translation>Exponent %1 = %2, minus bias %3: e = %4</translation>
+    </message>
+    <message>
+        <source>Mantisse mit verborgenem Bit 1: 1%1%2 = %3/%4</source>
+        <translation>Mantissa with hidden bit 1: 1%1%2 = %3/%4</translation>
+    </message>
+    <message>
+        <source>Mantisse im Zweierkomplement: %1 = %2/%3</source>
+        <translation>Mantissa in two&apos;s complement: %1 = %2/%3</translation>
+    </message>
+    <message>
+        <source>Exponent im Zweierkomplement: %1 = %2</source>
+        <translation>Exponent in two&apos;s complement: %1 = %2</translation>
+    </message>
+    <message>
+        <source>Wert %1</source>
+        <translation>value %1</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +2262,10 @@
     <message>
         <source>„%1“ sind %2 Zeichen (%3): als Zeichen bitte nur eines.</source>
         <translation>“%1” is %2 characters (%3): please give only one character.</translation>
+    </message>
+    <message>
+        <source>Brüche liest die Ansicht Brüche (%1).</source>
+        <translation>Fractions are read in the Fractions view (%1).</translation>
     </message>
     <message>
         <source>(als Zeichen: %1)</source>
@@ -2178,6 +2765,60 @@
     </message>
 </context>
 <context>
+    <name>TFractions</name>
+    <message>
+        <source>Brüche: Bruch eingeben, Basis wählen</source>
+        <translation>Fractions: type a fraction, choose a base</translation>
+    </message>
+    <message>
+        <source>Brüche in jeder Basis …</source>
+        <translation>Fractions in any base …</translation>
+    </message>
+</context>
+<context>
+    <name>TFractionsView</name>
+    <message>
+        <source>Brüche</source>
+        <translation>Fractions</translation>
+    </message>
+    <message>
+        <source>Brüche in jeder Basis</source>
+        <translation>Fractions in any base</translation>
+    </message>
+    <message>
+        <source>0,1 oder 1/3</source>
+        <translation>0.1 or 1/3</translation>
+    </message>
+    <message>
+        <source>Dezimalbruch zur Basis B</source>
+        <translation>Decimal fraction into base B</translation>
+    </message>
+    <message>
+        <source>Zur Basis B gelesen, als Dezimalbruch</source>
+        <translation>Read in base B, as a decimal fraction</translation>
+    </message>
+    <message>
+        <source>Rechenweg des Bruchs</source>
+        <translation>Working of the fraction</translation>
+    </message>
+    <message>
+        <source>&amp;Bruch:</source>
+        <translation>&amp;Fraction:</translation>
+    </message>
+    <message>
+        <source>&amp;Weg:</source>
+        <translation>&amp;Way:</translation>
+    </message>
+    <message>
+        <source>Ba&amp;sis:</source>
+        <translation>B&amp;ase:</translation>
+    </message>
+    <message>
+        <source>Abschneiden nach &amp;Stellen:</source>
+        <translation>Cut after &amp;places:</translation>
+    </message>
+</context>
+<context>
     <name>TKeyRouter</name>
     <message>
         <source>%1 (Taste: %2)</source>
@@ -2301,6 +2942,30 @@
         <translation>Font: %1</translation>
     </message>
     <message>
+        <source>← Komma</source>
+        <translation>← Point</translation>
+    </message>
+    <message>
+        <source>Komma eine Stelle nach links</source>
+        <translation>Binary point one place left</translation>
+    </message>
+    <message>
+        <source>Komma →</source>
+        <translation>Point →</translation>
+    </message>
+    <message>
+        <source>Komma eine Stelle nach rechts</source>
+        <translation>Binary point one place right</translation>
+    </message>
+    <message>
+        <source>Zweierkomplement</source>
+        <translation>Two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Gleitkommaformat</source>
+        <translation>Floating point format</translation>
+    </message>
+    <message>
         <source>Keine installierte Schrift hat dieses Zeichen: es wird nicht gezeichnet</source>
         <translation>No installed font has this character: it is not drawn</translation>
     </message>
@@ -2318,6 +2983,22 @@
     <message>
         <source>Breite für Zweierkomplement und Deutungen: %1 Bit</source>
         <translation>Width for two&apos;s complement and readings: %1 bits</translation>
+    </message>
+    <message>
+        <source>Festkomma Q%1.%2</source>
+        <translation>Fixed point Q%1.%2</translation>
+    </message>
+    <message>
+        <source>Festkomma im Zweierkomplement</source>
+        <translation>Fixed point in two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Festkomma ohne Vorzeichen</source>
+        <translation>Fixed point unsigned</translation>
+    </message>
+    <message>
+        <source>Gleitkommaformat %1</source>
+        <translation>Floating point format %1</translation>
     </message>
 </context>
 <context>
@@ -2917,6 +3598,18 @@
     <message>
         <source>Einerkomplement</source>
         <translation>One&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Festkomma</source>
+        <translation>Fixed point</translation>
+    </message>
+    <message>
+        <source>Festkomma mit %1 Bit</source>
+        <translation>Fixed point in %1 bits</translation>
+    </message>
+    <message>
+        <source>Gleitkomma</source>
+        <translation>Floating point</translation>
     </message>
     <message>
         <source>Einerkomplement mit %1 Bit</source>

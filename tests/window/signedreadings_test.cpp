@@ -511,12 +511,12 @@ private Q_SLOTS:
             QStringLiteral("Zweierkomplement mit 8 Bit: minus 52. "
                            "BCD: 3, 3, 6, 6, Pseudotetrade C, Pseudotetrade C, keine BCD-Zahl. "
                            "Farbe: Rot 51, Grün 102, Blau 204. Zeichen: 3, f, Ì"));
-        // Past the readings come the characters and codes and the other two codes, then the
-        // first method again.
+        // Past the readings come the characters and codes, the other two codes and the readings
+        // with a point, then the first method again.
         for (const WorkedMethod next :
              {WorkedMethod::Character, WorkedMethod::Utf8Reading, WorkedMethod::ParityHamming,
               WorkedMethod::Gray, WorkedMethod::SignMagnitude, WorkedMethod::OnesComplement,
-              WorkedMethod::PlaceValues}) {
+              WorkedMethod::FixedPoint, WorkedMethod::FloatingPoint, WorkedMethod::PlaceValues}) {
             QTest::keyClick(window_->windowHandle(), Qt::Key_W, Qt::ShiftModifier);
             QCOMPARE(view->method(), next);
         }

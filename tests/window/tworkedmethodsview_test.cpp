@@ -54,6 +54,10 @@ QString methodName(WorkedMethod method) {
         return QStringLiteral("Vorzeichen und Betrag");
     case WorkedMethod::OnesComplement:
         return QStringLiteral("Einerkomplement");
+    case WorkedMethod::FixedPoint:
+        return QStringLiteral("Festkomma");
+    case WorkedMethod::FloatingPoint:
+        return QStringLiteral("Gleitkomma");
     }
     return {};
 }
@@ -244,15 +248,16 @@ private Q_SLOTS:
             QStringList entries;
         };
         const QStringList codes{"Vorzeichen und Betrag", "Einerkomplement"};
+        const QStringList point = {"Festkomma", "Gleitkomma"};
         const Row rows[] = {
             {"BaseN", all},
-            {"Hex", all + QStringList{"Deutungen", "Zeichen (Unicode)", "UTF-8 lesen"}},
+            {"Hex", all + QStringList{"Deutungen", "Zeichen (Unicode)", "UTF-8 lesen"} + point},
             {"Bin", all +
                         QStringList{"Zweierkomplement", "Deutungen", "Zeichen (Unicode)",
                                     "UTF-8 lesen", "Parität und Hamming", "Gray-Code"} +
-                        codes},
+                        codes + point},
             {"Dez", noGrouping + QStringList{"Zweierkomplement", "Deutungen", "Zeichen (Unicode)"} +
-                        codes}};
+                        codes + point}};
         for (const auto &row : rows) {
             for (const WorkedMethod method : offeredWorkedMethods()) {
                 if (row.entries.contains(methodName(method))) {

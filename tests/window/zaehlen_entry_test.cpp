@@ -67,6 +67,7 @@ private Q_SLOTS:
                                   "Änderungen markieren",
                                   "Arbeitsblatt …\tStrg+P",
                                   "Schriftlich rechnen …\tF7",
+                                  "Brüche in jeder Basis …\tF9",
                                   "Rechenweg"};
         QTest::newRow("Dez") << 1234 << "Dez"
                              << QStringList{"Kopieren\tStrg+C",
@@ -77,7 +78,8 @@ private Q_SLOTS:
                                             tail[4],
                                             tail[5],
                                             tail[6],
-                                            tail[7]}
+                                            tail[7],
+                                            tail[8]}
                              << QStringList{"1234"};
         QTest::newRow("Hex") << 1234 << "Hex"
                              << (QStringList{"Kopieren\tStrg+Umschalt+X", "Kopieren als 0x4D2"} +
@@ -102,8 +104,15 @@ private Q_SLOTS:
             if (!signedEntry.isEmpty()) {
                 menu << signedEntry + QStringLiteral("\tStrg+Umschalt+C");
             }
-            menu << QStringList{
-                "Einfügen\tStrg+V", tail[1], tail[2], tail[3], tail[4], tail[5], tail[6], tail[7]};
+            menu << QStringList{"Einfügen\tStrg+V",
+                                tail[1],
+                                tail[2],
+                                tail[3],
+                                tail[4],
+                                tail[5],
+                                tail[6],
+                                tail[7],
+                                tail[8]};
             QTest::newRow(name) << zahl << "Dez" << menu << copies;
         };
         signedRow("Dez at the top", 16777215, "Mit Vorzeichen kopieren (24 Bit): -1",
@@ -180,6 +189,7 @@ private Q_SLOTS:
                                               "Änderungen markieren",
                                               "Arbeitsblatt …",
                                               "Schriftlich rechnen …",
+                                              "Brüche in jeder Basis …",
                                               "|",
                                               "Rechenweg"};
         QTest::newRow("covered") << true
@@ -192,7 +202,8 @@ private Q_SLOTS:
                                                 "Üben",
                                                 "|",
                                                 "Änderungen markieren",
-                                                "Arbeitsblatt …"};
+                                                "Arbeitsblatt …",
+                                                "Brüche in jeder Basis …"};
     }
     void rowMenuKeepsItsGroups() {
         QFETCH(bool, covered);

@@ -24,6 +24,8 @@
 #include "test_main.h"
 #include "window/columns/tcolumns.h"
 #include "window/columns/tcolumnsview.h"
+#include "window/fractions/tfractions.h"
+#include "window/fractions/tfractionsview.h"
 #include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/practice/tpractice.h"
@@ -42,6 +44,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStyleOptionSlider>
 #include <QtTest>
 
@@ -260,6 +263,7 @@ private Q_SLOTS:
         }
         model_ = Model{};
         written_ = Written{};
+        fraction_ = {};
         signedWidth_ = 8;
         practising_ = false;
         random_.seed(seed);
@@ -317,7 +321,10 @@ private:
     }
 
     QString rowMenuOrOther() {
-        const int kind = pick(116);
+        const int kind = pick(118);
+        if (kind >= 116) {
+            return fractionsAction();
+        }
         if (kind >= 112) {
             return columnsAction();
         }
@@ -543,6 +550,43 @@ private:
         }
         model_.userMove(key.absolute >= 0 ? key.absolute : model_.zahl + key.by);
         return QStringLiteral("slider key %1").arg(QKeySequence(key.key).toString());
+    }
+
+    // The fractions view: F9 opens it with the focus in its input line, a fraction is typed
+    // (or a text that is none, which is refused), sometimes another base, and Escape or F9
+    // closes it. It keeps what was typed; the window's number never moves.
+    QString fractionsAction() {
+        struct Typed {
+            const char *text;
+            bool refused;
+        };
+        static const Typed typed[] = {{"0,1", false}, {"0.1", false},  {"3,75", false},
+                                      {"1/3", false}, {"-2,5", false}, {"1/0", true},
+                                      {"0,1#", true}, {"", true},      {"1,2,3", true}};
+        QTest::keyClick(window_->windowHandle(), Qt::Key_F9);
+        TFractionsView *view = window_->fractions()->view();
+        fraction_.tried = true;
+        if (!view || !view->isVisible() ||
+            !QTest::qWaitFor([view] { return QApplication::focusWidget() == view->input(); })) {
+            fraction_.failedToOpen = true;
+            return QStringLiteral("F9: fractions view did not open with the focus in its line");
+        }
+        const Typed &t = typed[pick(int(std::size(typed)))];
+        view->input()->selectAll();
+        QTest::keyClick(view->input(), Qt::Key_Backspace);
+        QTest::keyClicks(view->input(), QString::fromUtf8(t.text));
+        fraction_.text = QString::fromUtf8(t.text);
+        fraction_.refused = t.refused;
+        fraction_.base = pick(4) == 0 ? 2 + pick(15) : 0;
+        if (fraction_.base != 0) {
+            view->base()->setValue(fraction_.base);
+        } else {
+            fraction_.base = view->base()->value();
+        }
+        QTest::keyClick(view->input(), pick(2) ? Qt::Key_Escape : Qt::Key_F9);
+        return QStringLiteral("fractions: \"%1\" in base %2")
+            .arg(fraction_.text)
+            .arg(fraction_.base);
     }
 
     // W and Shift+W open and switch the worked methods, F6 takes the focus into the method's
@@ -1386,6 +1430,24 @@ private:
                            .arg(written_.refused);
             }
         }
+        if (fraction_.failedToOpen || (fraction_.tried && !window_->fractions()->view())) {
+            out << QStringLiteral("F9 did not open the fractions view with the focus in its line");
+        }
+        if (const TFractionsView *view = window_->fractions()->view()) {
+            if (view->isVisible() || view->input()->text() != fraction_.text ||
+                view->refusal()->isVisibleTo(view) != fraction_.refused ||
+                view->base()->value() != fraction_.base) {
+                out << QStringLiteral("fractions view open %1 with \"%2\" in base %3, refused %4; "
+                                      "expected closed with \"%5\" in base %6, refused %7")
+                           .arg(view->isVisible())
+                           .arg(view->input()->text())
+                           .arg(view->base()->value())
+                           .arg(view->refusal()->isVisibleTo(view))
+                           .arg(fraction_.text)
+                           .arg(fraction_.base)
+                           .arg(fraction_.refused);
+            }
+        }
         if (window_->isVisible() != model_.windowOpen) {
             out << QStringLiteral("window visible %1, expected %2")
                        .arg(window_->isVisible())
@@ -1461,7 +1523,7 @@ private:
                        .arg(signedWidth_);
         }
         // The sign bit's mark: bit W-1 of the 24 in groups of four, while a signed reading is
-        // shown and the binary row is not covered.
+        // shown (fixed point is one) and the binary row is not covered.
         const auto *binary = find<TLabel>("Bin");
         const bool marked = view && view->row() && !binary->isCovered() &&
                             workedMethodRow(view->method()).readsAtWidth;
@@ -1514,6 +1576,14 @@ private:
     Model beforePractice_;
     Model model_;
     Written written_;
+    // What the fractions view was last left with.
+    struct Fraction {
+        QString text;
+        bool refused = false;
+        int base = 2;
+        bool tried = false;
+        bool failedToOpen = false;
+    } fraction_;
     std::mt19937 random_;
     QStringList history_;
     QString copyFault_; // what the last signed copy got wrong, if anything

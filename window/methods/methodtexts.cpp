@@ -10,6 +10,7 @@
 #include "window/digittexts.h"
 #include "window/methods/characternames.h"
 #include "window/methods/codetexts.h"
+#include "window/methods/pointtexts.h"
 
 #include <QStringList>
 
@@ -704,6 +705,12 @@ QString spokenSignCode(std::int32_t zahl, SignedWidth width, engine::SignCode co
 
 constexpr const char *Context = "WorkedMethodTexts";
 
+static_assert(PointReading{}.format == engine::FloatFormatId::Model134);
+
+engine::FixedFormat fixedOf(const WorkedInput &in) {
+    return {in.width, in.point.fractionBits, in.point.twosComplement};
+}
+
 constexpr WorkedMethodRow Methods[] = {
     {WorkedMethod::PlaceValues, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Stellenwerte"), nullptr,
      true, anyBase, false,
@@ -773,6 +780,15 @@ constexpr WorkedMethodRow Methods[] = {
      [](const WorkedInput &in) {
          return spokenSignCode(in.zahl, in.width, engine::SignCode::OnesComplement);
      },
+     nullptr},
+    {WorkedMethod::FixedPoint, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Festkomma"),
+     QT_TRANSLATE_NOOP("WorkedMethodTexts", "Festkomma mit %1 Bit"), true, binaryHexOrDecimal, true,
+     [](const WorkedInput &in) { return PointTexts::writtenFixed(in.zahl, fixedOf(in)); },
+     [](const WorkedInput &in) { return PointTexts::spokenFixed(in.zahl, fixedOf(in)); }, nullptr},
+    {WorkedMethod::FloatingPoint, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Gleitkomma"), nullptr,
+     true, binaryHexOrDecimal, false,
+     [](const WorkedInput &in) { return PointTexts::writtenFloat(in.zahl, in.point.format); },
+     [](const WorkedInput &in) { return PointTexts::spokenFloat(in.zahl, in.point.format); },
      nullptr},
 };
 
@@ -844,11 +860,22 @@ QString WorkedMethodTexts::signedSpoken(std::int32_t value) {
 }
 
 QString WorkedMethodTexts::written(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
-                                   Width width) {
-    return workedMethodRow(method).written({zahl, base, width});
+                                   Width width, const PointReading &point) {
+    return workedMethodRow(method).written({zahl, base, width, point});
 }
 
 QString WorkedMethodTexts::spoken(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
-                                  Width width) {
-    return workedMethodRow(method).spoken({zahl, base, width});
+                                  Width width, const PointReading &point) {
+    return workedMethodRow(method).spoken({zahl, base, width, point});
+}
+
+PointControls pointControlsOf(WorkedMethod method) {
+    switch (method) {
+    case WorkedMethod::FixedPoint:
+        return PointControls::BinaryPoint;
+    case WorkedMethod::FloatingPoint:
+        return PointControls::FloatFormat;
+    default:
+        return PointControls::None;
+    }
 }

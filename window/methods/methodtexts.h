@@ -49,6 +49,8 @@ enum class WorkedMethod {
     Gray,
     SignMagnitude,
     OnesComplement,
+    FixedPoint,
+    FloatingPoint,
 };
 
 // The characters a method shows large beside its steps, or why none is drawn: the view draws
@@ -58,11 +60,28 @@ struct WorkedGlyph {
     QString reason;
 };
 
+namespace engine {
+enum class FloatFormatId : std::uint8_t; // float_formats.h, which moc does not read
+}
+
+// How FixedPoint and FloatingPoint read the bits: the binary point's place n (Qm.n at the
+// width) and the sign, and the floating point format. Kept while the program runs.
+struct PointReading {
+    std::uint8_t fractionBits = 4;
+    bool twosComplement = false;
+    engine::FloatFormatId format = static_cast<engine::FloatFormatId>(2); // 1-3-4
+    friend bool operator==(const PointReading &, const PointReading &) = default;
+};
+// Which of the view's point controls a method shows: the binary point, the format, or none.
+enum class PointControls { None, BinaryPoint, FloatFormat };
+PointControls pointControlsOf(WorkedMethod method);
+
 // What a method works on: the number, the row's base, and the width at which the bits are read.
 struct WorkedInput {
     std::int32_t zahl;
     std::uint8_t base;
     engine::SignedWidth width;
+    PointReading point = {};
 };
 
 // A colour the steps speak of, shown beside them as a swatch with its words.
@@ -112,7 +131,7 @@ public:
     static bool readsSigned(WorkedMethod method);
     // The method for zahl in the base, line by line; the width counts for the signed readings.
     static QString written(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
-                           Width width = Width::Bits8);
+                           Width width = Width::Bits8, const PointReading &point = {});
     // The same as printed on a worksheet, where the task stands alone: no other method, and no
     // row's number, to refer to.
     static QString writtenOnSheet(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
@@ -120,7 +139,7 @@ public:
     // The same for a screen reader: the steps one by one, the row's digits spelled, a negative
     // number said with "minus".
     static QString spoken(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
-                          Width width = Width::Bits8);
+                          Width width = Width::Bits8, const PointReading &point = {});
     // The colour of the three bytes in words: "Rot 51, Grün 102, Blau 204".
     static QString colourWords(std::int32_t zahl);
     // A signed value as written (U+2212 for the minus: "−43") and as said ("minus 43").

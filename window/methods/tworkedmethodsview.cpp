@@ -4,15 +4,19 @@
 #include "window/methods/tworkedmethodsview.h"
 
 #include "window/methods/codetexts.h"
+#include "window/methods/pointtexts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QSyntaxHighlighter>
@@ -61,7 +65,8 @@ protected:
     void highlightBlock(const QString &text) override {
         for (qsizetype i = 0; i < text.size(); ++i) {
             const char16_t c = text[i].unicode();
-            if (c == u'¹' || c == u'²' || c == u'³' || c == u'⁰' || (c >= u'⁴' && c <= u'⁹')) {
+            if (c == u'¹' || c == u'²' || c == u'³' || c == u'⁰' || c == u'⁻' ||
+                (c >= u'⁴' && c <= u'⁹')) {
                 setFormat(static_cast<int>(i), 1, raised_);
             }
         }
@@ -147,6 +152,7 @@ TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
     glyphNote_->setWordWrap(true);
     glyph_->hide();
     glyphNote_->hide();
+    makePointControls();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 10);
@@ -155,6 +161,8 @@ TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
     layout->addWidget(colour_);
     layout->addWidget(glyph_);
     layout->addWidget(glyphNote_);
+    layout->addWidget(binaryPoint_);
+    layout->addWidget(format_);
     layout->addWidget(text_, 1);
     // Never smaller than its text: nothing of a step is cut off.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
@@ -198,7 +206,8 @@ void TWorkedMethodsView::open(QWidget *row, const QString &caption, WorkedMethod
 void TWorkedMethodsView::scaleContents(qreal factor) {
     const int pixels = std::max(1, qRound(FontPixels * factor));
     for (QWidget *label :
-         std::initializer_list<QWidget *>{title_, text_, widths_, colourLabel_, glyphNote_}) {
+         std::initializer_list<QWidget *>{title_, text_, widths_, colourLabel_, glyphNote_,
+                                          pointLeft_, pointRight_, fixedSigned_, format_}) {
         QFont font = label->font();
         font.setPixelSize(pixels);
         label->setFont(font);
@@ -252,6 +261,77 @@ void TWorkedMethodsView::setSignedWidth(WorkedMethodTexts::Width width) {
     }
 }
 
+// The point's controls by mouse; like the widths' buttons they take no focus, as the keyboard
+// has its keys for them.
+void TWorkedMethodsView::makePointControls() {
+    binaryPoint_ = new QWidget(this);
+    binaryPoint_->setObjectName(QStringLiteral("RechenwegKomma"));
+    auto *row = new QHBoxLayout(binaryPoint_);
+    row->setContentsMargins(0, 0, 0, 0);
+    pointLeft_ = new QPushButton(tr("← Komma"), binaryPoint_);
+    pointLeft_->setObjectName(QStringLiteral("KommaLinks"));
+    pointLeft_->setAccessibleName(tr("Komma eine Stelle nach links"));
+    pointRight_ = new QPushButton(tr("Komma →"), binaryPoint_);
+    pointRight_->setObjectName(QStringLiteral("KommaRechts"));
+    pointRight_->setAccessibleName(tr("Komma eine Stelle nach rechts"));
+    fixedSigned_ = new QCheckBox(tr("Zweierkomplement"), binaryPoint_);
+    fixedSigned_->setObjectName(QStringLiteral("FestkommaVorzeichen"));
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{pointLeft_, pointRight_, fixedSigned_}) {
+        control->setFocusPolicy(Qt::NoFocus);
+        control->setFont(widths_->font());
+        row->addWidget(control);
+    }
+    row->addStretch(1);
+    connect(pointLeft_, &QPushButton::clicked, this, [this] {
+        PointReading point = point_;
+        point.fractionBits = static_cast<std::uint8_t>(
+            std::min<int>(point.fractionBits + 1, engine::BitCount(width_)));
+        emit pointChosen(point);
+    });
+    connect(pointRight_, &QPushButton::clicked, this, [this] {
+        PointReading point = point_;
+        point.fractionBits = static_cast<std::uint8_t>(std::max(point.fractionBits - 1, 0));
+        emit pointChosen(point);
+    });
+    connect(fixedSigned_, &QCheckBox::clicked, this, [this](bool checked) {
+        PointReading point = point_;
+        point.twosComplement = checked;
+        emit pointChosen(point);
+    });
+
+    format_ = new QComboBox(this);
+    format_->setObjectName(QStringLiteral("GleitkommaFormat"));
+    format_->setFocusPolicy(Qt::NoFocus);
+    format_->setFont(widths_->font());
+    format_->setAccessibleName(tr("Gleitkommaformat"));
+    for (const engine::FloatFormat &f : engine::FloatFormats) {
+        format_->addItem(PointTexts::formatName(f.id), static_cast<int>(f.id));
+    }
+    format_->setCurrentIndex(format_->findData(static_cast<int>(point_.format)));
+    connect(format_, &QComboBox::activated, this, [this](int index) {
+        PointReading point = point_;
+        point.format = static_cast<engine::FloatFormatId>(format_->itemData(index).toInt());
+        emit pointChosen(point);
+    });
+    binaryPoint_->hide();
+    format_->hide();
+}
+
+void TWorkedMethodsView::setPointReading(const PointReading &point) {
+    if (point == point_) {
+        return;
+    }
+    point_ = point;
+    fixedSigned_->setChecked(point.twosComplement);
+    format_->setCurrentIndex(format_->findData(static_cast<int>(point.format)));
+    if (isVisible() && pointControlsOf(method_) != PointControls::None) {
+        write(zahl_, base_);
+        fitToText();
+        describe();
+    }
+}
+
 QAbstractButton *TWorkedMethodsView::widthButton(WorkedMethodTexts::Width width) const {
     return widthGroup_->button(engine::BitCount(width));
 }
@@ -262,6 +342,8 @@ void TWorkedMethodsView::showReadingControls() {
     const WorkedMethodRow &shown = workedMethodRow(method_);
     widths_->setVisible(shown.readsAtWidth);
     colour_->setVisible(shown.swatch != nullptr);
+    binaryPoint_->setVisible(pointControlsOf(method_) == PointControls::BinaryPoint);
+    format_->setVisible(pointControlsOf(method_) == PointControls::FloatFormat);
     if (shown.swatch) {
         const WorkedSwatch swatch = shown.swatch(zahl_);
         QPalette colours = swatch_->palette();
@@ -306,7 +388,7 @@ void TWorkedMethodsView::write(std::int32_t zahl, std::uint8_t base) {
     zahl_ = zahl;
     base_ = base;
     showReadingControls();
-    const QString written = WorkedMethodTexts::written(method_, zahl, base, width_);
+    const QString written = WorkedMethodTexts::written(method_, zahl, base, width_, point_);
     if (written != text_->toPlainText()) {
         text_->setPlainText(written);
         text_->setMinimumSize(stepsSize(text_));
@@ -371,7 +453,7 @@ void TWorkedMethodsView::resizeEvent(QResizeEvent *event) {
 void TWorkedMethodsView::announce() { emit announced(describe()); }
 
 QString TWorkedMethodsView::describe() {
-    const QString spoken = WorkedMethodTexts::spoken(method_, zahl_, base_, width_);
+    const QString spoken = WorkedMethodTexts::spoken(method_, zahl_, base_, width_, point_);
     // Heard after the line at the caret when the focus enters the steps, and on "where am I":
     // the steps in words, where the text has signs and raised exponents.
     text_->setAccessibleDescription(spoken);
@@ -386,7 +468,7 @@ void TWorkedMethodsView::forget() {
 QString TWorkedMethodsView::text() const { return text_->toPlainText(); }
 
 QString TWorkedMethodsView::opening() const {
-    const QString spoken = WorkedMethodTexts::spoken(method_, zahl_, base_, width_);
+    const QString spoken = WorkedMethodTexts::spoken(method_, zahl_, base_, width_, point_);
     const qsizetype end = spoken.indexOf(QStringLiteral(". "));
     return QStringLiteral("%1: %2").arg(title_->text(), end < 0 ? spoken : spoken.left(end));
 }

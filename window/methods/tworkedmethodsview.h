@@ -16,7 +16,10 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class QPushButton;
 class QPlainTextEdit;
 
 // One worked method of one number row, in a side view (TSideView) beside the main window. It
@@ -60,6 +63,14 @@ public:
     // the colour's swatch and its words, shown with a method whose row has a colour.
     QAbstractButton *widthButton(WorkedMethodTexts::Width width) const;
     QWidget *swatch() const { return swatch_; }
+    // How the bits are read with a point; the text follows at once. Its controls (the binary
+    // point one place left or right, two's complement, the floating point format) stand with
+    // the methods that read it.
+    void setPointReading(const PointReading &point);
+    const PointReading &pointReading() const { return point_; }
+    QPushButton *pointButton(bool left) const { return left ? pointLeft_ : pointRight_; }
+    QCheckBox *fixedSignBox() const { return fixedSigned_; }
+    QComboBox *formatBox() const { return format_; }
     QLabel *colourLabel() const { return colourLabel_; }
     // The characters drawn large, shown with a method that has them (hidden where no installed
     // font draws them), and the line under them: the font that draws them, or why none is drawn.
@@ -85,6 +96,8 @@ signals:
     void announced(const QString &spoken);
     // The user chose a width by its button.
     void widthChosen(WorkedMethodTexts::Width width);
+    // The user changed the point's reading by its controls.
+    void pointChosen(const PointReading &point);
 
 protected:
     void scaleContents(qreal factor) override;
@@ -106,11 +119,18 @@ private:
     void remember(const QSize &size);
     void showReadingControls();
     void showGlyph();
+    void makePointControls();
 
     class RaisedLarger;
     QLabel *title_;
     QWidget *widths_;
     QButtonGroup *widthGroup_;
+    QWidget *binaryPoint_ = nullptr;
+    QPushButton *pointLeft_ = nullptr;
+    QPushButton *pointRight_ = nullptr;
+    QCheckBox *fixedSigned_ = nullptr;
+    QComboBox *format_ = nullptr;
+    PointReading point_;
     QWidget *colour_;
     QWidget *swatch_;
     QLabel *colourLabel_;

@@ -5,6 +5,7 @@
 
 #include "controls/tlabel.h"
 #include "engine/number_texts.h"
+#include "window/methods/pointtexts.h"
 #include "window/methods/tplacevaluetip.h"
 #include "window/methods/tworkedmethodsview.h"
 
@@ -129,12 +130,14 @@ void TWorkedSteps::show(TLabel *row, WorkedMethod method) {
         }
         view_->setDigitRows(digits);
         view_->setSignedWidth(width_);
+        view_->setPointReading(point_);
         if (scale_ != 1.0) {
             view_->setScale(scale_);
         }
         view_->installEventFilter(this);
         connect(view_, &TWorkedMethodsView::widthChosen, this,
                 [this](engine::SignedWidth width) { setSignedWidth(engine::BitCount(width)); });
+        connect(view_, &TWorkedMethodsView::pointChosen, this, &TWorkedSteps::setPointReading);
         emit viewMade(view_);
     }
     view_->open(row, rows_.titleOf(row, state_.Basis), method, state_.Zahl,
@@ -228,6 +231,52 @@ void TWorkedSteps::nextSignedWidth() {
     } else {
         emit announced(
             tr("Breite für Zweierkomplement und Deutungen: %1 Bit").arg(engine::BitCount(width_)));
+    }
+}
+
+void TWorkedSteps::setPointReading(const PointReading &point) {
+    point_ = point;
+    if (view_) {
+        view_->setPointReading(point);
+    }
+}
+
+// Settings only, like the width: they act also while a row is covered.
+void TWorkedSteps::moveBinaryPoint(int places) {
+    PointReading point = point_;
+    point.fractionBits = static_cast<std::uint8_t>(
+        std::clamp(std::min<int>(point.fractionBits, engine::BitCount(width_)) + places, 0,
+                   engine::BitCount(width_)));
+    setPointReading(point);
+    const int n = point.fractionBits;
+    announcePoint(tr("Festkomma Q%1.%2").arg(engine::BitCount(width_) - n).arg(n),
+                  PointControls::BinaryPoint);
+}
+
+void TWorkedSteps::nextFixedSign() {
+    PointReading point = point_;
+    point.twosComplement = !point.twosComplement;
+    setPointReading(point);
+    announcePoint(point.twosComplement ? tr("Festkomma im Zweierkomplement")
+                                       : tr("Festkomma ohne Vorzeichen"),
+                  PointControls::BinaryPoint);
+}
+
+void TWorkedSteps::nextFloatFormat(int step) {
+    const auto count = static_cast<int>(engine::FloatFormats.size());
+    PointReading point = point_;
+    point.format = static_cast<engine::FloatFormatId>(
+        ((static_cast<int>(point.format) + step) % count + count) % count);
+    setPointReading(point);
+    announcePoint(tr("Gleitkommaformat %1").arg(PointTexts::formatName(point.format)),
+                  PointControls::FloatFormat);
+}
+
+void TWorkedSteps::announcePoint(const QString &alone, PointControls controls) {
+    if (view_ && view_->row() && pointControlsOf(view_->method()) == controls) {
+        emit announced(view_->opening());
+    } else {
+        emit announced(alone);
     }
 }
 

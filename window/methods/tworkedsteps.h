@@ -66,6 +66,15 @@ public:
     int signedWidth() const { return engine::BitCount(width_); }
     // From the keyboard: the next width, 8, 16, 24, then 8 again; heard at once.
     void nextSignedWidth();
+    // How Festkomma and Gleitkomma read the bits, kept while the program runs like the width.
+    void setPointReading(const PointReading &point);
+    const PointReading &pointReading() const { return point_; }
+    // From the keyboard, each heard at once: the binary point one place left (one more place
+    // after it, up to the width) or right; unsigned or two's complement; the next (or, with
+    // step −1, the previous) floating point format of the engine's table.
+    void moveBinaryPoint(int places);
+    void nextFixedSign();
+    void nextFloatFormat(int step = 1);
     // A pattern of `bits` bits stands in the binary row (practice poses one; 0: none): the row
     // marks that width as a signed reading does, also while no reading is shown.
     void markPatternWidth(int bits);
@@ -102,6 +111,8 @@ private:
     // The binary row marks the sign bit and the bits outside the width while a signed reading
     // is shown or a pattern's width is set, and nothing otherwise.
     void markWidth();
+    // What a key changed of the point's reading: the view's opening where it shows it.
+    void announcePoint(const QString &alone, PointControls controls);
 
     QWidget *window_;
     NumberRows rows_;
@@ -114,4 +125,5 @@ private:
     engine::SignedWidth width_ = engine::SignedWidth::Bits8;
     bool withheld_ = false;
     int patternBits_ = 0;
+    PointReading point_;
 };

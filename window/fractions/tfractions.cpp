@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/fractions/tfractions.h"
+
+#include "window/fractions/tfractionsview.h"
+#include "window/keymap.h"
+
+#include <QMenu>
+
+TFractions::TFractions(QWidget *window) : QObject(window), window_(window) {}
+
+void TFractions::toggle() {
+    if (!close()) {
+        open();
+    }
+}
+
+void TFractions::open() {
+    if (!view_) {
+        view_ = new TFractionsView(window_);
+        if (scale_ != 1.0) {
+            view_->setScale(scale_);
+        }
+        connect(view_, &TFractionsView::announced, this, &TFractions::announced);
+        emit viewMade(view_);
+    }
+    view_->open();
+    emit announced(tr("Brüche: Bruch eingeben, Basis wählen"));
+}
+
+bool TFractions::close() {
+    if (!isOpen()) {
+        return false;
+    }
+    view_->hide();
+    return true;
+}
+
+bool TFractions::isOpen() const { return view_ && view_->isVisible(); }
+
+// In every row's menu, also while a task stands: it tells nothing of the number.
+void TFractions::addTo(QMenu *menu, TLabel *, bool) {
+    QAction *action = menu->addAction(tr("Brüche in jeder Basis …"), this, &TFractions::open);
+    if (const ui::KeyBinding *key = ui::bindingFor(ui::KeyCommand::Fractions)) {
+        ui::setMenuKey(action, *key);
+    }
+}
+
+void TFractions::setScale(qreal factor) {
+    scale_ = factor;
+    if (view_) {
+        view_->setScale(factor);
+    }
+}

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+
+class QMenu;
+class TFractionsView;
+class TLabel;
+
+// Fractions in every base, the window's number untouched: the view (TFractionsView) is made
+// when it is first opened, by its key or a row menu's entry, and keeps what was typed while the
+// program runs. It shows nothing of the window's number, so it stays open while a row is
+// covered.
+class TFractions : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TFractions(QWidget *window);
+
+    // From the keyboard: opens the view (the focus into its input line), or closes it.
+    void toggle();
+    void open();
+    // Closes the view; false when it was not open.
+    bool close();
+    bool isOpen() const;
+    // The row menu's entry.
+    void addTo(QMenu *menu, TLabel *row, bool task);
+    void setScale(qreal factor);
+
+    TFractionsView *view() const { return view_; }
+
+signals:
+    void announced(const QString &spoken);
+    // The view was made: the window has the key router watch it for the view's keys.
+    void viewMade(QWidget *view);
+
+private:
+    QWidget *window_;
+    TFractionsView *view_ = nullptr;
+    qreal scale_ = 1.0;
+};
