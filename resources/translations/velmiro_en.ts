@@ -259,13 +259,6 @@
         <source>Geteiltzeichen</source>
         <translation>division sign</translation>
     </message>
-</context>
-<context>
-    <name>CodeTexts</name>
-    <message>
-        <source>%1: Markierung %2, Nutzbits %3</source>
-        <translation>%1: marker %2, payload %3</translation>
-    </message>
     <message>
         <source>Leerzeichen</source>
         <translation>space</translation>
@@ -277,6 +270,13 @@
     <message>
         <source>weiches Trennzeichen</source>
         <translation>soft hyphen</translation>
+    </message>
+</context>
+<context>
+    <name>CodeTexts</name>
+    <message>
+        <source>%1: Markierung %2, Nutzbits %3</source>
+        <translation>%1: marker %2, payload %3</translation>
     </message>
     <message>
         <source>Eurozeichen</source>
@@ -3426,18 +3426,6 @@
     <message>
         <source>Steuerzeichen %1</source>
         <translation>control character %1</translation>
-    </message>
-    <message>
-        <source>Leerzeichen</source>
-        <translation>space</translation>
-    </message>
-    <message>
-        <source>geschütztes Leerzeichen</source>
-        <translation>no-break space</translation>
-    </message>
-    <message>
-        <source>weiches Trennzeichen</source>
-        <translation>soft hyphen</translation>
     </message>
     <message>
         <source>„%1“</source>

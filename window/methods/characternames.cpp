@@ -99,3 +99,16 @@ QString characterName(char16_t character) {
     }
     return QCoreApplication::translate("CharacterNames", found->name);
 }
+
+QString blankName(char16_t character) {
+    switch (character) {
+    case 0x20:
+        return QCoreApplication::translate("CharacterNames", "Leerzeichen");
+    case 0xA0:
+        return QCoreApplication::translate("CharacterNames", "geschütztes Leerzeichen");
+    case 0xAD:
+        return QCoreApplication::translate("CharacterNames", "weiches Trennzeichen");
+    default:
+        return {};
+    }
+}

@@ -9,3 +9,7 @@
 // which a screen reader may pass over or read as a pause when it stands alone; empty for a
 // letter, a digit or a character outside Latin-1.
 QString characterName(char16_t character);
+
+// The name of a character that shows nothing of itself: the space, the no-break space and the
+// soft hyphen; empty for any other.
+QString blankName(char16_t character);

@@ -96,10 +96,7 @@ struct OwnWord {
     char32_t character;
     const char *word;
 };
-constexpr std::array<OwnWord, 5> OwnWords{{
-    {0x20, QT_TRANSLATE_NOOP("CodeTexts", "Leerzeichen")},
-    {0xA0, QT_TRANSLATE_NOOP("CodeTexts", "geschütztes Leerzeichen")},
-    {0xAD, QT_TRANSLATE_NOOP("CodeTexts", "weiches Trennzeichen")},
+constexpr std::array<OwnWord, 2> OwnWords{{
     {0x20AC, QT_TRANSLATE_NOOP("CodeTexts", "Eurozeichen")},
     {0xFEFF, QT_TRANSLATE_NOOP("CodeTexts", "Byte-Reihenfolge-Marke")},
 }};
@@ -110,7 +107,11 @@ QString ownWord(std::int32_t value) {
             return QCoreApplication::translate("CodeTexts", own.word);
         }
     }
-    return value <= 0xFF ? characterName(static_cast<char16_t>(value)) : QString();
+    if (value > 0xFF) {
+        return {};
+    }
+    const QString blank = blankName(static_cast<char16_t>(value));
+    return blank.isEmpty() ? characterName(static_cast<char16_t>(value)) : blank;
 }
 
 // Why a number is no character, or what kind of one it is where that matters, in two parts: the

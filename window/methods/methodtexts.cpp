@@ -521,15 +521,8 @@ QString characterText(const engine::ByteCharacter &c, bool spoken) {
     if (c.kind != engine::CharacterKind::Printable) {
         return WorkedMethodTexts::tr("Steuerzeichen %1").arg(utf8(c.abbreviation));
     }
-    switch (c.codePoint) {
-    case 0x20:
-        return WorkedMethodTexts::tr("Leerzeichen");
-    case 0xA0:
-        return WorkedMethodTexts::tr("geschütztes Leerzeichen");
-    case 0xAD:
-        return WorkedMethodTexts::tr("weiches Trennzeichen");
-    default:
-        break;
+    if (const QString blank = blankName(c.codePoint); !blank.isEmpty()) {
+        return blank;
     }
     const QString character(QChar(c.codePoint));
     if (spoken) {
