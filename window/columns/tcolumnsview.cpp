@@ -114,6 +114,15 @@ TColumnsView::TColumnsView(QWidget *window)
     scaleContents(1.0);
 
     connect(field_, &QLineEdit::textChanged, this, &TColumnsView::readB);
+    // A refusal is heard at once (readB); a number, once typing rests: what B is and the result.
+    typed_.setSingleShot(true);
+    typed_.setInterval(SpeakTypedAfter);
+    connect(field_, &QLineEdit::textEdited, &typed_, qOverload<>(&QTimer::start));
+    connect(&typed_, &QTimer::timeout, this, [this] {
+        if (isVisible() && refusal_.isEmpty()) {
+            emit announced(ColumnTexts::spokenSummary(columns_));
+        }
+    });
     connect(adopt_, &QPushButton::clicked, this, &TColumnsView::adopt);
     connect(operations_, &QComboBox::currentIndexChanged, this, &TColumnsView::recompute);
     connect(rows_, &QComboBox::currentIndexChanged, this, [this] {
@@ -154,6 +163,7 @@ WrittenOp TColumnsView::operation() const {
 }
 
 void TColumnsView::nextOperation() {
+    typed_.stop(); // the opening says the task anew
     operations_->setCurrentIndex((operations_->currentIndex() + 1) % operations_->count());
     emit announced(opening());
 }
@@ -242,6 +252,12 @@ void TColumnsView::writeText() {
         changed = true;
     }
     cursor.endEditBlock();
+    // Writing leaves the caret after the last line. The words are read from the first line, the
+    // units, when the focus goes there: the caret waits there before, as a caret moved on the
+    // way in makes Orca say nothing of the text.
+    if (!spoken_->hasFocus()) {
+        spoken_->moveCursor(QTextCursor::Start);
+    }
     if (changed) {
         fitText();
         keepOnScreenSoon(); // a longer text makes the view grow to the right
@@ -307,6 +323,7 @@ void TColumnsView::forget() {
 }
 
 void TColumnsView::adopt() {
+    typed_.stop(); // what comes of it is heard instead
     if (!refusal_.isEmpty()) {
         const QString why = tr("Nicht übernommen: %1").arg(refusal_);
         message_->setText(why);

@@ -8,8 +8,10 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -33,6 +35,9 @@ class TColumnsView : public TSideView {
 
 public:
     static constexpr int FontPixels = 20;
+    // Once B's typing has rested this long, a screen reader hears the task with its result:
+    // not on every key, which would cut off the echo of the next one.
+    static constexpr std::chrono::milliseconds SpeakTypedAfter{800};
 
     // `rows` names the rows B may be written in, top to bottom, with their bases.
     struct RowChoice {
@@ -64,6 +69,8 @@ public:
     QPlainTextEdit *spoken() const { return spoken_; }
     // Whether the text waits for the next turn of the event loop to follow the columns.
     bool textPending() const { return textPending_; }
+    // Runs while B's typing has not yet rested.
+    const QTimer &typing() const { return typed_; }
     QLabel *message() const { return message_; }
     TColumnBoard *board() const { return board_; }
     // What a screen reader hears when the view opens or its operation changes by key.
@@ -109,4 +116,5 @@ private:
     std::int32_t a_ = 0;
     std::int32_t b_ = 1;
     bool textPending_ = false;
+    QTimer typed_;
 };
