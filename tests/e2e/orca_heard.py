@@ -30,7 +30,7 @@ STEPS = [
      re.compile(r"notification 2 1 2 2 0 plus 1 2 1 gleich 2 2 1 1 1"), None),
     # Field, Übernehmen, the operation, the row: then the column words, from the units.
     ("Tab into the column words", ["Tab", "Tab", "Tab", "Tab"], "tab",
-     re.compile(r"^Einerstelle: "), re.compile(r"^Ergebnis|^Das Ergebnis")),
+     re.compile(r"^Einerstelle: "), re.compile(r"^Ergebnis:")),
     ("written arithmetic closed by Esc", ["Escape"], "escape", re.compile(r"."), None),
     # The binary row's division of 213, its last three lines: the remainders read upwards,
     # then the check in two lines.

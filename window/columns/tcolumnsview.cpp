@@ -214,7 +214,9 @@ void TColumnsView::recompute() {
     }
     const QString summary = refusal_.isEmpty() ? ColumnTexts::summary(columns_) : refusal_;
     board_->setAccessibleName(summary);
-    field_->setAccessibleDescription(summary);
+    // Read with the field: the numbers spelled as the rows spell them.
+    field_->setAccessibleDescription(refusal_.isEmpty() ? ColumnTexts::spokenSummary(columns_)
+                                                        : refusal_);
     adopt_->setEnabled(refusal_.isEmpty() && columns_.fits());
 }
 

@@ -3,6 +3,8 @@
 
 #include "window/methods/tworkedmethodsview.h"
 
+#include "window/methods/spokensteps.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QButtonGroup>
@@ -88,6 +90,9 @@ TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
     raised_ = new RaisedLarger(text_->document());
     raised_->setFont(steps);
     text_->setObjectName(QStringLiteral("RechenwegText"));
+    // A screen reader reads each line in words, where the text has signs, raised exponents and
+    // bit groups.
+    setSpokenLines(text_, {});
     // Read-only with a caret: a screen reader reads it line by line once the user takes the
     // focus into it (enter()); neither Tab nor a click takes it there.
     text_->setReadOnly(true);
@@ -259,6 +264,7 @@ void TWorkedMethodsView::write(std::int32_t zahl, std::uint8_t base) {
     showReadingControls();
     const QString written = WorkedMethodTexts::written(method_, zahl, base, width_);
     if (written != text_->toPlainText()) {
+        setSpokenLines(text_, spokenStepLines(written, zahl, base));
         text_->setPlainText(written);
         text_->setMinimumSize(stepsSize(text_));
     }
@@ -330,6 +336,7 @@ QString TWorkedMethodsView::describe() {
 }
 
 void TWorkedMethodsView::forget() {
+    setSpokenLines(text_, {});
     text_->clear();
     text_->setAccessibleDescription(QString());
 }
