@@ -1932,6 +1932,18 @@
         <source>minus %1</source>
         <translation>minus %1</translation>
     </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>geteilt durch</source>
+        <translation>divided by</translation>
+    </message>
+    <message>
+        <source>nach</source>
+        <translation>to</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetTexts</name>
