@@ -34,13 +34,18 @@ STEPS = [
     ("written arithmetic closed by Esc", ["Escape"], "escape", re.compile(r"."), None),
     # The binary row's division of 213, its last three lines: the remainders read upwards,
     # then the check in two lines.
-    ("binary division into the steps", ["w", "w", "w", "F6", "ctrl+End"], "End",
-     re.compile(r"plus 2 hoch 0 gleich 213"), re.compile(r"⁰")),
+    ("binary division opened by the third W", ["w", "w", "w"], "w", re.compile(r"Binärzahl"),
+     None),
+    ("its steps entered by F6", ["F6"], "F6", re.compile(r"^213 geteilt durch 2 gleich 106 Rest 1"),
+     re.compile(r"↑")),
+    ("the last line by Ctrl+End", ["ctrl+End"], "left control",
+     re.compile(r"^plus 2 hoch 0 gleich 213"), re.compile(r"⁰")),
     ("the check's first line by Up", ["Up"], "up",
      re.compile(r"^Probe: 2 hoch 7 plus 2 hoch 6 plus 2 hoch 4 plus 2 hoch 2"),
      re.compile(r"[⁰¹²³⁴⁵⁶⁷⁸⁹]")),
     ("the bits read upwards by Up", ["Up"], "up", re.compile(r"^1 1 0 1 0 1 0 1$"),
      re.compile(r"1101'0101")),
+    ("the view closed by Esc, focus back", ["Escape"], "escape", re.compile(r"check box"), None),
 ]
 
 
