@@ -185,6 +185,7 @@ void TRowActions::openEntry() {
                 showMessage(note);
             }
         });
+        connect(entry_, &TZahlEntry::refused, this, &TRowActions::announced);
     }
     entry_->setScale(scale_);
     const TLabel *dez = decimalRow();

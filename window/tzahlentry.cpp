@@ -149,7 +149,8 @@ void TZahlEntry::check() {
 // The line was read on every change: Enter takes what that reading found.
 void TZahlEntry::accept() {
     if (!typed_) {
-        return; // the reason stands under the line already
+        emit refused(status_->text()); // seen under the line already, and now heard
+        return;
     }
     close();
     emit entered(*typed_, note_);

@@ -34,6 +34,9 @@ public:
 signals:
     // note: what became of a negative number ("−5 im Zweierkomplement mit 8 Bit"), else empty.
     void entered(int zahl, const QString &note);
+    // Enter on a text that is no number: the box stays open, and a screen reader is to hear
+    // why (Orca speaks neither the changed description of the focused line nor the label).
+    void refused(const QString &reason);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

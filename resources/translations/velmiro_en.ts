@@ -3600,6 +3600,18 @@
         <translation>Floating point</translation>
     </message>
     <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>geteilt durch</source>
+        <translation>divided by</translation>
+    </message>
+    <message>
+        <source>nach</source>
+        <translation>to</translation>
+    </message>
+    <message>
         <source>Einerkomplement mit %1 Bit</source>
         <translation>One&apos;s complement in %1 bits</translation>
     </message>

@@ -4,7 +4,7 @@
 
 """The worked method under Orca, as a blind learner has it: W opens the division of the base-8
 row at 213 and is heard with its title and first step, F6 takes the focus into its steps, Down
-reads the next line, Esc closes it and the focus is back on the control that had it. Run by
+reads the next line in words, Esc closes it and the focus is back on the control that had it. Run by
 orca_run.sh with `--zahl 213 --basis 8`."""
 
 import re
@@ -17,9 +17,11 @@ from orca_speech import Speech, key
 STEPS = [
     ("opened by W", "w", "w",
      re.compile(r"Divisionsrestverfahren – Zahl zur Basis 8: 213 geteilt durch 8")),
-    ("steps entered by F6", "F6", "F6", re.compile(r"213 : 8 = 26")),
-    ("next line by Down", "Down", "down", re.compile(r"26 : 8 =\s+3")),
-    ("the check, the last line, by Ctrl+End", "ctrl+End", "left control", re.compile(r"Probe: 3")),
+    # Each line in words: the division's colon, the check's raised exponents.
+    ("steps entered by F6", "F6", "F6", re.compile(r"^213 geteilt durch 8 gleich 26 Rest 5")),
+    ("next line by Down", "Down", "down", re.compile(r"^26 geteilt durch 8 gleich 3 Rest 2")),
+    ("the check, the last line, by Ctrl+End", "ctrl+End", "left control",
+     re.compile(r"^Probe: 3 mal 8 hoch 2 plus")),
     # The window starts with the focus on the first check box.
     ("closed by Esc, focus back", "Escape", "escape",
      re.compile(r"Dezimalzahl anzeigen check box")),

@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTextBlock>
 
 using engine::WrittenOp;
 
@@ -634,6 +635,60 @@ private Q_SLOTS:
         QVERIFY(openByKey());
         pressInView(Qt::Key_F7);
         QVERIFY(!view->isVisible());
+    }
+
+    // B typed is heard once the typing rests, as what B is with the result: not after every
+    // key. A refusal is heard at once, and not again when the typing rests.
+    void typedBIsHeardOnceTypingRests() {
+        setBasis(3);
+        track()->setPosition(34);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        QSignalSpy heard(view, &TColumnsView::announced);
+        QTest::keyClick(view->field(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(view->field(), QStringLiteral("121"));
+        QVERIFY(view->typing().isActive());
+        QCOMPARE(heard.count(), 0);
+        QTRY_COMPARE(heard.count(), 1);
+        QCOMPARE(heard.last().at(0).toString(), ColumnTexts::spokenSummary(view->columns()));
+        QCOMPARE(announced(), english() ? QStringLiteral("1 0 2 1 plus 1 2 1 equals 1 2 1 2")
+                                        : QStringLiteral("1 0 2 1 plus 1 2 1 gleich 1 2 1 2"));
+        // The field's description, read with it, spells the numbers too.
+        QCOMPARE(view->field()->accessibleDescription(), announced());
+
+        QTest::keyClick(view->field(), Qt::Key_5); // no digit of base 3
+        QCOMPARE(heard.count(), 2);
+        QCOMPARE(heard.last().at(0).toString(), view->refusal());
+        QTRY_VERIFY(!view->typing().isActive());
+        QCOMPARE(heard.count(), 2);
+
+        // Adopted before the typing rests: what came of it is the last word.
+        QTest::keyClick(view->field(), Qt::Key_Backspace);
+        pressInView(Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(!view->typing().isActive());
+        QCOMPARE(heard.count(), 3);
+        QVERIFY2(announced().startsWith(english() ? u"Adopted" : u"Übernommen"),
+                 qPrintable(announced()));
+    }
+
+    // The column words are read from the units: Tab into them finds the caret in the first
+    // line, wherever writing them left it.
+    void columnWordsReadFromTheUnits() {
+        setBasis(3);
+        track()->setPosition(34);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        typeB(QStringLiteral("121"));
+        QTRY_VERIFY(!view->textPending());
+        QVERIFY(view->spoken()->blockCount() > 2);
+        while (QApplication::focusWidget() != view->spoken()) {
+            QWidget *before = QApplication::focusWidget();
+            QTest::keyClick(before, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != before);
+        }
+        QCOMPARE(view->spoken()->textCursor().position(), 0);
+        QCOMPARE(view->spoken()->textCursor().block().text(),
+                 ColumnTexts::spokenLines(view->columns()).front());
     }
 
     // Adopted by the button; a result out of range is not adopted, and says why.

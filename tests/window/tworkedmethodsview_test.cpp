@@ -11,6 +11,7 @@
 #include "engine/worked_methods.h"
 #include "test_main.h"
 #include "window/methods/methodtexts.h"
+#include "window/methods/spokensteps.h"
 #include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
 #include "window_fixture.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextBlock>
 
@@ -796,6 +798,134 @@ private Q_SLOTS:
         QFETCH(int, base);
         QFETCH(QString, spoken);
         QCOMPARE(WorkedMethodTexts::spoken(method, zahl, static_cast<std::uint8_t>(base)), spoken);
+    }
+
+    // Each drawn line has its spoken line: raised exponents as powers, the signs in words,
+    // decimal numbers whole, and what is no decimal number spelled as the rows spell it.
+    void spokenLines_data() {
+        QTest::addColumn<WorkedMethod>("method");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("spoken");
+        const struct {
+            const char *name;
+            WorkedMethod method;
+            int zahl;
+            int base;
+            int line;
+            const char *spoken;
+        } cases[] = {
+            {"a division step", WorkedMethod::Division, 213, 8, 0,
+             "213 geteilt durch 8 gleich 26 Rest 5"},
+            {"the row's digits read upwards", WorkedMethod::Division, 213, 8, 4, "3 2 5"},
+            {"short bits read upwards", WorkedMethod::Division, 5, 2, 4, "1 0 1"},
+            {"bit groups read upwards", WorkedMethod::Division, 213, 2, 9, "1 1 0 1 0 1 0 1"},
+            {"the check's powers", WorkedMethod::Division, 213, 8, 5,
+             "Probe: 3 mal 8 hoch 2 plus 2 mal 8 hoch 1 plus 5 mal 8 hoch 0 gleich 213"},
+            {"a remainder's letter", WorkedMethod::Division, 219, 16, 3, "D B"},
+            {"place values of the base-8 row", WorkedMethod::PlaceValues, 213, 8, 0,
+             "3 2 5 gleich 3 mal 8 hoch 2 plus 2 mal 8 hoch 1 plus 5 mal 8 hoch 0"},
+            {"grouped decimals whole", WorkedMethod::PlaceValues, engine::MaxZahl, 10, 3,
+             "gleich 1 mal 10000000 plus 6 mal 1000000"},
+            {"Horner's digits", WorkedMethod::Horner, 213, 8, 0, "Ziffern von links: 3 2 5"},
+            {"Horner's step", WorkedMethod::Horner, 213, 8, 3, "26 mal 8 plus 5 gleich 213"},
+            {"grouping's direction", WorkedMethod::Grouping, 213, 8, 0, "Basis 8 nach Binär:"},
+            {"groups of three bits", WorkedMethod::Grouping, 213, 8, 3, "0 1 1, 0 1 0, 1 0 1"},
+            {"the octal digits above them", WorkedMethod::Grouping, 213, 8, 2, "3, 2, 5"},
+            {"grouping's result in base 8", WorkedMethod::GroupingToRow, 213, 8, 5,
+             "Ergebnis: 3 2 5"},
+            {"a negative value", WorkedMethod::TwosComplement, 219, 2, 0, "Wert: minus 37"},
+            {"plus one beside the bits", WorkedMethod::TwosComplement, 219, 2, 7,
+             "plus 1, 0 0 0 0 0 0 0 1"},
+            {"the signed check", WorkedMethod::TwosComplement, 219, 2, 15,
+             "Probe: minus 2 hoch 7 mal 1 plus 2 hoch 6 plus 2 hoch 4 plus 2 hoch 3 plus 2 hoch "
+             "1 plus 2 hoch 0 gleich minus 37"},
+            {"a mark by its name", WorkedMethod::Readings, 0x412C41, 16, 7, "2 C: Komma"},
+        };
+        for (const auto &c : cases) {
+            QTest::newRow(c.name) << c.method << c.zahl << c.base << c.line
+                                  << QString::fromUtf8(c.spoken);
+        }
+    }
+    void spokenLines() {
+        QFETCH(WorkedMethod, method);
+        QFETCH(int, zahl);
+        QFETCH(int, base);
+        QFETCH(int, line);
+        QFETCH(QString, spoken);
+        const auto b = static_cast<std::uint8_t>(base);
+        const QStringList lines =
+            spokenStepLines(WorkedMethodTexts::written(method, zahl, b), zahl, b);
+        QVERIFY(line < lines.size());
+        QCOMPARE(lines[line], spoken);
+    }
+
+    // Every method in every base it applies to: one spoken line per drawn line, and none with
+    // a sign or a mark that only the eye reads.
+    void spokenLinesLeaveNothingDrawn() {
+        static const QRegularExpression drawn(QStringLiteral("[⁰¹²³⁴⁵⁶⁷⁸⁹·−↑→„“]|\\d'\\d"));
+        for (const WorkedMethodRow &row : workedMethods()) {
+            for (const int base : {2, 3, 4, 7, 8, 9, 10, 16}) {
+                const auto b = static_cast<std::uint8_t>(base);
+                if (!row.applies(b)) {
+                    continue;
+                }
+                for (const int zahl : {0, 5, 213, 0xCB2, engine::MaxZahl}) {
+                    const QString written = WorkedMethodTexts::written(row.method, zahl, b);
+                    const QStringList spoken = spokenStepLines(written, zahl, b);
+                    QCOMPARE(spoken.size(), written.split(u'\n').size());
+                    for (const QString &line : spoken) {
+                        QVERIFY2(!drawn.match(line).hasMatch(),
+                                 qPrintable(QStringLiteral("%1 %2 base %3: %4")
+                                                .arg(methodName(row.method))
+                                                .arg(zahl)
+                                                .arg(base)
+                                                .arg(line)));
+                    }
+                }
+            }
+        }
+    }
+
+    // What a screen reader reads in the steps: the spoken lines as the text, and the line at
+    // the caret is the spoken form of the line the caret stands in; the caret set through the
+    // interface lands in the same line of the drawn text.
+    void stepsSpeakEachLine() {
+        window_->startWith(213, 8);
+        window_->workedSteps()->toggleMethod(label("Bin"), WorkedMethod::Division);
+        TWorkedMethodsView *view = window_->workedSteps()->view();
+        QVERIFY(view);
+        QPlainTextEdit *steps = view->steps();
+        const QStringList spoken =
+            spokenStepLines(WorkedMethodTexts::written(WorkedMethod::Division, 213, 2), 213, 2);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(steps);
+        QVERIFY(face);
+        QAccessibleTextInterface *text = face->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), spoken.join(u'\n'));
+        QVERIFY(face->state().readOnly);
+        QCOMPARE(face->text(QAccessible::Name), view->title()->text());
+        for (const int line : {0, 9, 10, static_cast<int>(spoken.size()) - 1}) {
+            QTextCursor cursor(steps->document()->findBlockByNumber(line));
+            cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
+            steps->setTextCursor(cursor);
+            int start = 0;
+            int end = 0;
+            QCOMPARE(
+                text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                    .remove(u'\n'),
+                spoken[line]);
+        }
+        int start = 0;
+        int end = 0;
+        text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+        text->setCursorPosition(end + 1); // the second line's second character
+        QCOMPARE(steps->textCursor().blockNumber(), 1);
+        QCOMPARE(steps->textCursor().positionInBlock(), 1);
+        // Closed and forgotten: nothing of the number is left to read.
+        view->forget();
+        QCOMPARE(text->characterCount(), 0);
     }
 
     // Either way, the grouping ends with the number in the base it goes to, written as that

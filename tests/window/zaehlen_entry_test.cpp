@@ -705,10 +705,17 @@ private Q_SLOTS:
             QCOMPARE(window_->state().Zahl, 77);
             QCOMPARE(change.count(), 0);
             QCOMPARE(rows(), shown);
+            // The box keeps its reason under the line; a paste shows it beside the row. Either
+            // is heard once, through the announcer.
             if (way != u"entry") {
                 QVERIFY2(shownMessage().contains(message), qPrintable(shownMessage()));
-                QCOMPARE(announced.count(), 1);
             }
+            QCOMPARE(announced.count(), 1);
+            QVERIFY2(announced.last().at(0).toString().contains(message),
+                     qPrintable(announced.last().at(0).toString()));
+            const QWidget *announcer = window_->findChild<QWidget *>(QStringLiteral("Ansage"));
+            QVERIFY(announcer);
+            QCOMPARE(announcer->accessibleName(), announced.last().at(0).toString());
             return;
         }
         QCOMPARE(window_->state().Zahl, zahl);

@@ -134,6 +134,15 @@ TColumnsView::TColumnsView(QWidget *window)
     scaleContents(1.0);
 
     connect(field_, &QLineEdit::textChanged, this, &TColumnsView::readB);
+    // A refusal is heard at once (readB); a number, once typing rests: what B is and the result.
+    typed_.setSingleShot(true);
+    typed_.setInterval(SpeakTypedAfter);
+    connect(field_, &QLineEdit::textEdited, &typed_, qOverload<>(&QTimer::start));
+    connect(&typed_, &QTimer::timeout, this, [this] {
+        if (isVisible() && noResult().isEmpty()) {
+            emit announced(spokenTask());
+        }
+    });
     connect(adopt_, &QPushButton::clicked, this, &TColumnsView::adopt);
     connect(widths_, &QComboBox::activated, this,
             [this](int index) { emit widthChosen(widths_->itemData(index).toInt()); });
@@ -187,6 +196,7 @@ ColumnOp TColumnsView::operation() const {
 }
 
 void TColumnsView::nextOperation() {
+    typed_.stop(); // the opening says the task anew
     operations_->setCurrentIndex((operations_->currentIndex() + 1) % operations_->count());
     emit announced(opening());
 }
@@ -288,7 +298,9 @@ void TColumnsView::recompute() {
                             : chosen == ColumnOp::Multiply ? ColumnTexts::summary(multiplication_)
                                                            : ColumnTexts::summary(division_);
     board_->setAccessibleName(summary);
-    field_->setAccessibleDescription(summary);
+    // Read with the field: the numbers spelled as the rows spell them.
+    field_->setAccessibleDescription(why.isEmpty() && op ? ColumnTexts::spokenSummary(columns_)
+                                                         : summary);
     adopt_->setEnabled(why.isEmpty() && fits);
 }
 
@@ -356,6 +368,12 @@ void TColumnsView::writeText() {
         changed = true;
     }
     cursor.endEditBlock();
+    // Writing leaves the caret after the last line. The words are read from the first line, the
+    // units, when the focus goes there: the caret waits there before, as a caret moved on the
+    // way in makes Orca say nothing of the text.
+    if (!spoken_->hasFocus()) {
+        spoken_->moveCursor(QTextCursor::Start);
+    }
     if (changed) {
         fitText();
         keepOnScreenSoon(); // a longer text makes the view grow to the right
@@ -380,14 +398,20 @@ void TColumnsView::fitText() {
                             shown * metrics.lineSpacing() + margins);
 }
 
+QString TColumnsView::spokenTask() const {
+    switch (operation()) {
+    case ColumnOp::Multiply:
+        return ColumnTexts::spokenSummary(multiplication_);
+    case ColumnOp::Divide:
+        return ColumnTexts::spokenSummary(division_);
+    default:
+        return ColumnTexts::spokenSummary(columns_);
+    }
+}
+
 QString TColumnsView::opening() const {
     const QString why = noResult();
-    const ColumnOp op = operation();
-    return tr("%1: %2").arg(ColumnTexts::name(op),
-                            !why.isEmpty()             ? why
-                            : op == ColumnOp::Multiply ? ColumnTexts::spokenSummary(multiplication_)
-                            : op == ColumnOp::Divide   ? ColumnTexts::spokenSummary(division_)
-                                                       : ColumnTexts::spokenSummary(columns_));
+    return tr("%1: %2").arg(ColumnTexts::name(operation()), why.isEmpty() ? spokenTask() : why);
 }
 
 void TColumnsView::scaleContents(qreal factor) {
@@ -430,6 +454,7 @@ void TColumnsView::forget() {
 }
 
 void TColumnsView::adopt() {
+    typed_.stop(); // what comes of it is heard instead
     if (const QString reason = noResult(); !reason.isEmpty()) {
         const QString why = tr("Nicht übernommen: %1").arg(reason);
         message_->setText(why);

@@ -11,8 +11,10 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -38,6 +40,9 @@ public:
     static constexpr int FontPixels = 20;
     // The lines of words shown at once; more scroll.
     static constexpr int MaxShownLines = 16;
+    // Once B's typing has rested this long, a screen reader hears the task with its result:
+    // not on every key, which would cut off the echo of the next one.
+    static constexpr std::chrono::milliseconds SpeakTypedAfter{800};
 
     // `rows` names the rows B may be written in, top to bottom, with their bases.
     struct RowChoice {
@@ -86,12 +91,16 @@ public:
     QPlainTextEdit *spoken() const { return spoken_; }
     // Whether the text waits for the next turn of the event loop to follow the columns.
     bool textPending() const { return textPending_; }
+    // Runs while B's typing has not yet rested.
+    const QTimer &typing() const { return typed_; }
     QLabel *message() const { return message_; }
     QLabel *flagsLabel() const { return flagsLabel_; }
     QComboBox *widthChooser() const { return widths_; }
     TColumnBoard *board() const { return board_; }
     // What a screen reader hears when the view opens or its operation changes by key.
     QString opening() const;
+    // The task with its result as a screen reader hears it, the digits spelled as the rows'.
+    QString spokenTask() const;
 
     // Shows the view beside the main window, activated, the focus in B's field.
     void open();
@@ -142,4 +151,5 @@ private:
     std::int32_t a_ = 0;
     std::int32_t b_ = 1;
     bool textPending_ = false;
+    QTimer typed_;
 };

@@ -5,6 +5,7 @@
 
 #include "window/methods/codetexts.h"
 #include "window/methods/pointtexts.h"
+#include "window/methods/spokensteps.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -96,6 +97,9 @@ TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
     raised_ = new RaisedLarger(text_->document());
     raised_->setFont(steps);
     text_->setObjectName(QStringLiteral("RechenwegText"));
+    // A screen reader reads each line in words, where the text has signs, raised exponents and
+    // bit groups.
+    setSpokenLines(text_, {});
     // Read-only with a caret: a screen reader reads it line by line once the user takes the
     // focus into it (enter()); neither Tab nor a click takes it there.
     text_->setReadOnly(true);
@@ -390,6 +394,7 @@ void TWorkedMethodsView::write(std::int32_t zahl, std::uint8_t base) {
     showReadingControls();
     const QString written = WorkedMethodTexts::written(method_, zahl, base, width_, point_);
     if (written != text_->toPlainText()) {
+        setSpokenLines(text_, spokenStepLines(written, zahl, base));
         text_->setPlainText(written);
         text_->setMinimumSize(stepsSize(text_));
     }
@@ -461,6 +466,7 @@ QString TWorkedMethodsView::describe() {
 }
 
 void TWorkedMethodsView::forget() {
+    setSpokenLines(text_, {});
     text_->clear();
     text_->setAccessibleDescription(QString());
 }
