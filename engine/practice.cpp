@@ -3,6 +3,7 @@
 
 #include "engine/practice.h"
 
+#include "engine/sign_codes.h"
 #include "engine/signed_numbers.h"
 
 #include <algorithm>
@@ -72,9 +73,12 @@ void PoseSigned(Task &task, SplitMix64 &random, int level, BaseSet) noexcept {
         task.zahl = static_cast<std::int32_t>(random.between(lowest, half - 1));
         return;
     }
+    // Sign and magnitude and one's complement end one short of two's complement's −2^(W−1).
+    const SignCode code = CodeOfTask(task);
     const std::uint64_t lowest = task.width == 8 ? 1 : 129;
-    const auto m = static_cast<std::int32_t>(random.between(lowest, half));
-    task.zahl = SignedPattern(-m, widthOf(task));
+    const auto m = static_cast<std::int32_t>(
+        random.between(lowest, code == SignCode::TwosComplement ? half : half - 1));
+    task.zahl = EncodeCode(m, true, code, widthOf(task)).pattern;
 }
 
 namespace {
@@ -262,15 +266,29 @@ ShortText<24> PatternSolution(const Task &task) noexcept {
 }
 
 ShortText<24> SignedSolution(const Task &task) noexcept {
-    return SignedDigits(task.zahl, widthOf(task));
+    // Every code's value lies in two's complement's range: written as that pattern's value.
+    return SignedDigits(SignedPattern(SignedValueOf(task), widthOf(task)), widthOf(task));
 }
 
 int LevelWidth(int level) noexcept {
     return level == SignedLevel8 ? 8 : level == SignedLevel16 ? 16 : 0;
 }
 
+SignCode CodeOfTask(const Task &task) noexcept {
+    switch (task.kind) {
+    case TaskKind::SignedToSignMagnitude:
+    case TaskKind::SignMagnitudeToSigned:
+        return SignCode::SignMagnitude;
+    case TaskKind::SignedToOnesComplement:
+    case TaskKind::OnesComplementToSigned:
+        return SignCode::OnesComplement;
+    default:
+        return SignCode::TwosComplement;
+    }
+}
+
 std::int32_t SignedValueOf(const Task &task) noexcept {
-    return SignedValue(task.zahl, widthOf(task));
+    return ReadCode(task.zahl, CodeOfTask(task), widthOf(task)).value;
 }
 
 FirstStep MagnitudeFirstStep(const Task &task) noexcept {
@@ -279,6 +297,14 @@ FirstStep MagnitudeFirstStep(const Task &task) noexcept {
     if (SignedValueOf(task) >= 0) {
         step.kind = FirstStepKind::NotNegative;
         step.magnitude = SignedValueOf(task);
+        return step;
+    }
+    const SignCode code = CodeOfTask(task);
+    if (code != SignCode::TwosComplement) {
+        // m in the bits below the sign bit, or in all W bits, which are then inverted.
+        step.kind = FirstStepKind::Magnitude;
+        step.magnitude = -SignedValueOf(task);
+        step.width = static_cast<std::uint8_t>(task.width - (code == SignCode::SignMagnitude));
         return step;
     }
     // The lowest number's m has the answer's bits: it gets the next step instead.
@@ -293,6 +319,20 @@ FirstStep MagnitudeFirstStep(const Task &task) noexcept {
 FirstStep SignBitFirstStep(const Task &task) noexcept {
     FirstStep step;
     step.width = task.width;
+    const SignCode code = CodeOfTask(task);
+    if (code != SignCode::TwosComplement) {
+        const CodeReading reading = ReadCode(task.zahl, code, widthOf(task));
+        const bool magnitude = code == SignCode::SignMagnitude;
+        step.kind = !reading.negative ? FirstStepKind::SignBitZero
+                    : magnitude       ? FirstStepKind::SignBitMagnitude
+                                      : FirstStepKind::SignBit;
+        if (reading.negative) {
+            step.magnitude = reading.magnitude;
+            step.inverted = reading.magnitude; // the pattern inverted is m
+        }
+        step.width = static_cast<std::uint8_t>(task.width - (magnitude && reading.negative));
+        return step;
+    }
     const ReadBackSteps back = ReadBackSigned(task.zahl, widthOf(task));
     step.kind = back.negative ? FirstStepKind::SignBit : FirstStepKind::SignBitZero;
     step.inverted = back.inverted;

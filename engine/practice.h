@@ -84,5 +84,8 @@ int LevelAfterRound(int level, int firstTriesInRound) noexcept;
 
 // A signed task's value: -37 for the pattern 1101'1011 in 8 bits.
 std::int32_t SignedValueOf(const Task &task) noexcept;
+enum class SignCode : std::uint8_t; // sign_codes.h
+// The code a signed kind's pattern is in: two's complement for every other kind.
+SignCode CodeOfTask(const Task &task) noexcept;
 
 } // namespace engine

@@ -49,12 +49,18 @@ enum class TaskKind : std::uint8_t {
     // by ColumnTaskGenerator, not by TaskGenerator.
     ColumnAddition,
     ColumnSubtraction,
+    // Sign and magnitude, and one's complement, as the two's complement kinds: at the signed
+    // levels, zahl the pattern of `width` bits. −0 is not posed: its decimal answer would be 0.
+    SignedToSignMagnitude,
+    SignMagnitudeToSigned,
+    SignedToOnesComplement,
+    OnesComplementToSigned,
 };
 // The conversions of levels 1 .. 5, which come first in TaskKind.
 inline constexpr std::size_t TaskKindCount = 10;
 // Every kind, those of the levels of their own included.
 inline constexpr std::size_t AllTaskKindCount =
-    static_cast<std::size_t>(TaskKind::ColumnSubtraction) + 1;
+    static_cast<std::size_t>(TaskKind::OnesComplementToSigned) + 1;
 
 // Which generator poses a kind, and which tasks a practice sitting poses: conversions (and two's
 // complement at its levels), or written arithmetic at the levels 1 .. 5.
@@ -157,7 +163,15 @@ unsigned AsciiDigitValue(char c) noexcept;
 // remainders for decimal into another system (on the asked row), the Horner scheme back to
 // decimal (on the given row), grouping between binary and the bases that are its powers (on
 // the row that is not binary).
-enum class TaskMethod : std::uint8_t { Division, Horner, Grouping, TwosComplement, Columns };
+enum class TaskMethod : std::uint8_t {
+    Division,
+    Horner,
+    Grouping,
+    TwosComplement,
+    Columns,
+    SignMagnitude,
+    OnesComplement,
+};
 struct TaskWay {
     TaskMethod method;
     NumberSystem row;
@@ -186,6 +200,7 @@ enum class FirstStepKind : std::uint8_t {
                   // binary number (`width` bits)
     FirstColumn,  // a column task's units column (ColumnsOfTask(task).columns[0]), where the
                   // result has more digits; one of a single digit gets OneDigit
+    SignBitMagnitude, // sign and magnitude: the sign bit is 1, m the `width` bits below it
 };
 struct FirstStep {
     FirstStepKind kind = FirstStepKind::OneDigit;

@@ -21,6 +21,8 @@ constexpr TaskMethod Horner = TaskMethod::Horner;
 constexpr TaskMethod Grouping = TaskMethod::Grouping;
 constexpr TaskMethod TwosComplement = TaskMethod::TwosComplement;
 constexpr TaskMethod Columns = TaskMethod::Columns;
+constexpr TaskMethod SignMagnitude = TaskMethod::SignMagnitude;
+constexpr TaskMethod OnesComplement = TaskMethod::OnesComplement;
 
 constexpr SystemSet Dec = SystemBit(NumberSystem::Decimal);
 constexpr SystemSet Hex = SystemBit(NumberSystem::Hexadecimal);
@@ -82,6 +84,18 @@ constexpr std::array<TaskKindRow, AllTaskKindCount> Rows = {{
     {ColumnSubtraction, "written-subtraction", Written, AnyWritten, AnyWritten, Low, High, 0,
      Columns, false, true, true,
      PoseColumns, JudgeColumnAnswer, ColumnSolution, ColumnFirstStep},
+    {SignedToSignMagnitude, "signed-to-sign-magnitude", Conversions, Dec, Bin, Signed8, Signed16, 0,
+     SignMagnitude, false, false, true,
+     PoseSigned, JudgePatternAnswer, PatternSolution, MagnitudeFirstStep},
+    {SignMagnitudeToSigned, "sign-magnitude-to-signed", Conversions, Bin, Dec, Signed8, Signed16, 0,
+     SignMagnitude, true, false, false,
+     PoseSigned, JudgeSignedAnswer, SignedSolution, SignBitFirstStep},
+    {SignedToOnesComplement, "signed-to-ones-complement", Conversions, Dec, Bin, Signed8, Signed16, 0,
+     OnesComplement, false, false, true,
+     PoseSigned, JudgePatternAnswer, PatternSolution, MagnitudeFirstStep},
+    {OnesComplementToSigned, "ones-complement-to-signed", Conversions, Bin, Dec, Signed8, Signed16, 0,
+     OnesComplement, true, false, false,
+     PoseSigned, JudgeSignedAnswer, SignedSolution, SignBitFirstStep},
 }};
 // clang-format on
 

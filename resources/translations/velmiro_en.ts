@@ -2121,6 +2121,26 @@
         <source>%1: Vorzeichenbit 0, also nicht negativ: Der Wert ist das Muster als Binärzahl gelesen.</source>
         <translation>%1: sign bit 0, so not negative. The value is the pattern read as a binary number.</translation>
     </message>
+    <message>
+        <source>Aufgabe %1: %2 in %3 Bit als Vorzeichen und Betrag (binär)</source>
+        <translation>Task %1: write %2 in %3-bit sign and magnitude (binary)</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 (%3 Bit, Vorzeichen und Betrag) als Dezimalzahl</source>
+        <translation>Task %1: convert %2 (%3 bits, sign and magnitude) to decimal</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 als %3-Bit-Einerkomplement (binär)</source>
+        <translation>Task %1: write %2 in %3-bit one&apos;s complement (binary)</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 (%3 Bit, Einerkomplement) als Dezimalzahl</source>
+        <translation>Task %1: convert %2 (%3 bits, one&apos;s complement) to decimal</translation>
+    </message>
+    <message>
+        <source>%1: Vorzeichenbit 1, also negativ. Der Betrag in den %2 Bit dahinter: %3</source>
+        <translation>%1: sign bit 1, so negative. The magnitude in the %2 bits after it: %3</translation>
+    </message>
 </context>
 <context>
     <name>QuestionBankTexts</name>
@@ -3805,6 +3825,22 @@
     <message>
         <source>← Überträge</source>
         <translation>← carries</translation>
+    </message>
+    <message>
+        <source>Dezimal → Vorzeichen und Betrag</source>
+        <translation>Decimal → sign and magnitude</translation>
+    </message>
+    <message>
+        <source>Vorzeichen und Betrag → dezimal</source>
+        <translation>Sign and magnitude → decimal</translation>
+    </message>
+    <message>
+        <source>Dezimal → Einerkomplement</source>
+        <translation>Decimal → one&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Einerkomplement → dezimal</source>
+        <translation>One&apos;s complement → decimal</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "engine/column_tasks.h"
 #include "engine/number_texts.h"
 #include "engine/practice.h"
+#include "engine/sign_codes.h"
 #include "engine/signed_numbers.h"
 
 #include <gtest/gtest.h>
@@ -181,8 +182,8 @@ TEST(Practice, EarlierSeedsPoseTheirTasksUnchanged) {
     }
 }
 
-// The signed levels: both kinds, values of the level's width beyond the level below, one in
-// about four of them not negative, the pattern as the number, replayed from the seed.
+// The signed levels: the kinds of all three codes, values of the level's width beyond the level
+// below, one in about four of them not negative, the pattern as the number, replayed from the seed.
 TEST(Practice, SignedLevelsPoseTwosComplementTasks) {
     for (const int level : {SignedLevel8, SignedLevel16}) {
         SCOPED_TRACE(level);
@@ -213,7 +214,10 @@ TEST(Practice, SignedLevelsPoseTwosComplementTasks) {
             ASSERT_GE(value, lowestValue);
             ASSERT_LE(value, highestValue);
             ASSERT_TRUE(value <= highestNegative || value >= lowestPositive) << value;
-            ASSERT_EQ(SignedPattern(value, static_cast<SignedWidth>(bits)), t.zahl);
+            ASSERT_EQ(EncodeCode(value < 0 ? -value : value, value < 0, CodeOfTask(t),
+                                 static_cast<SignedWidth>(bits))
+                          .pattern,
+                      t.zahl);
             ASSERT_TRUE(same(t, again[i]) && t.width == again[i].width) << "task " << i;
             kinds.insert(t.kind);
             lowest = std::min(lowest, value);
@@ -225,7 +229,7 @@ TEST(Practice, SignedLevelsPoseTwosComplementTasks) {
                 ++positive;
             }
         }
-        EXPECT_EQ(kinds.size(), 2u);
+        EXPECT_EQ(kinds.size(), 6u); // each of the three codes, both ways
         // 2'000 tasks: three standard deviations of a share of 1/4 are about 0.03.
         EXPECT_NEAR(double(positive) / 2000, 1.0 / PositiveSignedOneIn, 0.03);
         const std::int32_t span = highestValue - lowestValue;
@@ -245,7 +249,9 @@ Task signedTask(TaskKind kind, std::int32_t value, int bits) {
     t.from = GivenSystem(kind);
     t.to = AskedSystem(kind);
     t.width = static_cast<std::uint8_t>(bits);
-    t.zahl = SignedPattern(value, static_cast<SignedWidth>(bits));
+    t.zahl = EncodeCode(value < 0 ? -value : value, value < 0, CodeOfTask(t),
+                        static_cast<SignedWidth>(bits))
+                 .pattern;
     return t;
 }
 
@@ -309,6 +315,23 @@ TEST(Practice, SignedAnswers) {
         {SignedToBinary, -37, 8, "1111111111011011", ExtraDigits, 9}, // 16 bits for 8
         {SignedToBinary, -37, 8, "-100101", Unreadable, 0},
         {SignedToBinary, -37, 8, "0xDB", OtherSystem, 0},
+        // Sign and magnitude: the sign bit over m's seven bits.
+        {SignedToSignMagnitude, -37, 8, "1010'0101", Right, 0},
+        {SignedToSignMagnitude, -300, 16, "1000'0001'0010'1100", Right, 0},
+        {SignedToSignMagnitude, 37, 8, "00100101", Right, 0},
+        {SignedToSignMagnitude, -37, 8, "11011011", WrongDigit, 2},   // two's complement
+        {SignedToSignMagnitude, -37, 8, "0100101", MissingDigits, 8}, // m without the sign bit
+        {SignMagnitudeToSigned, -37, 8, "-37", Right, 0},
+        {SignMagnitudeToSigned, -37, 8, "37", WrongSign, 0},
+        {SignMagnitudeToSigned, -37, 8, "-165", WrongDigit, 1}, // the pattern read unsigned
+        {SignMagnitudeToSigned, -32767, 16, "-32'767", Right, 0},
+        // One's complement: m inverted, no one added.
+        {SignedToOnesComplement, -37, 8, "1101'1010", Right, 0},
+        {SignedToOnesComplement, -127, 8, "10000000", Right, 0},
+        {SignedToOnesComplement, -37, 8, "11011011", WrongDigit, 8}, // two's complement
+        {OnesComplementToSigned, -37, 8, "-37", Right, 0},
+        {OnesComplementToSigned, -37, 8, "-38", WrongDigit, 2}, // read as two's complement
+        {OnesComplementToSigned, 300, 16, "300", Right, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -329,6 +352,10 @@ TEST(Practice, SignedAnswers) {
     EXPECT_EQ(Solution(signedTask(BinaryToSigned, -37, 8)).view(), "-37");
     EXPECT_EQ(Solution(signedTask(SignedToBinary, -37, 8)).view(), "11011011");
     EXPECT_EQ(Solution(signedTask(SignedToBinary, -129, 16)).view(), "1111111101111111");
+    EXPECT_EQ(Solution(signedTask(SignedToSignMagnitude, -37, 8)).view(), "10100101");
+    EXPECT_EQ(Solution(signedTask(SignedToOnesComplement, -37, 8)).view(), "11011010");
+    EXPECT_EQ(Solution(signedTask(SignMagnitudeToSigned, -127, 8)).view(), "-127");
+    EXPECT_EQ(Solution(signedTask(OnesComplementToSigned, -32767, 16)).view(), "-32767");
 }
 
 // A pattern's bits all count: the judgement says where the fault is and how many digits are
@@ -430,6 +457,44 @@ TEST(Practice, SignedFirstSteps) {
         if (c.kind == SignedToBinary) {
             EXPECT_EQ(step.magnitude, c.value < 0 ? -c.value : c.value);
         }
+    }
+}
+
+// Sign and magnitude, and one's complement: their first steps and methods, never the answer
+// (one's complement's m inverted is its pattern, so m comes first even for −127).
+TEST(Practice, OtherCodesFirstSteps) {
+    using enum TaskKind;
+    using enum FirstStepKind;
+    const struct {
+        TaskKind kind;
+        std::int32_t value;
+        int bits;
+        FirstStepKind step;
+        int width;
+        std::int32_t shown; // the magnitude, or the pattern inverted
+        TaskMethod method;
+    } cases[] = {
+        {SignedToSignMagnitude, -37, 8, Magnitude, 7, 37, TaskMethod::SignMagnitude},
+        {SignedToSignMagnitude, 37, 8, NotNegative, 8, 37, TaskMethod::SignMagnitude},
+        {SignMagnitudeToSigned, -37, 8, SignBitMagnitude, 7, 37, TaskMethod::SignMagnitude},
+        {SignMagnitudeToSigned, -32767, 16, SignBitMagnitude, 15, 32767, TaskMethod::SignMagnitude},
+        {SignMagnitudeToSigned, 37, 8, SignBitZero, 8, 0, TaskMethod::SignMagnitude},
+        {SignedToOnesComplement, -37, 8, Magnitude, 8, 37, TaskMethod::OnesComplement},
+        {SignedToOnesComplement, -127, 8, Magnitude, 8, 127, TaskMethod::OnesComplement},
+        {OnesComplementToSigned, -37, 8, SignBit, 8, 37, TaskMethod::OnesComplement},
+        {OnesComplementToSigned, 300, 16, SignBitZero, 16, 0, TaskMethod::OnesComplement},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.kind) << ": " << c.value << " in " << c.bits);
+        const Task t = signedTask(c.kind, c.value, c.bits);
+        EXPECT_EQ(SignedValueOf(t), c.value);
+        EXPECT_EQ(WayOf(t).method, c.method);
+        EXPECT_EQ(WayOf(t).row, NumberSystem::Binary);
+        const FirstStep step = FirstStepOf(t);
+        EXPECT_EQ(step.kind, c.step);
+        EXPECT_EQ(step.method, c.method);
+        EXPECT_EQ(step.width, c.width);
+        EXPECT_EQ(c.step == SignBit ? step.inverted : step.magnitude, c.shown);
     }
 }
 
@@ -688,6 +753,7 @@ TEST(Practice, FirstStepOfEachMethod) {
         case FirstStepKind::Inverted:
         case FirstStepKind::NotNegative:
         case FirstStepKind::SignBit:
+        case FirstStepKind::SignBitMagnitude:
         case FirstStepKind::SignBitZero:
             break; // in SignedFirstSteps
         case FirstStepKind::DivisionLine:
@@ -732,6 +798,9 @@ std::string givesAway(const Task &t) {
     if (step.method != way.method) {
         why << "another method";
     }
+    const bool toPattern = IsSignedKind(t.kind) && t.to == NumberSystem::Binary;
+    const bool fromPattern = IsSignedKind(t.kind) && t.from == NumberSystem::Binary;
+    const SignCode code = CodeOfTask(t);
     switch (step.kind) {
     case FirstStepKind::DivisionLine: {
         const Division division = DivideWithRemainders(t.zahl, t.toBase());
@@ -779,8 +848,7 @@ std::string givesAway(const Task &t) {
     }
     case FirstStepKind::Magnitude:
         // m itself, never its pattern.
-        if (t.kind != TaskKind::SignedToBinary || step.magnitude != -SignedValueOf(t) ||
-            step.magnitude == t.zahl) {
+        if (!toPattern || step.magnitude != -SignedValueOf(t) || step.magnitude == t.zahl) {
             why << "the magnitude " << step.magnitude;
         }
         break;
@@ -791,21 +859,28 @@ std::string givesAway(const Task &t) {
         }
         break;
     case FirstStepKind::SignBit:
-        // The pattern inverted, one short of m.
-        if (t.kind != TaskKind::BinaryToSigned || step.inverted + 1 != -SignedValueOf(t)) {
+        // The pattern inverted: one short of m in two's complement, m in one's complement.
+        if (!fromPattern || code == SignCode::SignMagnitude ||
+            step.inverted + (code == SignCode::TwosComplement) != -SignedValueOf(t)) {
             why << "the inverted pattern " << step.inverted;
+        }
+        break;
+    case FirstStepKind::SignBitMagnitude:
+        // The bits of m below the sign bit: their value is left to read.
+        if (code != SignCode::SignMagnitude || !fromPattern ||
+            step.magnitude != -SignedValueOf(t) || step.width + 1 != t.width) {
+            why << "the magnitude " << step.magnitude;
         }
         break;
     case FirstStepKind::NotNegative:
         // The value, which the task gives, never its pattern's digits.
-        if (t.kind != TaskKind::SignedToBinary || step.magnitude != SignedValueOf(t) ||
-            step.magnitude < 0) {
+        if (!toPattern || step.magnitude != SignedValueOf(t) || step.magnitude < 0) {
             why << "a negative value as not negative " << step.magnitude;
         }
         break;
     case FirstStepKind::SignBitZero:
         // Only the sign: the value is left to read.
-        if (t.kind != TaskKind::BinaryToSigned || SignedValueOf(t) < 0 || step.magnitude != 0) {
+        if (!fromPattern || SignedValueOf(t) < 0 || step.magnitude != 0) {
             why << "the sign bit 0 of a negative pattern";
         }
         break;

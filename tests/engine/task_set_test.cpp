@@ -46,7 +46,8 @@ TaskSetSettings settingsOf(std::uint64_t seed, int level, BaseSet bases, TaskKin
 
 // The tasks these settings draw: a sheet printed once is printed again the same. (They changed
 // once, when sets became fair: no task twice, no trivial task, written arithmetic among every
-// kind, positive values in two's complement, each kind asked for as likely as any other.)
+// kind, positive values in two's complement, each kind asked for as likely as any other; and at the
+// signed levels when sign and magnitude and one's complement joined them there.)
 TEST(TaskSet, KnownSettingsPoseKnownTasks) {
     struct Case {
         const char *name;
@@ -71,8 +72,8 @@ TEST(TaskSet, KnownSettingsPoseKnownTasks) {
          "9/84/8/2/0/0/0 13/209/0/2/2/0/101 13/226/0/1/1/0/28 9/125/8/2/0/0/0 9/58/8/2/0/0/0 13/134/0/2/2/0/92"
          " 9/171/8/2/0/0/0 13/178/0/2/2/0/56 9/34/8/2/0/0/0 9/28/8/2/0/0/0 13/213/8/0/0/0/146 9/38/8/2/0/0/0"},
         {"two's complement in 16 bits", 77, 7, AllBases, KindBit(SignedToBinary) | KindBit(BinaryToSigned),
-         "11/4844/0/2/3/16/0 11/35985/0/2/3/16/0 10/37134/0/3/2/16/0 11/51119/0/2/3/16/0 11/51129/0/2/3/16/0 11/59191/0/2/3/16/0"
-         " 10/64786/0/3/2/16/0 10/3570/0/3/2/16/0 10/20915/0/3/2/16/0 10/59947/0/3/2/16/0 10/34266/0/3/2/16/0 10/53081/0/3/2/16/0"},
+         "10/37134/0/3/2/16/0 10/3570/0/3/2/16/0 10/53081/0/3/2/16/0 10/29867/0/3/2/16/0 11/24052/0/2/3/16/0 10/49137/0/3/2/16/0"
+         " 11/33715/0/2/3/16/0 10/32438/0/3/2/16/0 11/18420/0/2/3/16/0 10/46629/0/3/2/16/0 11/19077/0/2/3/16/0 11/46952/0/2/3/16/0"},
         {"two written kinds, two conversions", 12345, 4, AllBases, KindBit(HexadecimalToDecimal) | KindBit(ColumnSubtraction) | KindBit(ColumnAddition) | KindBit(BaseNToDecimal),
          "13/61981/0/2/2/0/29386 12/18204/5/0/0/0/51479 13/22628/0/1/1/0/18454 12/22198/0/2/2/0/44828 4/35053/0/1/3/0/0 12/15851/0/2/2/0/26881"
          " 13/63707/0/2/2/0/28031 3/32322/9/0/3/0/0 13/57259/0/1/1/0/46726 4/61132/0/1/3/0/0 12/17650/0/1/1/0/61132 12/59843/0/1/1/0/29733"},

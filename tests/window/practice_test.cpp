@@ -193,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(!summary->font().bold());
     }
 
-    // Two's complement at levels 6 and 7: one task of each kind, of a negative value and of one
+    // The three codes at levels 6 and 7: one task of each kind, of a negative value and of one
     // that is not, through a wrong sign or digit, the three stages of help, and a right answer
     // typed with the typographic minus.
     void twosComplementSitting_data() {
@@ -210,18 +210,25 @@ private Q_SLOTS:
         TPractice *practice = window_->practice();
         QSignalSpy heard(practice, &TPractice::announced);
         practice->start(level, 11);
-        // Each kind, of a negative value and of one that is not.
-        bool helped[4] = {false, false, false, false};
-        bool answered[4] = {false, false, false, false};
+        // Each code both ways, of a negative value and of one that is not.
+        bool helped[12] = {};
+        bool answered[12] = {};
         const auto allDone = [&] {
             return std::all_of(std::begin(helped), std::end(helped), [](bool b) { return b; }) &&
                    std::all_of(std::begin(answered), std::end(answered), [](bool b) { return b; });
         };
         int revealed = 0;
-        for (int n = 1; n <= 40 && !allDone(); ++n) {
+        // The codes' names, their methods' and the bits m stands in towards the pattern.
+        const QString codes[] = {QStringLiteral("Vorzeichen und Betrag"),
+                                 QStringLiteral("Einerkomplement"),
+                                 QStringLiteral("Zweierkomplement")};
+        const WorkedMethod methods[] = {WorkedMethod::SignMagnitude, WorkedMethod::OnesComplement,
+                                        WorkedMethod::TwosComplement};
+        for (int n = 1; n <= 200 && !allDone(); ++n) {
             const engine::Task task = practice->task();
-            const bool toBinary = task.kind == engine::TaskKind::SignedToBinary;
-            QVERIFY(toBinary || task.kind == engine::TaskKind::BinaryToSigned);
+            QVERIFY(engine::IsSignedKind(task.kind));
+            const auto code = static_cast<int>(engine::CodeOfTask(task));
+            const bool toBinary = task.to == engine::NumberSystem::Binary;
             QCOMPARE(task.width, bits);
             QCOMPARE(window_->state().Zahl, task.zahl);
             const std::int32_t value = engine::SignedValueOf(task);
@@ -233,19 +240,21 @@ private Q_SLOTS:
             const QString shownTask = practice->box()->taskLabel()->text();
             // The given number stands in the task; no row tells the answer.
             if (toBinary) {
-                QCOMPARE(shownTask, QStringLiteral("Aufgabe %1: %2%3 als %4-Bit-Zweierkomplement "
-                                                   "(binär)")
-                                        .arg(n)
+                const QString expected =
+                    code == 0 ? QStringLiteral("Aufgabe %1: %2%3 in %4 Bit als %5 (binär)")
+                              : QStringLiteral("Aufgabe %1: %2%3 als %4-Bit-%5 (binär)");
+                QCOMPARE(shownTask, expected.arg(n)
                                         .arg(negative ? QStringLiteral("−") : QString(), magnitude)
-                                        .arg(bits));
+                                        .arg(bits)
+                                        .arg(codes[code]));
                 QCOMPARE(heard.last().first().toString().contains(QStringLiteral("minus ")),
                          negative);
             } else {
                 QVERIFY2(shownTask.startsWith(
                              QStringLiteral("Aufgabe %1: %2").arg(n).arg(pattern.left(4))) &&
-                             shownTask.endsWith(
-                                 QStringLiteral(" (%1 Bit, Zweierkomplement) als Dezimalzahl")
-                                     .arg(bits)),
+                             shownTask.endsWith(QStringLiteral(" (%1 Bit, %2) als Dezimalzahl")
+                                                    .arg(bits)
+                                                    .arg(codes[code])),
                          qPrintable(shownTask));
                 QCOMPARE(QString(shownTask).remove(u'\'').count(pattern), 1);
                 QVERIFY(!label(QStringLiteral("Bin"))->isCovered());
@@ -256,7 +265,7 @@ private Q_SLOTS:
             // A given pattern stands in the binary row with its width marked: its sign bit,
             // and the 24 − width bits left of it struck through.
             expectWidthMarked(toBinary ? 0 : bits);
-            const int kind = (toBinary ? 0 : 1) + (negative ? 0 : 2);
+            const int kind = code * 4 + (toBinary ? 0 : 1) + (negative ? 0 : 2);
             if (!helped[kind] || answered[kind]) {
                 // A near miss first: the sign wrong, or the pattern without its one added.
                 const QString nearMiss =
@@ -273,10 +282,10 @@ private Q_SLOTS:
                 QTest::keyClick(practice->answer(), Qt::Key_F1);
                 const QString step = practice->box()->hintLabel()->text();
                 const QString stepSays =
-                    toBinary ? (negative ? QStringLiteral(" in %1 Bit").arg(bits)
+                    toBinary ? (negative ? QStringLiteral(" in %1 Bit").arg(bits - (code == 0))
                                          : QStringLiteral("ist nicht negativ"))
                              : QStringLiteral("Vorzeichenbit %1").arg(negative ? 1 : 0);
-                QVERIFY2(step.startsWith(QStringLiteral("Zweierkomplement: ")) &&
+                QVERIFY2(step.startsWith(codes[code] + QStringLiteral(": ")) &&
                              step.contains(stepSays),
                          qPrintable(step));
                 // Neither the pattern nor the value as a number of its own (its digits may stand
@@ -290,7 +299,7 @@ private Q_SLOTS:
                 QTest::keyClick(practice->answer(), Qt::Key_F1);
                 const TWorkedMethodsView *view = window_->workedSteps()->view();
                 QVERIFY(view && view->row() == label(QStringLiteral("Bin")));
-                QCOMPARE(view->method(), WorkedMethod::TwosComplement);
+                QCOMPARE(view->method(), methods[code]);
                 QCOMPARE(window_->workedSteps()->signedWidth(), bits);
                 QCOMPARE(QApplication::focusWidget(), practice->answer());
                 // Help 3: the solution, in the line and in words.
@@ -318,9 +327,9 @@ private Q_SLOTS:
             QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
         }
         QVERIFY(allDone());
-        // Four answered at the first try, too few in any round for the level to rise.
+        // Twelve answered at the first try, too few in any round for the level to rise.
         QCOMPARE(int(practice->sitting()->score().revealed), revealed);
-        QCOMPARE(practice->sitting()->score().firstTry, 4);
+        QCOMPARE(practice->sitting()->score().firstTry, 12);
         QVERIFY(practice->box()->scoreLabel()->text().startsWith(
             QStringLiteral("Stufe %1 · ").arg(level)));
         QTest::keyClick(practice->answer(), Qt::Key_U);

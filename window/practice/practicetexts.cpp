@@ -122,6 +122,34 @@ QString patternToSignedTask(const engine::Task &task, int number, PracticeTexts:
         .arg(task.width);
 }
 
+QString signedToSignMagnitudeTask(const engine::Task &task, int number, PracticeTexts::Form form) {
+    return PracticeTexts::tr("Aufgabe %1: %2 in %3 Bit als Vorzeichen und Betrag (binär)")
+        .arg(number)
+        .arg(signedOf(engine::SignedValueOf(task), form))
+        .arg(task.width);
+}
+
+QString signMagnitudeToSignedTask(const engine::Task &task, int number, PracticeTexts::Form form) {
+    return PracticeTexts::tr("Aufgabe %1: %2 (%3 Bit, Vorzeichen und Betrag) als Dezimalzahl")
+        .arg(number)
+        .arg(bitsOf(task.zahl, task.width, form))
+        .arg(task.width);
+}
+
+QString signedToOnesComplementTask(const engine::Task &task, int number, PracticeTexts::Form form) {
+    return PracticeTexts::tr("Aufgabe %1: %2 als %3-Bit-Einerkomplement (binär)")
+        .arg(number)
+        .arg(signedOf(engine::SignedValueOf(task), form))
+        .arg(task.width);
+}
+
+QString onesComplementToSignedTask(const engine::Task &task, int number, PracticeTexts::Form form) {
+    return PracticeTexts::tr("Aufgabe %1: %2 (%3 Bit, Einerkomplement) als Dezimalzahl")
+        .arg(number)
+        .arg(bitsOf(task.zahl, task.width, form))
+        .arg(task.width);
+}
+
 // Written arithmetic: shown as the board writes it ("1021₃ + 121₃"), spoken with its operation
 // in words.
 QString columnTask(const engine::Task &task, int number, PracticeTexts::Form form,
@@ -163,6 +191,10 @@ const TaskKindText KindTexts[] = {
                                      QT_TRANSLATE_NOOP("PracticeTexts", "Schriftliche Addition")},
     {TaskKind::ColumnSubtraction,    QT_TRANSLATE_NOOP("WorksheetTexts", "Schriftliche Subtraktion"),       subtractionTask,
                                      QT_TRANSLATE_NOOP("PracticeTexts", "Schriftliche Subtraktion")},
+    {TaskKind::SignedToSignMagnitude,  QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → Vorzeichen und Betrag"), signedToSignMagnitudeTask,  nullptr},
+    {TaskKind::SignMagnitudeToSigned,  QT_TRANSLATE_NOOP("WorksheetTexts", "Vorzeichen und Betrag → dezimal"), signMagnitudeToSignedTask,  nullptr},
+    {TaskKind::SignedToOnesComplement, QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → Einerkomplement"),       signedToOnesComplementTask, nullptr},
+    {TaskKind::OnesComplementToSigned, QT_TRANSLATE_NOOP("WorksheetTexts", "Einerkomplement → dezimal"),       onesComplementToSignedTask, nullptr},
 };
 // clang-format on
 
@@ -226,6 +258,8 @@ constexpr TaskMethodWords MethodWords[] = {
     {engine::TaskMethod::Grouping,       WorkedMethod::Grouping,       WorkedMethod::GroupingToRow,  oneDigitOfValue,    methodBeside},
     {engine::TaskMethod::TwosComplement, WorkedMethod::TwosComplement, WorkedMethod::TwosComplement, oneDigitOfValue,    methodBeside},
     {engine::TaskMethod::Columns,        WorkedMethod::PlaceValues,    WorkedMethod::PlaceValues,    oneDigitOfColumns,  carriesOf},
+    {engine::TaskMethod::SignMagnitude,  WorkedMethod::SignMagnitude,  WorkedMethod::SignMagnitude,  oneDigitOfValue,    methodBeside},
+    {engine::TaskMethod::OnesComplement, WorkedMethod::OnesComplement, WorkedMethod::OnesComplement, oneDigitOfValue,    methodBeside},
 };
 // clang-format on
 
@@ -362,6 +396,11 @@ QString PracticeTexts::firstStep(const engine::Task &task, Form form) {
     case FirstStepKind::SignBit:
         return tr("%1: Vorzeichenbit 1, also negativ. Jedes Bit umgekehrt: %2")
             .arg(name, bitsOf(step.inverted, step.width, form));
+    case FirstStepKind::SignBitMagnitude:
+        return tr("%1: Vorzeichenbit 1, also negativ. Der Betrag in den %2 Bit dahinter: %3")
+            .arg(name)
+            .arg(step.width)
+            .arg(bitsOf(step.magnitude, step.width, form));
     case FirstStepKind::SignBitZero:
         return tr("%1: Vorzeichenbit 0, also nicht negativ: Der Wert ist das Muster als "
                   "Binärzahl gelesen.")

@@ -148,7 +148,9 @@ void TPractice::showTask() {
         }
     }
     // A pattern given in the binary row shows its width there, as the readings mark it.
-    steps_->markPatternWidth(task.kind == engine::TaskKind::BinaryToSigned ? task.width : 0);
+    steps_->markPatternWidth(
+        engine::IsSignedKind(task.kind) && task.from == engine::NumberSystem::Binary ? task.width
+                                                                                     : 0);
     place();
 
     answer_->setReadOnly(false);
