@@ -2054,10 +2054,6 @@
         <translation>Not quite: the digits are right, the sign is not. Help: %1</translation>
     </message>
     <message>
-        <source>Stufe %1 erreicht: Zweierkomplement mit %2 Bit.</source>
-        <translation>Level %1 reached: two&apos;s complement in %2 bits.</translation>
-    </message>
-    <message>
         <source>Schriftliche Addition</source>
         <translation>Written addition</translation>
     </message>
@@ -2140,6 +2136,10 @@
     <message>
         <source>%1: Vorzeichenbit 1, also negativ. Der Betrag in den %2 Bit dahinter: %3</source>
         <translation>%1: sign bit 1, so negative. The magnitude in the %2 bits after it: %3</translation>
+    </message>
+    <message>
+        <source>Stufe %1 erreicht: Zahlen mit Vorzeichen in %2 Bit.</source>
+        <translation>Level %1 reached: signed numbers in %2 bits.</translation>
     </message>
 </context>
 <context>
@@ -3703,10 +3703,6 @@
         <translation>Two&apos;s complement → decimal</translation>
     </message>
     <message>
-        <source>Zweierkomplement mit %1 Bit</source>
-        <translation>Two&apos;s complement in %1 bits</translation>
-    </message>
-    <message>
         <source>Zahlen bis %1</source>
         <translation>numbers up to %1</translation>
     </message>
@@ -3841,6 +3837,10 @@
     <message>
         <source>Einerkomplement → dezimal</source>
         <translation>One&apos;s complement → decimal</translation>
+    </message>
+    <message>
+        <source>Zahlen mit Vorzeichen in %1 Bit</source>
+        <translation>Signed numbers in %1 bits</translation>
     </message>
 </context>
 </TS>

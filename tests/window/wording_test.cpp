@@ -267,7 +267,8 @@ private Q_SLOTS:
         QTest::newRow("2") << 2 << QStringLiteral("Stufe 2 erreicht: Zahlen bis 255.");
         QTest::newRow("3") << 3 << QStringLiteral("Stufe 3 erreicht: Zahlen bis 4'095.");
         QTest::newRow("5") << 5 << QStringLiteral("Stufe 5 erreicht: Zahlen bis 16'777'215.");
-        QTest::newRow("7") << 7 << QStringLiteral("Stufe 7 erreicht: Zweierkomplement mit 16 Bit.");
+        QTest::newRow("7") << 7
+                           << QStringLiteral("Stufe 7 erreicht: Zahlen mit Vorzeichen in 16 Bit.");
     }
 
     void levelReached() {

@@ -497,7 +497,7 @@ QString PracticeTexts::solutionGiven(const engine::Task &task, Form form) {
 
 QString PracticeTexts::levelReached(int level) {
     if (engine::IsSignedLevel(level)) {
-        return tr("Stufe %1 erreicht: Zweierkomplement mit %2 Bit.")
+        return tr("Stufe %1 erreicht: Zahlen mit Vorzeichen in %2 Bit.")
             .arg(level)
             .arg(engine::LevelWidth(level));
     }

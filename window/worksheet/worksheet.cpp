@@ -788,7 +788,7 @@ QString WorksheetTexts::smallPrint(const WorksheetSettings &settings) {
     }
     const QString range =
         engine::IsSignedLevel(level)
-            ? tr("Zweierkomplement mit %1 Bit").arg(engine::LevelWidth(level))
+            ? tr("Zahlen mit Vorzeichen in %1 Bit").arg(engine::LevelWidth(level))
             : tr("Zahlen bis %1").arg(groupedDecimal(engine::LevelHighest(level)));
     // One base is named in the singular.
     return (bases.size() == 1 ? tr("Stufe %1 (%2) · Basis %3 · Startwert %4 · %5")
