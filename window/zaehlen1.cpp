@@ -203,6 +203,7 @@ void TZaehlen::wireFeatures() {
     });
     connect(rowCover_, &TRowCover::changed, digitTouch_, &TDigitTouch::coversChanged);
     connect(rowCover_, &TRowCover::changed, columns_, &TColumns::setCovered);
+    connect(rowCover_, &TRowCover::changed, ascii_, &TAsciiTable::setCovered);
     connect(digitTouch_, &TDigitTouch::fullFormsWanted, this, &TZaehlen::TrackZahlChange);
     workedSteps_->setTipDetail(
         [touch = digitTouch_](const TLabel *row, QPoint at) { return touch->bitLine(row, at); });

@@ -9,6 +9,7 @@
 #include "window/ascii/tasciitable.h"
 #include "window/ascii/tasciiview.h"
 #include "window/practice/tpractice.h"
+#include "window/trowcover.h"
 #include "window_fixture.h"
 
 #include <QLabel>
@@ -168,6 +169,17 @@ private Q_SLOTS:
         QVERIFY(!menuEntry());
         QTest::keyClick(practice->answer(), Qt::Key_U);
         QVERIFY(!practice->active());
+        QVERIFY(openByKey());
+    }
+
+    // A covered row closes it too: its mark would show the number.
+    void notWhileARowIsCovered() {
+        QVERIFY(openByKey());
+        window_->rowCover()->setCovered(label(QStringLiteral("Hex")), true);
+        QVERIFY(!window_->ascii()->isOpen());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_F4);
+        QVERIFY(!window_->ascii()->isOpen());
+        window_->rowCover()->setCovered(label(QStringLiteral("Hex")), false);
         QVERIFY(openByKey());
     }
 };

@@ -18,7 +18,7 @@ void TAsciiTable::toggle() {
 }
 
 void TAsciiTable::open() {
-    if (held_) {
+    if (held_ || covered_) {
         return;
     }
     if (!view_) {
@@ -44,9 +44,9 @@ bool TAsciiTable::close() {
 
 bool TAsciiTable::isOpen() const { return view_ && view_->isVisible(); }
 
-// Not while a task stands: the table would give the answer.
+// Not while a task stands or a row is covered: the table would give the answer.
 void TAsciiTable::addTo(QMenu *menu, TLabel *, bool task) {
-    if (task || held_) {
+    if (task || held_ || covered_) {
         return;
     }
     QAction *action = menu->addAction(tr("ASCII-Tabelle …"), this, &TAsciiTable::open);
@@ -65,6 +65,13 @@ void TAsciiTable::setScale(qreal factor) {
 void TAsciiTable::follow() {
     if (view_) {
         view_->mark(state_.Zahl);
+    }
+}
+
+void TAsciiTable::setCovered(bool covered) {
+    covered_ = covered;
+    if (covered) {
+        close();
     }
 }
 

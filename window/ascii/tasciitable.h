@@ -13,8 +13,8 @@ class TLabel;
 
 // The ASCII table: the view (TAsciiView) is made when it is first opened, by its key or a row
 // menu's entry. It marks the number's low seven bits and sets the number to the character
-// chosen in it. While a practice task stands it would give answers away: it closes and is not
-// offered.
+// chosen in it. While a practice task stands or a row is covered it would give answers away:
+// it closes and is not offered.
 class TAsciiTable : public QObject {
     Q_OBJECT
 
@@ -30,6 +30,8 @@ public:
     void setScale(qreal factor);
     void follow();
     void setHeld(bool held);
+    // A covered row: the mark would show the number, so the table closes and waits.
+    void setCovered(bool covered);
 
     TAsciiView *view() const { return view_; }
 
@@ -44,4 +46,5 @@ private:
     TAsciiView *view_ = nullptr;
     qreal scale_ = 1.0;
     bool held_ = false;
+    bool covered_ = false;
 };
