@@ -37,7 +37,6 @@
 #include "window/tzahlentry.h"
 #include "window/zaehlen1.h"
 #include "window/zoom/tcontentscale.h"
-#include <QTableWidget>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -49,6 +48,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyleOptionSlider>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <random>
@@ -597,15 +597,15 @@ private:
 
     // The ASCII table: F4 opens it with the focus in its grid at the number's low seven bits,
     // the arrows move, Return or Space sets the number to the cell's code, and Escape or F4
-    // closes it. While a task stands F4 opens nothing.
+    // closes it. While a task stands or a row is covered F4 opens nothing.
     QString asciiAction() {
         QTest::keyClick(window_->windowHandle(), Qt::Key_F4);
         TAsciiView *view = window_->ascii()->view();
-        if (practising_) {
+        if (practising_ || window_->rowCover()->anyCovered()) {
             if (window_->ascii()->isOpen()) {
-                ascii_.fault = QStringLiteral("F4 opened the ASCII table during a task");
+                ascii_.fault = QStringLiteral("F4 opened the ASCII table during a task or cover");
             }
-            return QStringLiteral("F4 during a task");
+            return QStringLiteral("F4 during a task or cover");
         }
         if (!view || !view->isVisible() ||
             !QTest::qWaitFor([view] { return QApplication::focusWidget() == view->grid(); })) {
@@ -1486,7 +1486,7 @@ private:
             }
         }
         if (!ascii_.fault.isEmpty()) {
-            out << ascii_.fault;
+            out << std::exchange(ascii_.fault, QString());
         }
         if (fraction_.failedToOpen || (fraction_.tried && !window_->fractions()->view())) {
             out << QStringLiteral("F9 did not open the fractions view with the focus in its line");
@@ -1643,9 +1643,7 @@ private:
         bool failedToOpen = false;
     } fraction_;
     // What the ASCII table did wrong in the last action, if anything.
-    struct Ascii {
-        QString fault;
-    } ascii_;
+    mutable struct Ascii { QString fault; } ascii_;
     std::mt19937 random_;
     QStringList history_;
     QString copyFault_; // what the last signed copy got wrong, if anything
