@@ -35,6 +35,7 @@ constexpr bool actsDuringTask(KeyCommand what) {
     case KeyCommand::LeaveWorkedMethod:
     case KeyCommand::Fractions: // tells nothing of the number
     case KeyCommand::CloseFractions:
+    case KeyCommand::CloseAscii: // closes only
         return true;
     default:
         return false;
@@ -129,6 +130,7 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::FloatFormatNext,     nullptr, None,  Qt::Key_O),
     command(KeyCommand::FloatFormatPrevious, nullptr, Shift, Qt::Key_O),
     command(KeyCommand::Fractions,           nullptr, None,  Qt::Key_F9),
+    command(KeyCommand::Ascii,               nullptr, None,  Qt::Key_F4),
     // The digit cursor's keys, while it is in a row; Shift does not count on them.
     in(KeyPlace::DigitCursor, KeyCommand::DigitCursorLeft,  None, Qt::Key_Left),
     in(KeyPlace::DigitCursor, KeyCommand::DigitCursorRight, None, Qt::Key_Right),
@@ -149,6 +151,8 @@ const KeyBinding KeyMap[] = {
     // close it.
     in(KeyPlace::FractionsView, KeyCommand::CloseFractions, None, Qt::Key_F9),
     in(KeyPlace::FractionsView, KeyCommand::CloseFractions, None, Qt::Key_Escape),
+    in(KeyPlace::AsciiView, KeyCommand::CloseAscii, None, Qt::Key_F4),
+    in(KeyPlace::AsciiView, KeyCommand::CloseAscii, None, Qt::Key_Escape),
 };
 // clang-format on
 

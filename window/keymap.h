@@ -75,6 +75,9 @@ enum class KeyCommand {
     // The fractions view opened or closed; in it, closed.
     Fractions,
     CloseFractions,
+    // The ASCII table opened or closed; in it, closed.
+    Ascii,
+    CloseAscii,
 };
 
 // Where a key acts.
@@ -85,6 +88,7 @@ enum class KeyPlace : std::uint8_t {
     ColumnsView, // written arithmetic's view
     // The fractions view.
     FractionsView,
+    AsciiView, // the ASCII table
 };
 
 struct KeyBinding {

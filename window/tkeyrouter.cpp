@@ -6,6 +6,7 @@
 #include "controls/tlabel.h"
 #include "controls/tspinbutton.h"
 #include "window/columns/tcolumns.h"
+#include "window/ascii/tasciitable.h"
 #include "window/fractions/tfractions.h"
 #include "window/keymap.h"
 #include "window/methods/tworkedsteps.h"
@@ -65,6 +66,11 @@ void TKeyRouter::watchFractionsView(QWidget *view) {
     view->installEventFilter(this);
 }
 
+void TKeyRouter::watchAsciiView(QWidget *view) {
+    asciiView_ = view;
+    view->installEventFilter(this);
+}
+
 void TKeyRouter::takeCursorKeys(bool taken) {
     if (taken) {
         qApp->installEventFilter(cursorKeys_);
@@ -107,6 +113,9 @@ bool TKeyRouter::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == fractionsView_ && event->type() == QEvent::KeyPress) {
         return pressIn(KeyPlace::FractionsView, static_cast<const QKeyEvent &>(*event));
+    }
+    if (watched == asciiView_ && event->type() == QEvent::KeyPress) {
+        return pressIn(KeyPlace::AsciiView, static_cast<const QKeyEvent &>(*event));
     }
     if (watched == methodsView_ && event->type() == QEvent::KeyPress) {
         return pressIn(KeyPlace::MethodsView, static_cast<const QKeyEvent &>(*event));
@@ -233,6 +242,11 @@ bool TKeyRouter::run(const KeyBinding &binding) {
         break;
     case KeyCommand::CloseFractions:
         return peers_.fractions->close();
+    case KeyCommand::Ascii:
+        peers_.ascii->toggle();
+        break;
+    case KeyCommand::CloseAscii:
+        return peers_.ascii->close();
     case KeyCommand::ReadWorkedMethod:
         if (peers_.steps->enterView() && methodsView_) {
             methodsView_->installEventFilter(this);

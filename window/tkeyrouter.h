@@ -11,6 +11,7 @@
 class QKeyEvent;
 class TColumns;
 class TFractions;
+class TAsciiTable;
 class TContentScale;
 class TDigitTouch;
 class TPractice;
@@ -45,6 +46,7 @@ public:
         TWorksheets *worksheets;
         TColumns *columns;
         TFractions *fractions;
+        TAsciiTable *ascii;
     };
 
     TKeyRouter(QWidget *window, const WindowControls &controls, const Peers &peers);
@@ -53,6 +55,7 @@ public:
     void watchMethodsView(QWidget *view);
     void watchColumnsView(QWidget *view);
     void watchFractionsView(QWidget *view);
+    void watchAsciiView(QWidget *view);
     // The digit cursor came into a row (true) or left: its keys act while it is in one.
     void takeCursorKeys(bool taken);
 
@@ -74,6 +77,7 @@ private:
     QPointer<QWidget> columnsView_; // the written arithmetic's view, once made
     // The fractions view, once made.
     QPointer<QWidget> fractionsView_;
+    QPointer<QWidget> asciiView_;
     const WindowControls &controls_;
     Peers peers_;
     CursorKeys *cursorKeys_;

@@ -12,6 +12,7 @@
 #include "window/appicon.h"
 #include "window/columns/tcolumns.h"
 #include "window/controltable.h"
+#include "window/ascii/tasciitable.h"
 #include "window/fractions/tfractions.h"
 #include "window/latin1.h"
 #include "window/methods/tworkedsteps.h"
@@ -133,9 +134,10 @@ void TZaehlen::wireFeatures() {
     worksheets_ = new TWorksheets(this);
     columns_ = new TColumns(this, rows, state_);
     fractions_ = new TFractions(this);
+    ascii_ = new TAsciiTable(this, state_);
     auto *keys = new TKeyRouter(this, *this,
                                 {rowActions_, workedSteps_, rowCover_, practice_, digitTouch_,
-                                 contentScale_, worksheets_, columns_, fractions_});
+                                 contentScale_, worksheets_, columns_, fractions_, ascii_});
     auto *mark = new TFocusMark(this);
 
     // A feature that wants the number changed asks for it: every change of the number goes
@@ -143,6 +145,7 @@ void TZaehlen::wireFeatures() {
     connect(rowActions_, &TRowActions::numberWanted, TrackZahl, &TTrackBar::setPosition);
     connect(digitTouch_, &TDigitTouch::numberWanted, TrackZahl, &TTrackBar::setPosition);
     connect(columns_, &TColumns::numberWanted, TrackZahl, &TTrackBar::setPosition);
+    connect(ascii_, &TAsciiTable::numberWanted, TrackZahl, &TTrackBar::setPosition);
 
     // The worked steps, the touched digits and written arithmetic follow once the handlers have
     // written the rows. Reset sets the base without a click, and leaves a number of 0 where it is.
@@ -155,6 +158,8 @@ void TZaehlen::wireFeatures() {
     connect(TrackZahl, &TTrackBar::change, columns_, &TColumns::follow);
     connect(UpDownN, &TUpDown::click, columns_, &TColumns::follow);
     connect(Reset, &QPushButton::clicked, columns_, &TColumns::follow);
+    connect(TrackZahl, &TTrackBar::change, ascii_, &TAsciiTable::follow);
+    connect(Reset, &QPushButton::clicked, ascii_, &TAsciiTable::follow);
     // The flags of written arithmetic take the width of the signed readings, and set it.
     columns_->setSignedWidth(workedSteps_->signedWidth());
     connect(workedSteps_, &TWorkedSteps::signedWidthChanged, columns_, &TColumns::setSignedWidth);
@@ -168,6 +173,7 @@ void TZaehlen::wireFeatures() {
     connect(contentScale_, &TContentScale::zoomed, columns_, &TColumns::setScale);
     connect(contentScale_, &TContentScale::zoomed, worksheets_, &TWorksheets::setScale);
     connect(contentScale_, &TContentScale::zoomed, fractions_, &TFractions::setScale);
+    connect(contentScale_, &TContentScale::zoomed, ascii_, &TAsciiTable::setScale);
 
     // The row menu: the row's own entries, then each feature's, in this order.
     connect(rowActions_, &TRowActions::fillingRowMenu, rowCover_, &TRowCover::addTo);
@@ -176,12 +182,14 @@ void TZaehlen::wireFeatures() {
     connect(rowActions_, &TRowActions::fillingRowMenu, worksheets_, &TWorksheets::addTo);
     connect(rowActions_, &TRowActions::fillingRowMenu, columns_, &TColumns::addTo);
     connect(rowActions_, &TRowActions::fillingRowMenu, fractions_, &TFractions::addTo);
+    connect(rowActions_, &TRowActions::fillingRowMenu, ascii_, &TAsciiTable::addTo);
     connect(rowActions_, &TRowActions::fillingRowMenu, workedSteps_, &TWorkedSteps::addTo);
 
     // The keys of the views and of the digit cursor act while they stand.
     connect(workedSteps_, &TWorkedSteps::viewMade, keys, &TKeyRouter::watchMethodsView);
     connect(columns_, &TColumns::viewMade, keys, &TKeyRouter::watchColumnsView);
     connect(fractions_, &TFractions::viewMade, keys, &TKeyRouter::watchFractionsView);
+    connect(ascii_, &TAsciiTable::viewMade, keys, &TKeyRouter::watchAsciiView);
     connect(digitTouch_, &TDigitTouch::cursorShown, keys, &TKeyRouter::takeCursorKeys);
 
     connect(rowCover_, &TRowCover::changed, workedSteps_, &TWorkedSteps::setWithheld);
@@ -195,6 +203,7 @@ void TZaehlen::wireFeatures() {
     });
     connect(rowCover_, &TRowCover::changed, digitTouch_, &TDigitTouch::coversChanged);
     connect(rowCover_, &TRowCover::changed, columns_, &TColumns::setCovered);
+    connect(rowCover_, &TRowCover::changed, ascii_, &TAsciiTable::setCovered);
     connect(digitTouch_, &TDigitTouch::fullFormsWanted, this, &TZaehlen::TrackZahlChange);
     workedSteps_->setTipDetail(
         [touch = digitTouch_](const TLabel *row, QPoint at) { return touch->bitLine(row, at); });
@@ -204,6 +213,7 @@ void TZaehlen::wireFeatures() {
     connect(practice_, &TPractice::holdWanted, rowActions_, &TRowActions::setHeld);
     connect(practice_, &TPractice::holdWanted, digitTouch_, &TDigitTouch::setHeld);
     connect(practice_, &TPractice::holdWanted, columns_, &TColumns::setHeld);
+    connect(practice_, &TPractice::holdWanted, ascii_, &TAsciiTable::setHeld);
     connect(practice_, &TPractice::holdWanted, this, &TZaehlen::holdForPractice);
     connect(practice_, &TPractice::taskWanted, this, &TZaehlen::showTask);
     connect(practice_, &TPractice::finished, rowActions_,
@@ -215,6 +225,7 @@ void TZaehlen::wireFeatures() {
     connect(worksheets_, &TWorksheets::announced, this, &TZaehlen::announce);
     connect(columns_, &TColumns::announced, this, &TZaehlen::announce);
     connect(fractions_, &TFractions::announced, this, &TZaehlen::announce);
+    connect(ascii_, &TAsciiTable::announced, this, &TZaehlen::announce);
 }
 
 void TZaehlen::announce(const QString &spoken) {

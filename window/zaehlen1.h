@@ -28,6 +28,7 @@
 //   worksheet/TWorksheets      the dialog of worksheets to print, made on first use
 //   columns/TColumns           written arithmetic with the number in columns
 //   fractions/TFractions       fractions in every base, with their periods
+//   ascii/TAsciiTable          the 128 ASCII characters; one chosen sets the number
 
 #include "engine/counter_state.h"
 #include "engine/practice.h"
@@ -42,6 +43,7 @@
 class TAnnouncer;
 class TColumns;
 class TFractions;
+class TAsciiTable;
 class TPractice;
 class TDigitTouch;
 class TContentScale;
@@ -96,6 +98,7 @@ public:
     TWorksheets *worksheets() const { return worksheets_; }
     TColumns *columns() const { return columns_; }
     TFractions *fractions() const { return fractions_; }
+    TAsciiTable *ascii() const { return ascii_; }
 
 private:
     // What practice changes, to be put back exactly when it ends.
@@ -136,6 +139,7 @@ private:
     TWorksheets *worksheets_;
     TColumns *columns_;
     TFractions *fractions_;
+    TAsciiTable *ascii_;
     Held held_;
     TAnnouncer *announcer_ = nullptr;
 };

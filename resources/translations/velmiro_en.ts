@@ -2656,6 +2656,56 @@
     </message>
 </context>
 <context>
+    <name>TAsciiTable</name>
+    <message>
+        <source>ASCII-Tabelle: Pfeiltasten wählen, Eingabe setzt die Zahl</source>
+        <translation>ASCII table: choose with the arrow keys, Enter sets the number</translation>
+    </message>
+    <message>
+        <source>ASCII-Tabelle …</source>
+        <translation>ASCII table …</translation>
+    </message>
+</context>
+<context>
+    <name>TAsciiView</name>
+    <message>
+        <source>ASCII-Tabelle</source>
+        <translation>ASCII table</translation>
+    </message>
+    <message>
+        <source>ASCII-Tabelle: Zeile oberes Hex-Zeichen, Spalte unteres</source>
+        <translation>ASCII table: the row is the high hex digit, the column the low one</translation>
+    </message>
+    <message>
+        <source>80–9F: oben Windows-1252, unten Latin-1 (Steuerzeichen)</source>
+        <translation>80–9F: Windows-1252 above, Latin-1 below (control characters)</translation>
+    </message>
+    <message>
+        <source>80 bis 9F in Windows-1252 und Latin-1</source>
+        <translation>80 to 9F in Windows-1252 and Latin-1</translation>
+    </message>
+    <message>
+        <source>%1: Windows-1252 %2, Latin-1 Steuerzeichen %3</source>
+        <translation>%1: Windows-1252 %2, Latin-1 control character %3</translation>
+    </message>
+    <message>
+        <source>nicht belegt</source>
+        <translation>not assigned</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen %1</source>
+        <translation>control character %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, hex %3</source>
+        <translation>%1, %2, hex %3</translation>
+    </message>
+    <message>
+        <source>%1: dezimal %2, hex %3, binär %4</source>
+        <translation>%1: decimal %2, hex %3, binary %4</translation>
+    </message>
+</context>
+<context>
     <name>TColumns</name>
     <message>
         <source>Schriftlich rechnen …</source>

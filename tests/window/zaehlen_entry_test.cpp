@@ -68,6 +68,7 @@ private Q_SLOTS:
                                   "Arbeitsblatt …\tStrg+P",
                                   "Schriftlich rechnen …\tF7",
                                   "Brüche in jeder Basis …\tF9",
+                                  "ASCII-Tabelle …\tF4",
                                   "Rechenweg"};
         QTest::newRow("Dez") << 1234 << "Dez"
                              << QStringList{"Kopieren\tStrg+C",
@@ -79,7 +80,8 @@ private Q_SLOTS:
                                             tail[5],
                                             tail[6],
                                             tail[7],
-                                            tail[8]}
+                                            tail[8],
+                                            tail[9]}
                              << QStringList{"1234"};
         QTest::newRow("Hex") << 1234 << "Hex"
                              << (QStringList{"Kopieren\tStrg+Umschalt+X", "Kopieren als 0x4D2"} +
@@ -112,7 +114,8 @@ private Q_SLOTS:
                                 tail[5],
                                 tail[6],
                                 tail[7],
-                                tail[8]};
+                                tail[8],
+                                tail[9]};
             QTest::newRow(name) << zahl << "Dez" << menu << copies;
         };
         signedRow("Dez at the top", 16777215, "Mit Vorzeichen kopieren (24 Bit): -1",
@@ -190,6 +193,7 @@ private Q_SLOTS:
                                               "Arbeitsblatt …",
                                               "Schriftlich rechnen …",
                                               "Brüche in jeder Basis …",
+                                              "ASCII-Tabelle …",
                                               "|",
                                               "Rechenweg"};
         QTest::newRow("covered") << true

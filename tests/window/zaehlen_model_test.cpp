@@ -22,6 +22,8 @@
 #include "controls/tupdown.h"
 #include "engine/practice.h"
 #include "test_main.h"
+#include "window/ascii/tasciitable.h"
+#include "window/ascii/tasciiview.h"
 #include "window/columns/tcolumns.h"
 #include "window/columns/tcolumnsview.h"
 #include "window/fractions/tfractions.h"
@@ -46,6 +48,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyleOptionSlider>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <random>
@@ -321,7 +324,10 @@ private:
     }
 
     QString rowMenuOrOther() {
-        const int kind = pick(118);
+        const int kind = pick(120);
+        if (kind >= 118) {
+            return asciiAction();
+        }
         if (kind >= 116) {
             return fractionsAction();
         }
@@ -587,6 +593,55 @@ private:
         return QStringLiteral("fractions: \"%1\" in base %2")
             .arg(fraction_.text)
             .arg(fraction_.base);
+    }
+
+    // The ASCII table: F4 opens it with the focus in its grid at the number's low seven bits,
+    // the arrows move, Return or Space sets the number to the cell's code, and Escape or F4
+    // closes it. While a task stands or a row is covered F4 opens nothing.
+    QString asciiAction() {
+        QTest::keyClick(window_->windowHandle(), Qt::Key_F4);
+        TAsciiView *view = window_->ascii()->view();
+        if (practising_ || window_->rowCover()->anyCovered()) {
+            if (window_->ascii()->isOpen()) {
+                ascii_.fault = QStringLiteral("F4 opened the ASCII table during a task or cover");
+            }
+            return QStringLiteral("F4 during a task or cover");
+        }
+        if (!view || !view->isVisible() ||
+            !QTest::qWaitFor([view] { return QApplication::focusWidget() == view->grid(); })) {
+            ascii_.fault = QStringLiteral("F4 did not open the ASCII table with the focus in it");
+            return QStringLiteral("F4: ASCII table did not open");
+        }
+        int code = model_.zahl & 0x7F;
+        if (view->marked() != code) {
+            ascii_.fault =
+                QStringLiteral("ASCII table marked %1 for %2").arg(view->marked()).arg(model_.zahl);
+        }
+        static constexpr Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        for (int n = pick(4); n > 0; --n) {
+            const Qt::Key key = moves[pick(4)];
+            QTest::keyClick(view->grid(), key);
+            const int row = code / 16 + (key == Qt::Key_Down) - (key == Qt::Key_Up);
+            const int column = code % 16 + (key == Qt::Key_Right) - (key == Qt::Key_Left);
+            if (row >= 0 && row < 8 && column >= 0 && column < 16) {
+                code = row * 16 + column;
+            }
+        }
+        QString chose = QStringLiteral("none");
+        if (pick(3) != 0) {
+            QTest::keyClick(view->grid(), pick(2) ? Qt::Key_Return : Qt::Key_Space);
+            model_.userMove(code);
+            chose = QString::number(code);
+            if (view->marked() != code) {
+                ascii_.fault =
+                    QStringLiteral("ASCII table chose %1, marked %2").arg(code).arg(view->marked());
+            }
+        }
+        QTest::keyClick(view->grid(), pick(2) ? Qt::Key_Escape : Qt::Key_F4);
+        if (view->isVisible()) {
+            ascii_.fault = QStringLiteral("the ASCII table did not close");
+        }
+        return QStringLiteral("ASCII table: chose %1").arg(chose);
     }
 
     // W and Shift+W open and switch the worked methods, F6 takes the focus into the method's
@@ -1430,6 +1485,9 @@ private:
                            .arg(written_.refused);
             }
         }
+        if (!ascii_.fault.isEmpty()) {
+            out << std::exchange(ascii_.fault, QString());
+        }
         if (fraction_.failedToOpen || (fraction_.tried && !window_->fractions()->view())) {
             out << QStringLiteral("F9 did not open the fractions view with the focus in its line");
         }
@@ -1584,6 +1642,8 @@ private:
         bool tried = false;
         bool failedToOpen = false;
     } fraction_;
+    // What the ASCII table did wrong in the last action, if anything.
+    mutable struct Ascii { QString fault; } ascii_;
     std::mt19937 random_;
     QStringList history_;
     QString copyFault_; // what the last signed copy got wrong, if anything
