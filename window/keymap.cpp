@@ -33,9 +33,8 @@ constexpr bool actsDuringTask(KeyCommand what) {
     case KeyCommand::Next:
     case KeyCommand::ReadWorkedMethod: // enters only an open view while a task stands
     case KeyCommand::LeaveWorkedMethod:
-    case KeyCommand::Fractions: // tells nothing of the number
-    case KeyCommand::CloseFractions:
-    case KeyCommand::CloseAscii: // closes only
+    case KeyCommand::CloseFractions: // closes only
+    case KeyCommand::CloseAscii:     // closes only
         return true;
     default:
         return false;

@@ -10,9 +10,9 @@
 #include "controls/tupdown.h"
 #include "engine/number_texts.h"
 #include "window/appicon.h"
+#include "window/ascii/tasciitable.h"
 #include "window/columns/tcolumns.h"
 #include "window/controltable.h"
-#include "window/ascii/tasciitable.h"
 #include "window/fractions/tfractions.h"
 #include "window/latin1.h"
 #include "window/methods/tworkedsteps.h"
@@ -214,6 +214,7 @@ void TZaehlen::wireFeatures() {
     connect(practice_, &TPractice::holdWanted, digitTouch_, &TDigitTouch::setHeld);
     connect(practice_, &TPractice::holdWanted, columns_, &TColumns::setHeld);
     connect(practice_, &TPractice::holdWanted, ascii_, &TAsciiTable::setHeld);
+    connect(practice_, &TPractice::holdWanted, fractions_, &TFractions::setHeld);
     connect(practice_, &TPractice::holdWanted, this, &TZaehlen::holdForPractice);
     connect(practice_, &TPractice::taskWanted, this, &TZaehlen::showTask);
     connect(practice_, &TPractice::finished, rowActions_,

@@ -10,6 +10,7 @@
 #include "window/fractions/fractiontexts.h"
 #include "window/fractions/tfractions.h"
 #include "window/fractions/tfractionsview.h"
+#include "window/practice/tpractice.h"
 #include "window/readnumber.h"
 #include "window_fixture.h"
 
@@ -248,6 +249,25 @@ private Q_SLOTS:
         QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_F9));
         menu->close();
         entry->trigger();
+        QTRY_VERIFY(window_->fractions()->isOpen());
+    }
+
+    // It would convert a task's number: a practice task closes it, and neither the key nor a
+    // row menu offers it until practice ends.
+    void notDuringATask() {
+        QTest::keyClick(window_->windowHandle(), Qt::Key_F9);
+        QTRY_VERIFY(window_->fractions()->isOpen());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_U);
+        TPractice *practice = window_->practice();
+        QVERIFY(practice->active());
+        QTRY_VERIFY(!window_->fractions()->isOpen());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_F9);
+        QVERIFY(!window_->fractions()->isOpen());
+        window_->fractions()->open();
+        QVERIFY(!window_->fractions()->isOpen());
+        QTest::keyClick(practice->answer(), Qt::Key_U);
+        QVERIFY(!practice->active());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_F9);
         QTRY_VERIFY(window_->fractions()->isOpen());
     }
 };

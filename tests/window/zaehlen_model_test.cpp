@@ -571,6 +571,13 @@ private:
                                       {"0,1#", true}, {"", true},      {"1,2,3", true}};
         QTest::keyClick(window_->windowHandle(), Qt::Key_F9);
         TFractionsView *view = window_->fractions()->view();
+        if (practising_) {
+            // It would convert the task's number: it does not open while a task stands.
+            if (window_->fractions()->isOpen()) {
+                fraction_.openedDuringTask = true;
+            }
+            return QStringLiteral("F9 during a task");
+        }
         fraction_.tried = true;
         if (!view || !view->isVisible() ||
             !QTest::qWaitFor([view] { return QApplication::focusWidget() == view->input(); })) {
@@ -1491,6 +1498,9 @@ private:
         if (fraction_.failedToOpen || (fraction_.tried && !window_->fractions()->view())) {
             out << QStringLiteral("F9 did not open the fractions view with the focus in its line");
         }
+        if (fraction_.openedDuringTask) {
+            out << QStringLiteral("F9 opened the fractions view during a task");
+        }
         if (const TFractionsView *view = window_->fractions()->view()) {
             if (view->isVisible() || view->input()->text() != fraction_.text ||
                 view->refusal()->isVisibleTo(view) != fraction_.refused ||
@@ -1641,6 +1651,7 @@ private:
         int base = 2;
         bool tried = false;
         bool failedToOpen = false;
+        bool openedDuringTask = false;
     } fraction_;
     // What the ASCII table did wrong in the last action, if anything.
     mutable struct Ascii { QString fault; } ascii_;

@@ -17,6 +17,9 @@ void TFractions::toggle() {
 }
 
 void TFractions::open() {
+    if (held_) {
+        return;
+    }
     if (!view_) {
         view_ = new TFractionsView(window_);
         if (scale_ != 1.0) {
@@ -39,8 +42,11 @@ bool TFractions::close() {
 
 bool TFractions::isOpen() const { return view_ && view_->isVisible(); }
 
-// In every row's menu, also while a task stands: it tells nothing of the number.
-void TFractions::addTo(QMenu *menu, TLabel *, bool) {
+// In every row's menu, but while a task stands.
+void TFractions::addTo(QMenu *menu, TLabel *, bool task) {
+    if (task || held_) {
+        return;
+    }
     QAction *action = menu->addAction(tr("Brüche in jeder Basis …"), this, &TFractions::open);
     if (const ui::KeyBinding *key = ui::bindingFor(ui::KeyCommand::Fractions)) {
         ui::setMenuKey(action, *key);
@@ -51,5 +57,12 @@ void TFractions::setScale(qreal factor) {
     scale_ = factor;
     if (view_) {
         view_->setScale(factor);
+    }
+}
+
+void TFractions::setHeld(bool held) {
+    held_ = held;
+    if (held) {
+        close();
     }
 }

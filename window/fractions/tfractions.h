@@ -12,7 +12,8 @@ class TLabel;
 // Fractions in every base, the window's number untouched: the view (TFractionsView) is made
 // when it is first opened, by its key or a row menu's entry, and keeps what was typed while the
 // program runs. It shows nothing of the window's number, so it stays open while a row is
-// covered.
+// covered; but it converts any number typed into it, so it closes and is not offered while a
+// practice task stands, whose answer it would give.
 class TFractions : public QObject {
     Q_OBJECT
 
@@ -28,6 +29,8 @@ public:
     // The row menu's entry.
     void addTo(QMenu *menu, TLabel *row, bool task);
     void setScale(qreal factor);
+    // A practice task holds the number: the view closes and does not open until it ends.
+    void setHeld(bool held);
 
     TFractionsView *view() const { return view_; }
 
@@ -40,4 +43,5 @@ private:
     QWidget *window_;
     TFractionsView *view_ = nullptr;
     qreal scale_ = 1.0;
+    bool held_ = false;
 };
