@@ -11,9 +11,21 @@ atspi_run.sh."""
 import sys
 import time
 
-from atspi_session import find_application, walk, xdotool
+from atspi_session import find_application, walk, wait_for, xdotool
 
 
+def stable_number(row, still=0.6, seconds=10.0):
+    """The row's number once it has not changed for `still` seconds; None if it never settles."""
+    deadline = time.monotonic() + seconds
+    last, since = int(row.name), time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.1)
+        now = int(row.name)
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= still:
+            return last
+    return None
 
 
 def main():
@@ -26,16 +38,22 @@ def main():
     # The upper half of the "+/- 1 " step button: 80, 432 in the client area, 33 x 49.
     xdotool("mousemove", "--window", window, "96", "444")
     xdotool("mousedown", "1")
-    time.sleep(0.8)  # a click's worth of repeats
+    # A hold's repeats: waited for, not slept for, as a loaded machine starts them late.
+    if not wait_for(lambda: int(row.name) >= 2, seconds=15.0):
+        xdotool("mouseup", "1")
+        print(f"FAIL: the hold did not repeat ({row.name})")
+        return 1
     xdotool("windowunmap", "--sync", window)
-    at_unmap = int(row.name)
+    # The program sees the unmap a moment after the X server does: the number it stops at is
+    # the one that then holds still.
+    at_unmap = stable_number(row)
     xdotool("mouseup", "1")
     time.sleep(0.5)
     xdotool("windowmap", "--sync", window)
     time.sleep(1.5)  # without the mend the number rose by 10 a second here
     after = int(row.name)
-    if at_unmap < 2:
-        print(f"FAIL: the hold did not repeat before the unmap ({at_unmap})")
+    if at_unmap is None:
+        print(f"FAIL: the number went on rising after the window was unmapped ({row.name})")
         return 1
     if after != at_unmap:
         print(f"FAIL: the number went on from {at_unmap} to {after} after the window was unmapped")

@@ -94,8 +94,9 @@ EOF
 cupsd -f -c "$work/cupsd.conf" -s "$work/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
 server=$!
 export CUPS_SERVER=$socket
-for _ in $(seq 1 100); do
-    lpstat -r >/dev/null 2>&1 && break
+# lpstat -r ends with 0 whether the scheduler runs or not: its words tell, in the C locale.
+for _ in $(seq 1 300); do
+    [ "$(LC_ALL=C lpstat -r 2>/dev/null)" = "scheduler is running" ] && break
     if ! kill -0 "$server" 2>/dev/null; then
         echo "FAIL: the print server did not start:"
         cat "$work/log/cupsd.out" "$work/log/error_log" 2>/dev/null | tail -30
@@ -103,6 +104,11 @@ for _ in $(seq 1 100); do
     fi
     sleep 0.1
 done
+if [ "$(LC_ALL=C lpstat -r 2>/dev/null)" != "scheduler is running" ]; then
+    echo "FAIL: the print server did not answer within 30 s:"
+    cat "$work/log/cupsd.out" "$work/log/error_log" 2>/dev/null | tail -30
+    exit 1
+fi
 # The PDF goes to the printer as PostScript made by pdftocairo, which keeps the text readable to
 # pdftotext in the printer's PDF.
 if ! lpadmin -p "$queue" -v "cups-pdf:/$queue" -P "$ppd" -o pdftops-renderer-default=pdftocairo -E 2>"$work/log/lpadmin.out"; then
