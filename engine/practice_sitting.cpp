@@ -62,11 +62,15 @@ AnswerOutcome PracticeSitting::answer(std::string_view utf8) noexcept {
     case AnswerVerdict::WrongSign:
     case AnswerVerdict::MissingDigits:
     case AnswerVerdict::ExtraDigits:
+    case AnswerVerdict::WrongAnswer:
+    case AnswerVerdict::WrongCase:
+    case AnswerVerdict::CountedFromZero:
         outcome.countedAsTry = true;
         ++wrongTries_;
         break;
     case AnswerVerdict::OtherSystem:
     case AnswerVerdict::Unreadable:
+    case AnswerVerdict::NotOfForm:
         break;
     }
     return outcome;

@@ -55,12 +55,23 @@ enum class TaskKind : std::uint8_t {
     SignMagnitudeToSigned,
     SignedToOnesComplement,
     OnesComplementToSigned,
+    // Characters and codes, at the level of their own (code_tasks.h): a printable ASCII character
+    // to its code in decimal or hexadecimal and back, a code point to its UTF-8 bytes and back,
+    // the parity bit of a word, the flipped bit of a Hamming word, binary to Gray and back.
+    CharacterToCode,
+    CodeToCharacter,
+    CodePointToUtf8,
+    Utf8ToCodePoint,
+    ParityBitOfWord,
+    FlippedHammingBit,
+    BinaryToGray,
+    GrayToBinary,
 };
 // The conversions of levels 1 .. 5, which come first in TaskKind.
 inline constexpr std::size_t TaskKindCount = 10;
 // Every kind, those of the levels of their own included.
 inline constexpr std::size_t AllTaskKindCount =
-    static_cast<std::size_t>(TaskKind::OnesComplementToSigned) + 1;
+    static_cast<std::size_t>(TaskKind::GrayToBinary) + 1;
 
 // Which generator poses a kind, and which tasks a practice sitting poses: conversions (and two's
 // complement at its levels), or written arithmetic at the levels 1 .. 5.
@@ -136,6 +147,11 @@ enum class AnswerVerdict : std::uint8_t {
     ExtraDigits,   // every digit of the answer is typed right, but more digits follow
     OtherSystem,   // a number written with the mark of another system ("0b…" for decimal)
     Unreadable,    // no number: `parse` says why
+    // Characters and codes (code_tasks.h), whose answers are no numbers of a row:
+    WrongAnswer,     // of the answer's form, but another character, bit or position
+    WrongCase,       // the letter asked for, in the other case
+    CountedFromZero, // one below the position asked for: the bits counted from 0, not from 1
+    NotOfForm,       // not of the answer's form: not one character, not whole bytes, no position
 };
 
 struct AnswerJudgement {
@@ -171,6 +187,12 @@ enum class TaskMethod : std::uint8_t {
     Columns,
     SignMagnitude,
     OnesComplement,
+    // Characters and codes: the code point with its encodings, the bits read as UTF-8, parity
+    // and Hamming, the Gray code.
+    Character,
+    Utf8Reading,
+    ParityHamming,
+    Gray,
 };
 struct TaskWay {
     TaskMethod method;
@@ -201,6 +223,16 @@ enum class FirstStepKind : std::uint8_t {
     FirstColumn,  // a column task's units column (ColumnsOfTask(task).columns[0]), where the
                   // result has more digits; one of a single digit gets OneDigit
     SignBitMagnitude, // sign and magnitude: the sign bit is 1, m the `width` bits below it
+    // Characters and codes (code_tasks.h):
+    AsciiLandmark, // the character of `code` below the task's, `offset` places before it
+    Utf8Form,      // a code point's `width` bytes in UTF-8, which carry `magnitude` of its bits
+    Utf8Lead,      // the first byte `code` asks for `width` bytes, and carries `magnitude` bits
+    ParityOnes,    // the `width` data bits hold `magnitude` ones
+    HammingCheck,  // check bit `code` covers the positions `covers`: `magnitude` ones, `offset`
+                   // 1 where it fails
+    GrayShift,     // binary to Gray: the `width` bits shifted one to the right, `magnitude`
+    GrayTopBits,   // Gray to binary: the top bit stays; the top two bits `code` of the Gray code
+                   // give `offset`, the top two of the binary number
 };
 struct FirstStep {
     FirstStepKind kind = FirstStepKind::OneDigit;
@@ -215,6 +247,9 @@ struct FirstStep {
     std::uint8_t width = 0;     // GroupWidth, Group; the bits for Magnitude and SignBit
     std::int32_t magnitude = 0; // Magnitude, Inverted
     std::int32_t inverted = 0;  // Inverted, SignBit
+    std::int32_t code = 0;      // characters and codes: see their kinds
+    std::int32_t offset = 0;
+    std::uint32_t covers = 0;
 };
 
 } // namespace engine

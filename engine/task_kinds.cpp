@@ -3,6 +3,7 @@
 
 #include "engine/task_kinds.h"
 
+#include "engine/code_tasks.h"
 #include "engine/column_tasks.h"
 #include "engine/practice.h"
 
@@ -23,6 +24,10 @@ constexpr TaskMethod TwosComplement = TaskMethod::TwosComplement;
 constexpr TaskMethod Columns = TaskMethod::Columns;
 constexpr TaskMethod SignMagnitude = TaskMethod::SignMagnitude;
 constexpr TaskMethod OnesComplement = TaskMethod::OnesComplement;
+constexpr TaskMethod Character = TaskMethod::Character;
+constexpr TaskMethod Utf8Reading = TaskMethod::Utf8Reading;
+constexpr TaskMethod ParityHamming = TaskMethod::ParityHamming;
+constexpr TaskMethod Gray = TaskMethod::Gray;
 
 constexpr SystemSet Dec = SystemBit(NumberSystem::Decimal);
 constexpr SystemSet Hex = SystemBit(NumberSystem::Hexadecimal);
@@ -34,6 +39,7 @@ constexpr auto Low = static_cast<std::uint8_t>(MinLevel);
 constexpr auto High = static_cast<std::uint8_t>(MaxLevel);
 constexpr auto Signed8 = static_cast<std::uint8_t>(SignedLevel8);
 constexpr auto Signed16 = static_cast<std::uint8_t>(SignedLevel16);
+constexpr auto Codes = static_cast<std::uint8_t>(CodesLevel);
 
 // Base N to and from binary groups digits: only for the powers of two among 3 .. 9.
 constexpr BaseSet Grouped = OnlyBase(4) | OnlyBase(8);
@@ -96,6 +102,34 @@ constexpr std::array<TaskKindRow, AllTaskKindCount> Rows = {{
     {OnesComplementToSigned, "ones-complement-to-signed", Conversions, Bin, Dec, Signed8, Signed16, 0,
      OnesComplement, true, false, false,
      PoseSigned, JudgeSignedAnswer, SignedSolution, SignBitFirstStep},
+    // Characters and codes (code_tasks.h). Where a row names two systems, each task draws one:
+    // the character's code asked in decimal or hexadecimal, the code given in either. The
+    // character and the Gray tasks' numbers stand in words only; a Gray answer's line stands
+    // over the binary row, a character's over the binary row too.
+    {CharacterToCode, "character-to-ascii", Conversions, Bin, Dec | Hex, Codes, Codes, 0,
+     Character, false, false, true,
+     PoseCharacterToCode, JudgeDigits, ConversionSolution, AsciiFirstStep},
+    {CodeToCharacter, "ascii-to-character", Conversions, Dec | Hex, Bin, Codes, Codes, 0,
+     Character, true, false, false,
+     PoseCodeToCharacter, JudgeCharacter, CharacterSolution, AsciiFirstStep},
+    {CodePointToUtf8, "code-point-to-utf-8", Conversions, Bin, Hex, Codes, Codes, 0,
+     Character, true, false, false,
+     PoseCodePointToUtf8, JudgeUtf8Bytes, Utf8Solution, Utf8FormFirstStep},
+    {Utf8ToCodePoint, "utf-8-to-code-point", Conversions, Bin, Hex, Codes, Codes, 0,
+     Utf8Reading, true, false, false,
+     PoseUtf8ToCodePoint, JudgeCodePoint, CodePointSolution, Utf8LeadFirstStep},
+    {ParityBitOfWord, "parity-bit", Conversions, Bin, Dec, Codes, Codes, 0,
+     ParityHamming, true, false, false,
+     PoseParityBit, JudgeParityBit, ParitySolution, ParityFirstStep},
+    {FlippedHammingBit, "hamming-flipped-bit", Conversions, Bin, Dec, Codes, Codes, 0,
+     ParityHamming, true, false, false,
+     PoseFlippedBit, JudgeFlippedPosition, PositionSolution, HammingFirstStep},
+    {BinaryToGray, "binary-to-gray", Conversions, Dec, Bin, Codes, Codes, 0,
+     Gray, false, false, true,
+     PoseGray, JudgeGray, GraySolution, GrayFirstStep},
+    {GrayToBinary, "gray-to-binary", Conversions, Dec, Bin, Codes, Codes, 0,
+     Gray, false, false, true,
+     PoseGray, JudgeGray, GraySolution, GrayFirstStep},
 }};
 // clang-format on
 
@@ -139,7 +173,8 @@ bool IsSignedKind(TaskKind kind) noexcept { return IsSignedLevel(KindRow(kind).l
 
 bool TrivialTask(const Task &task) noexcept {
     const TaskKindRow &row = KindRow(task.kind);
-    return row.sitting == Conversions && !IsSignedKind(task.kind) && task.zahl >= 0 &&
+    return row.sitting == Conversions && !IsSignedKind(task.kind) && !IsCodeKind(task.kind) &&
+           task.zahl >= 0 &&
            task.zahl < task.fromBase() && task.zahl < task.toBase();
 }
 
