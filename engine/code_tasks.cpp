@@ -357,6 +357,7 @@ AnswerJudgement JudgeParityBit(std::string_view utf8, const Task &task) noexcept
         judgement.verdict = AnswerVerdict::WrongAnswer;
         break;
     case AnswerVerdict::ExtraDigits:
+    case AnswerVerdict::OtherSystem: // "0x1": a bit has no system
         judgement.verdict = AnswerVerdict::NotOfForm;
         break;
     default:

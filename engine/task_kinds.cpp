@@ -174,8 +174,7 @@ bool IsSignedKind(TaskKind kind) noexcept { return IsSignedLevel(KindRow(kind).l
 bool TrivialTask(const Task &task) noexcept {
     const TaskKindRow &row = KindRow(task.kind);
     return row.sitting == Conversions && !IsSignedKind(task.kind) && !IsCodeKind(task.kind) &&
-           task.zahl >= 0 &&
-           task.zahl < task.fromBase() && task.zahl < task.toBase();
+           task.zahl >= 0 && task.zahl < task.fromBase() && task.zahl < task.toBase();
 }
 
 NumberSystem GivenSystem(TaskKind kind) noexcept { return firstOf(KindRow(kind).given); }

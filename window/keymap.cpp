@@ -128,6 +128,7 @@ const KeyBinding KeyMap[] = {
     command(KeyCommand::FixedSign,           nullptr, None,  Qt::Key_I),
     command(KeyCommand::FloatFormatNext,     nullptr, None,  Qt::Key_O),
     command(KeyCommand::FloatFormatPrevious, nullptr, Shift, Qt::Key_O),
+    command(KeyCommand::HammingBits,         nullptr, None,  Qt::Key_D),
     command(KeyCommand::Fractions,           nullptr, None,  Qt::Key_F9),
     command(KeyCommand::Ascii,               nullptr, None,  Qt::Key_F4),
     // The digit cursor's keys, while it is in a row; Shift does not count on them.
@@ -140,6 +141,8 @@ const KeyBinding KeyMap[] = {
     // that left the window for the view goes back, and Escape closes as in the window.
     in(KeyPlace::MethodsView, KeyCommand::LeaveWorkedMethod, None, Qt::Key_F6),
     in(KeyPlace::MethodsView, KeyCommand::Close,             None, Qt::Key_Escape),
+    // The Hamming code's data bits also while reading its steps, which follow at once.
+    in(KeyPlace::MethodsView, KeyCommand::HammingBits,       None, Qt::Key_D),
     // In written arithmetic's view its fields and lists take their keys; the key that opened it
     // and Escape close it, which with the focus in it is what stands nearest.
     in(KeyPlace::ColumnsView, KeyCommand::CloseColumns,  None, Qt::Key_F7),

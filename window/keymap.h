@@ -72,6 +72,8 @@ enum class KeyCommand {
     FixedSign,
     FloatFormatNext,
     FloatFormatPrevious,
+    // Parity and Hamming: the next count of the Hamming code's data bits, 4, 8, 11, 16.
+    HammingBits,
     // The fractions view opened or closed; in it, closed.
     Fractions,
     CloseFractions,

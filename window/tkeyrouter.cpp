@@ -5,8 +5,8 @@
 
 #include "controls/tlabel.h"
 #include "controls/tspinbutton.h"
-#include "window/columns/tcolumns.h"
 #include "window/ascii/tasciitable.h"
+#include "window/columns/tcolumns.h"
 #include "window/fractions/tfractions.h"
 #include "window/keymap.h"
 #include "window/methods/tworkedsteps.h"
@@ -236,6 +236,9 @@ bool TKeyRouter::run(const KeyBinding &binding) {
         break;
     case KeyCommand::FloatFormatPrevious:
         peers_.steps->nextFloatFormat(-1);
+        break;
+    case KeyCommand::HammingBits:
+        peers_.steps->nextHammingBits();
         break;
     case KeyCommand::Fractions:
         peers_.fractions->toggle();

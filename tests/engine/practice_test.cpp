@@ -6,7 +6,9 @@
 // the right one, and near misses naming their first wrong digit or the digits too many), the
 // way each task is worked, its first step of help, and the rise of the level.
 
+#include "engine/code_tasks.h"
 #include "engine/column_tasks.h"
+#include "engine/levels.h"
 #include "engine/number_texts.h"
 #include "engine/practice.h"
 #include "engine/sign_codes.h"
@@ -124,7 +126,7 @@ TEST(Practice, Levels) {
     EXPECT_EQ(LevelHighest(99), MaxZahl);
     EXPECT_EQ(TaskGenerator(1, -3, AllBases).level(), 1);
     EXPECT_EQ(TaskGenerator(1, 6, AllBases).level(), SignedLevel8);
-    EXPECT_EQ(TaskGenerator(1, 99, AllBases).level(), MaxSignedLevel);
+    EXPECT_EQ(TaskGenerator(1, 99, AllBases).level(), MaxAnyLevel());
 
     struct Round {
         int level;
@@ -784,6 +786,14 @@ TEST(Practice, FirstStepOfEachMethod) {
             break;
         case FirstStepKind::FirstColumn:
             break; // column tasks have tests of their own
+        case FirstStepKind::AsciiLandmark:
+        case FirstStepKind::Utf8Form:
+        case FirstStepKind::Utf8Lead:
+        case FirstStepKind::ParityOnes:
+        case FirstStepKind::HammingCheck:
+        case FirstStepKind::GrayShift:
+        case FirstStepKind::GrayTopBits:
+            break; // in code_tasks_test
         }
     }
 }
@@ -890,6 +900,38 @@ std::string givesAway(const Task &t) {
             why << "the first column is the answer " << Solution(t);
         }
         break;
+    case FirstStepKind::AsciiLandmark:
+        // A character below the task's, never its own.
+        if (step.code >= t.zahl || step.code + step.offset != t.zahl) {
+            why << "the landmark " << step.code << " for " << t.zahl;
+        }
+        break;
+    case FirstStepKind::Utf8Form:
+    case FirstStepKind::Utf8Lead:
+        // The form's length and its bits: the bytes or the code point are left to write.
+        if (step.width < 2 || step.width > 4) {
+            why << "a form of " << int(step.width) << " bytes";
+        }
+        break;
+    case FirstStepKind::ParityOnes:
+    case FirstStepKind::HammingCheck:
+        // A count of ones: the bit or the position is left to find.
+        if (step.magnitude < 0 || step.magnitude > 22) {
+            why << step.magnitude << " ones";
+        }
+        break;
+    case FirstStepKind::GrayShift:
+        // b shifted, which is never its Gray code (b > 0).
+        if (step.magnitude != t.zahl >> 1 || Solution(t).size() < 2) {
+            why << "the shifted bits " << step.magnitude;
+        }
+        break;
+    case FirstStepKind::GrayTopBits:
+        // Two of the answer's four or more bits.
+        if (step.width < 4 || step.offset != t.zahl >> (step.width - 2)) {
+            why << "the top bits " << step.offset << " of " << int(step.width);
+        }
+        break;
     }
     return why.str();
 }
@@ -919,8 +961,13 @@ TEST(Practice, FirstStepNeverGivesTheTaskAway) {
         }
     }
     EXPECT_GT(checked, 10 * 4096);
-    // …and the tasks of many seeds on every level.
+    // …and the tasks of many seeds on every level, and on the level of codes.
+    std::vector<int> levels;
     for (int level = MinLevel; level <= MaxLevel; ++level) {
+        levels.push_back(level);
+    }
+    levels.push_back(CodesLevel);
+    for (const int level : levels) {
         for (const std::uint64_t seed : {1ull, 7ull, 20261214ull}) {
             for (const Task &t : sitting(seed, level, AllBases, 2000)) {
                 const std::string why = givesAway(t);

@@ -5,7 +5,9 @@
 // and each of its levels, a generator, a judge and a solution that agree with one another and
 // with what the row says of the kind.
 
+#include "engine/code_tasks.h"
 #include "engine/column_tasks.h"
+#include "engine/levels.h"
 #include "engine/practice.h"
 #include "engine/task_kinds.h"
 
@@ -30,24 +32,27 @@ TEST(TaskKinds, EveryKindHasACompleteRow) {
         ASSERT_NE(row.id, nullptr);
         const std::string id = row.id;
         EXPECT_FALSE(id.empty());
-        EXPECT_EQ(id.find_first_not_of("abcdefghijklmnopqrstuvwxyz-"), std::string::npos) << id;
+        EXPECT_EQ(id.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-"), std::string::npos)
+            << id;
         EXPECT_TRUE(ids.insert(id).second) << id;
         EXPECT_NE(row.given, 0);
         EXPECT_NE(row.asked, 0);
         EXPECT_LE(MinLevel, row.lowestLevel);
         EXPECT_LE(row.lowestLevel, row.highestLevel);
-        EXPECT_LE(row.highestLevel, MaxSignedLevel);
+        EXPECT_LE(row.highestLevel, MaxAnyLevel());
         EXPECT_EQ(row.bases & ~AllBases, 0);
         EXPECT_NE(row.pose, nullptr);
         EXPECT_NE(row.judge, nullptr);
         EXPECT_NE(row.solution, nullptr);
         EXPECT_NE(row.firstStep, nullptr);
-        // A conversion gives one system and asks another; written arithmetic gives and asks
-        // in the same.
+        // A conversion gives one system and asks another (a code's task may draw either of two
+        // for one side); written arithmetic gives and asks in the same.
         if (row.sitting == SittingTasks::Conversions) {
-            EXPECT_EQ(std::popcount(unsigned(row.given)), 1);
-            EXPECT_EQ(std::popcount(unsigned(row.asked)), 1);
-            EXPECT_NE(row.given, row.asked);
+            const int given = std::popcount(unsigned(row.given));
+            const int asked = std::popcount(unsigned(row.asked));
+            EXPECT_EQ(given + asked, IsCodeKind(row.kind) ? 2 + (given > 1 || asked > 1) : 2);
+            EXPECT_TRUE(given == 1 || asked == 1) << "one side is fixed";
+            EXPECT_EQ(row.given & row.asked, 0);
         } else {
             EXPECT_EQ(row.given, row.asked);
         }
@@ -108,7 +113,14 @@ TEST_P(EachKind, GeneratorJudgeAndSolutionAgree) {
         for (char &c : small) {
             c = static_cast<char>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c);
         }
-        EXPECT_EQ(JudgeAnswer(small, task).verdict, AnswerVerdict::Right);
+        if (!AnswerCaseCounts(task.kind)) {
+            EXPECT_EQ(JudgeAnswer(small, task).verdict, AnswerVerdict::Right);
+        }
+        ASSERT_TRUE(task.from != task.to || row.givenInWords) << "the answer covers the given row";
+        EXPECT_TRUE((row.given & SystemBit(task.from)) != 0);
+        EXPECT_TRUE((row.asked & SystemBit(task.to)) != 0);
+        EXPECT_EQ(FirstStepOf(task).method, row.method);
+        EXPECT_EQ(WayOf(task).row, row.methodOnGiven ? task.from : task.to);
 
         // The last digit made wrong: the first wrong one from the right, or the last from the
         // left. Written arithmetic reads zeros alone as leading zeros: where the answer or the
@@ -116,11 +128,19 @@ TEST_P(EachKind, GeneratorJudgeAndSolutionAgree) {
         std::string wrong(solution.view());
         const std::size_t digits = wrong.size() - (wrong.front() == '-' ? 1 : 0);
         char &last = wrong.back();
-        last = last != '1' ? '1' : task.toBase() > 2 ? '2' : '0';
+        last = last != '1' ? '1' : task.toBase() > 2 && !IsCodeKind(task.kind) ? '2' : '0';
         if (solution.view() == "0" || wrong.find_first_not_of("0-") == std::string::npos) {
             continue;
         }
         const AnswerJudgement judged = JudgeAnswer(wrong, task);
+        if (IsCodeKind(task.kind)) {
+            // A character, bytes, a bit or a position: wrong, and a try (their own verdicts
+            // are in code_tasks_test).
+            EXPECT_NE(judged.verdict, AnswerVerdict::Right) << wrong;
+            EXPECT_NE(judged.verdict, AnswerVerdict::Unreadable) << wrong;
+            EXPECT_NE(judged.verdict, AnswerVerdict::NotOfForm) << wrong;
+            continue;
+        }
         ASSERT_EQ(judged.verdict, AnswerVerdict::WrongDigit) << wrong;
         EXPECT_EQ(judged.digit, row.fromRight ? 1u : digits) << wrong;
         EXPECT_EQ(judged.position, wrong.size() - 1);
@@ -136,14 +156,14 @@ TEST_P(EachKind, GeneratorJudgeAndSolutionAgree) {
 // Each generator poses every kind of its own at each of the kind's levels, and no other.
 TEST_P(EachKind, PosedByItsGeneratorAtItsLevels) {
     const TaskKindRow &row = KindRow(GetParam());
-    for (int level = MinLevel; level <= MaxSignedLevel; ++level) {
+    for (int level = MinLevel; level <= MaxAnyLevel(); ++level) {
         bool posed = false;
         if (row.sitting == SittingTasks::Conversions) {
             TaskGenerator generator(7, level, AllBases);
             for (int i = 0; i < 500 && !posed; ++i) {
                 posed = generator.next().kind == row.kind;
             }
-        } else if (!IsSignedLevel(level)) {
+        } else if (UnitOf(level) == LevelUnit::Conversions) {
             ColumnTaskGenerator generator(7, level, AllBases);
             for (int i = 0; i < 500 && !posed; ++i) {
                 posed = generator.next().kind == row.kind;

@@ -11,6 +11,7 @@
 
 #include "test_main.h"
 
+#include "engine/levels.h"
 #include "engine/task_kinds.h"
 #include "window/export/questionbank.h"
 #include "window/latin1.h"
@@ -125,7 +126,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("level");
         QTest::addColumn<quint64>("seed");
         QTest::addColumn<bool>("allKinds"); // with written arithmetic, else the conversions
-        for (int level = engine::MinLevel; level <= engine::MaxSignedLevel; ++level) {
+        for (int level = engine::MinLevel; level <= engine::MaxAnyLevel(); ++level) {
             for (const quint64 seed : {1ull, 7ull, 2027ull, 18446744073709551615ull}) {
                 for (const bool all : {false, true}) {
                     QTest::addRow("level %d seed %llu%s", level, seed, all ? " all kinds" : "")

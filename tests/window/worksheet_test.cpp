@@ -8,6 +8,7 @@
 
 #include "test_main.h"
 
+#include "engine/levels.h"
 #include "engine/practice.h"
 #include "engine/task_set.h"
 #include "window/latin1.h"
@@ -424,7 +425,7 @@ private Q_SLOTS:
     void boxesAlikeForAnAskedSystem() {
         int rows = 0;
         int lengthPlusOne = 0;
-        for (int level = engine::MinLevel; level <= engine::MaxSignedLevel; ++level) {
+        for (int level = engine::MinLevel; level <= engine::MaxAnyLevel(); ++level) {
             for (const QList<TaskKind> &kinds :
                  {QList<TaskKind>{},
                   QList<TaskKind>{TaskKind::ColumnAddition, TaskKind::ColumnSubtraction,

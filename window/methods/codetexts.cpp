@@ -484,7 +484,7 @@ QString CodeTexts::spokenUtf8Reading(std::int32_t zahl) {
     return parts.join(QStringLiteral(". "));
 }
 
-QString CodeTexts::writtenParityHamming(std::int32_t zahl) {
+QString CodeTexts::writtenParityHamming(std::int32_t zahl, std::uint8_t dataBits) {
     QStringList lines;
     for (const std::uint8_t bits : {std::uint8_t{7}, std::uint8_t{8}}) {
         const engine::ParityBit p = engine::ParityOf(zahl, bits);
@@ -498,10 +498,15 @@ QString CodeTexts::writtenParityHamming(std::int32_t zahl) {
                      .arg(p.odd)
                      .arg(grouped(p.oddWord, bits + 1));
     }
-    const engine::HammingCode code = engine::EncodeHamming(zahl, HammingDataBits, true);
-    lines << tr("Hamming-Code über %1 Datenbits mit Gesamtparität:").arg(HammingDataBits);
-    lines << tr("  Daten: %1").arg(grouped(code.data, HammingDataBits));
-    lines << tr("  Prüfbits an den Positionen 1, 2, 4, 8; Gesamtparität an %1")
+    const engine::HammingCode code = engine::EncodeHamming(zahl, dataBits, true);
+    lines << tr("Hamming-Code über %1 Datenbits mit Gesamtparität:").arg(code.layout.dataBits);
+    lines << tr("  Daten: %1").arg(grouped(code.data, code.layout.dataBits));
+    QStringList checkPositions;
+    for (std::size_t i = 0; i < code.count; ++i) {
+        checkPositions << QString::number(code.checks[i].position);
+    }
+    lines << tr("  Prüfbits an den Positionen %1; Gesamtparität an %2")
+                 .arg(checkPositions.join(QStringLiteral(", ")))
                  .arg(code.layout.length + 1);
     for (std::size_t i = 0; i < code.count; ++i) {
         const engine::HammingCheck &check = code.checks[i];
@@ -515,7 +520,7 @@ QString CodeTexts::writtenParityHamming(std::int32_t zahl) {
     lines << tr("  Codewort: %1").arg(grouped(code.word, code.layout.wordBits()));
     // Set as the number, the code word is the received word below; a click on a bit flips it.
     lines << tr("  als Zahl: %1").arg(groupedDecimal(code.word));
-    const engine::HammingReading r = engine::ReadHamming(zahl, HammingDataBits, true);
+    const engine::HammingReading r = engine::ReadHamming(zahl, dataBits, true);
     lines << tr("Empfangen (untere %1 Bit): %2")
                  .arg(r.layout.wordBits())
                  .arg(grouped(r.received, r.layout.wordBits()));
@@ -532,12 +537,12 @@ QString CodeTexts::writtenParityHamming(std::int32_t zahl) {
         r.verdict != engine::HammingVerdict::NoPosition) {
         lines << tr("  Berichtigt: %1, Daten %2")
                      .arg(grouped(r.corrected, r.layout.wordBits()),
-                          grouped(r.data, HammingDataBits));
+                          grouped(r.data, r.layout.dataBits));
     }
     return lines.join(u'\n');
 }
 
-QString CodeTexts::spokenParityHamming(std::int32_t zahl) {
+QString CodeTexts::spokenParityHamming(std::int32_t zahl, std::uint8_t dataBits) {
     QStringList parts;
     for (const std::uint8_t bits : {std::uint8_t{7}, std::uint8_t{8}}) {
         const engine::ParityBit p = engine::ParityOf(zahl, bits);
@@ -547,17 +552,23 @@ QString CodeTexts::spokenParityHamming(std::int32_t zahl) {
                      .arg(p.even)
                      .arg(p.odd);
     }
-    const engine::HammingCode code = engine::EncodeHamming(zahl, HammingDataBits, true);
+    parts << spokenHamming(zahl, dataBits);
+    return parts.join(QStringLiteral(". "));
+}
+
+QString CodeTexts::spokenHamming(std::int32_t zahl, std::uint8_t dataBits) {
+    const engine::HammingCode code = engine::EncodeHamming(zahl, dataBits, true);
     QStringList checks;
     for (std::size_t i = 0; i < code.count; ++i) {
         checks << tr("P%1 gleich %2").arg(code.checks[i].position).arg(code.checks[i].bit);
     }
+    QStringList parts;
     parts << tr("Hamming-Code über %1 Datenbits: %2, Gesamtparität %3. Codewort: %4")
-                 .arg(HammingDataBits)
+                 .arg(code.layout.dataBits)
                  .arg(checks.join(QStringLiteral(", ")))
                  .arg(code.overallBit)
                  .arg(spokenBits(code.word, code.layout.wordBits()));
-    const engine::HammingReading r = engine::ReadHamming(zahl, HammingDataBits, true);
+    const engine::HammingReading r = engine::ReadHamming(zahl, dataBits, true);
     parts << tr("Empfangen: %1").arg(spokenBits(r.received, r.layout.wordBits()));
     parts << verdictText(r);
     return parts.join(QStringLiteral(". "));

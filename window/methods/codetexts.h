@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 
 // The worked methods of characters and codes in words: the number as a code point with its
@@ -18,16 +19,20 @@ class CodeTexts {
     Q_DECLARE_TR_FUNCTIONS(CodeTexts)
 
 public:
-    // The Hamming code works on the low 11 data bits with the overall parity bit: a word of 16
-    // bits, the low 16 bits of the number as it is received.
+    // The Hamming code works on the low 4, 8, 11 or 16 data bits with the overall parity bit:
+    // at 11 a word of 16 bits, the low 16 bits of the number as it is received. Another count
+    // counts as the engine takes it (the next of them up).
     static constexpr std::uint8_t HammingDataBits = 11;
+    static constexpr std::array<std::uint8_t, 4> HammingWidths{4, 8, 11, 16};
 
     static QString writtenCharacter(std::int32_t zahl);
     static QString spokenCharacter(std::int32_t zahl);
     static QString writtenUtf8Reading(std::int32_t zahl);
     static QString spokenUtf8Reading(std::int32_t zahl);
-    static QString writtenParityHamming(std::int32_t zahl);
-    static QString spokenParityHamming(std::int32_t zahl);
+    static QString writtenParityHamming(std::int32_t zahl, std::uint8_t dataBits = HammingDataBits);
+    static QString spokenParityHamming(std::int32_t zahl, std::uint8_t dataBits = HammingDataBits);
+    // The Hamming part of the spoken steps alone.
+    static QString spokenHamming(std::int32_t zahl, std::uint8_t dataBits);
     static QString writtenGray(std::int32_t zahl);
     static QString spokenGray(std::int32_t zahl);
 

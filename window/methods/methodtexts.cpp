@@ -466,14 +466,14 @@ QString writtenTwosComplement(std::int32_t zahl, SignedWidth width, bool onSheet
 } // namespace
 
 QString WorkedMethodTexts::writtenOnSheet(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
-                                          Width width) {
+                                          Width width, std::uint8_t hammingBits) {
     switch (method) {
     case WorkedMethod::Horner:
         return writtenHorner(zahl, base, true);
     case WorkedMethod::TwosComplement:
         return writtenTwosComplement(zahl, width, true);
     default:
-        return written(method, zahl, base, width);
+        return written(method, zahl, base, width, {}, hammingBits);
     }
 }
 
@@ -749,8 +749,9 @@ constexpr WorkedMethodRow Methods[] = {
      }},
     {WorkedMethod::ParityHamming, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Parität und Hamming"),
      nullptr, true, binaryOnly, false,
-     [](const WorkedInput &in) { return CodeTexts::writtenParityHamming(in.zahl); },
-     [](const WorkedInput &in) { return CodeTexts::spokenParityHamming(in.zahl); }, nullptr},
+     [](const WorkedInput &in) { return CodeTexts::writtenParityHamming(in.zahl, in.hammingBits); },
+     [](const WorkedInput &in) { return CodeTexts::spokenParityHamming(in.zahl, in.hammingBits); },
+     nullptr},
     {WorkedMethod::Gray, QT_TRANSLATE_NOOP("WorkedMethodTexts", "Gray-Code"), nullptr, true,
      binaryOnly, false, [](const WorkedInput &in) { return CodeTexts::writtenGray(in.zahl); },
      [](const WorkedInput &in) { return CodeTexts::spokenGray(in.zahl); }, nullptr},
@@ -853,13 +854,15 @@ QString WorkedMethodTexts::signedSpoken(std::int32_t value) {
 }
 
 QString WorkedMethodTexts::written(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
-                                   Width width, const PointReading &point) {
-    return workedMethodRow(method).written({zahl, base, width, point});
+                                   Width width, const PointReading &point,
+                                   std::uint8_t hammingBits) {
+    return workedMethodRow(method).written({zahl, base, width, point, hammingBits});
 }
 
 QString WorkedMethodTexts::spoken(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
-                                  Width width, const PointReading &point) {
-    return workedMethodRow(method).spoken({zahl, base, width, point});
+                                  Width width, const PointReading &point,
+                                  std::uint8_t hammingBits) {
+    return workedMethodRow(method).spoken({zahl, base, width, point, hammingBits});
 }
 
 PointControls pointControlsOf(WorkedMethod method) {

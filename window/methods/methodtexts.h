@@ -76,12 +76,18 @@ struct PointReading {
 enum class PointControls { None, BinaryPoint, FloatFormat };
 PointControls pointControlsOf(WorkedMethod method);
 
-// What a method works on: the number, the row's base, and the width at which the bits are read.
+// How many data bits the Hamming code of ParityHamming works on: 4, 8, 11 or 16, kept while the
+// program runs; 11 at the start.
+inline constexpr std::uint8_t DefaultHammingBits = 11;
+
+// What a method works on: the number, the row's base, the width at which the bits are read, and
+// the Hamming code's data bits.
 struct WorkedInput {
     std::int32_t zahl;
     std::uint8_t base;
     engine::SignedWidth width;
     PointReading point = {};
+    std::uint8_t hammingBits = DefaultHammingBits;
 };
 
 // A colour the steps speak of, shown beside them as a swatch with its words.
@@ -129,17 +135,21 @@ public:
     static QString title(WorkedMethod method, Width width);
     static bool applies(WorkedMethod method, std::uint8_t base);
     static bool readsSigned(WorkedMethod method);
-    // The method for zahl in the base, line by line; the width counts for the signed readings.
+    // The method for zahl in the base, line by line; the width counts for the signed readings,
+    // the Hamming code's data bits for ParityHamming.
     static QString written(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
-                           Width width = Width::Bits8, const PointReading &point = {});
+                           Width width = Width::Bits8, const PointReading &point = {},
+                           std::uint8_t hammingBits = DefaultHammingBits);
     // The same as printed on a worksheet, where the task stands alone: no other method, and no
     // row's number, to refer to.
     static QString writtenOnSheet(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
-                                  Width width = Width::Bits8);
+                                  Width width = Width::Bits8,
+                                  std::uint8_t hammingBits = DefaultHammingBits);
     // The same for a screen reader: the steps one by one, the row's digits spelled, a negative
     // number said with "minus".
     static QString spoken(WorkedMethod method, std::int32_t zahl, std::uint8_t base,
-                          Width width = Width::Bits8, const PointReading &point = {});
+                          Width width = Width::Bits8, const PointReading &point = {},
+                          std::uint8_t hammingBits = DefaultHammingBits);
     // The colour of the three bytes in words: "Rot 51, Grün 102, Blau 204".
     static QString colourWords(std::int32_t zahl);
     // A signed value as written (U+2212 for the minus: "−43") and as said ("minus 43").

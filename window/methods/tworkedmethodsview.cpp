@@ -336,6 +336,18 @@ void TWorkedMethodsView::setPointReading(const PointReading &point) {
     }
 }
 
+void TWorkedMethodsView::setHammingBits(std::uint8_t bits) {
+    if (bits == hammingBits_) {
+        return;
+    }
+    hammingBits_ = bits;
+    if (isVisible() && method_ == WorkedMethod::ParityHamming) {
+        write(zahl_, base_);
+        fitToText();
+        describe();
+    }
+}
+
 QAbstractButton *TWorkedMethodsView::widthButton(WorkedMethodTexts::Width width) const {
     return widthGroup_->button(engine::BitCount(width));
 }
@@ -392,7 +404,8 @@ void TWorkedMethodsView::write(std::int32_t zahl, std::uint8_t base) {
     zahl_ = zahl;
     base_ = base;
     showReadingControls();
-    const QString written = WorkedMethodTexts::written(method_, zahl, base, width_, point_);
+    const QString written =
+        WorkedMethodTexts::written(method_, zahl, base, width_, point_, hammingBits_);
     if (written != text_->toPlainText()) {
         setSpokenLines(text_, spokenStepLines(written, zahl, base));
         text_->setPlainText(written);
@@ -458,7 +471,8 @@ void TWorkedMethodsView::resizeEvent(QResizeEvent *event) {
 void TWorkedMethodsView::announce() { emit announced(describe()); }
 
 QString TWorkedMethodsView::describe() {
-    const QString spoken = WorkedMethodTexts::spoken(method_, zahl_, base_, width_, point_);
+    const QString spoken =
+        WorkedMethodTexts::spoken(method_, zahl_, base_, width_, point_, hammingBits_);
     // Heard after the line at the caret when the focus enters the steps, and on "where am I":
     // the steps in words, where the text has signs and raised exponents.
     text_->setAccessibleDescription(spoken);
@@ -474,7 +488,8 @@ void TWorkedMethodsView::forget() {
 QString TWorkedMethodsView::text() const { return text_->toPlainText(); }
 
 QString TWorkedMethodsView::opening() const {
-    const QString spoken = WorkedMethodTexts::spoken(method_, zahl_, base_, width_, point_);
+    const QString spoken =
+        WorkedMethodTexts::spoken(method_, zahl_, base_, width_, point_, hammingBits_);
     const qsizetype end = spoken.indexOf(QStringLiteral(". "));
     return QStringLiteral("%1: %2").arg(title_->text(), end < 0 ? spoken : spoken.left(end));
 }

@@ -68,6 +68,9 @@ public:
     // the methods that read it.
     void setPointReading(const PointReading &point);
     const PointReading &pointReading() const { return point_; }
+    // The data bits of the Hamming code (4, 8, 11 or 16); the text follows at once.
+    void setHammingBits(std::uint8_t bits);
+    std::uint8_t hammingBits() const { return hammingBits_; }
     QPushButton *pointButton(bool left) const { return left ? pointLeft_ : pointRight_; }
     QCheckBox *fixedSignBox() const { return fixedSigned_; }
     QComboBox *formatBox() const { return format_; }
@@ -131,6 +134,7 @@ private:
     QCheckBox *fixedSigned_ = nullptr;
     QComboBox *format_ = nullptr;
     PointReading point_;
+    std::uint8_t hammingBits_ = DefaultHammingBits;
     QWidget *colour_;
     QWidget *swatch_;
     QLabel *colourLabel_;

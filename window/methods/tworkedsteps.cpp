@@ -5,6 +5,7 @@
 
 #include "controls/tlabel.h"
 #include "engine/number_texts.h"
+#include "window/methods/codetexts.h"
 #include "window/methods/pointtexts.h"
 #include "window/methods/tplacevaluetip.h"
 #include "window/methods/tworkedmethodsview.h"
@@ -131,6 +132,7 @@ void TWorkedSteps::show(TLabel *row, WorkedMethod method) {
         view_->setDigitRows(digits);
         view_->setSignedWidth(width_);
         view_->setPointReading(point_);
+        view_->setHammingBits(hammingBits_);
         if (scale_ != 1.0) {
             view_->setScale(scale_);
         }
@@ -277,6 +279,29 @@ void TWorkedSteps::announcePoint(const QString &alone, PointControls controls) {
         emit announced(view_->opening());
     } else {
         emit announced(alone);
+    }
+}
+
+void TWorkedSteps::setHammingBits(int bits) {
+    const auto &widths = CodeTexts::HammingWidths;
+    const auto *next = std::find_if(widths.begin(), widths.end(),
+                                    [bits](std::uint8_t width) { return width >= bits; });
+    hammingBits_ = next != widths.end() ? *next : widths.back();
+    if (view_) {
+        view_->setHammingBits(hammingBits_);
+    }
+}
+
+// A setting only, like the width: it acts also while a row is covered.
+void TWorkedSteps::nextHammingBits() {
+    const auto &widths = CodeTexts::HammingWidths;
+    const auto *at = std::find(widths.begin(), widths.end(), hammingBits_);
+    setHammingBits(at == widths.end() || at + 1 == widths.end() ? widths.front() : *(at + 1));
+    // Heard with the code itself where the view shows it; else the count alone.
+    if (view_ && view_->row() && view_->method() == WorkedMethod::ParityHamming) {
+        emit announced(CodeTexts::spokenHamming(state_.Zahl, hammingBits_));
+    } else {
+        emit announced(tr("Hamming-Code über %1 Datenbits").arg(hammingBits_));
     }
 }
 

@@ -75,6 +75,12 @@ public:
     void moveBinaryPoint(int places);
     void nextFixedSign();
     void nextFloatFormat(int step = 1);
+    // The data bits of the Hamming code of "Parität und Hamming": 4, 8, 11 or 16 (any other count
+    // as the next of them up), kept while the program runs like the width.
+    void setHammingBits(int bits);
+    int hammingBits() const { return hammingBits_; }
+    // From the keyboard: the next count, 4, 8, 11, 16, then 4 again; heard at once.
+    void nextHammingBits();
     // A pattern of `bits` bits stands in the binary row (practice poses one; 0: none): the row
     // marks that width as a signed reading does, also while no reading is shown.
     void markPatternWidth(int bits);
@@ -126,4 +132,5 @@ private:
     bool withheld_ = false;
     int patternBits_ = 0;
     PointReading point_;
+    std::uint8_t hammingBits_ = DefaultHammingBits;
 };

@@ -8,6 +8,7 @@
 #include "window/digittexts.h"
 #include "window/latin1.h"
 #include "window/numberrows.h"
+#include "window/practice/codetasktexts.h"
 #include "window/readnumber.h"
 
 #include <QStringList>
@@ -196,6 +197,14 @@ const TaskKindText KindTexts[] = {
     {TaskKind::SignMagnitudeToSigned,  QT_TRANSLATE_NOOP("WorksheetTexts", "Vorzeichen und Betrag → dezimal"), signMagnitudeToSignedTask,  nullptr},
     {TaskKind::SignedToOnesComplement, QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → Einerkomplement"),       signedToOnesComplementTask, nullptr},
     {TaskKind::OnesComplementToSigned, QT_TRANSLATE_NOOP("WorksheetTexts", "Einerkomplement → dezimal"),       onesComplementToSignedTask, nullptr},
+    {TaskKind::CharacterToCode,   QT_TRANSLATE_NOOP("WorksheetTexts", "Zeichen → ASCII-Code"),        CodeTaskTexts::characterToCode, nullptr},
+    {TaskKind::CodeToCharacter,   QT_TRANSLATE_NOOP("WorksheetTexts", "ASCII-Code → Zeichen"),        CodeTaskTexts::codeToCharacter, nullptr},
+    {TaskKind::CodePointToUtf8,   QT_TRANSLATE_NOOP("WorksheetTexts", "Codepunkt → UTF-8"),           CodeTaskTexts::codePointToUtf8, nullptr},
+    {TaskKind::Utf8ToCodePoint,   QT_TRANSLATE_NOOP("WorksheetTexts", "UTF-8 → Codepunkt"),           CodeTaskTexts::utf8ToCodePoint, nullptr},
+    {TaskKind::ParityBitOfWord,   QT_TRANSLATE_NOOP("WorksheetTexts", "Paritätsbit"),                 CodeTaskTexts::parityBit,       nullptr},
+    {TaskKind::FlippedHammingBit, QT_TRANSLATE_NOOP("WorksheetTexts", "Hamming: gekipptes Bit"),      CodeTaskTexts::flippedBit,      nullptr},
+    {TaskKind::BinaryToGray,      QT_TRANSLATE_NOOP("WorksheetTexts", "Binär → Gray-Code"),           CodeTaskTexts::binaryToGray,    nullptr},
+    {TaskKind::GrayToBinary,      QT_TRANSLATE_NOOP("WorksheetTexts", "Gray-Code → binär"),           CodeTaskTexts::grayToBinary,    nullptr},
 };
 // clang-format on
 
@@ -261,6 +270,10 @@ constexpr TaskMethodWords MethodWords[] = {
     {engine::TaskMethod::Columns,        WorkedMethod::PlaceValues,    WorkedMethod::PlaceValues,    oneDigitOfColumns,  carriesOf},
     {engine::TaskMethod::SignMagnitude,  WorkedMethod::SignMagnitude,  WorkedMethod::SignMagnitude,  oneDigitOfValue,    methodBeside},
     {engine::TaskMethod::OnesComplement, WorkedMethod::OnesComplement, WorkedMethod::OnesComplement, oneDigitOfValue,    methodBeside},
+    {engine::TaskMethod::Character,      WorkedMethod::Character,      WorkedMethod::Character,      oneDigitOfValue,    methodBeside},
+    {engine::TaskMethod::Utf8Reading,    WorkedMethod::Utf8Reading,    WorkedMethod::Utf8Reading,    oneDigitOfValue,    methodBeside},
+    {engine::TaskMethod::ParityHamming,  WorkedMethod::ParityHamming,  WorkedMethod::ParityHamming,  oneDigitOfValue,    methodBeside},
+    {engine::TaskMethod::Gray,           WorkedMethod::Gray,           WorkedMethod::Gray,           oneDigitOfValue,    methodBeside},
 };
 // clang-format on
 
@@ -279,8 +292,12 @@ QString methodName(const engine::Task &task) {
 }
 
 // The solution as a screen reader says it: a decimal number whole, with "minus" for its sign;
-// any other digit by digit.
+// any other digit by digit; a character by its name, bytes a byte at a time.
 QString spokenSolution(const engine::Task &task) {
+    const QString own = CodeTaskTexts::spokenSolution(task);
+    if (!own.isEmpty()) {
+        return own;
+    }
     const QString solution = latin1(engine::Solution(task));
     if (task.to != NumberSystem::Decimal) {
         return spokenDigits(solution);
@@ -327,6 +344,10 @@ QString PracticeTexts::task(const engine::Task &task, int number, Form form) {
 }
 
 QString PracticeTexts::answerName(const engine::Task &task) {
+    const QString own = CodeTaskTexts::answerName(task);
+    if (!own.isEmpty()) {
+        return own;
+    }
     return tr("Antwort als %1").arg(systemName(task.to, task.basis));
 }
 
@@ -406,6 +427,14 @@ QString PracticeTexts::firstStep(const engine::Task &task, Form form) {
         return tr("%1: Vorzeichenbit 0, also nicht negativ: Der Wert ist das Muster als "
                   "Binärzahl gelesen.")
             .arg(name);
+    case FirstStepKind::AsciiLandmark:
+    case FirstStepKind::Utf8Form:
+    case FirstStepKind::Utf8Lead:
+    case FirstStepKind::ParityOnes:
+    case FirstStepKind::HammingCheck:
+    case FirstStepKind::GrayShift:
+    case FirstStepKind::GrayTopBits:
+        return CodeTaskTexts::firstStep(task, step, name, form);
     case FirstStepKind::GroupWidth:
         break;
     }
@@ -431,6 +460,10 @@ QString PracticeTexts::right(ScoreGroup group) {
 
 QString PracticeTexts::verdict(const engine::AnswerJudgement &judgement, const engine::Task &task,
                                std::string_view utf8, const QString &hintKey) {
+    const QString own = CodeTaskTexts::verdict(judgement, task, hintKey);
+    if (!own.isEmpty()) {
+        return own;
+    }
     switch (judgement.verdict) {
     case AnswerVerdict::Right:
         return right(ScoreGroup::FirstTry);
@@ -473,6 +506,12 @@ QString PracticeTexts::verdict(const engine::AnswerJudgement &judgement, const e
     case AnswerVerdict::OtherSystem:
         return tr("Das ist eine Zahl eines anderen Systems: gefragt ist die %1.")
             .arg(systemName(task.to, task.basis));
+    case AnswerVerdict::WrongAnswer:
+    case AnswerVerdict::WrongCase:
+    case AnswerVerdict::CountedFromZero:
+        // Every kind that judges so words it (CodeTaskTexts); in case, the plain verdict.
+        return tr("Falsch. Hilfe: %1").arg(hintKey);
+    case AnswerVerdict::NotOfForm:
     case AnswerVerdict::Unreadable:
         break;
     }

@@ -7,6 +7,7 @@
 #include "window/keymap.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/numberrows.h"
+#include "window/practice/codetasktexts.h"
 #include "window/practice/practicetexts.h"
 #include "window/practice/tpracticebox.h"
 #include "window/scaling.h"
@@ -258,6 +259,10 @@ void TPractice::enter() {
     case AnswerVerdict::WrongSign:
     case AnswerVerdict::OtherSystem:
     case AnswerVerdict::Unreadable:
+    case AnswerVerdict::WrongAnswer:
+    case AnswerVerdict::WrongCase:
+    case AnswerVerdict::CountedFromZero:
+    case AnswerVerdict::NotOfForm:
         break;
     }
     if (outcome.countedAsTry) {
@@ -290,8 +295,11 @@ void TPractice::hint() {
         }
         // The whole method, on the row whose method it is.
         const engine::TaskWay way = sitting_->way();
-        if (task.width != 0) {
+        if (engine::IsSignedKind(task.kind)) {
             steps_->setSignedWidth(task.width);
+        }
+        if (task.kind == engine::TaskKind::FlippedHammingBit) {
+            steps_->setHammingBits(task.width);
         }
         steps_->openMethod(row(way.row), workedMethodFor(task));
         // It ends with the answer: the learner is told at once how the task now counts.
@@ -418,12 +426,19 @@ void TPractice::fillMenu(QMenu *menu) {
                *bindingFor(KeyCommand::Practice));
 }
 
+bool TPractice::writesAnswer(const QString &text) const {
+    if (answer_->isReadOnly()) {
+        return false;
+    }
+    return CodeTaskTexts::writesAnswer(sitting_->task(), text).value_or(writesNumber(text));
+}
+
 // A key of the window's key map typed in the answer line that cannot be part of a number (Enter,
 // U, F1, the step keys) acts as a key of the window.
 bool TPractice::eventFilter(QObject *watched, QEvent *event) {
     if (watched == answer_ && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (ui::bindingFor(*key) && !writesNumber(key->text())) {
+        if (ui::bindingFor(*key) && !writesAnswer(key->text())) {
             QCoreApplication::sendEvent(window_, key);
             return true;
         }

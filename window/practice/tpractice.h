@@ -90,6 +90,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether a key's text writes into the answer line of the task that stands: a number's
+    // characters, or what the kind's answer holds (any character, "U+"); none once it is done.
+    bool writesAnswer(const QString &text) const;
     void make();
     void showTask();
     // The panel and the answer line at the window's zoom, over their rows.
