@@ -515,9 +515,9 @@ int LongestCodeAnswer(const Task &task) noexcept {
     case TaskKind::ParityBitOfWord:
         return 1;
     case TaskKind::CodePointToUtf8:
-        return 8; // four bytes
+        return 11; // four bytes: "F0 9F 98 80"
     case TaskKind::Utf8ToCodePoint:
-        return 4; // three bytes hold up to FFFF
+        return 6; // three bytes hold up to U+FFFF
     case TaskKind::FlippedHammingBit:
         return 2; // up to position 22
     case TaskKind::BinaryToGray:

@@ -107,8 +107,8 @@ FirstStep ParityFirstStep(const Task &task) noexcept;
 FirstStep HammingFirstStep(const Task &task) noexcept;
 FirstStep GrayFirstStep(const Task &task) noexcept;
 
-// The most characters (digits, letters: no blanks) that an answer of the task's kind and asked
-// system has: the answer boxes of a sheet are one more.
+// The most characters that an answer of the task's kind and asked system has as the solution
+// writes it ("U+FFFF", "F0 9F 98 80"): the answer boxes of a sheet are one more.
 int LongestCodeAnswer(const Task &task) noexcept;
 
 } // namespace engine

@@ -273,6 +273,222 @@
     </message>
 </context>
 <context>
+    <name>CodeTaskTexts</name>
+    <message>
+        <source>U plus %1</source>
+        <translation>U plus %1</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <comment>a character quoted</comment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Das Leerzeichen</source>
+        <translation>the space</translation>
+    </message>
+    <message>
+        <source>Großbuchstabe %1</source>
+        <translation>capital %1</translation>
+    </message>
+    <message>
+        <source>Kleinbuchstabe %1</source>
+        <translation>small %1</translation>
+    </message>
+    <message>
+        <source>Ziffer %1</source>
+        <translation>digit %1</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: ASCII-Code von %2 als %3</source>
+        <translation>Task %1: the ASCII code of %2 in %3</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: ASCII-Code %2 (%3) als Zeichen</source>
+        <translation>Task %1: ASCII code %2 (%3) as a character</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2, %3, als UTF-8-Bytes, hexadezimal</source>
+        <translation>Task %1: %2, %3, as UTF-8 bytes, in hexadecimal</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 als UTF-8-Bytes (hexadezimal)</source>
+        <translation>Task %1: %2 as UTF-8 bytes (hexadecimal)</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: UTF-8-Bytes %2, als Codepunkt</source>
+        <translation>Task %1: the UTF-8 bytes %2, as a code point</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: UTF-8-Bytes %2 als Codepunkt (U+…)</source>
+        <translation>Task %1: the UTF-8 bytes %2 as a code point (U+…)</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: Paritätsbit für ungerade Parität zu %2 (%3 Datenbits)</source>
+        <translation>Task %1: the parity bit for odd parity of %2 (%3 data bits)</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: Paritätsbit für gerade Parität zu %2 (%3 Datenbits)</source>
+        <translation>Task %1: the parity bit for even parity of %2 (%3 data bits)</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: Hamming-Wort %2 (%3 Datenbits, Gesamtparität an Position %4): Position des gekippten Bits</source>
+        <translation>Task %1: Hamming word %2 (%3 data bits, overall parity at position %4): the position of the flipped bit</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 (binär) als Gray-Code</source>
+        <translation>Task %1: convert %2 (binary) to Gray code</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 (Gray-Code) als Binärzahl</source>
+        <translation>Task %1: convert %2 (Gray code) to binary</translation>
+    </message>
+    <message>
+        <source>Antwort: ein Zeichen</source>
+        <translation>Answer: one character</translation>
+    </message>
+    <message>
+        <source>Antwort: UTF-8-Bytes, hexadezimal</source>
+        <translation>Answer: UTF-8 bytes, in hexadecimal</translation>
+    </message>
+    <message>
+        <source>Antwort: Codepunkt, hexadezimal</source>
+        <translation>Answer: code point, in hexadecimal</translation>
+    </message>
+    <message>
+        <source>Antwort: Paritätsbit, 0 oder 1</source>
+        <translation>Answer: parity bit, 0 or 1</translation>
+    </message>
+    <message>
+        <source>Antwort: Position des gekippten Bits</source>
+        <translation>Answer: position of the flipped bit</translation>
+    </message>
+    <message>
+        <source>Antwort als Gray-Code</source>
+        <translation>Answer in Gray code</translation>
+    </message>
+    <message>
+        <source>%1: %2 hat den Code %3 (hexadezimal %4); von dort ist es ein Platz.</source>
+        <translation>%1: %2 has the code %3 (hexadecimal %4); from there it is one place on.</translation>
+    </message>
+    <message>
+        <source>%1: %2 hat den Code %3 (hexadezimal %4); von dort sind es %5 Plätze.</source>
+        <translation>%1: %2 has the code %3 (hexadecimal %4); from there it is %5 places on.</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt zwischen %3 und %4: %5 Byte für %6 Bit des Codepunkts; das erste Byte beginnt mit %7, jedes weitere mit 1 0.</source>
+        <translation>%1: %2 lies between %3 and %4: %5 bytes for %6 bits of the code point; the first byte starts with %7, each further one with 1 0.</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt zwischen %3 und %4: %5 Byte für %6 Bit des Codepunkts, %7.</source>
+        <translation>%1: %2 lies between %3 and %4: %5 bytes for %6 bits of the code point, %7.</translation>
+    </message>
+    <message>
+        <source>%1: Das erste Byte %2 = %3 beginnt mit %4: ein Zeichen aus %5 Byte. Es trägt %6 Bit des Codepunkts, jedes weitere Byte nach seinem 10 noch 6.</source>
+        <translation>%1: the first byte %2 = %3 starts with %4: a character of %5 bytes. It carries %6 bits of the code point, and each further byte 6 more after its 10.</translation>
+    </message>
+    <message>
+        <source>%1: Die %2 Datenbits haben eine Eins.</source>
+        <translation>%1: the %2 data bits hold a single one.</translation>
+    </message>
+    <message>
+        <source>%1: Die %2 Datenbits haben %3 Einsen.</source>
+        <translation>%1: the %2 data bits hold %3 ones.</translation>
+    </message>
+    <message>
+        <source>%1: P%2 prüft die Positionen %3: %4 Einsen, ungerade, also schlägt P%2 an.</source>
+        <translation>%1: P%2 checks positions %3: %4 ones, an odd count, so P%2 fails.</translation>
+    </message>
+    <message>
+        <source>%1: P%2 prüft die Positionen %3: %4 Einsen, gerade, also stimmt P%2.</source>
+        <translation>%1: P%2 checks positions %3: %4 ones, an even count, so P%2 holds.</translation>
+    </message>
+    <message>
+        <source>%1: b um eine Stelle nach rechts geschoben: %2. Nun Bit für Bit b exklusiv-oder das Geschobene.</source>
+        <translation>%1: b shifted one place to the right: %2. Now, bit by bit, b exclusive-or the shifted bits.</translation>
+    </message>
+    <message>
+        <source>%1: b &gt;&gt; 1 = %2; nun Bit für Bit b XOR (b &gt;&gt; 1).</source>
+        <translation>%1: b &gt;&gt; 1 = %2; now, bit by bit, b XOR (b &gt;&gt; 1).</translation>
+    </message>
+    <message>
+        <source>%1: Das oberste Bit bleibt %2. Das nächste ist %2 exklusiv-oder %3, also %4; so weiter nach rechts.</source>
+        <translation>%1: the top bit stays %2. The next one is %2 exclusive-or %3, so %4; and so on to the right.</translation>
+    </message>
+    <message>
+        <source>%1: Das oberste Bit bleibt %2; das nächste ist %2 XOR %3 = %4, und so weiter nach rechts.</source>
+        <translation>%1: the top bit stays %2; the next one is %2 XOR %3 = %4, and so on to the right.</translation>
+    </message>
+    <message>
+        <source>Falsch: Gefragt ist der Kleinbuchstabe; Groß- und Kleinbuchstaben haben verschiedene Codes. Hilfe: %1</source>
+        <translation>Not quite: the answer is the small letter; capital and small letters have different codes. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: Gefragt ist der Großbuchstabe; Groß- und Kleinbuchstaben haben verschiedene Codes. Hilfe: %1</source>
+        <translation>Not quite: the answer is the capital letter; capital and small letters have different codes. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: Dieses Zeichen hat einen anderen Code. Hilfe: %1</source>
+        <translation>Not quite: that character has another code. Help: %1</translation>
+    </message>
+    <message>
+        <source>Gefragt ist ein einziges Zeichen, zum Beispiel A oder +.</source>
+        <translation>The answer is one single character, such as A or +.</translation>
+    </message>
+    <message>
+        <source>Falsch: Das %1. Byte stimmt nicht. Hilfe: %2</source>
+        <translation>Not quite: byte %1 is wrong. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: Ein Byte fehlt. Hilfe: %1</source>
+        <translation>Not quite: one byte is missing. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: %1 Bytes fehlen. Hilfe: %2</source>
+        <translation>Not quite: %1 bytes are missing. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: ein Byte zu viel. Hilfe: %1</source>
+        <translation>Not quite: one byte too many. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: %1 Bytes zu viel. Hilfe: %2</source>
+        <translation>Not quite: %1 bytes too many. Help: %2</translation>
+    </message>
+    <message>
+        <source>Gefragt sind ganze Bytes, je zwei Hexadezimalziffern, zum Beispiel C3 A4.</source>
+        <translation>The answer is whole bytes, two hexadecimal digits each, such as C3 A4.</translation>
+    </message>
+    <message>
+        <source>Falsch: Mit diesem Bit wäre die Zahl der Einsen gerade; gefragt ist ungerade Parität. Hilfe: %1</source>
+        <translation>Not quite: with this bit the number of ones would be even; the task asks for odd parity. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: Mit diesem Bit wäre die Zahl der Einsen ungerade; gefragt ist gerade Parität. Hilfe: %1</source>
+        <translation>Not quite: with this bit the number of ones would be odd; the task asks for even parity. Help: %1</translation>
+    </message>
+    <message>
+        <source>Ein Paritätsbit ist 0 oder 1.</source>
+        <translation>A parity bit is 0 or 1.</translation>
+    </message>
+    <message>
+        <source>Falsch: Das Bit an Position %1 ist nicht das gekippte. Hilfe: %2</source>
+        <translation>Not quite: the bit at position %1 is not the flipped one. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: Die Positionen zählen ab 1, nicht ab 0 wie die Bits der Binärzeile. Hilfe: %1</source>
+        <translation>Not quite: positions count from 1, not from 0 as the bits of the binary row do. Help: %1</translation>
+    </message>
+    <message>
+        <source>Das Wort hat die Positionen 1 bis %1.</source>
+        <translation>The word has the positions 1 to %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>CodeTexts</name>
     <message>
         <source>%1: Markierung %2, Nutzbits %3</source>
@@ -579,10 +795,6 @@
         <translation>  Data: %1</translation>
     </message>
     <message>
-        <source>  Prüfbits an den Positionen 1, 2, 4, 8; Gesamtparität an %1</source>
-        <translation>  Check bits at positions 1, 2, 4, 8; overall parity at %1</translation>
-    </message>
-    <message>
         <source>  P%1 deckt %2 – Einsen: %3 → %4</source>
         <translation>  P%1 covers %2 – ones: %3 → %4</translation>
     </message>
@@ -745,6 +957,10 @@
     <message>
         <source>%1: ungültig,</source>
         <translation>%1: invalid,</translation>
+    </message>
+    <message>
+        <source>  Prüfbits an den Positionen %1; Gesamtparität an %2</source>
+        <translation>  check bits at positions %1; overall parity at %2</translation>
     </message>
 </context>
 <context>
@@ -2189,6 +2405,10 @@
         <comment>a range of levels</comment>
         <translation>%1 to %2</translation>
     </message>
+    <message>
+        <source>Falsch. Hilfe: %1</source>
+        <translation>Not quite. Help: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuestionBankTexts</name>
@@ -3126,6 +3346,10 @@
         <source>Gleitkommaformat %1</source>
         <translation>Floating point format %1</translation>
     </message>
+    <message>
+        <source>Hamming-Code über %1 Datenbits</source>
+        <translation>Hamming code over %1 data bits</translation>
+    </message>
 </context>
 <context>
     <name>TWorksheetDialog</name>
@@ -3943,6 +4167,38 @@
     <message>
         <source>Einerkomplement → dezimal</source>
         <translation>One&apos;s complement → decimal</translation>
+    </message>
+    <message>
+        <source>Zeichen → ASCII-Code</source>
+        <translation>Character → ASCII code</translation>
+    </message>
+    <message>
+        <source>ASCII-Code → Zeichen</source>
+        <translation>ASCII code → character</translation>
+    </message>
+    <message>
+        <source>Codepunkt → UTF-8</source>
+        <translation>Code point → UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 → Codepunkt</source>
+        <translation>UTF-8 → code point</translation>
+    </message>
+    <message>
+        <source>Paritätsbit</source>
+        <translation>Parity bit</translation>
+    </message>
+    <message>
+        <source>Hamming: gekipptes Bit</source>
+        <translation>Hamming: flipped bit</translation>
+    </message>
+    <message>
+        <source>Binär → Gray-Code</source>
+        <translation>Binary → Gray code</translation>
+    </message>
+    <message>
+        <source>Gray-Code → binär</source>
+        <translation>Gray code → binary</translation>
     </message>
 </context>
 </TS>

@@ -11,9 +11,11 @@
 
 #include "test_main.h"
 
+#include "engine/code_tasks.h"
 #include "engine/levels.h"
 #include "engine/task_kinds.h"
 #include "window/export/questionbank.h"
+#include "window/language.h"
 #include "window/latin1.h"
 #include "window/methods/methodtexts.h"
 #include "window/practice/practicetexts.h"
@@ -110,6 +112,8 @@ QString paragraph(const QString &text) {
     return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+bool english() { return programLanguage() == Language::English; }
+
 engine::AnswerVerdict verdictOf(const QString &typed, const engine::Task &task) {
     const QByteArray utf8 = typed.toUtf8();
     return engine::JudgeAnswer(std::string_view(utf8.constData(), std::size_t(utf8.size())), task)
@@ -187,14 +191,20 @@ private Q_SLOTS:
             QVERIFY(q.generalFeedback.contains(QStringLiteral("<pre>") + method));
 
             const QString solution = latin1(engine::Solution(task));
+            // A letter as a character: its case counts, and only the forms listed are right.
+            const bool caseCounts =
+                engine::AnswerCaseCounts(task.kind) && solution.toLower() != solution.toUpper();
             QStringList right;
             for (const ReadAnswer &answer : q.answers) {
                 if (answer.fraction == 100) {
                     right << answer.text;
                     QVERIFY(answer.feedback.isEmpty());
                     // The short answer ignores case: every case of its letters is right too.
-                    for (const QString &typed :
-                         {answer.text, answer.text.toUpper(), answer.text.toLower()}) {
+                    const QStringList cases = caseCounts
+                                                  ? QStringList{answer.text}
+                                                  : QStringList{answer.text, answer.text.toUpper(),
+                                                                answer.text.toLower()};
+                    for (const QString &typed : cases) {
                         QVERIFY2(verdictOf(typed, task) == engine::AnswerVerdict::Right,
                                  qPrintable(name + QStringLiteral(": ") + typed));
                     }
@@ -215,10 +225,10 @@ private Q_SLOTS:
             if (decimal) {
                 QCOMPARE(right, QStringList{solution});
             } else {
-                QCOMPARE(q.usecase, QStringLiteral("0"));
+                QCOMPARE(q.usecase, caseCounts ? QStringLiteral("1") : QStringLiteral("0"));
             }
             // The near misses the issue names: the digits without the minus.
-            if (solution.startsWith(u'-')) {
+            if (solution.startsWith(u'-') && !engine::IsCodeKind(task.kind)) {
                 QVERIFY(std::any_of(q.answers.cbegin(), q.answers.cend(), [&](const ReadAnswer &a) {
                     return a.fraction == 0 && a.text == solution.mid(1) &&
                            verdictOf(a.text, task) == engine::AnswerVerdict::WrongSign;
@@ -246,6 +256,14 @@ private Q_SLOTS:
             {"10110", "1'0110", "0001 0110", "0000'0000'0000'0000'0001'0110", "0b10110"});
         row("a pattern", TaskKind::SignedToBinary, 0b10000111, 8,
             {"10000111", "1000'0111", "1000 0111", "1000_0111", "0b10000111"});
+        row("UTF-8 bytes", TaskKind::CodePointToUtf8, 0x20AC, 0,
+            {"E2 82 AC", "E282AC", "e2 82 ac", "e282ac"});
+        row("a code point", TaskKind::Utf8ToCodePoint, 0xE282AC, 0,
+            {"U+20AC", "20AC", "u+20ac", "0x20AC", "20ac"});
+        row("a code point below 100", TaskKind::Utf8ToCodePoint, 0xC3A4, 0,
+            {"U+00E4", "U+E4", "00E4", "E4", "e4"});
+        row("Gray code", TaskKind::BinaryToGray, 0b1011, 0,
+            {"1110", "0b1110", "0000'0000'0000'0000'0000'1110"});
     }
 
     void forms() {
@@ -268,6 +286,78 @@ private Q_SLOTS:
         if (width != 0) {
             QVERIFY(!forms.contains(QStringLiteral("111")));
         }
+    }
+
+    // A character's answer: the character alone, its case counting; its near misses are the
+    // other case and its neighbours in the table, each with practice's verdict. GIFT, whose
+    // short answers ignore case, asks a letter as a choice among them; a character without case
+    // stays a short answer. The parity bit's near miss is the other parity's bit, the flipped
+    // bit's the position counted from 0.
+    void codeAnswers() {
+        using engine::AnswerVerdict;
+        engine::Task letter;
+        letter.kind = engine::TaskKind::CodeToCharacter;
+        letter.from = engine::NumberSystem::Hexadecimal;
+        letter.to = engine::NumberSystem::Binary;
+        letter.zahl = 'G';
+        QCOMPARE(acceptedForms(letter), QStringList{QStringLiteral("G")});
+        const BankQuestion question = bankQuestion(letter, 4);
+        QVERIFY(question.caseSensitive);
+        QCOMPARE(question.type, BankQuestion::Type::ShortAnswer);
+        const auto missOf = [](const QList<BankAnswer> &answers, const QString &text) {
+            return std::find_if(answers.cbegin(), answers.cend(),
+                                [&](const BankAnswer &a) { return a.text == text; });
+        };
+        const QList<BankAnswer> misses = nearMisses(letter);
+        for (const auto &[text, verdict] :
+             {std::pair{QStringLiteral("g"), AnswerVerdict::WrongCase},
+              {QStringLiteral("F"), AnswerVerdict::WrongAnswer},
+              {QStringLiteral("H"), AnswerVerdict::WrongAnswer}}) {
+            const auto found = missOf(misses, text);
+            QVERIFY2(found != misses.cend(), qPrintable(text));
+            QCOMPARE(found->fraction, 0);
+            QCOMPARE(verdictOf(text, letter), verdict);
+        }
+        QuestionBank bank;
+        bank.categories << BankCategory{QStringLiteral("$course$/c"), QString(), {question}};
+        const QString gift = QString::fromUtf8(giftText(bank));
+        QVERIFY2(gift.contains(QStringLiteral("\t=G\n")), qPrintable(gift));
+        QVERIFY2(gift.contains(QStringLiteral("\t~g#")), qPrintable(gift));
+        QVERIFY(!gift.contains(QStringLiteral("=%100%")));
+        QVERIFY(moodleXml(bank).contains("<usecase>1</usecase>"));
+
+        engine::Task plus = letter;
+        plus.zahl = '+';
+        QVERIFY(!bankQuestion(plus, 1).caseSensitive);
+        bank.categories[0].questions = {bankQuestion(plus, 1)};
+        QVERIFY(QString::fromUtf8(giftText(bank)).contains(QStringLiteral("\t=%100%+")));
+
+        engine::Task parity;
+        parity.kind = engine::TaskKind::ParityBitOfWord;
+        parity.from = engine::NumberSystem::Binary;
+        parity.to = engine::NumberSystem::Decimal;
+        parity.zahl = 0b1011001; // four ones
+        parity.width = 7;
+        parity.second = 0; // even: 0
+        QCOMPARE(bankQuestion(parity, 1).type, BankQuestion::Type::Numerical);
+        QCOMPARE(acceptedForms(parity), QStringList{QStringLiteral("0")});
+        const QList<BankAnswer> parityMisses = nearMisses(parity);
+        QCOMPARE(parityMisses.size(), 1);
+        QCOMPARE(parityMisses[0].text, QStringLiteral("1"));
+        QVERIFY(parityMisses[0].feedback.contains(english() ? QStringLiteral("even parity")
+                                                            : QStringLiteral("gerade Parität")));
+
+        engine::Task hamming;
+        hamming.kind = engine::TaskKind::FlippedHammingBit;
+        hamming.from = engine::NumberSystem::Binary;
+        hamming.to = engine::NumberSystem::Decimal;
+        hamming.width = 4;
+        hamming.zahl = 0b0000100; // the code word of 0 with position 3 flipped
+        QCOMPARE(acceptedForms(hamming), QStringList{QStringLiteral("3")});
+        const QList<BankAnswer> hammingMisses = nearMisses(hamming);
+        QCOMPARE(hammingMisses.size(), 1);
+        QCOMPARE(hammingMisses[0].text, QStringLiteral("2"));
+        QCOMPARE(verdictOf(QStringLiteral("2"), hamming), AnswerVerdict::CountedFromZero);
     }
 
     void sameSeedSameFile() {

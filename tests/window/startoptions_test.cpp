@@ -83,10 +83,12 @@ private Q_SLOTS:
         row("practice with a number and base", {"--zahl", "9", "--basis", "4", "--ueben"},
             Action::Run, 9, 4, "", -1);
         row("level 0", {"--ueben", "--stufe", "0"}, Action::Error, -1, -1,
-            "--stufe 0: Die Stufe muss 1 bis 7 sein.");
+            "--stufe 0: Die Stufe muss 1 bis 8 sein.");
         row("level 7: two's complement", {"--ueben", "--stufe", "7"}, Action::Run, -1, -1, "", 7);
-        row("level 8", {"--ueben", "--stufe", "8"}, Action::Error, -1, -1, "1 bis 7");
-        row("level in words", {"--ueben", "--stufe", "drei"}, Action::Error, -1, -1, "1 bis 7");
+        row("level 8: characters and codes", {"--ueben", "--stufe", "8"}, Action::Run, -1, -1, "",
+            8);
+        row("level 10", {"--ueben", "--stufe", "10"}, Action::Error, -1, -1, "1 bis 8");
+        row("level in words", {"--ueben", "--stufe", "drei"}, Action::Error, -1, -1, "1 bis 8");
         row("seed negative", {"--ueben", "--seed", "-1"}, Action::Error, -1, -1,
             "--seed -1: Der Startwert muss");
         row("seed too large", {"--ueben", "--seed", "18446744073709551616"}, Action::Error, -1, -1,
@@ -204,7 +206,7 @@ private Q_SLOTS:
         row("overwrite without a sheet", {"--overwrite"}, "gelten nur mit --arbeitsblatt");
         row("methods without solutions", {"--arbeitsblatt", "a.pdf", "--rechenwege"},
             "--rechenwege gilt nur mit --loesungen.");
-        row("bad level on a sheet", {"--arbeitsblatt", "a.pdf", "--stufe", "9"}, "1 bis 7");
+        row("bad level on a sheet", {"--arbeitsblatt", "a.pdf", "--stufe", "10"}, "1 bis 8");
         // A forgotten file name: the next option is no file, unless written as a path.
         row("a forgotten file name", {"--arbeitsblatt", "--loesungen", "--seed", "5"},
             "Nach „--arbeitsblatt“ fehlt der Name der Datei: „--loesungen“ beginnt mit -- wie "
@@ -285,7 +287,18 @@ private Q_SLOTS:
              "binary-to-base-n", "signed-to-twos-complement", "twos-complement-to-signed",
              "written-addition", "written-subtraction"});
         row("every kind named",
-            {"--arbeitsblatt", "a.pdf", "--arten", "conversions,signed,written"}, "", {});
+            {"--arbeitsblatt", "a.pdf", "--arten", "conversions,signed,codes,written"}, "", {});
+        row("characters and codes at level 8",
+            {"--arbeitsblatt", "a.pdf", "--stufe", "8", "--arten", "codes"}, "",
+            {"character-to-ascii", "ascii-to-character", "code-point-to-utf-8",
+             "utf-8-to-code-point", "parity-bit", "hamming-flipped-bit", "binary-to-gray",
+             "gray-to-binary"});
+        row("a code's kind by its id",
+            {"--arbeitsblatt", "a.pdf", "--stufe", "8", "--kinds",
+             "utf-8-to-code-point,parity-bit"},
+            "", {"utf-8-to-code-point", "parity-bit"});
+        row("a code's kind at level 1", {"--arbeitsblatt", "a.pdf", "--arten", "binary-to-gray"},
+            "Keine dieser Arten gibt es auf Stufe 1.");
         row("grouping with base 8",
             {"--arbeitsblatt", "a.pdf", "--basis", "8", "--arten", "binary-to-base-n"}, "",
             {"binary-to-base-n"});

@@ -8,6 +8,7 @@
 
 #include "test_main.h"
 
+#include "engine/code_tasks.h"
 #include "engine/levels.h"
 #include "engine/practice.h"
 #include "engine/task_set.h"
@@ -442,8 +443,12 @@ private Q_SLOTS:
                         const int boxes = answerBoxes(task, level);
                         const int length = int(engine::Solution(task).size());
                         QVERIFY2(boxes > length, qPrintable(WorksheetTexts::task(task, 1)));
-                        QCOMPARE(boxesOf.value(task.toBase(), boxes), boxes);
-                        boxesOf[task.toBase()] = boxes;
+                        // A code's answer is of its kind's own form, in its asked system.
+                        const int asked = engine::IsCodeKind(task.kind)
+                                              ? 100 + 32 * int(task.kind) + task.toBase()
+                                              : task.toBase();
+                        QCOMPARE(boxesOf.value(asked, boxes), boxes);
+                        boxesOf[asked] = boxes;
                         ++rows;
                         lengthPlusOne += boxes == length + 1 ? 1 : 0;
                     }

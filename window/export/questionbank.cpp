@@ -4,10 +4,12 @@
 #include "window/export/questionbank.h"
 
 #include "build_settings.h"
+#include "engine/code_tasks.h"
 #include "engine/task_kinds.h"
 #include "window/language.h"
 #include "window/latin1.h"
 #include "window/methods/methodtexts.h"
+#include "window/practice/codetasktexts.h"
 #include "window/practice/practicetexts.h"
 #include "window/startoptions.h"
 
@@ -169,8 +171,9 @@ void writeQuestion(QXmlStreamWriter &xml, const BankQuestion &question) {
     xml.writeTextElement(QStringLiteral("idnumber"), QString());
     if (!numerical) {
         // The forms are listed in both cases; a form in mixed case is taken as the practice
-        // takes it.
-        xml.writeTextElement(QStringLiteral("usecase"), QStringLiteral("0"));
+        // takes it. Where case counts, only the forms listed are right.
+        xml.writeTextElement(QStringLiteral("usecase"),
+                             question.caseSensitive ? QStringLiteral("1") : QStringLiteral("0"));
     }
     for (const BankAnswer &answer : question.answers) {
         xml.writeStartElement(QStringLiteral("answer"));
@@ -241,7 +244,9 @@ QString BankText::html() const {
 
 QStringList acceptedForms(const engine::Task &task) {
     QStringList forms;
-    const QStringList candidates = task.to == NumberSystem::Decimal
+    const QStringList own = CodeTaskTexts::answerForms(task);
+    const QStringList candidates = !own.isEmpty() ? own
+                                   : task.to == NumberSystem::Decimal
                                        ? QStringList{latin1(engine::Solution(task))}
                                        : candidateForms(task);
     for (const QString &form : candidates) {
@@ -255,8 +260,8 @@ QStringList acceptedForms(const engine::Task &task) {
 QList<BankAnswer> nearMisses(const engine::Task &task) {
     const QString solution = latin1(engine::Solution(task));
     QStringList candidates;
-    if (solution.startsWith(u'-')) {
-        candidates << solution.mid(1); // the digits without the minus
+    if (solution.startsWith(u'-') && !engine::IsCodeKind(task.kind)) {
+        candidates << solution.mid(1); // the digits without the minus, not the character "-"
     }
     if (engine::WayOf(task).method == engine::TaskMethod::Division) {
         // The remainders read from the top, the first one taken for the leftmost digit.
@@ -264,13 +269,15 @@ QList<BankAnswer> nearMisses(const engine::Task &task) {
         std::reverse(reversed.begin(), reversed.end());
         candidates << reversed;
     }
+    candidates << CodeTaskTexts::nearMissForms(task);
     QList<BankAnswer> misses;
     for (const QString &candidate : std::as_const(candidates)) {
         const QByteArray utf8 = candidate.toUtf8();
         const std::string_view typed(utf8.constData(), std::size_t(utf8.size()));
         const engine::AnswerJudgement judgement = engine::JudgeAnswer(typed, task);
         if (judgement.verdict == engine::AnswerVerdict::Right ||
-            judgement.verdict == engine::AnswerVerdict::Unreadable) {
+            judgement.verdict == engine::AnswerVerdict::Unreadable ||
+            judgement.verdict == engine::AnswerVerdict::NotOfForm) {
             continue;
         }
         const bool listed = std::any_of(misses.cbegin(), misses.cend(),
@@ -304,6 +311,10 @@ BankQuestion bankQuestion(const engine::Task &task, int number) {
         question.answers << BankAnswer{form, 100, {}};
     }
     question.answers << nearMisses(task);
+    if (engine::AnswerCaseCounts(task.kind)) {
+        const QString solution = latin1(engine::Solution(task));
+        question.caseSensitive = solution.toLower() != solution.toUpper();
+    }
     return question;
 }
 
@@ -367,9 +378,14 @@ QByteArray giftText(const QuestionBank &bank) {
             gift += QStringLiteral("\n::%1::[html]%2{%3\n")
                         .arg(giftEscaped(question.name), giftEscaped(question.text.html()),
                              numerical ? QStringLiteral("#") : QString());
+            // GIFT's short answers ignore case: where it counts, the answer is chosen among
+            // the near misses, right with "=" and wrong with "~".
+            const bool choice = question.caseSensitive;
             for (const BankAnswer &answer : question.answers) {
-                gift += QStringLiteral("\t=%") + QString::number(answer.fraction) + u'%' +
-                        giftEscaped(answer.text) + (numerical ? QStringLiteral(":0") : QString());
+                gift += choice ? (answer.fraction == 100 ? QStringLiteral("\t=")
+                                                         : QStringLiteral("\t~"))
+                               : QStringLiteral("\t=%") + QString::number(answer.fraction) + u'%';
+                gift += giftEscaped(answer.text) + (numerical ? QStringLiteral(":0") : QString());
                 if (!answer.feedback.isEmpty()) {
                     gift += u'#' + giftEscaped(BankText{{answer.feedback}, {}}.html());
                 }

@@ -56,6 +56,9 @@ struct BankQuestion {
     BankText generalFeedback;
     QList<BankText> hints;
     QList<BankAnswer> answers; // the right ones first
+    // Whether small and capital letters differ in the answer (a letter as a character): Moodle
+    // XML says so, and GIFT, which cannot, asks it as a choice among the near misses.
+    bool caseSensitive = false;
 };
 
 struct BankCategory {

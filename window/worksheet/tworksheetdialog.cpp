@@ -135,16 +135,19 @@ TWorksheetDialog::TWorksheetDialog(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("WorksheetDialog"));
     auto *layout = new QVBoxLayout(this);
 
-    // The kinds, from the table of sheet kinds: two columns of check boxes.
+    // The kinds, from the table of sheet kinds: columns of check boxes, at most KindsPerColumn
+    // in each, so that the dialog stays low enough for a projector's screen at twice its size.
+    constexpr int KindsPerColumn = 9;
     auto *kindBox = new QGroupBox(tr("Aufgabenarten"), this);
     auto *kindGrid = new QGridLayout(kindBox);
     const auto rows = sheetKinds();
-    const int half = int(rows.size() + 1) / 2;
+    const int columns = std::max(2, (int(rows.size()) + KindsPerColumn - 1) / KindsPerColumn);
+    const int perColumn = (int(rows.size()) + columns - 1) / columns;
     for (int i = 0; i < int(rows.size()); ++i) {
         auto *kind = new QCheckBox(sheetKindName(rows[std::size_t(i)].kind), kindBox);
         kind->setChecked(true);
         kind->setProperty("kind", int(rows[std::size_t(i)].kind));
-        kindGrid->addWidget(kind, i % half, i / half);
+        kindGrid->addWidget(kind, i % perColumn, i / perColumn);
         kinds_.append(kind);
         connect(kind, &QCheckBox::toggled, this, &TWorksheetDialog::fieldsChanged);
     }

@@ -4,6 +4,7 @@
 #include "window/worksheet/worksheet.h"
 
 #include "build_settings.h"
+#include "engine/code_tasks.h"
 #include "engine/column_tasks.h"
 #include "window/digittexts.h"
 #include "window/language.h"
@@ -121,8 +122,11 @@ QString methodText(const engine::Task &task) {
     }
     const engine::TaskWay way = engine::WayOf(task);
     const auto width = task.width == 16 ? engine::SignedWidth::Bits16 : engine::SignedWidth::Bits8;
-    return WorkedMethodTexts::writtenOnSheet(workedMethodFor(task), task.zahl,
-                                             engine::BaseOf(way.row, task.basis), width);
+    // A Hamming task's word has the task's data bits.
+    const std::uint8_t hammingBits =
+        task.kind == engine::TaskKind::FlippedHammingBit ? task.width : DefaultHammingBits;
+    return WorkedMethodTexts::writtenOnSheet(
+        workedMethodFor(task), task.zahl, engine::BaseOf(way.row, task.basis), width, hammingBits);
 }
 
 namespace {
@@ -535,6 +539,10 @@ std::vector<engine::Task> worksheetTasks(const WorksheetSettings &settings, Shee
 }
 
 int answerBoxes(const engine::Task &task, int level) {
+    if (engine::IsCodeKind(task.kind)) {
+        // A character, bytes, a bit, a position or a code: the kind's longest, in its system.
+        return engine::LongestCodeAnswer(task) + 1;
+    }
     level = engine::ClampAnyLevel(level);
     if (engine::IsSignedLevel(level)) {
         // A pattern of the width's bits, or a value down to −2^(width−1) with its minus.
@@ -801,7 +809,8 @@ QString WorksheetTexts::solution(const QString &digits) { return tr("Lösung: %1
 
 QString WorksheetTexts::shownSolution(const engine::Task &task) {
     QString digits = latin1(engine::Solution(task));
-    if (digits.startsWith(u'-')) {
+    // A minus as the sheet writes it; the character "-" stays itself.
+    if (digits.startsWith(u'-') && !engine::IsCodeKind(task.kind)) {
         digits[0] = QChar(0x2212);
     }
     for (qsizetype at = digits.size() - 4; task.to == engine::NumberSystem::Binary && at > 0;
