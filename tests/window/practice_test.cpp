@@ -6,13 +6,17 @@
 // answer to see or hear while a task stands, the number that stays put, and the window exactly
 // as before once practice ends.
 
+#include "engine/code_tasks.h"
 #include "engine/column_tasks.h"
 #include "engine/number_texts.h"
 #include "engine/practice.h"
 #include "test_main.h"
 #include "window/keymap.h"
+#include "window/latin1.h"
+#include "window/methods/codetexts.h"
 #include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
+#include "window/practice/codetasktexts.h"
 #include "window/practice/practicetexts.h"
 #include "window/practice/tpractice.h"
 #include "window/practice/tpracticebox.h"
@@ -35,6 +39,8 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QToolTip>
+
+#include <map>
 
 using engine::NumberSystem;
 
@@ -366,6 +372,182 @@ private Q_SLOTS:
         }
         QCOMPARE(practice->sitting()->level(), engine::MinLevel);
         QVERIFY(!engine::IsSignedKind(practice->task().kind));
+    }
+
+    // A sitting of characters and codes at level 8, from the menu's entry: every kind once
+    // through a near miss and the three stages of help, and once answered right as a learner
+    // types it: a character (also one whose key is a window's key, as U, A or +), bytes with
+    // blanks, a code point with "u+", a bit, a position. The given number stands in its row where
+    // a row shows it; the task tells it in words, spoken with a character's name and the bytes a
+    // byte at a time; the answer is in no row.
+    void codesSitting() {
+        track()->setPosition(4321);
+        TPractice *practice = window_->practice();
+        QSignalSpy heard(practice, &TPractice::announced);
+        practice->start(1, 20270103);
+        QMenu menu;
+        practice->fillMenu(&menu);
+        QAction *codes = nullptr;
+        for (QAction *action : menu.actions()) {
+            codes = action->text() == u"Zeichen und Codes (Stufe 8)" ? action : codes;
+        }
+        QVERIFY(codes && codes->isCheckable() && !codes->isChecked());
+        codes->trigger();
+        QCOMPARE(practice->sitting()->level(), engine::CodesLevel);
+
+        using engine::TaskKind;
+        std::map<TaskKind, std::pair<bool, bool>> done; // helped, answered right
+        const auto allDone = [&] {
+            return done.size() == 8 && std::all_of(done.begin(), done.end(), [](const auto &d) {
+                       return d.second.first && d.second.second;
+                   });
+        };
+        for (int n = 1; n <= 300 && !allDone(); ++n) {
+            const engine::Task task = practice->task();
+            QVERIFY(engine::IsCodeKind(task.kind));
+            QCOMPARE(window_->state().Zahl, task.zahl);
+            const engine::TaskKindRow &row = engine::KindRow(task.kind);
+            QCOMPARE(practice->row(task.from)->isCovered(), row.givenInWords);
+            QVERIFY(practice->row(task.to)->isCovered());
+            const QString shown = practice->box()->taskLabel()->text();
+            const QString spoken = heard.last().first().toString();
+            const QString right = solution(practice);
+            QVERIFY2(shown.startsWith(QStringLiteral("Aufgabe %1: ").arg(n)), qPrintable(shown));
+            if (right.size() > 2) {
+                QVERIFY2(!shown.contains(right) && !spoken.contains(right), qPrintable(shown));
+            }
+            const QChar character(static_cast<char16_t>(task.zahl));
+            switch (task.kind) {
+            case TaskKind::CharacterToCode:
+                QVERIFY2(shown.contains(QStringLiteral("„%1“").arg(character)), qPrintable(shown));
+                QVERIFY2(spoken.contains(CodeTaskTexts::spokenAscii(task.zahl)),
+                         qPrintable(spoken));
+                break;
+            case TaskKind::CodePointToUtf8:
+                QVERIFY2(shown.contains(CodeTexts::codePointName(task.zahl)), qPrintable(shown));
+                QVERIFY2(spoken.contains(CodeTexts::spokenName(task.zahl)), qPrintable(spoken));
+                break;
+            case TaskKind::Utf8ToCodePoint: {
+                // Bytes in the task, in groups, and no name that tells the character.
+                const QString bytes = latin1(engine::Utf8Solution([&] {
+                    engine::Task back = task;
+                    back.zahl = engine::TaskCodePoint(task);
+                    return back;
+                }()));
+                QVERIFY2(shown.contains(bytes), qPrintable(shown));
+                QString spelled = bytes;
+                spelled.replace(QStringLiteral(" "), QStringLiteral(", "));
+                for (qsizetype at = spelled.size() - 1; at > 0; --at) {
+                    if (spelled[at] != u' ' && spelled[at] != u',' && spelled[at - 1] != u' ') {
+                        spelled.insert(at, u' ');
+                    }
+                }
+                QVERIFY2(spoken.contains(spelled), qPrintable(spoken + u'|' + spelled));
+                QVERIFY(!spoken.contains(CodeTexts::spokenName(engine::TaskCodePoint(task))));
+                break;
+            }
+            default:
+                break;
+            }
+            auto &[helped, answered] = done[task.kind];
+            if (!helped) {
+                // A near miss, named as such, and a try.
+                QString nearMiss;
+                QString says;
+                switch (task.kind) {
+                case TaskKind::CodeToCharacter:
+                    nearMiss =
+                        character.isLetter()
+                            ? (character.isUpper() ? character.toLower() : character.toUpper())
+                            : QChar(character.unicode() == u'!' ? u'"' : u'!');
+                    says = character.isLetter() ? QStringLiteral("Groß- und Kleinbuchstaben")
+                                                : QStringLiteral("anderen Code");
+                    break;
+                case TaskKind::CodePointToUtf8:
+                    nearMiss = right.left(right.size() - 1) +
+                               (right.endsWith(u'0') ? QStringLiteral("1") : QStringLiteral("0"));
+                    says = QStringLiteral("%1. Byte stimmt nicht").arg((right.size() + 1) / 3);
+                    break;
+                case TaskKind::ParityBitOfWord:
+                    nearMiss = right == u"0" ? QStringLiteral("1") : QStringLiteral("0");
+                    says = QStringLiteral("wäre die Zahl der Einsen");
+                    break;
+                case TaskKind::FlippedHammingBit:
+                    nearMiss = QString::number(right.toInt() - 1);
+                    says = right == u"1" ? QStringLiteral("Position") : QStringLiteral("ab 1");
+                    break;
+                default:
+                    nearMiss =
+                        wrongAnswer(right.startsWith(QStringLiteral("U+")) ? right.mid(2) : right,
+                                    task.toBase());
+                    says = QStringLiteral("Ziffer von links stimmt nicht");
+                    break;
+                }
+                QTest::keyClicks(practice->answer(), nearMiss);
+                QTest::keyClick(practice->answer(), Qt::Key_Return);
+                QCOMPARE(practice->answer()->text(), nearMiss);
+                QVERIFY(!practice->taskDone());
+                QCOMPARE(practice->sitting()->wrongTries(), 1);
+                const QString verdict = heard.last().first().toString();
+                QVERIFY2(verdict.contains(says), qPrintable(nearMiss + u' ' + verdict));
+                // Help 1: a step of the kind's method, which leaves work to do.
+                QTest::keyClick(practice->answer(), Qt::Key_F1);
+                const QString step = practice->box()->hintLabel()->text();
+                QVERIFY2(step.startsWith(WorkedMethodTexts::name(workedMethodFor(task)) + u':'),
+                         qPrintable(step));
+                // Help 2: the method, on its row; a Hamming word's at the task's data bits.
+                QTest::keyClick(practice->answer(), Qt::Key_F1);
+                const TWorkedMethodsView *view = window_->workedSteps()->view();
+                QVERIFY(view && view->row() == practice->row(engine::WayOf(task).row));
+                QCOMPARE(view->method(), workedMethodFor(task));
+                if (task.kind == TaskKind::FlippedHammingBit) {
+                    QCOMPARE(window_->workedSteps()->hammingBits(), int(task.width));
+                    QVERIFY2(view->text().contains(
+                                 QStringLiteral("Bit an Position %1 gekippt").arg(right)) ||
+                                 view->text().contains(QStringLiteral("Paritätsbit (Position")),
+                             qPrintable(view->text()));
+                }
+                QCOMPARE(QApplication::focusWidget(), practice->answer());
+                // Help 3: the solution in the line and in words.
+                QTest::keyClick(practice->answer(), Qt::Key_F1);
+                QVERIFY(practice->taskDone());
+                QCOMPARE(practice->answer()->text(), right);
+                const QString said = heard.last().first().toString();
+                QVERIFY2(said.startsWith(QStringLiteral("Lösung: ")), qPrintable(said));
+                if (task.kind == TaskKind::CodeToCharacter) {
+                    QVERIFY2(said.contains(CodeTaskTexts::spokenAscii(task.zahl)),
+                             qPrintable(said));
+                }
+                helped = true;
+            } else {
+                // Right as typed: the character by its key, the bytes with blanks, the code
+                // point with a small u and small letters.
+                QString typed = right;
+                if (task.kind == TaskKind::Utf8ToCodePoint) {
+                    typed = right.toLower();
+                } else if (task.kind == TaskKind::CodePointToUtf8) {
+                    typed = QStringLiteral(" ") + right.toLower();
+                }
+                QTest::keyClicks(practice->answer(), typed);
+                QCOMPARE(practice->answer()->text(), typed);
+                QTest::keyClick(practice->answer(), Qt::Key_Return);
+                QVERIFY2(practice->taskDone(),
+                         qPrintable(typed + u' ' + heard.last().first().toString()));
+                answered = true;
+            }
+            QVERIFY(!practice->row(task.to)->isCovered());
+            QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+        }
+        QVERIFY(allDone());
+        QCOMPARE(practice->sitting()->level(), engine::CodesLevel); // no level above in its unit
+        // Once a task is done, U is the window's key again: practice ends.
+        QTest::keyClick(practice->answer(), Qt::Key_F1);
+        QTest::keyClick(practice->answer(), Qt::Key_F1);
+        QTest::keyClick(practice->answer(), Qt::Key_F1);
+        QVERIFY(practice->taskDone());
+        QTest::keyClick(practice->answer(), Qt::Key_U);
+        QVERIFY(!practice->active());
+        QCOMPARE(window_->state().Zahl, 4321);
     }
 
     // A sitting of written arithmetic from the menu's entry: the window holds the first number,
