@@ -268,6 +268,7 @@ private Q_SLOTS:
         written_ = Written{};
         fraction_ = {};
         signedWidth_ = 8;
+        hammingBits_ = 11;
         practising_ = false;
         random_.seed(seed);
         history_.clear();
@@ -833,10 +834,34 @@ private:
     }
 
     // The signed readings: the width's key (which a standing task ignores), a row's menu entry
-    // of the two's complement or the readings, or a width button of the open view.
+    // of the two's complement or the readings, or a width button of the open view; or the key
+    // of the Hamming code's data bits, from the window or from inside the view.
     QString signedReading() {
         TWorkedSteps *steps = window_->workedSteps();
-        switch (pick(3)) {
+        switch (pick(4)) {
+        case 3: {
+            const TWorkedMethodsView *view = steps->view();
+            const bool inside = view && view->isVisible() && pick(2) == 0;
+            if (inside) {
+                // Where F6 took the focus into the view, which takes its own keys.
+                QTest::keyClick(window_->windowHandle(), Qt::Key_F6);
+            }
+            QWidget *focus = QApplication::focusWidget();
+            const bool inView = inside && focus && focus->window() != window_;
+            if (inView) {
+                QTest::keyClick(focus, Qt::Key_D);
+                QTest::keyClick(focus, Qt::Key_F6);
+            } else {
+                QTest::keyClick(window_->windowHandle(), Qt::Key_D);
+            }
+            // A standing task ignores the window's key; in the view the key acts.
+            if (!practising_ || inView) {
+                static constexpr int Widths[] = {4, 8, 11, 16};
+                const auto *at = std::find(std::begin(Widths), std::end(Widths), hammingBits_);
+                hammingBits_ = at + 1 == std::end(Widths) ? Widths[0] : *(at + 1);
+            }
+            return inView ? QStringLiteral("key D in the view") : QStringLiteral("key D");
+        }
         case 0:
             QTest::keyClick(window_->windowHandle(), Qt::Key_K);
             if (!practising_) {
@@ -1583,7 +1608,13 @@ private:
             check(QStringLiteral("the worked method of ") + row, view->text(),
                   WorkedMethodTexts::written(view->method(), model_.zahl,
                                              static_cast<std::uint8_t>(base),
-                                             static_cast<engine::SignedWidth>(signedWidth_)));
+                                             static_cast<engine::SignedWidth>(signedWidth_), {},
+                                             static_cast<std::uint8_t>(hammingBits_)));
+        }
+        if (window_->workedSteps()->hammingBits() != hammingBits_) {
+            out << QStringLiteral("Hamming over %1 data bits, expected %2")
+                       .arg(window_->workedSteps()->hammingBits())
+                       .arg(hammingBits_);
         }
         if (window_->workedSteps()->signedWidth() != signedWidth_) {
             out << QStringLiteral("signed width %1, expected %2")
@@ -1640,6 +1671,7 @@ private:
 
     TZaehlen *window_ = nullptr;
     int signedWidth_ = 8;
+    int hammingBits_ = 11;
     bool practising_ = false;
     Model beforePractice_;
     Model model_;
