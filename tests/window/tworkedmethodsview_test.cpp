@@ -10,10 +10,12 @@
 #include "controls/tupdown.h"
 #include "engine/worked_methods.h"
 #include "test_main.h"
+#include "window/methods/codetexts.h"
 #include "window/methods/methodtexts.h"
 #include "window/methods/spokensteps.h"
 #include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
+#include "window/practice/tpractice.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTextBlock>
 
 Q_DECLARE_METATYPE(WorkedMethod)
@@ -562,6 +565,65 @@ private Q_SLOTS:
         QCOMPARE(shown(), QStringLiteral("BaseN Divisionsrestverfahren"));
         find<QCheckBox>("CheckBaseN")->click();
         QCOMPARE(shown(), QString());
+    }
+
+    // D steps the Hamming code's data bits 4, 8, 11, 16 and round, from 11 at the start: with
+    // the view closed the count is heard; with "Parität und Hamming" open, the view follows at
+    // once and its code at the new count is heard, also with the focus in the view after F6.
+    // The count is kept while the view is closed; a standing task leaves it.
+    void hammingDataBitsByKey() {
+        window_->startWith(0x41, std::nullopt);
+        TWorkedSteps *steps = window_->workedSteps();
+        QSignalSpy heard(steps, &TWorkedSteps::announced);
+        QCOMPARE(steps->hammingBits(), 11);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_D);
+        QCOMPARE(steps->hammingBits(), 16);
+        QCOMPARE(heard.last().at(0).toString(), QStringLiteral("Hamming-Code über 16 Datenbits"));
+
+        steps->openMethod(label("Bin"), WorkedMethod::ParityHamming);
+        TWorkedMethodsView *view = steps->view();
+        QVERIFY(view && view->isVisible());
+        QVERIFY2(
+            view->text().contains(QStringLiteral("Hamming-Code über 16 Datenbits")) &&
+                view->text().contains(QStringLiteral("Prüfbits an den Positionen 1, 2, 4, 8, 16; "
+                                                     "Gesamtparität an 22")),
+            qPrintable(view->text()));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_D);
+        QCOMPARE(steps->hammingBits(), 4);
+        QVERIFY2(view->text().contains(QStringLiteral("Prüfbits an den Positionen 1, 2, 4; "
+                                                      "Gesamtparität an 8")) &&
+                     view->text().contains(QStringLiteral("Empfangen (untere 8 Bit): 0100'0001")),
+                 qPrintable(view->text()));
+        QCOMPARE(heard.last().at(0).toString(), CodeTexts::spokenHamming(0x41, 4));
+        QVERIFY(heard.last().at(0).toString().startsWith(
+            QStringLiteral("Hamming-Code über 4 Datenbits: ")));
+        QCOMPARE(view->steps()->accessibleDescription(),
+                 WorkedMethodTexts::spoken(WorkedMethod::ParityHamming, 0x41, 2,
+                                           engine::SignedWidth::Bits8, {}, 4));
+
+        // Inside the view, reading its steps: the key acts there and the focus stays.
+        QTest::keyClick(window_->windowHandle(), Qt::Key_F6);
+        QWidget *inside = QApplication::focusWidget();
+        QVERIFY(inside && inside->window() == view);
+        QTest::keyClick(inside, Qt::Key_D);
+        QCOMPARE(steps->hammingBits(), 8);
+        QVERIFY(view->text().contains(QStringLiteral("Hamming-Code über 8 Datenbits")));
+        QCOMPARE(QApplication::focusWidget(), inside);
+        QTest::keyClick(inside, Qt::Key_Escape);
+        QVERIFY(!view->isVisible());
+
+        // Kept while closed, and for the next opening.
+        QTest::keyClick(window_->windowHandle(), Qt::Key_D);
+        QCOMPARE(steps->hammingBits(), 11);
+        steps->openMethod(label("Bin"), WorkedMethod::ParityHamming);
+        QVERIFY(view->text().contains(QStringLiteral("Hamming-Code über 11 Datenbits")));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
+
+        // A standing task takes no key that it does not use.
+        window_->practice()->start(1, 3);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_D);
+        QCOMPARE(steps->hammingBits(), 11);
+        window_->practice()->stop();
     }
 
     // The largest texts are shown whole, and the view covers none of the rows: it stands
