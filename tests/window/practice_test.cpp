@@ -490,6 +490,13 @@ private Q_SLOTS:
                 QCOMPARE(practice->sitting()->wrongTries(), 1);
                 const QString verdict = heard.last().first().toString();
                 QVERIFY2(verdict.contains(says), qPrintable(nearMiss + u' ' + verdict));
+                // A character typed is heard by its name.
+                if (task.kind == TaskKind::CodeToCharacter) {
+                    QVERIFY2(verdict.startsWith(
+                                 QStringLiteral("Eingegeben: %1.")
+                                     .arg(CodeTaskTexts::spokenAscii(nearMiss.front().unicode()))),
+                             qPrintable(verdict));
+                }
                 // Help 1: a step of the kind's method, which leaves work to do.
                 QTest::keyClick(practice->answer(), Qt::Key_F1);
                 const QString step = practice->box()->hintLabel()->text();

@@ -207,6 +207,16 @@ QString CodeTaskTexts::grayToBinary(const engine::Task &task, int number, Form f
         .arg(binaryOf(engine::TaskGray(task), form));
 }
 
+QString CodeTaskTexts::spokenCharacter(const engine::Task &task, const QString &typed) {
+    const QList<uint> characters = typed.trimmed().toUcs4();
+    if (task.kind != TaskKind::CodeToCharacter || characters.size() != 1) {
+        return {};
+    }
+    const auto code = static_cast<std::int32_t>(characters.front());
+    const bool ascii = code >= engine::FirstPrintableAscii && code <= engine::LastPrintableAscii;
+    return ascii ? spokenAscii(code) : CodeTexts::spokenName(code);
+}
+
 QString CodeTaskTexts::answerName(const engine::Task &task) {
     switch (task.kind) {
     case TaskKind::CodeToCharacter:

@@ -39,6 +39,10 @@ public:
     // "Kleinbuchstabe p", "Ziffer 7", "Pluszeichen".
     static QString spokenAscii(std::int32_t code);
 
+    // A character typed as the answer to a task that asks for one, as a screen reader is to
+    // hear it: by its name; empty for another task or a text of more than one character.
+    static QString spokenCharacter(const engine::Task &task, const QString &typed);
+
     // The answer line's name where the kind's answer is no number of the asked row; empty for
     // the others.
     static QString answerName(const engine::Task &task);

@@ -450,6 +450,11 @@ QString PracticeTexts::typed(const QString &typed) {
     return tr("Eingegeben: %1.").arg(spelled(typed));
 }
 
+QString PracticeTexts::typed(const QString &typed, const engine::Task &task) {
+    const QString named = CodeTaskTexts::spokenCharacter(task, typed);
+    return named.isEmpty() ? PracticeTexts::typed(typed) : tr("Eingegeben: %1.").arg(named);
+}
+
 QString PracticeTexts::emptyAnswer() { return tr("Erst die Antwort eintippen, dann Enter."); }
 
 QString PracticeTexts::right(ScoreGroup group) {

@@ -36,6 +36,8 @@ public:
 
     // What was typed, spelled, heard before the verdict.
     static QString typed(const QString &typed);
+    // The same as an answer to the task: a character asked for is heard by its name.
+    static QString typed(const QString &typed, const engine::Task &task);
     static QString emptyAnswer();
     // A right answer, and how the task counts where help had come before.
     static QString right(engine::ScoreGroup group);

@@ -237,7 +237,7 @@ void TPractice::enter() {
     const QByteArray utf8 = typed.toUtf8();
     const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     const engine::AnswerOutcome outcome = sitting_->answer(text);
-    const QString heard = PracticeTexts::typed(typed) + u' ';
+    const QString heard = PracticeTexts::typed(typed, sitting_->task()) + u' ';
     if (outcome.finish.finished) {
         const QString right = PracticeTexts::right(outcome.finish.group);
         finishTask(outcome.finish, right, heard + right);
