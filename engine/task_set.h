@@ -35,8 +35,8 @@
 namespace engine {
 
 // Kinds, one bit each.
-using TaskKindSet = std::uint32_t;
-static_assert(AllTaskKindCount <= 32, "a TaskKindSet holds one bit a kind");
+using TaskKindSet = std::uint64_t;
+static_assert(AllTaskKindCount < 64, "a TaskKindSet holds one bit a kind");
 constexpr TaskKindSet KindBit(TaskKind kind) noexcept {
     return TaskKindSet{1} << static_cast<unsigned>(kind);
 }
