@@ -62,11 +62,15 @@ AnswerOutcome PracticeSitting::answer(std::string_view utf8) noexcept {
     case AnswerVerdict::WrongSign:
     case AnswerVerdict::MissingDigits:
     case AnswerVerdict::ExtraDigits:
+    case AnswerVerdict::WrongPoint:
+    case AnswerVerdict::WrongValue:
+    case AnswerVerdict::PeriodShifted:
         outcome.countedAsTry = true;
         ++wrongTries_;
         break;
     case AnswerVerdict::OtherSystem:
     case AnswerVerdict::Unreadable:
+    case AnswerVerdict::OtherForm:
         break;
     }
     return outcome;

@@ -18,6 +18,8 @@
 
 namespace engine {
 
+enum class FractionError : std::uint8_t; // fractions.h, which moc does not read
+
 // The four rows' systems.
 enum class NumberSystem : std::uint8_t { BaseN, Hexadecimal, Binary, Decimal };
 // A system's base: 16, 2 or 10, and `basis` for the base-N row.
@@ -55,16 +57,40 @@ enum class TaskKind : std::uint8_t {
     SignMagnitudeToSigned,
     SignedToOnesComplement,
     OnesComplementToSigned,
+    // Numbers with a point (point_tasks.h), at the level of their own: a decimal fraction into
+    // binary and back, the period of a fraction in a base, fixed point and floating point
+    // patterns to their values and back, and an exam format's mantissa normalised.
+    DecimalToBinaryFraction,
+    BinaryFractionToDecimal,
+    FractionPeriod,
+    FixedToDecimal,
+    DecimalToFixed,
+    FloatToDecimal,
+    DecimalToFloat,
+    NormaliseMantissa,
 };
 // The conversions of levels 1 .. 5, which come first in TaskKind.
 inline constexpr std::size_t TaskKindCount = 10;
 // Every kind, those of the levels of their own included.
 inline constexpr std::size_t AllTaskKindCount =
-    static_cast<std::size_t>(TaskKind::OnesComplementToSigned) + 1;
+    static_cast<std::size_t>(TaskKind::NormaliseMantissa) + 1;
 
 // Which generator poses a kind, and which tasks a practice sitting poses: conversions (and two's
 // complement at its levels), or written arithmetic at the levels 1 .. 5.
 enum class SittingTasks : std::uint8_t { Conversions, Columns };
+
+// How a task with a point reads its pattern zahl of `width` bits (point_tasks.h): as fixed
+// point Qm.n with n = `places`, unsigned or in two's complement, or in a floating point format.
+enum class PointFormat : std::uint8_t {
+    None,
+    FixedUnsigned,
+    FixedTwos,
+    Half,
+    Model134,
+    Model143,
+    Exam8x4,
+    Exam10x6,
+};
 
 struct Task {
     TaskKind kind = TaskKind::DecimalToBinary;
@@ -73,11 +99,16 @@ struct Task {
     NumberSystem from = NumberSystem::Decimal;
     NumberSystem to = NumberSystem::Binary;
     std::uint8_t width = 0;  // two's complement: 8 or 16 bits, and zahl is the pattern; else 0
-    std::int32_t second = 0; // a column task's second number
+    std::int32_t second = 0; // a column task's second number; a period task's denominator
+    // Numbers with a point: the places after the binary point (a binary fraction's, fixed
+    // point's n), and how the pattern is read. A binary fraction is zahl / 2^places, a period
+    // task's fraction zahl / second.
+    std::uint8_t places = 0;
+    PointFormat format = PointFormat::None;
 
     std::uint8_t fromBase() const noexcept { return BaseOf(from, basis); }
     std::uint8_t toBase() const noexcept { return BaseOf(to, basis); }
-    // The same task: the same kind, numbers, base, systems and width.
+    // The same task: the same kind, numbers, base, systems, width, places and format.
     bool operator==(const Task &) const noexcept = default;
 };
 
@@ -138,7 +169,13 @@ enum class AnswerVerdict : std::uint8_t {
     MissingDigits, // every digit typed is right, but digits are missing at the end
     ExtraDigits,   // every digit of the answer is typed right, but more digits follow
     OtherSystem,   // a number written with the mark of another system ("0b…" for decimal)
-    Unreadable,    // no number: `parse` says why
+    Unreadable,    // no number: `parse` says why, or `fraction` for a number with a point
+    // Numbers with a point (point_tasks.h):
+    WrongPoint,    // the digits are right, the point stands elsewhere or is missing
+    WrongValue,    // a fraction with a slash ("11/16") of another value
+    PeriodShifted, // the period's digits, begun at another place of the cycle
+    OtherForm,     // a form the task does not ask for: a fraction with a slash where digits
+                   // with a point are asked, the expansion where only its period is
 };
 
 struct AnswerJudgement {
@@ -157,6 +194,8 @@ struct AnswerJudgement {
     // the end of the last digit typed.
     std::size_t position = 0;
     ParseResult parse; // as read in the asked system
+    // Unreadable as a number with a point: why, at `position`; None for every other answer.
+    FractionError fraction{};
 };
 
 // The value of an ASCII digit or letter (0-9, A-Z, a-z, any case), or 255 for any other byte.
@@ -174,6 +213,10 @@ enum class TaskMethod : std::uint8_t {
     Columns,
     SignMagnitude,
     OnesComplement,
+    Multiplication, // a fraction into a base, place by place: fraction × base = digit + fraction
+    PowerSum,       // a fraction in a base as the sum of its digits' negative powers
+    FixedPoint,
+    FloatingPoint,
 };
 struct TaskWay {
     TaskMethod method;
@@ -204,6 +247,33 @@ enum class FirstStepKind : std::uint8_t {
     FirstColumn,  // a column task's units column (ColumnsOfTask(task).columns[0]), where the
                   // result has more digits; one of a single digit gets OneDigit
     SignBitMagnitude, // sign and magnitude: the sign bit is 1, m the `width` bits below it
+    // Numbers with a point, in `point`:
+    MultiplicationLine, // numerator/denominator × `base` = `digit` + next/denominator: the
+                        // first place after the point
+    PowerTerm,          // the integer part `integer`, and the first place after the point:
+                        // `digit` · 2^−1 = numerator/denominator
+    FixedInteger,       // the pattern read as the integer k = `integer` (of `width` bits)
+    ScaledInteger,      // x = numerator/denominator times 2^n (n = `places`) is k = `integer`
+    FloatFields,        // the sign bit `digit`, the exponent field `field` minus the bias `bias`
+                        // (read in two's complement in an exam format) is `exponent`; `places`
+                        // is the hidden bit: 0 for a subnormal number, whose exponent is 1 − bias
+    Normalised,         // x = numerator/denominator · 2^`exponent`, in the format's normal form
+    MantissaShift,      // the mantissa `shift` places to the left, the exponent as much lower
+};
+
+// The numbers of a first step with a point: a fraction numerator / denominator (not reduced:
+// the multiplication method keeps one denominator), and what the kind above names.
+struct PointStep {
+    std::int64_t numerator = 0;
+    std::int64_t next = 0;
+    std::int64_t denominator = 1;
+    std::int32_t integer = 0;
+    std::int32_t field = 0;
+    std::int32_t bias = 0;
+    std::int32_t exponent = 0;
+    std::uint8_t digit = 0;
+    std::uint8_t places = 0;
+    std::uint8_t shift = 0;
 };
 struct FirstStep {
     FirstStepKind kind = FirstStepKind::OneDigit;
@@ -218,6 +288,7 @@ struct FirstStep {
     std::uint8_t width = 0;     // GroupWidth, Group; the bits for Magnitude and SignBit
     std::int32_t magnitude = 0; // Magnitude, Inverted
     std::int32_t inverted = 0;  // Inverted, SignBit
+    PointStep point{};
 };
 
 } // namespace engine

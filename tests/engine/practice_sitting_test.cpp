@@ -5,6 +5,7 @@
 // they reveal, what is ignored once a task is done, the rounds of ten and the level, and the
 // replay of a whole sitting from its seed.
 
+#include "engine/levels.h"
 #include "engine/practice_sitting.h"
 
 #include <gtest/gtest.h>
@@ -381,8 +382,8 @@ TEST(PracticeSitting, ReplaysExactlyFromItsSeed) {
 }
 
 TEST(PracticeSitting, ArgumentsAreBroughtIntoRange) {
-    const PracticeSitting high(1, 9, 0);
-    EXPECT_EQ(high.level(), MaxSignedLevel);
+    const PracticeSitting high(1, 99, 0);
+    EXPECT_EQ(high.level(), MaxAnyLevel());
     EXPECT_EQ(high.bases(), OnlyBase(StartBasis));
     EXPECT_EQ(high.seed(), 1u);
     const PracticeSitting low(1, -2, AllBases);

@@ -7,6 +7,7 @@
 // way each task is worked, its first step of help, and the rise of the level.
 
 #include "engine/column_tasks.h"
+#include "engine/levels.h"
 #include "engine/number_texts.h"
 #include "engine/practice.h"
 #include "engine/sign_codes.h"
@@ -124,7 +125,7 @@ TEST(Practice, Levels) {
     EXPECT_EQ(LevelHighest(99), MaxZahl);
     EXPECT_EQ(TaskGenerator(1, -3, AllBases).level(), 1);
     EXPECT_EQ(TaskGenerator(1, 6, AllBases).level(), SignedLevel8);
-    EXPECT_EQ(TaskGenerator(1, 99, AllBases).level(), MaxSignedLevel);
+    EXPECT_EQ(TaskGenerator(1, 99, AllBases).level(), MaxAnyLevel());
 
     struct Round {
         int level;
@@ -784,6 +785,14 @@ TEST(Practice, FirstStepOfEachMethod) {
             break;
         case FirstStepKind::FirstColumn:
             break; // column tasks have tests of their own
+        case FirstStepKind::MultiplicationLine:
+        case FirstStepKind::PowerTerm:
+        case FirstStepKind::FixedInteger:
+        case FirstStepKind::ScaledInteger:
+        case FirstStepKind::FloatFields:
+        case FirstStepKind::Normalised:
+        case FirstStepKind::MantissaShift:
+            break; // in point_tasks_test
         }
     }
 }
@@ -889,6 +898,15 @@ std::string givesAway(const Task &t) {
         if (way.method != TaskMethod::Columns || Solution(t).size() < 2) {
             why << "the first column is the answer " << Solution(t);
         }
+        break;
+    case FirstStepKind::MultiplicationLine:
+    case FirstStepKind::PowerTerm:
+    case FirstStepKind::FixedInteger:
+    case FirstStepKind::ScaledInteger:
+    case FirstStepKind::FloatFields:
+    case FirstStepKind::Normalised:
+    case FirstStepKind::MantissaShift:
+        why << "a step with a point for a task without one"; // point_tasks_test has their own
         break;
     }
     return why.str();

@@ -6,11 +6,13 @@
 // with what the row says of the kind.
 
 #include "engine/column_tasks.h"
+#include "engine/levels.h"
 #include "engine/practice.h"
 #include "engine/task_kinds.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <set>
 #include <string>
@@ -36,18 +38,20 @@ TEST(TaskKinds, EveryKindHasACompleteRow) {
         EXPECT_NE(row.asked, 0);
         EXPECT_LE(MinLevel, row.lowestLevel);
         EXPECT_LE(row.lowestLevel, row.highestLevel);
-        EXPECT_LE(row.highestLevel, MaxSignedLevel);
+        EXPECT_LE(row.highestLevel, MaxAnyLevel());
         EXPECT_EQ(row.bases & ~AllBases, 0);
         EXPECT_NE(row.pose, nullptr);
         EXPECT_NE(row.judge, nullptr);
         EXPECT_NE(row.solution, nullptr);
         EXPECT_NE(row.firstStep, nullptr);
-        // A conversion gives one system and asks another; written arithmetic gives and asks
-        // in the same.
+        // A conversion gives one system and asks another (the period of a fraction is asked in
+        // one of several, which each task draws; a mantissa normalised is given and asked as a
+        // pattern); written arithmetic gives and asks in the same.
         if (row.sitting == SittingTasks::Conversions) {
             EXPECT_EQ(std::popcount(unsigned(row.given)), 1);
-            EXPECT_EQ(std::popcount(unsigned(row.asked)), 1);
-            EXPECT_NE(row.given, row.asked);
+            EXPECT_EQ(std::popcount(unsigned(row.asked)),
+                      row.kind == TaskKind::FractionPeriod ? 3 : 1);
+            EXPECT_TRUE(row.given != row.asked || row.kind == TaskKind::NormaliseMantissa);
         } else {
             EXPECT_EQ(row.given, row.asked);
         }
@@ -114,7 +118,9 @@ TEST_P(EachKind, GeneratorJudgeAndSolutionAgree) {
         // left. Written arithmetic reads zeros alone as leading zeros: where the answer or the
         // wrong one is zero, a digit is missing or too many instead.
         std::string wrong(solution.view());
-        const std::size_t digits = wrong.size() - (wrong.front() == '-' ? 1 : 0);
+        // The digits, without a minus and a point.
+        const auto digits = static_cast<std::size_t>(
+            std::count_if(wrong.begin(), wrong.end(), [](char c) { return c != '-' && c != '.'; }));
         char &last = wrong.back();
         last = last != '1' ? '1' : task.toBase() > 2 ? '2' : '0';
         if (solution.view() == "0" || wrong.find_first_not_of("0-") == std::string::npos) {
@@ -136,14 +142,14 @@ TEST_P(EachKind, GeneratorJudgeAndSolutionAgree) {
 // Each generator poses every kind of its own at each of the kind's levels, and no other.
 TEST_P(EachKind, PosedByItsGeneratorAtItsLevels) {
     const TaskKindRow &row = KindRow(GetParam());
-    for (int level = MinLevel; level <= MaxSignedLevel; ++level) {
+    for (int level = MinLevel; level <= MaxAnyLevel(); ++level) {
         bool posed = false;
         if (row.sitting == SittingTasks::Conversions) {
             TaskGenerator generator(7, level, AllBases);
             for (int i = 0; i < 500 && !posed; ++i) {
                 posed = generator.next().kind == row.kind;
             }
-        } else if (!IsSignedLevel(level)) {
+        } else if (UnitOf(level) == LevelUnit::Conversions) {
             ColumnTaskGenerator generator(7, level, AllBases);
             for (int i = 0; i < 500 && !posed; ++i) {
                 posed = generator.next().kind == row.kind;

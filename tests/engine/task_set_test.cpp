@@ -6,6 +6,7 @@
 // negative too, written arithmetic among every kind), the limits, and the same tasks for a sheet
 // and a practice sitting.
 
+#include "engine/levels.h"
 #include "engine/practice_sitting.h"
 #include "engine/task_set.h"
 
@@ -95,7 +96,7 @@ TEST(TaskSet, SameSettingsSameTasks) {
         KindBit(SignedToBinary) | KindBit(ColumnAddition),
     };
     for (const TaskKindSet kinds : mixes) {
-        for (int level = MinLevel; level <= MaxSignedLevel; ++level) {
+        for (int level = MinLevel; level <= MaxAnyLevel(); ++level) {
             for (const BaseSet bases :
                  {AllBases, OnlyBase(3), BaseSet(OnlyBase(4) | OnlyBase(9))}) {
                 const TaskSetSettings settings = settingsOf(20270103, level, bases, kinds, 40);
@@ -335,7 +336,7 @@ TEST(TaskSet, PossibleKindsAndLimits) {
         {"two's complement below its levels", 3, AllBases, KindBit(SignedToBinary), false},
         {"a conversion at a signed level", 6, AllBases, KindBit(DecimalToBinary), false},
         {"written arithmetic at a signed level", 7, AllBases, KindBit(ColumnAddition), false},
-        {"a level above all, brought to 7", 99, AllBases, KindBit(BinaryToSigned), true},
+        {"a level above all, brought to 9", 99, AllBases, KindBit(FloatToDecimal), true},
         {"a level below all, brought to 1", -4, AllBases, KindBit(ColumnAddition), true},
         {"every kind", 6, 0, 0, true},
     };
