@@ -262,8 +262,8 @@ AnswerJudgement judgeWritten(std::string_view utf8, Rational x, unsigned base,
 bool isBlank(char c) noexcept { return c == ' ' || c == '\t'; }
 bool isSeparator(char c) noexcept { return isBlank(c) || c == '\'' || c == '_'; }
 
-// The digits of `base` in a text, with blanks, apostrophes and underscores between them and at
-// most one point where `point` allows one; a leading "0b" (base 2) or "0x" or '#' (base 16)
+// The digits of `base` in a text, with blanks (the no-break and thin ones too), apostrophes and
+// underscores between them and at most one point where `point` allows one; a leading "0b" (base 2) or "0x" or '#' (base 16)
 // and, in base 16, a trailing 'h' are the system's marks.
 struct TypedDigits {
     Written written;
@@ -315,6 +315,15 @@ TypedDigits readDigits(std::string_view utf8, unsigned base, bool point) noexcep
             continue;
         }
         if (isSeparator(c)) {
+            continue;
+        }
+        // The no-break, thin and narrow no-break spaces, which English texts group bits by.
+        if (utf8.substr(i, 2) == "\xC2\xA0") {
+            ++i;
+            continue;
+        }
+        if (utf8.substr(i, 3) == "\xE2\x80\x89" || utf8.substr(i, 3) == "\xE2\x80\xAF") {
+            i += 2;
             continue;
         }
         if (c == ',' || c == '.') {

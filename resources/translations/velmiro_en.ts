@@ -1488,6 +1488,189 @@
     </message>
 </context>
 <context>
+    <name>PointTaskTexts</name>
+    <message>
+        <source>Komma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation type="unfinished">minus</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation type="unfinished">minus %1</translation>
+    </message>
+    <message>
+        <source>%1 durch %2</source>
+        <translation type="unfinished">%1 over %2</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 als Binärzahl mit %3 Stellen nach dem Komma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 (Binärzahl) als Dezimalzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 zur Basis %3: die Ziffern der Periode (der kürzesten, von ihrem Beginn an)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 (Q%3.%4 im Zweierkomplement) als Dezimalzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 (Q%3.%4 ohne Vorzeichen) als Dezimalzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 als Q%3.%4 im Zweierkomplement (%5 Bit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 als Q%3.%4 ohne Vorzeichen (%5 Bit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 (%3) als Dezimalzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 als %3 (%4 Bit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: Mantisse %2 und Exponent %3 (%4, beide im Zweierkomplement) normalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 mal %3 gleich %4 plus %5, also ist die erste Stelle nach dem Komma %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 · %3 = %4 + %5, also ist die erste Stelle nach dem Komma %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: vor dem Komma %2 gleich %3. Die erste Stelle nach dem Komma zählt %4: %5 mal %4 gleich %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Vor dem Komma %2 = %3. Die erste Stelle nach dem Komma zählt %4 = 1/2: %5 · 1/2 = %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Das Muster im Zweierkomplement als ganze Zahl: k gleich %2. Der Wert ist k durch %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Das Muster als ganze Zahl: k gleich %2. Der Wert ist k durch %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Das Muster im Zweierkomplement als ganze Zahl: k = %2. Der Wert ist k / %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Das Muster als ganze Zahl: k = %2. Der Wert ist k / %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 mal %3 gleich %4: das Muster ist %4 im %5-Bit-Zweierkomplement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 mal %3 gleich %4: das Muster ist %4 als %5-Bit-Zahl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 · %3 = %4: das Muster ist %4 im %5-Bit-Zweierkomplement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 · %3 = %4: das Muster ist %4 als %5-Bit-Zahl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>negativ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>positiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Vorzeichen %2, %3. Exponentenfeld %4: subnormal, Exponent 1 minus %5 gleich %6, ohne verborgene 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Vorzeichen %2 (%3). Exponentenfeld %4: subnormal, Exponent 1 − %5 = %6, ohne verborgene 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Vorzeichen %2, %3. Exponentenfeld %4 gleich %5, minus Bias %6: Exponent %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Vorzeichen %2 (%3). Exponentenfeld %4 = %5, minus Bias %6: Exponent %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 gleich %3 mal %4: die Mantisse normalisiert, mit einer 1 vor dem Komma.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 · %4: die Mantisse normalisiert, mit einer 1 vor dem Komma.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Die Mantisse %2 beginnt mit %3 gleichen Bits: %4 Stellen nach links schieben, bis die ersten beiden Bits verschieden sind. Der Exponent wird um %4 kleiner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Die Bits stimmen, das Komma steht nach %1 Bit. Hilfe: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Die Bits stimmen, aber das Muster hat kein Komma. Hilfe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Die Ziffern stimmen, das Komma nicht. Hilfe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Der Bruch hat einen anderen Wert. Hilfe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Diese Ziffern wiederholen sich, aber die Periode beginnt an einer anderen Stelle: dort, wo die Wiederholung anfängt. Hilfe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gefragt sind nur die Ziffern der Periode, ohne Komma.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gefragt sind die Binärziffern mit Komma, kein Bruch mit Strich.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiplikationsverfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summe der Zweierpotenzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PointTexts</name>
     <message>
         <source>minus </source>
@@ -2188,6 +2371,14 @@
         <source>%1 bis %2</source>
         <comment>a range of levels</comment>
         <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Multiplikationsverfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summe der Zweierpotenzen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3943,6 +4134,38 @@
     <message>
         <source>Einerkomplement → dezimal</source>
         <translation>One&apos;s complement → decimal</translation>
+    </message>
+    <message>
+        <source>Dezimalbruch → binär</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binärbruch → dezimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periode eines Bruchs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Festkomma → dezimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dezimal → Festkomma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gleitkomma → dezimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dezimal → Gleitkomma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mantisse normalisieren</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

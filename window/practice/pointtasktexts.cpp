@@ -90,19 +90,26 @@ QString spokenFields(const QStringList &fields) {
 
 engine::Rational valueOf(const engine::Task &task) { return engine::PointValue(task); }
 
+// A value whose decimal ends, as the tasks write it: the language's mark, the minus sign, no
+// group marks (no value posed reaches 10'000), so that the text reads back as typed.
+QString decimalOf(engine::Rational x) {
+    return marked(latin1(engine::PointDigits(x, 10))).replace(u'-', QChar(0x2212));
+}
+
 QString binaryFraction(const engine::Task &task) {
     return marked(latin1(engine::PointDigits(valueOf(task), 2)));
 }
 
 // The fraction of a period task as the task gives it: a decimal where it ends within three
 // places ("0,1"), else with a slash ("1/3").
+bool endsWithinThree(engine::Rational x) { return 1000 % x.den == 0; }
 QString periodGiven(const engine::Task &task) {
-    const QString decimal = PointTexts::decimal(valueOf(task), 3);
-    return decimal.isEmpty() ? PointTexts::fraction(valueOf(task)) : decimal;
+    const engine::Rational x = valueOf(task);
+    return endsWithinThree(x) ? decimalOf(x) : PointTexts::fraction(x);
 }
 QString periodGivenSpoken(const engine::Task &task) {
-    const QString decimal = PointTexts::decimal(valueOf(task), 3);
-    return decimal.isEmpty() ? PointTexts::fractionSpoken(valueOf(task)) : spokenDecimal(decimal);
+    const engine::Rational x = valueOf(task);
+    return endsWithinThree(x) ? spokenDecimal(decimalOf(x)) : PointTexts::fractionSpoken(x);
 }
 
 engine::FloatFormatId formatOf(const engine::Task &task) { return engine::FloatFormatOf(task); }
@@ -119,6 +126,10 @@ QString overSpoken(std::int64_t numerator, std::int64_t denominator) {
                            : QString::number(numerator))
         .arg(denominator);
 }
+
+// 2 raised to e on one line ("2^−3"): the panel's lines keep their height, which the raised
+// digits of another font would not.
+QString powerInLine(int e) { return QStringLiteral("2^") + signedDecimal(e); }
 
 QString signSaid(std::int64_t value) {
     return value < 0 ? PointTaskTexts::tr("minus %1").arg(-value) : QString::number(value);
@@ -143,7 +154,7 @@ QString shownPattern(const engine::Task &task, std::int32_t pattern) {
 QString PointTaskTexts::task(const engine::Task &task, int number, Form form) {
     const bool spoken = form == Form::Spoken;
     const engine::Rational x = valueOf(task);
-    const QString decimal = PointTexts::decimal(x);
+    const QString decimal = decimalOf(x);
     const QString value = spoken ? spokenDecimal(decimal) : decimal;
     switch (task.kind) {
     case TaskKind::DecimalToBinaryFraction:
@@ -156,8 +167,7 @@ QString PointTaskTexts::task(const engine::Task &task, int number, Form form) {
             .arg(number)
             .arg(spoken ? spelled(binaryFraction(task)) : binaryFraction(task));
     case TaskKind::FractionPeriod:
-        return tr("Aufgabe %1: %2 zur Basis %3: die Ziffern der Periode (der kürzesten, von ihrem "
-                  "Beginn an)")
+        return tr("Aufgabe %1: Periode von %2 zur Basis %3, ab ihrem Beginn")
             .arg(number)
             .arg(spoken ? periodGivenSpoken(task) : periodGiven(task))
             .arg(task.toBase());
@@ -182,23 +192,23 @@ QString PointTaskTexts::task(const engine::Task &task, int number, Form form) {
             .arg(task.width);
     case TaskKind::FloatToDecimal: {
         const QStringList fields = fieldsOf(task.zahl, formatOf(task));
-        return tr("Aufgabe %1: %2 (%3) als Dezimalzahl")
+        return tr("Aufgabe %1: Muster %2, %3, als Dezimalzahl")
             .arg(number)
             .arg(spoken ? spokenFields(fields) : fields.join(u' '),
                  PointTexts::formatName(formatOf(task)));
     }
     case TaskKind::DecimalToFloat:
-        return tr("Aufgabe %1: %2 als %3 (%4 Bit)")
+        return tr("Aufgabe %1: %2 als Muster, %3")
             .arg(number)
-            .arg(value, PointTexts::formatName(formatOf(task)))
-            .arg(task.width);
+            .arg(value, PointTexts::formatName(formatOf(task)));
     case TaskKind::NormaliseMantissa:
     default:
         break;
     }
+    // Mantissa and exponent, as an exam writes them.
     const QStringList fields = fieldsOf(task.zahl, formatOf(task));
-    return tr("Aufgabe %1: Mantisse %2 und Exponent %3 (%4, beide im Zweierkomplement) "
-              "normalisieren")
+    return (spoken ? tr("Aufgabe %1: Mantisse %2, Exponent %3 normalisieren, %4")
+                   : tr("Aufgabe %1: %2 %3 normalisieren, %4"))
         .arg(number)
         .arg(spoken ? spelled(fields[0]) : fields[0], spoken ? spelled(fields[1]) : fields[1],
              PointTexts::formatName(formatOf(task)));
@@ -210,67 +220,50 @@ QString PointTaskTexts::firstStep(const engine::Task &task, const engine::FirstS
     const engine::PointStep &p = step.point;
     switch (step.kind) {
     case engine::FirstStepKind::MultiplicationLine:
-        if (spoken) {
-            return tr("%1: %2 mal %3 gleich %4 plus %5, also ist die erste Stelle nach dem "
-                      "Komma %6.")
-                .arg(name, overSpoken(p.numerator, p.denominator))
-                .arg(step.base)
-                .arg(p.digit)
-                .arg(overSpoken(p.next, p.denominator), QString(digitChar(p.digit)));
-        }
-        return tr("%1: %2 · %3 = %4 + %5, also ist die erste Stelle nach dem Komma %6.")
-            .arg(name, over(p.numerator, p.denominator))
+        return (spoken ? tr("%1: %2 mal %3 gleich %4 plus %5, die erste Stelle nach dem Komma ist "
+                            "%6")
+                       : tr("%1: %2 · %3 = %4 + %5, erste Stelle nach dem Komma %6"))
+            .arg(name,
+                 spoken ? overSpoken(p.numerator, p.denominator) : over(p.numerator, p.denominator))
             .arg(step.base)
             .arg(p.digit)
-            .arg(over(p.next, p.denominator), QString(digitChar(p.digit)));
+            .arg(spoken ? overSpoken(p.next, p.denominator) : over(p.next, p.denominator),
+                 QString(digitChar(p.digit)));
     case engine::FirstStepKind::PowerTerm: {
         const QString whole = QString::number(p.integer, 2);
-        const engine::Rational term{p.numerator, p.denominator};
-        if (spoken) {
-            return tr("%1: vor dem Komma %2 gleich %3. Die erste Stelle nach dem Komma zählt %4: "
-                      "%5 mal %4 gleich %6.")
-                .arg(name, spelled(whole))
-                .arg(p.integer)
-                .arg(PointTexts::powerSpoken(-1))
-                .arg(p.digit)
-                .arg(PointTexts::fractionSpoken(
-                    engine::MakeRational(p.numerator, p.denominator).value));
-        }
-        return tr("%1: Vor dem Komma %2 = %3. Die erste Stelle nach dem Komma zählt %4 = 1/2: "
-                  "%5 · 1/2 = %6.")
-            .arg(name, whole)
+        return (spoken ? tr("%1: %2 gleich %3, die erste Stelle nach dem Komma zählt %4 mal %5")
+                       : tr("%1: %2 = %3, erste Stelle nach dem Komma %4 · %5"))
+            .arg(name, spoken ? spelled(whole) : whole)
             .arg(p.integer)
-            .arg(PointTexts::power(-1))
             .arg(p.digit)
-            .arg(PointTexts::fraction(engine::MakeRational(term.num, term.den).value));
+            .arg(spoken ? PointTexts::fractionSpoken({1, 2}) : PointTexts::fraction({1, 2}));
     }
     case engine::FirstStepKind::FixedInteger: {
         const bool twos = task.format == engine::PointFormat::FixedTwos;
         if (spoken) {
-            return (twos ? tr("%1: Das Muster im Zweierkomplement als ganze Zahl: k gleich %2. "
-                              "Der Wert ist k durch %3.")
-                         : tr("%1: Das Muster als ganze Zahl: k gleich %2. Der Wert ist k durch "
-                              "%3."))
+            return (twos
+                        ? tr("%1: das Muster im Zweierkomplement als ganze Zahl: k gleich %2, der "
+                             "Wert ist k durch %3")
+                        : tr("%1: das Muster als ganze Zahl: k gleich %2, der Wert ist k durch %3"))
                 .arg(name, signSaid(p.integer), PointTexts::powerSpoken(p.places));
         }
-        return (twos ? tr("%1: Das Muster im Zweierkomplement als ganze Zahl: k = %2. Der Wert "
-                          "ist k / %3.")
-                     : tr("%1: Das Muster als ganze Zahl: k = %2. Der Wert ist k / %3."))
-            .arg(name, signedDecimal(p.integer), PointTexts::power(p.places));
+        return (twos ? tr("%1: Muster im Zweierkomplement als ganze Zahl k = %2, Wert k / %3")
+                     : tr("%1: Muster als ganze Zahl k = %2, Wert k / %3"))
+            .arg(name, signedDecimal(p.integer), powerInLine(p.places));
     }
     case engine::FirstStepKind::ScaledInteger: {
         const bool twos = task.format == engine::PointFormat::FixedTwos;
-        const QString x = PointTexts::decimal(valueOf(task));
+        const QString x = decimalOf(valueOf(task));
         if (spoken) {
-            return (twos ? tr("%1: %2 mal %3 gleich %4: das Muster ist %4 im %5-Bit-"
-                              "Zweierkomplement.")
-                         : tr("%1: %2 mal %3 gleich %4: das Muster ist %4 als %5-Bit-Zahl."))
+            return (twos ? tr("%1: %2 mal %3 gleich %4, das Muster ist %4 im %5-Bit-"
+                              "Zweierkomplement")
+                         : tr("%1: %2 mal %3 gleich %4, das Muster ist %4 in %5 Bit"))
                 .arg(name, spokenDecimal(x), PointTexts::powerSpoken(p.places), signSaid(p.integer))
                 .arg(step.width);
         }
-        return (twos ? tr("%1: %2 · %3 = %4: das Muster ist %4 im %5-Bit-Zweierkomplement.")
-                     : tr("%1: %2 · %3 = %4: das Muster ist %4 als %5-Bit-Zahl."))
-            .arg(name, x, PointTexts::power(p.places), signedDecimal(p.integer))
+        return (twos ? tr("%1: %2 · %3 = %4, Muster: %4 im %5-Bit-Zweierkomplement")
+                     : tr("%1: %2 · %3 = %4, Muster: %4 in %5 Bit"))
+            .arg(name, x, powerInLine(p.places), signedDecimal(p.integer))
             .arg(step.width);
     }
     case engine::FirstStepKind::FloatFields: {
@@ -278,20 +271,18 @@ QString PointTaskTexts::firstStep(const engine::Task &task, const engine::FirstS
         const QString field = bitsOf(p.field, f.exponentBits);
         const QString sign = p.digit != 0 ? tr("negativ") : tr("positiv");
         if (p.places == 0) {
-            return (spoken ? tr("%1: Vorzeichen %2, %3. Exponentenfeld %4: subnormal, Exponent 1 "
-                                "minus %5 gleich %6, ohne verborgene 1.")
-                           : tr("%1: Vorzeichen %2 (%3). Exponentenfeld %4: subnormal, Exponent "
-                                "1 − %5 = %6, ohne verborgene 1."))
+            return (spoken ? tr("%1: Vorzeichen %2, %3, Exponentfeld %4 subnormal: 1 minus %5 "
+                                "gleich %6")
+                           : tr("%1: Vorzeichen %2 (%3), Exponentfeld %4 subnormal: 1 − %5 = %6"))
                 .arg(name)
                 .arg(p.digit)
                 .arg(sign, spoken ? spelled(field) : field)
                 .arg(p.bias)
                 .arg(spoken ? signSaid(p.exponent) : signedDecimal(p.exponent));
         }
-        return (spoken ? tr("%1: Vorzeichen %2, %3. Exponentenfeld %4 gleich %5, minus Bias %6: "
-                            "Exponent %7.")
-                       : tr("%1: Vorzeichen %2 (%3). Exponentenfeld %4 = %5, minus Bias %6: "
-                            "Exponent %7."))
+        return (spoken ? tr("%1: Vorzeichen %2, %3, Exponentfeld %4 gleich %5, minus Bias %6 "
+                            "gleich %7")
+                       : tr("%1: Vorzeichen %2 (%3), Exponentfeld %4 = %5, minus Bias %6 = %7"))
             .arg(name)
             .arg(p.digit)
             .arg(sign, spoken ? spelled(field) : field)
@@ -300,16 +291,12 @@ QString PointTaskTexts::firstStep(const engine::Task &task, const engine::FirstS
             .arg(spoken ? signSaid(p.exponent) : signedDecimal(p.exponent));
     }
     case engine::FirstStepKind::Normalised: {
-        const QString x = PointTexts::decimal(valueOf(task));
-        const QString m =
-            PointTexts::decimal(engine::MakeRational(p.numerator, p.denominator).value);
-        if (spoken) {
-            return tr("%1: %2 gleich %3 mal %4: die Mantisse normalisiert, mit einer 1 vor dem "
-                      "Komma.")
-                .arg(name, spokenDecimal(x), spokenDecimal(m), PointTexts::powerSpoken(p.exponent));
-        }
-        return tr("%1: %2 = %3 · %4: die Mantisse normalisiert, mit einer 1 vor dem Komma.")
-            .arg(name, x, m, PointTexts::power(p.exponent));
+        const QString x = decimalOf(valueOf(task));
+        const QString m = decimalOf(engine::MakeRational(p.numerator, p.denominator).value);
+        return (spoken ? tr("%1: %2 gleich %3 mal %4, normalisiert mit einer 1 vor dem Komma")
+                       : tr("%1: %2 = %3 · %4, normalisiert: eine 1 vor dem Komma"))
+            .arg(name, spoken ? spokenDecimal(x) : x, spoken ? spokenDecimal(m) : m,
+                 spoken ? PointTexts::powerSpoken(p.exponent) : powerInLine(p.exponent));
     }
     case engine::FirstStepKind::MantissaShift:
     default:
@@ -317,10 +304,9 @@ QString PointTaskTexts::firstStep(const engine::Task &task, const engine::FirstS
     }
     const QString bits = fieldsOf(task.zahl, formatOf(task))[0];
     const QString mantissa = bits.left(1) + PointTexts::decimalMark() + bits.mid(1);
-    return tr("%1: Die Mantisse %2 beginnt mit %3 gleichen Bits: %4 Stellen nach links schieben, "
-              "bis die ersten beiden Bits verschieden sind. Der Exponent wird um %4 kleiner.")
+    return (p.shift == 1 ? tr("%1: Mantisse %2 um eine Stelle nach links, Exponent um 1 kleiner")
+                         : tr("%1: Mantisse %2 um %3 Stellen nach links, Exponent um %3 kleiner"))
         .arg(name, spoken ? spelled(mantissa) : mantissa)
-        .arg(p.shift + 1)
         .arg(p.shift);
 }
 
@@ -334,15 +320,16 @@ QString PointTaskTexts::verdict(const engine::AnswerJudgement &judgement, const 
                 .arg(hintKey);
         }
         if (task.kind == TaskKind::DecimalToFloat || task.kind == TaskKind::NormaliseMantissa) {
-            return tr("Falsch: Die Bits stimmen, aber das Muster hat kein Komma. Hilfe: %1")
+            return tr("Falsch: Die Bits stimmen, aber ein Muster hat kein Komma. Hilfe: %1")
                 .arg(hintKey);
         }
         return tr("Falsch: Die Ziffern stimmen, das Komma nicht. Hilfe: %1").arg(hintKey);
     case AnswerVerdict::WrongValue:
         return tr("Falsch: Der Bruch hat einen anderen Wert. Hilfe: %1").arg(hintKey);
     case AnswerVerdict::PeriodShifted:
-        return tr("Falsch: Diese Ziffern wiederholen sich, aber die Periode beginnt an einer "
-                  "anderen Stelle: dort, wo die Wiederholung anfängt. Hilfe: %1")
+        // A turn of the cycle begun later: the period begins earlier.
+        return tr("Falsch: Die Ziffern wiederholen sich, die Periode beginnt aber früher. Hilfe: "
+                  "%1")
             .arg(hintKey);
     case AnswerVerdict::OtherForm:
         return task.kind == TaskKind::FractionPeriod
@@ -376,7 +363,7 @@ QString PointTaskTexts::shownSolution(const engine::Task &task) {
     default:
         break;
     }
-    return PointTexts::decimal(valueOf(task));
+    return decimalOf(valueOf(task));
 }
 
 QString PointTaskTexts::typedSolution(const engine::Task &task) {
@@ -428,7 +415,7 @@ namespace {
 FractionShown fractionWay(const engine::Task &task) {
     switch (task.kind) {
     case TaskKind::DecimalToBinaryFraction:
-        return FractionTexts::toBase(PointTexts::decimal(valueOf(task)), 2, task.places);
+        return FractionTexts::toBase(decimalOf(valueOf(task)), 2, task.places);
     case TaskKind::BinaryFractionToDecimal:
         return FractionTexts::fromBase(binaryFraction(task), 2);
     default:

@@ -120,6 +120,11 @@ void TPractice::stop() {
     level_ = sitting_->level();
     steps_->close();
     steps_->markPatternWidth(0);
+    if (readingBefore_) {
+        steps_->setPointReading(readingBefore_->point);
+        steps_->setSignedWidth(readingBefore_->width);
+        readingBefore_.reset();
+    }
     cover_->uncoverAll();
     // The window gives the focus back before the answer line goes, so that it never passes
     // over another control on its way.
@@ -304,6 +309,10 @@ void TPractice::hint() {
                               PointTaskTexts::spokenMethod(task));
         } else {
             if (engine::IsPointKind(task.kind)) {
+                // Read as the task says, until practice ends: the user's reading comes back.
+                if (!readingBefore_) {
+                    readingBefore_ = {steps_->pointReading(), steps_->signedWidth()};
+                }
                 steps_->setPointReading(PointTaskTexts::pointReading(task, steps_->pointReading()));
             }
             if (task.width == 8 || task.width == 16) {

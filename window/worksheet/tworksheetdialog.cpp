@@ -135,11 +135,13 @@ TWorksheetDialog::TWorksheetDialog(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("WorksheetDialog"));
     auto *layout = new QVBoxLayout(this);
 
-    // The kinds, from the table of sheet kinds: two columns of check boxes.
+    // The kinds, from the table of sheet kinds: columns of check boxes, three once two would
+    // make the dialog taller than a small screen holds at a zoom.
     auto *kindBox = new QGroupBox(tr("Aufgabenarten"), this);
     auto *kindGrid = new QGridLayout(kindBox);
     const auto rows = sheetKinds();
-    const int half = int(rows.size() + 1) / 2;
+    const int columns = rows.size() > 20 ? 3 : 2;
+    const int half = int(rows.size() + columns - 1) / columns;
     for (int i = 0; i < int(rows.size()); ++i) {
         auto *kind = new QCheckBox(sheetKindName(rows[std::size_t(i)].kind), kindBox);
         kind->setChecked(true);
