@@ -571,8 +571,10 @@ void PoseFixed(Task &task, SplitMix64 &random, int, BaseSet) noexcept {
         static_cast<std::uint8_t>(task.width == 8 ? random.between(2, 6) : random.between(4, 8));
     // At 16 bits no more than four places after the point are set: the value stays short.
     const std::int32_t unused = task.width == 16 ? (1 << (task.places - 4)) - 1 : 0;
+    // A value with a part after the point, which is what fixed point is for.
+    const std::int32_t after = (1 << task.places) - 1;
     std::int32_t pattern = 0;
-    while (pattern == 0) {
+    while ((pattern & after) == 0) {
         pattern = static_cast<std::int32_t>(random.between(1, (1u << task.width) - 1)) & ~unused;
     }
     task.zahl = pattern;

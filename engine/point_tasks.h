@@ -13,7 +13,7 @@
 //   of the shortest period, from where it first begins (0,1 in base 2 is 0,0(0011): "0011"). The
 //   same digits begun at another place of the cycle are the period shifted, not the period.
 // - Fixed point Qm.n (n = places) at 8 or 16 bits, unsigned or in two's complement: a pattern to
-//   its value, and a value to its pattern.
+//   its value, and a value to its pattern; every value has a part after the point.
 // - Floating point in the 8-bit model formats (1-3-4, 1-4-3) and IEEE half: a pattern to its
 //   value, and a value (normal in the format) to its pattern. Half poses exponents −3 .. 5 and
 //   four fraction bits, so that every value is a short decimal.

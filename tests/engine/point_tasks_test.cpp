@@ -388,6 +388,7 @@ TEST(PointTasks, PosedTasksAreExactShortAndFair) {
                 EXPECT_GT(t.zahl, 0);
                 EXPECT_LT(t.zahl, 1 << t.width);
                 EXPECT_GE(t.places, 2);
+                EXPECT_NE(t.zahl & ((1 << t.places) - 1), 0) << "a whole number";
                 EXPECT_NE(WholeRational(step.point.integer), value);
                 break;
             case TaskKind::FloatToDecimal:

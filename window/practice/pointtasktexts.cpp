@@ -142,11 +142,9 @@ std::int32_t answerPattern(const engine::Task &task) {
                : task.zahl;
 }
 
+// An answer's pattern grouped by fours, as the binary row groups its bits.
 QString shownPattern(const engine::Task &task, std::int32_t pattern) {
-    if (task.kind == TaskKind::DecimalToFixed || task.kind == TaskKind::FixedToDecimal) {
-        return groupedBits(pattern, task.width);
-    }
-    return fieldsOf(pattern, formatOf(task)).join(u' ');
+    return groupedBits(pattern, task.width);
 }
 
 } // namespace

@@ -15,7 +15,7 @@
 // question bank, which reach them through PracticeTexts: the task sentences, the first steps,
 // the verdicts only these tasks have, the solution as shown, typed and said, and the way. A
 // number is written with the language's decimal mark ("5,625" in German, "5.625" in English),
-// a pattern grouped as it is read (fixed point by fours, a float by its fields).
+// a pattern given by fours (fixed point) or by its fields (a float), an answer's by fours.
 //
 // The way of a fraction (into binary, back, its period) is the fractions' method for the task's
 // own fraction, which the window's number does not hold: it stands in the worked methods' view
@@ -37,7 +37,7 @@ public:
     static QString verdict(const engine::AnswerJudgement &judgement, const engine::Task &task,
                            std::string_view utf8, const QString &hintKey);
     // The answer as the sheet prints it ("−4,625", "1101'0100"), as the answer line shows it once
-    // revealed (a form the judge takes: "−4,625", "11010100"), and as a screen reader says it.
+    // revealed (a form the judge takes: "-4,625", "11010100"), and as a screen reader says it.
     static QString shownSolution(const engine::Task &task);
     static QString typedSolution(const engine::Task &task);
     static QString spokenSolution(const engine::Task &task);
