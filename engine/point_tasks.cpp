@@ -77,11 +77,6 @@ bool writeExpected(Rational x, unsigned base, Written &out) noexcept {
     return true;
 }
 
-unsigned digitOf(char c) noexcept {
-    const unsigned d = AsciiDigitValue(c);
-    return d;
-}
-
 // A text that ParseFraction read in the Point or Whole form, scanned again for its digits'
 // places: the leading zeros of its whole part dropped, one "0" kept where it has no other.
 void scanTyped(std::string_view utf8, unsigned base, Written &out) noexcept {
@@ -105,7 +100,7 @@ void scanTyped(std::string_view utf8, unsigned base, Written &out) noexcept {
             leading = false;
             continue;
         }
-        const unsigned d = digitOf(c);
+        const unsigned d = AsciiDigitValue(c);
         if (d >= base || out.count == Written::Capacity) {
             continue;
         }
@@ -263,8 +258,8 @@ bool isBlank(char c) noexcept { return c == ' ' || c == '\t'; }
 bool isSeparator(char c) noexcept { return isBlank(c) || c == '\'' || c == '_'; }
 
 // The digits of `base` in a text, with blanks (the no-break and thin ones too), apostrophes and
-// underscores between them and at most one point where `point` allows one; a leading "0b" (base 2) or "0x" or '#' (base 16)
-// and, in base 16, a trailing 'h' are the system's marks.
+// underscores between them and at most one point where `point` allows one; a leading "0b" (base 2)
+// or "0x" or '#' (base 16) and, in base 16, a trailing 'h' are the system's marks.
 struct TypedDigits {
     Written written;
     std::size_t pointAt = 0; // the point's byte offset
