@@ -65,12 +65,16 @@ AnswerOutcome PracticeSitting::answer(std::string_view utf8) noexcept {
     case AnswerVerdict::WrongAnswer:
     case AnswerVerdict::WrongCase:
     case AnswerVerdict::CountedFromZero:
+    case AnswerVerdict::WrongPoint:
+    case AnswerVerdict::WrongValue:
+    case AnswerVerdict::PeriodShifted:
         outcome.countedAsTry = true;
         ++wrongTries_;
         break;
     case AnswerVerdict::OtherSystem:
     case AnswerVerdict::Unreadable:
     case AnswerVerdict::NotOfForm:
+    case AnswerVerdict::OtherForm:
         break;
     }
     return outcome;

@@ -61,9 +61,10 @@ struct AnswerOutcome {
     // False when the task was already done: nothing was judged and nothing changed.
     bool taken = false;
     AnswerJudgement judgement;
-    // A wrong number counts as a try (WrongDigit, WrongSign, MissingDigits, ExtraDigits), and so
-    // does a wrong answer of a code's form (WrongAnswer, WrongCase, CountedFromZero); a text
-    // that is no number of the asked system or not of the answer's form does not.
+    // A wrong number counts as a try (WrongDigit, WrongSign, MissingDigits, ExtraDigits, and with
+    // a point WrongPoint, WrongValue, PeriodShifted), and so does a wrong answer of a code's form
+    // (WrongAnswer, WrongCase, CountedFromZero); a text that is no number of the asked system,
+    // or not of the form asked for, does not.
     bool countedAsTry = false;
     TaskFinish finish; // a right answer finishes the task
 };

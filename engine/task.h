@@ -18,6 +18,8 @@
 
 namespace engine {
 
+enum class FractionError : std::uint8_t; // fractions.h, which moc does not read
+
 // The four rows' systems.
 enum class NumberSystem : std::uint8_t { BaseN, Hexadecimal, Binary, Decimal };
 // A system's base: 16, 2 or 10, and `basis` for the base-N row.
@@ -66,16 +68,40 @@ enum class TaskKind : std::uint8_t {
     FlippedHammingBit,
     BinaryToGray,
     GrayToBinary,
+    // Numbers with a point (point_tasks.h), at the level of their own: a decimal fraction into
+    // binary and back, the period of a fraction in a base, fixed point and floating point
+    // patterns to their values and back, and an exam format's mantissa normalised.
+    DecimalToBinaryFraction,
+    BinaryFractionToDecimal,
+    FractionPeriod,
+    FixedToDecimal,
+    DecimalToFixed,
+    FloatToDecimal,
+    DecimalToFloat,
+    NormaliseMantissa,
 };
 // The conversions of levels 1 .. 5, which come first in TaskKind.
 inline constexpr std::size_t TaskKindCount = 10;
 // Every kind, those of the levels of their own included.
 inline constexpr std::size_t AllTaskKindCount =
-    static_cast<std::size_t>(TaskKind::GrayToBinary) + 1;
+    static_cast<std::size_t>(TaskKind::NormaliseMantissa) + 1;
 
 // Which generator poses a kind, and which tasks a practice sitting poses: conversions (and two's
 // complement at its levels), or written arithmetic at the levels 1 .. 5.
 enum class SittingTasks : std::uint8_t { Conversions, Columns };
+
+// How a task with a point reads its pattern zahl of `width` bits (point_tasks.h): as fixed
+// point Qm.n with n = `places`, unsigned or in two's complement, or in a floating point format.
+enum class PointFormat : std::uint8_t {
+    None,
+    FixedUnsigned,
+    FixedTwos,
+    Half,
+    Model134,
+    Model143,
+    Exam8x4,
+    Exam10x6,
+};
 
 struct Task {
     TaskKind kind = TaskKind::DecimalToBinary;
@@ -84,11 +110,16 @@ struct Task {
     NumberSystem from = NumberSystem::Decimal;
     NumberSystem to = NumberSystem::Binary;
     std::uint8_t width = 0;  // two's complement: 8 or 16 bits, and zahl is the pattern; else 0
-    std::int32_t second = 0; // a column task's second number
+    std::int32_t second = 0; // a column task's second number; a period task's denominator
+    // Numbers with a point: the places after the binary point (a binary fraction's, fixed
+    // point's n), and how the pattern is read. A binary fraction is zahl / 2^places, a period
+    // task's fraction zahl / second.
+    std::uint8_t places = 0;
+    PointFormat format = PointFormat::None;
 
     std::uint8_t fromBase() const noexcept { return BaseOf(from, basis); }
     std::uint8_t toBase() const noexcept { return BaseOf(to, basis); }
-    // The same task: the same kind, numbers, base, systems and width.
+    // The same task: the same kind, numbers, base, systems, width, places and format.
     bool operator==(const Task &) const noexcept = default;
 };
 
@@ -149,12 +180,18 @@ enum class AnswerVerdict : std::uint8_t {
     MissingDigits, // every digit typed is right, but digits are missing at the end
     ExtraDigits,   // every digit of the answer is typed right, but more digits follow
     OtherSystem,   // a number written with the mark of another system ("0b…" for decimal)
-    Unreadable,    // no number: `parse` says why
+    Unreadable,    // no number: `parse` says why, or `fraction` for a number with a point
     // Characters and codes (code_tasks.h), whose answers are no numbers of a row:
     WrongAnswer,     // of the answer's form, but another character, bit or position
     WrongCase,       // the letter asked for, in the other case
     CountedFromZero, // one below the position asked for: the bits counted from 0, not from 1
     NotOfForm,       // not of the answer's form: not one character, not whole bytes, no position
+    // Numbers with a point (point_tasks.h):
+    WrongPoint,    // the digits are right, the point stands elsewhere or is missing
+    WrongValue,    // a fraction with a slash ("11/16") of another value
+    PeriodShifted, // the period's digits, begun at another place of the cycle
+    OtherForm,     // a form the task does not ask for: a fraction with a slash where digits
+                   // with a point are asked, the expansion where only its period is
 };
 
 struct AnswerJudgement {
@@ -173,6 +210,8 @@ struct AnswerJudgement {
     // the end of the last digit typed.
     std::size_t position = 0;
     ParseResult parse; // as read in the asked system
+    // Unreadable as a number with a point: why, at `position`; None for every other answer.
+    FractionError fraction{};
 };
 
 // The value of an ASCII digit or letter (0-9, A-Z, a-z, any case), or 255 for any other byte.
@@ -196,6 +235,10 @@ enum class TaskMethod : std::uint8_t {
     Utf8Reading,
     ParityHamming,
     Gray,
+    Multiplication, // a fraction into a base, place by place: fraction × base = digit + fraction
+    PowerSum,       // a fraction in a base as the sum of its digits' negative powers
+    FixedPoint,
+    FloatingPoint,
 };
 struct TaskWay {
     TaskMethod method;
@@ -236,6 +279,33 @@ enum class FirstStepKind : std::uint8_t {
     GrayShift,     // binary to Gray: the `width` bits shifted one to the right, `magnitude`
     GrayTopBits,   // Gray to binary: the top bit stays; the top two bits `code` of the Gray code
                    // give `offset`, the top two of the binary number
+    // Numbers with a point, in `point`:
+    MultiplicationLine, // numerator/denominator × `base` = `digit` + next/denominator: the
+                        // first place after the point
+    PowerTerm,          // the integer part `integer`, and the first place after the point:
+                        // `digit` · 2^−1 = numerator/denominator
+    FixedInteger,       // the pattern read as the integer k = `integer` (of `width` bits)
+    ScaledInteger,      // x = numerator/denominator times 2^n (n = `places`) is k = `integer`
+    FloatFields,        // the sign bit `digit`, the exponent field `field` minus the bias `bias`
+                        // (read in two's complement in an exam format) is `exponent`; `places`
+                        // is the hidden bit: 0 for a subnormal number, whose exponent is 1 − bias
+    Normalised,         // x = numerator/denominator · 2^`exponent`, in the format's normal form
+    MantissaShift,      // the mantissa `shift` places to the left, the exponent as much lower
+};
+
+// The numbers of a first step with a point: a fraction numerator / denominator (not reduced:
+// the multiplication method keeps one denominator), and what the kind above names.
+struct PointStep {
+    std::int64_t numerator = 0;
+    std::int64_t next = 0;
+    std::int64_t denominator = 1;
+    std::int32_t integer = 0;
+    std::int32_t field = 0;
+    std::int32_t bias = 0;
+    std::int32_t exponent = 0;
+    std::uint8_t digit = 0;
+    std::uint8_t places = 0;
+    std::uint8_t shift = 0;
 };
 struct FirstStep {
     FirstStepKind kind = FirstStepKind::OneDigit;
@@ -253,6 +323,7 @@ struct FirstStep {
     std::int32_t code = 0;      // characters and codes: see their kinds
     std::int32_t offset = 0;
     std::uint32_t covers = 0;
+    PointStep point{};
 };
 
 } // namespace engine

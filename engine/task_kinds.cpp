@@ -5,6 +5,7 @@
 
 #include "engine/code_tasks.h"
 #include "engine/column_tasks.h"
+#include "engine/point_tasks.h"
 #include "engine/practice.h"
 
 #include <algorithm>
@@ -28,6 +29,10 @@ constexpr TaskMethod Character = TaskMethod::Character;
 constexpr TaskMethod Utf8Reading = TaskMethod::Utf8Reading;
 constexpr TaskMethod ParityHamming = TaskMethod::ParityHamming;
 constexpr TaskMethod Gray = TaskMethod::Gray;
+constexpr TaskMethod Multiplication = TaskMethod::Multiplication;
+constexpr TaskMethod PowerSum = TaskMethod::PowerSum;
+constexpr TaskMethod FixedPoint = TaskMethod::FixedPoint;
+constexpr TaskMethod FloatingPoint = TaskMethod::FloatingPoint;
 
 constexpr SystemSet Dec = SystemBit(NumberSystem::Decimal);
 constexpr SystemSet Hex = SystemBit(NumberSystem::Hexadecimal);
@@ -40,6 +45,8 @@ constexpr auto High = static_cast<std::uint8_t>(MaxLevel);
 constexpr auto Signed8 = static_cast<std::uint8_t>(SignedLevel8);
 constexpr auto Signed16 = static_cast<std::uint8_t>(SignedLevel16);
 constexpr auto Codes = static_cast<std::uint8_t>(CodesLevel);
+// Numbers with a point (engine/levels.h).
+constexpr std::uint8_t Points = 9;
 
 // Base N to and from binary groups digits: only for the powers of two among 3 .. 9.
 constexpr BaseSet Grouped = OnlyBase(4) | OnlyBase(8);
@@ -130,6 +137,32 @@ constexpr std::array<TaskKindRow, AllTaskKindCount> Rows = {{
     {GrayToBinary, "gray-to-binary", Conversions, Dec, Bin, Codes, Codes, 0,
      Gray, false, false, true,
      PoseGray, JudgeGray, GraySolution, GrayFirstStep},
+    {DecimalToBinaryFraction, "decimal-fraction-to-binary", Conversions, Dec, Bin, Points, Points, 0,
+     Multiplication, false, false, true,
+     PoseBinaryFraction, JudgeBinaryFraction, BinaryFractionSolution, MultiplicationFirstStep},
+    {BinaryFractionToDecimal, "binary-fraction-to-decimal", Conversions, Bin, Dec, Points, Points, 0,
+     PowerSum, true, false, true,
+     PoseBinaryFraction, JudgeValue, ValueSolution, PowerTermFirstStep},
+    // Asked in base 2, 16 or a base of the base-N row, which each task draws.
+    {FractionPeriod, "period-of-fraction", Conversions, Dec, Bin | Hex | N, Points, Points, AllBases,
+     Multiplication, false, false, true,
+     PosePeriod, JudgePeriod, PeriodSolution, MultiplicationFirstStep},
+    {FixedToDecimal, "fixed-point-to-decimal", Conversions, Bin, Dec, Points, Points, 0,
+     FixedPoint, true, false, false,
+     PoseFixed, JudgeValue, ValueSolution, FixedIntegerFirstStep},
+    {DecimalToFixed, "decimal-to-fixed-point", Conversions, Dec, Bin, Points, Points, 0,
+     FixedPoint, false, false, true,
+     PoseFixed, JudgePointPattern, PointPatternSolution, ScaledIntegerFirstStep},
+    {FloatToDecimal, "float-to-decimal", Conversions, Bin, Dec, Points, Points, 0,
+     FloatingPoint, true, false, false,
+     PoseFloat, JudgeValue, ValueSolution, FloatFieldsFirstStep},
+    {DecimalToFloat, "decimal-to-float", Conversions, Dec, Bin, Points, Points, 0,
+     FloatingPoint, false, false, true,
+     PoseFloat, JudgePointPattern, PointPatternSolution, NormalisedFirstStep},
+    // Given and asked as a pattern: its answer line stands over the binary row.
+    {NormaliseMantissa, "normalise-mantissa", Conversions, Bin, Bin, Points, Points, 0,
+     FloatingPoint, true, false, true,
+     PoseNormalise, JudgePointPattern, PointPatternSolution, MantissaShiftFirstStep},
 }};
 // clang-format on
 
@@ -174,7 +207,8 @@ bool IsSignedKind(TaskKind kind) noexcept { return IsSignedLevel(KindRow(kind).l
 bool TrivialTask(const Task &task) noexcept {
     const TaskKindRow &row = KindRow(task.kind);
     return row.sitting == Conversions && !IsSignedKind(task.kind) && !IsCodeKind(task.kind) &&
-           task.zahl >= 0 && task.zahl < task.fromBase() && task.zahl < task.toBase();
+           !IsPointKind(task.kind) && task.zahl >= 0 && task.zahl < task.fromBase() &&
+           task.zahl < task.toBase();
 }
 
 NumberSystem GivenSystem(TaskKind kind) noexcept { return firstOf(KindRow(kind).given); }

@@ -1704,6 +1704,197 @@
     </message>
 </context>
 <context>
+    <name>PointTaskTexts</name>
+    <message>
+        <source>Komma</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1 durch %2</source>
+        <translation>%1 over %2</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 als Binärzahl mit %3 Stellen nach dem Komma</source>
+        <translation>Task %1: write %2 in binary, to %3 places after the point</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 (Binärzahl) als Dezimalzahl</source>
+        <translation>Task %1: convert %2 (binary) to decimal</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 (Q%3.%4 im Zweierkomplement) als Dezimalzahl</source>
+        <translation>Task %1: convert %2 (Q%3.%4, two&apos;s complement) to decimal</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 (Q%3.%4 ohne Vorzeichen) als Dezimalzahl</source>
+        <translation>Task %1: convert %2 (Q%3.%4, unsigned) to decimal</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 als Q%3.%4 im Zweierkomplement (%5 Bit)</source>
+        <translation>Task %1: write %2 as Q%3.%4 in two&apos;s complement (%5 bits)</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 als Q%3.%4 ohne Vorzeichen (%5 Bit)</source>
+        <translation>Task %1: write %2 as Q%3.%4, unsigned (%5 bits)</translation>
+    </message>
+    <message>
+        <source>negativ</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>positiv</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>Falsch: Die Bits stimmen, das Komma steht nach %1 Bit. Hilfe: %2</source>
+        <translation>Not quite: the bits are right, but the point comes after %1 bits. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: Die Ziffern stimmen, das Komma nicht. Hilfe: %1</source>
+        <translation>Not quite: the digits are right, the point is not. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: Der Bruch hat einen anderen Wert. Hilfe: %1</source>
+        <translation>Not quite: that fraction has another value. Help: %1</translation>
+    </message>
+    <message>
+        <source>Gefragt sind nur die Ziffern der Periode, ohne Komma.</source>
+        <translation>Only the digits of the period are asked for, without a point.</translation>
+    </message>
+    <message>
+        <source>Gefragt sind die Binärziffern mit Komma, kein Bruch mit Strich.</source>
+        <translation>The binary digits with a point are asked for, not a fraction with a slash.</translation>
+    </message>
+    <message>
+        <source>Multiplikationsverfahren</source>
+        <translation>Repeated multiplication</translation>
+    </message>
+    <message>
+        <source>Summe der Zweierpotenzen</source>
+        <translation>Sum of powers of two</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: Periode von %2 zur Basis %3, ab ihrem Beginn</source>
+        <translation>Task %1: the period of %2 in base %3, from where it begins</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: Muster %2, %3, als Dezimalzahl</source>
+        <translation>Task %1: convert the pattern %2, %3, to decimal</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 als Muster, %3</source>
+        <translation>Task %1: write %2 as a pattern, %3</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: Mantisse %2, Exponent %3 normalisieren, %4</source>
+        <translation>Task %1: normalise mantissa %2, exponent %3, %4</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 %3 normalisieren, %4</source>
+        <translation>Task %1: normalise %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 mal %3 gleich %4 plus %5, die erste Stelle nach dem Komma ist %6</source>
+        <translation>%1: %2 times %3 equals %4 plus %5, so the first place after the point is %6</translation>
+    </message>
+    <message>
+        <source>%1: %2 · %3 = %4 + %5, erste Stelle nach dem Komma %6</source>
+        <translation>%1: %2 × %3 = %4 + %5, first place after the point %6</translation>
+    </message>
+    <message>
+        <source>%1: %2 gleich %3, die erste Stelle nach dem Komma zählt %4 mal %5</source>
+        <translation>%1: %2 equals %3, the first place after the point counts %4 times %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3, erste Stelle nach dem Komma %4 · %5</source>
+        <translation>%1: %2 = %3, first place after the point %4 × %5</translation>
+    </message>
+    <message>
+        <source>%1: das Muster im Zweierkomplement als ganze Zahl: k gleich %2, der Wert ist k durch %3</source>
+        <translation>%1: the pattern as a whole number in two&apos;s complement: k equals %2, the value is k over %3</translation>
+    </message>
+    <message>
+        <source>%1: das Muster als ganze Zahl: k gleich %2, der Wert ist k durch %3</source>
+        <translation>%1: the pattern as a whole number: k equals %2, the value is k over %3</translation>
+    </message>
+    <message>
+        <source>%1: Muster im Zweierkomplement als ganze Zahl k = %2, Wert k / %3</source>
+        <translation>%1: pattern as a whole number in two&apos;s complement k = %2, value k / %3</translation>
+    </message>
+    <message>
+        <source>%1: Muster als ganze Zahl k = %2, Wert k / %3</source>
+        <translation>%1: pattern as a whole number k = %2, value k / %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 mal %3 gleich %4, das Muster ist %4 im %5-Bit-Zweierkomplement</source>
+        <translation>%1: %2 times %3 equals %4, the pattern is %4 in %5-bit two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>%1: %2 mal %3 gleich %4, das Muster ist %4 in %5 Bit</source>
+        <translation>%1: %2 times %3 equals %4, the pattern is %4 in %5 bits</translation>
+    </message>
+    <message>
+        <source>%1: %2 · %3 = %4, Muster: %4 im %5-Bit-Zweierkomplement</source>
+        <translation>%1: %2 × %3 = %4, pattern: %4 in %5-bit two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>%1: %2 · %3 = %4, Muster: %4 in %5 Bit</source>
+        <translation>%1: %2 × %3 = %4, pattern: %4 in %5 bits</translation>
+    </message>
+    <message>
+        <source>%1: Vorzeichen %2, %3, Exponentfeld %4 subnormal: 1 minus %5 gleich %6</source>
+        <translation>%1: sign %2, %3, exponent field %4 subnormal: 1 minus %5 equals %6</translation>
+    </message>
+    <message>
+        <source>%1: Vorzeichen %2 (%3), Exponentfeld %4 subnormal: 1 − %5 = %6</source>
+        <translation>%1: sign %2 (%3), exponent field %4 subnormal: 1 − %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1: Vorzeichen %2, %3, Exponentfeld %4 gleich %5, minus Bias %6 gleich %7</source>
+        <translation>%1: sign %2, %3, exponent field %4 equals %5, minus the bias %6 equals %7</translation>
+    </message>
+    <message>
+        <source>%1: Vorzeichen %2 (%3), Exponentfeld %4 = %5, minus Bias %6 = %7</source>
+        <translation>%1: sign %2 (%3), exponent field %4 = %5, minus bias %6 = %7</translation>
+    </message>
+    <message>
+        <source>%1: %2 gleich %3 mal %4, normalisiert mit einer 1 vor dem Komma</source>
+        <translation>%1: %2 equals %3 times %4, normalised with a 1 before the point</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 · %4, normalisiert: eine 1 vor dem Komma</source>
+        <translation>%1: %2 = %3 × %4, normalised: a 1 before the point</translation>
+    </message>
+    <message>
+        <source>%1: Mantisse %2 um eine Stelle nach links, Exponent um 1 kleiner</source>
+        <translation>%1: mantissa %2 one place to the left, exponent 1 less</translation>
+    </message>
+    <message>
+        <source>%1: Mantisse %2 um %3 Stellen nach links, Exponent um %3 kleiner</source>
+        <translation>%1: mantissa %2 %3 places to the left, exponent %3 less</translation>
+    </message>
+    <message>
+        <source>Falsch: Die Bits stimmen, aber ein Muster hat kein Komma. Hilfe: %1</source>
+        <translation>Not quite: the bits are right, but a pattern has no point. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: Die Ziffern wiederholen sich, die Periode beginnt aber früher. Hilfe: %1</source>
+        <translation>Not quite: these digits do repeat, but the period begins earlier. Help: %1</translation>
+    </message>
+</context>
+<context>
     <name>PointTexts</name>
     <message>
         <source>minus </source>
@@ -2404,6 +2595,14 @@
         <source>%1 bis %2</source>
         <comment>a range of levels</comment>
         <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Multiplikationsverfahren</source>
+        <translation>Repeated multiplication</translation>
+    </message>
+    <message>
+        <source>Summe der Zweierpotenzen</source>
+        <translation>Sum of powers of two</translation>
     </message>
     <message>
         <source>Falsch. Hilfe: %1</source>
@@ -4195,6 +4394,38 @@
     <message>
         <source>Binär → Gray-Code</source>
         <translation>Binary → Gray code</translation>
+    </message>
+    <message>
+        <source>Dezimalbruch → binär</source>
+        <translation>Decimal fraction → binary</translation>
+    </message>
+    <message>
+        <source>Binärbruch → dezimal</source>
+        <translation>Binary fraction → decimal</translation>
+    </message>
+    <message>
+        <source>Periode eines Bruchs</source>
+        <translation>Period of a fraction</translation>
+    </message>
+    <message>
+        <source>Festkomma → dezimal</source>
+        <translation>Fixed point → decimal</translation>
+    </message>
+    <message>
+        <source>Dezimal → Festkomma</source>
+        <translation>Decimal → fixed point</translation>
+    </message>
+    <message>
+        <source>Gleitkomma → dezimal</source>
+        <translation>Floating point → decimal</translation>
+    </message>
+    <message>
+        <source>Dezimal → Gleitkomma</source>
+        <translation>Decimal → floating point</translation>
+    </message>
+    <message>
+        <source>Mantisse normalisieren</source>
+        <translation>Normalise a mantissa</translation>
     </message>
     <message>
         <source>Gray-Code → binär</source>

@@ -382,7 +382,7 @@ TEST(PracticeSitting, ReplaysExactlyFromItsSeed) {
 }
 
 TEST(PracticeSitting, ArgumentsAreBroughtIntoRange) {
-    const PracticeSitting high(1, 9, 0);
+    const PracticeSitting high(1, 99, 0);
     EXPECT_EQ(high.level(), MaxAnyLevel());
     EXPECT_EQ(high.bases(), OnlyBase(StartBasis));
     EXPECT_EQ(high.seed(), 1u);

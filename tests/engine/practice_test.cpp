@@ -794,6 +794,14 @@ TEST(Practice, FirstStepOfEachMethod) {
         case FirstStepKind::GrayShift:
         case FirstStepKind::GrayTopBits:
             break; // in code_tasks_test
+        case FirstStepKind::MultiplicationLine:
+        case FirstStepKind::PowerTerm:
+        case FirstStepKind::FixedInteger:
+        case FirstStepKind::ScaledInteger:
+        case FirstStepKind::FloatFields:
+        case FirstStepKind::Normalised:
+        case FirstStepKind::MantissaShift:
+            break; // in point_tasks_test
         }
     }
 }
@@ -931,6 +939,15 @@ std::string givesAway(const Task &t) {
         if (step.width < 4 || step.offset != t.zahl >> (step.width - 2)) {
             why << "the top bits " << step.offset << " of " << int(step.width);
         }
+        break;
+    case FirstStepKind::MultiplicationLine:
+    case FirstStepKind::PowerTerm:
+    case FirstStepKind::FixedInteger:
+    case FirstStepKind::ScaledInteger:
+    case FirstStepKind::FloatFields:
+    case FirstStepKind::Normalised:
+    case FirstStepKind::MantissaShift:
+        why << "a step with a point for a task without one"; // point_tasks_test has their own
         break;
     }
     return why.str();

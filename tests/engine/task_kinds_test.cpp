@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <set>
 #include <string>
@@ -46,13 +47,21 @@ TEST(TaskKinds, EveryKindHasACompleteRow) {
         EXPECT_NE(row.solution, nullptr);
         EXPECT_NE(row.firstStep, nullptr);
         // A conversion gives one system and asks another (a code's task may draw either of two
-        // for one side); written arithmetic gives and asks in the same.
+        // for one side; the period of a fraction is asked in one of several, which each task
+        // draws; a mantissa normalised is given and asked as a pattern); written arithmetic
+        // gives and asks in the same.
         if (row.sitting == SittingTasks::Conversions) {
             const int given = std::popcount(unsigned(row.given));
             const int asked = std::popcount(unsigned(row.asked));
-            EXPECT_EQ(given + asked, IsCodeKind(row.kind) ? 2 + (given > 1 || asked > 1) : 2);
-            EXPECT_TRUE(given == 1 || asked == 1) << "one side is fixed";
-            EXPECT_EQ(row.given & row.asked, 0);
+            if (IsCodeKind(row.kind)) {
+                EXPECT_EQ(given + asked, 2 + (given > 1 || asked > 1));
+                EXPECT_TRUE(given == 1 || asked == 1) << "one side is fixed";
+                EXPECT_EQ(row.given & row.asked, 0);
+            } else {
+                EXPECT_EQ(given, 1);
+                EXPECT_EQ(asked, row.kind == TaskKind::FractionPeriod ? 3 : 1);
+                EXPECT_TRUE(row.given != row.asked || row.kind == TaskKind::NormaliseMantissa);
+            }
         } else {
             EXPECT_EQ(row.given, row.asked);
         }
@@ -126,7 +135,9 @@ TEST_P(EachKind, GeneratorJudgeAndSolutionAgree) {
         // left. Written arithmetic reads zeros alone as leading zeros: where the answer or the
         // wrong one is zero, a digit is missing or too many instead.
         std::string wrong(solution.view());
-        const std::size_t digits = wrong.size() - (wrong.front() == '-' ? 1 : 0);
+        // The digits, without a minus and a point.
+        const auto digits = static_cast<std::size_t>(
+            std::count_if(wrong.begin(), wrong.end(), [](char c) { return c != '-' && c != '.'; }));
         char &last = wrong.back();
         last = last != '1' ? '1' : task.toBase() > 2 && !IsCodeKind(task.kind) ? '2' : '0';
         if (solution.view() == "0" || wrong.find_first_not_of("0-") == std::string::npos) {

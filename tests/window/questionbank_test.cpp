@@ -131,6 +131,9 @@ private Q_SLOTS:
         QTest::addColumn<quint64>("seed");
         QTest::addColumn<bool>("allKinds"); // with written arithmetic, else the conversions
         for (int level = engine::MinLevel; level <= engine::MaxAnyLevel(); ++level) {
+            if (!engine::LevelOffered(level)) {
+                continue;
+            }
             for (const quint64 seed : {1ull, 7ull, 2027ull, 18446744073709551615ull}) {
                 for (const bool all : {false, true}) {
                     QTest::addRow("level %d seed %llu%s", level, seed, all ? " all kinds" : "")
@@ -358,6 +361,67 @@ private Q_SLOTS:
         QCOMPARE(hammingMisses.size(), 1);
         QCOMPARE(hammingMisses[0].text, QStringLiteral("2"));
         QCOMPARE(verdictOf(QStringLiteral("2"), hamming), AnswerVerdict::CountedFromZero);
+    }
+
+    // The forms of an answer with a point: the decimal comma and the point, a pattern grouped,
+    // by its fields, with fixed point's point; a value is a numerical question of one answer,
+    // with the point shifted among its near misses.
+    void pointForms_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QStringList>("some");
+        using engine::PointFormat;
+        using engine::TaskKind;
+        const auto row = [](const char *name, TaskKind kind, int zahl, int width, int places,
+                            PointFormat format, QStringList some) {
+            QTest::newRow(name) << int(kind) << zahl << width << places << int(format) << some;
+        };
+        row("binary digits", TaskKind::DecimalToBinaryFraction, 45, 0, 3, PointFormat::None,
+            {"101.101", "101,101"});
+        row("fixed point", TaskKind::DecimalToFixed, 0xD4, 8, 4, PointFormat::FixedTwos,
+            {"11010100", "1101'0100", "1101 0100", "1101_0100", "0b11010100", "1101,0100",
+             "1101.0100"});
+        row("model float", TaskKind::DecimalToFloat, 0x46, 8, 0, PointFormat::Model134,
+            {"01000110", "0 100 0110", "0100 0110"});
+        row("normalised", TaskKind::NormaliseMantissa, 0x163, 12, 0, PointFormat::Exam8x4,
+            {"010110000001", "01011000 0001", "0101'1000'0001"});
+        row("a value", TaskKind::BinaryFractionToDecimal, 45, 0, 3, PointFormat::None, {"5.625"});
+    }
+    void pointForms() {
+        QFETCH(int, kind);
+        QFETCH(int, zahl);
+        QFETCH(int, width);
+        QFETCH(int, places);
+        QFETCH(int, format);
+        QFETCH(QStringList, some);
+        engine::Task task;
+        task.kind = engine::TaskKind(kind);
+        task.from = engine::GivenSystem(task.kind);
+        task.to = engine::AskedSystem(task.kind);
+        task.zahl = zahl;
+        task.width = std::uint8_t(width);
+        task.places = std::uint8_t(places);
+        task.format = engine::PointFormat(format);
+        const QStringList forms = acceptedForms(task);
+        for (const QString &form : some) {
+            QVERIFY2(forms.contains(form),
+                     qPrintable(form + QStringLiteral(" in ") + forms.join(u'|')));
+        }
+        const BankQuestion question = bankQuestion(task, 1);
+        const bool value = task.to == engine::NumberSystem::Decimal;
+        QCOMPARE(question.type,
+                 value ? BankQuestion::Type::Numerical : BankQuestion::Type::ShortAnswer);
+        if (value) {
+            QCOMPARE(forms, QStringList{QStringLiteral("5.625")});
+            QVERIFY(std::any_of(
+                question.answers.cbegin(), question.answers.cend(), [&](const BankAnswer &a) {
+                    return a.fraction == 0 && a.text == u"56.25" &&
+                           verdictOf(a.text, task) == engine::AnswerVerdict::WrongPoint;
+                }));
+        }
     }
 
     void sameSeedSameFile() {

@@ -83,12 +83,14 @@ private Q_SLOTS:
         row("practice with a number and base", {"--zahl", "9", "--basis", "4", "--ueben"},
             Action::Run, 9, 4, "", -1);
         row("level 0", {"--ueben", "--stufe", "0"}, Action::Error, -1, -1,
-            "--stufe 0: Die Stufe muss 1 bis 8 sein.");
+            "--stufe 0: Die Stufe muss 1 bis 9 sein.");
         row("level 7: two's complement", {"--ueben", "--stufe", "7"}, Action::Run, -1, -1, "", 7);
         row("level 8: characters and codes", {"--ueben", "--stufe", "8"}, Action::Run, -1, -1, "",
             8);
-        row("level 10", {"--ueben", "--stufe", "10"}, Action::Error, -1, -1, "1 bis 8");
-        row("level in words", {"--ueben", "--stufe", "drei"}, Action::Error, -1, -1, "1 bis 8");
+        row("level 9: numbers with a point", {"--ueben", "--stufe", "9"}, Action::Run, -1, -1, "",
+            9);
+        row("level 10", {"--ueben", "--stufe", "10"}, Action::Error, -1, -1, "1 bis 9");
+        row("level in words", {"--ueben", "--stufe", "drei"}, Action::Error, -1, -1, "1 bis 9");
         row("seed negative", {"--ueben", "--seed", "-1"}, Action::Error, -1, -1,
             "--seed -1: Der Startwert muss");
         row("seed too large", {"--ueben", "--seed", "18446744073709551616"}, Action::Error, -1, -1,
@@ -206,7 +208,7 @@ private Q_SLOTS:
         row("overwrite without a sheet", {"--overwrite"}, "gelten nur mit --arbeitsblatt");
         row("methods without solutions", {"--arbeitsblatt", "a.pdf", "--rechenwege"},
             "--rechenwege gilt nur mit --loesungen.");
-        row("bad level on a sheet", {"--arbeitsblatt", "a.pdf", "--stufe", "10"}, "1 bis 8");
+        row("bad level on a sheet", {"--arbeitsblatt", "a.pdf", "--stufe", "10"}, "1 bis 9");
         // A forgotten file name: the next option is no file, unless written as a path.
         row("a forgotten file name", {"--arbeitsblatt", "--loesungen", "--seed", "5"},
             "Nach „--arbeitsblatt“ fehlt der Name der Datei: „--loesungen“ beginnt mit -- wie "
@@ -286,8 +288,20 @@ private Q_SLOTS:
              "binary-to-hexadecimal", "hexadecimal-to-binary", "base-n-to-binary",
              "binary-to-base-n", "signed-to-twos-complement", "twos-complement-to-signed",
              "written-addition", "written-subtraction"});
+        row("numbers with a point at level 9",
+            {"--arbeitsblatt", "a.pdf", "--stufe", "9", "--arten", "kommazahlen"}, "",
+            {"decimal-fraction-to-binary", "binary-fraction-to-decimal", "period-of-fraction",
+             "fixed-point-to-decimal", "decimal-to-fixed-point", "float-to-decimal",
+             "decimal-to-float", "normalise-mantissa"});
+        row("a kind with a point by its id",
+            {"--worksheet=a.pdf", "--level=9", "--kinds=period-of-fraction"}, "",
+            {"period-of-fraction"});
+        row("a kind with a point below its level",
+            {"--arbeitsblatt", "a.pdf", "--arten", "float-to-decimal"},
+            "Keine dieser Arten gibt es auf Stufe 1.");
         row("every kind named",
-            {"--arbeitsblatt", "a.pdf", "--arten", "conversions,signed,codes,written"}, "", {});
+            {"--arbeitsblatt", "a.pdf", "--arten", "conversions,signed,codes,written,points"}, "",
+            {});
         row("characters and codes at level 8",
             {"--arbeitsblatt", "a.pdf", "--stufe", "8", "--arten", "codes"}, "",
             {"character-to-ascii", "ascii-to-character", "code-point-to-utf-8",

@@ -10,6 +10,7 @@
 
 #include "engine/code_tasks.h"
 #include "engine/levels.h"
+#include "engine/point_tasks.h"
 #include "engine/practice.h"
 #include "engine/task_set.h"
 #include "window/latin1.h"
@@ -187,6 +188,14 @@ private:
         QTest::newRow("level 2, written arithmetic, with methods")
             << quint64(28) << 2 << int(engine::AllBases)
             << QList<TaskKind>{TaskKind::ColumnAddition, TaskKind::ColumnSubtraction} << 12 << true;
+        // Numbers with a point: decimal commas, patterns by their fields, the fractions' ways.
+        QTest::newRow("level 9, numbers with a point, with methods")
+            << quint64(9) << 9 << int(engine::AllBases) << QList<TaskKind>{} << 24 << true;
+        QTest::newRow("level 9, fractions and floats")
+            << quint64(99) << 9 << int(engine::OnlyBase(5))
+            << QList<TaskKind>{TaskKind::FractionPeriod, TaskKind::DecimalToBinaryFraction,
+                               TaskKind::FloatToDecimal, TaskKind::NormaliseMantissa}
+            << 16 << false;
         QTest::newRow("level 3, additions and conversions to binary")
             << quint64(3) << 3 << int(engine::AllBases)
             << QList<TaskKind>{TaskKind::ColumnAddition, TaskKind::DecimalToBinary} << 16 << false;
@@ -251,13 +260,18 @@ private Q_SLOTS:
                 engine::JudgeAnswer(std::string_view(answer.constData(), answer.size()), task);
             QVERIFY2(judged.verdict == engine::AnswerVerdict::Right,
                      qPrintable(worded + QStringLiteral(" → ") + key[i]));
-            QCOMPARE(QString(key[i]).remove(u'\'').replace(QChar(0x2212), u'-'),
-                     latin1(engine::Solution(task)));
+            QString digits = QString(key[i]).remove(u'\'').replace(QChar(0x2212), u'-');
+            if (engine::IsPointKind(task.kind)) {
+                // The decimal comma, and a float's fields apart.
+                digits.replace(u',', u'.').remove(u' ');
+            }
+            QCOMPARE(digits, latin1(engine::Solution(task)));
         }
         QCOMPARE(text.contains(QStringLiteral("Die Reste von unten nach oben gelesen")) ||
                      text.contains(QStringLiteral("Ziffern von links")) ||
                      text.contains(QStringLiteral("Gruppe")) ||
                      text.contains(QStringLiteral("invertiert")) ||
+                     text.contains(QStringLiteral("Wert")) ||
                      text.contains(QStringLiteral("-----")),
                  methods);
     }

@@ -20,6 +20,7 @@
 #include "controls/tspinbutton.h"
 #include "controls/ttrackbar.h"
 #include "controls/tupdown.h"
+#include "engine/levels.h"
 #include "engine/practice.h"
 #include "test_main.h"
 #include "window/ascii/tasciitable.h"
@@ -30,6 +31,7 @@
 #include "window/fractions/tfractionsview.h"
 #include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
+#include "window/practice/practicetexts.h"
 #include "window/practice/tpractice.h"
 #include "window/touch/tdigittouch.h"
 #include "window/trowactions.h"
@@ -400,8 +402,8 @@ private:
     }
 
     // Practice: U starts a sitting, whose number must then stand while a task stands; in it,
-    // the right answer, Enter, the help key and the menu's entry for written arithmetic; U
-    // again ends it, and the window must be exactly as before.
+    // the right answer, Enter, the help key and the menu's entries for written arithmetic and
+    // for the numbers with a point; U again ends it, and the window must be exactly as before.
     QString practiceAction() {
         if (!model_.windowOpen) {
             return QStringLiteral("no practice with the window closed");
@@ -416,7 +418,23 @@ private:
             return QStringLiteral("U: practice, task %1")
                 .arg(practice ? practice->task().zahl : -1);
         }
-        const int what = pick(6);
+        const int what = pick(7);
+        if (what == 6) {
+            // The numbers with a point, or back to the conversions: a new sitting either way.
+            QMenu menu;
+            practice->fillMenu(&menu);
+            const QString points = PracticeTexts::unitName(engine::LevelUnit::Points);
+            for (QAction *action : menu.actions()) {
+                if (action->text().startsWith(points)) {
+                    action->trigger();
+                }
+            }
+            return QStringLiteral("numbers with a point %1, task %2")
+                .arg(engine::UnitOf(practice->sitting()->level()) == engine::LevelUnit::Points
+                         ? QStringLiteral("on")
+                         : QStringLiteral("off"))
+                .arg(practice->task().zahl);
+        }
         if (what == 5) {
             QMenu menu;
             practice->fillMenu(&menu);

@@ -5,11 +5,13 @@
 
 #include "build_settings.h"
 #include "engine/code_tasks.h"
+#include "engine/point_tasks.h"
 #include "engine/task_kinds.h"
 #include "window/language.h"
 #include "window/latin1.h"
 #include "window/methods/methodtexts.h"
 #include "window/practice/codetasktexts.h"
+#include "window/practice/pointtasktexts.h"
 #include "window/practice/practicetexts.h"
 #include "window/startoptions.h"
 
@@ -125,6 +127,9 @@ QStringList candidateForms(const engine::Task &task) {
 }
 
 BankText methodFeedback(const engine::Task &task) {
+    if (engine::IsPointKind(task.kind)) {
+        return {{WorksheetTexts::solution(WorksheetTexts::shownSolution(task))}, methodText(task)};
+    }
     return {{WorksheetTexts::solution(latin1(engine::Solution(task)))}, methodText(task)};
 }
 
@@ -133,6 +138,9 @@ BankText methodFeedback(const engine::Task &task) {
 BankText wholeMethod(const engine::Task &task) {
     if (engine::IsColumnTask(task.kind)) {
         return {{PracticeTexts::wholeMethodGiven(task)}, {}};
+    }
+    if (engine::IsPointKind(task.kind)) {
+        return {{PointTaskTexts::methodTitle(task)}, methodText(task)};
     }
     const auto width = task.width == 16 ? engine::SignedWidth::Bits16 : engine::SignedWidth::Bits8;
     return {{WorkedMethodTexts::title(workedMethodFor(task), width)}, methodText(task)};
@@ -244,11 +252,13 @@ QString BankText::html() const {
 
 QStringList acceptedForms(const engine::Task &task) {
     QStringList forms;
+    // A decimal answer is a numerical question, its one answer the number with a point.
     const QStringList own = CodeTaskTexts::answerForms(task);
-    const QStringList candidates = !own.isEmpty() ? own
-                                   : task.to == NumberSystem::Decimal
-                                       ? QStringList{latin1(engine::Solution(task))}
-                                       : candidateForms(task);
+    const QStringList candidates =
+        !own.isEmpty()                     ? own
+        : task.to == NumberSystem::Decimal ? QStringList{latin1(engine::Solution(task))}
+        : engine::IsPointKind(task.kind)   ? PointTaskTexts::answerForms(task)
+                                           : candidateForms(task);
     for (const QString &form : candidates) {
         if (!forms.contains(form) && judgedRight(form, task)) {
             forms << form;
@@ -262,6 +272,9 @@ QList<BankAnswer> nearMisses(const engine::Task &task) {
     QStringList candidates;
     if (solution.startsWith(u'-') && !engine::IsCodeKind(task.kind)) {
         candidates << solution.mid(1); // the digits without the minus, not the character "-"
+    }
+    if (engine::IsPointKind(task.kind)) {
+        candidates << PointTaskTexts::nearMisses(task);
     }
     if (engine::WayOf(task).method == engine::TaskMethod::Division) {
         // The remainders read from the top, the first one taken for the leftmost digit.

@@ -178,6 +178,28 @@ TWorkedMethodsView::TWorkedMethodsView(QWidget *window)
 
 void TWorkedMethodsView::open(QWidget *row, const QString &caption, WorkedMethod method,
                               std::int32_t zahl, std::uint8_t base) {
+    given_.reset();
+    show(row, caption, method, zahl, base);
+}
+
+void TWorkedMethodsView::openSteps(QWidget *row, const QString &caption, const GivenSteps &steps) {
+    given_ = steps;
+    // Shown as the place values are, which read no width and no point.
+    show(row, caption, WorkedMethod::PlaceValues, zahl_, base_);
+}
+
+QString TWorkedMethodsView::writtenSteps() const {
+    return given_ ? given_->written
+                  : WorkedMethodTexts::written(method_, zahl_, base_, width_, point_, hammingBits_);
+}
+
+QString TWorkedMethodsView::spokenSteps() const {
+    return given_ ? given_->spoken
+                  : WorkedMethodTexts::spoken(method_, zahl_, base_, width_, point_, hammingBits_);
+}
+
+void TWorkedMethodsView::show(QWidget *row, const QString &caption, WorkedMethod method,
+                              std::int32_t zahl, std::uint8_t base) {
     if (row_ != row) {
         if (row_) {
             row_->removeEventFilter(this);
@@ -235,7 +257,7 @@ void TWorkedMethodsView::sizeToContents() {
 
 void TWorkedMethodsView::setCaption(const QString &caption) {
     caption_ = caption;
-    const QString name = WorkedMethodTexts::title(method_, width_);
+    const QString name = given_ ? given_->title : WorkedMethodTexts::title(method_, width_);
     title_->setText(tr("%1 – %2").arg(name, caption));
     setWindowTitle(tr("Rechenweg – %1 – %2").arg(name, caption));
     setAccessibleName(title_->text());
@@ -243,7 +265,7 @@ void TWorkedMethodsView::setCaption(const QString &caption) {
 }
 
 void TWorkedMethodsView::follow(std::int32_t zahl, std::uint8_t base) {
-    if (!isVisible() || (zahl == zahl_ && base == base_)) {
+    if (!isVisible() || given_ || (zahl == zahl_ && base == base_)) {
         return;
     }
     write(zahl, base);
@@ -356,8 +378,8 @@ QAbstractButton *TWorkedMethodsView::widthButton(WorkedMethodTexts::Width width)
 // at one, a colour where it speaks of one.
 void TWorkedMethodsView::showReadingControls() {
     const WorkedMethodRow &shown = workedMethodRow(method_);
-    widths_->setVisible(shown.readsAtWidth);
-    colour_->setVisible(shown.swatch != nullptr);
+    widths_->setVisible(shown.readsAtWidth && !given_);
+    colour_->setVisible(shown.swatch != nullptr && !given_);
     binaryPoint_->setVisible(pointControlsOf(method_) == PointControls::BinaryPoint);
     format_->setVisible(pointControlsOf(method_) == PointControls::FloatFormat);
     if (shown.swatch) {
@@ -404,8 +426,7 @@ void TWorkedMethodsView::write(std::int32_t zahl, std::uint8_t base) {
     zahl_ = zahl;
     base_ = base;
     showReadingControls();
-    const QString written =
-        WorkedMethodTexts::written(method_, zahl, base, width_, point_, hammingBits_);
+    const QString written = writtenSteps();
     if (written != text_->toPlainText()) {
         setSpokenLines(text_, spokenStepLines(written, zahl, base));
         text_->setPlainText(written);
@@ -471,8 +492,7 @@ void TWorkedMethodsView::resizeEvent(QResizeEvent *event) {
 void TWorkedMethodsView::announce() { emit announced(describe()); }
 
 QString TWorkedMethodsView::describe() {
-    const QString spoken =
-        WorkedMethodTexts::spoken(method_, zahl_, base_, width_, point_, hammingBits_);
+    const QString spoken = spokenSteps();
     // Heard after the line at the caret when the focus enters the steps, and on "where am I":
     // the steps in words, where the text has signs and raised exponents.
     text_->setAccessibleDescription(spoken);
@@ -488,8 +508,7 @@ void TWorkedMethodsView::forget() {
 QString TWorkedMethodsView::text() const { return text_->toPlainText(); }
 
 QString TWorkedMethodsView::opening() const {
-    const QString spoken =
-        WorkedMethodTexts::spoken(method_, zahl_, base_, width_, point_, hammingBits_);
+    const QString spoken = spokenSteps();
     const qsizetype end = spoken.indexOf(QStringLiteral(". "));
     return QStringLiteral("%1: %2").arg(title_->text(), end < 0 ? spoken : spoken.left(end));
 }

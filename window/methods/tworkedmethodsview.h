@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -54,6 +55,16 @@ public:
     void open(QWidget *row, const QString &caption, WorkedMethod method, std::int32_t zahl,
               std::uint8_t base);
     void follow(std::int32_t zahl, std::uint8_t base);
+    // Steps given whole, which the window's number does not hold (a practice task's fraction):
+    // shown as a method is, under their own title, until the view closes or a method opens; the
+    // number's changes do not touch them.
+    struct GivenSteps {
+        QString title;
+        QString written;
+        QString spoken;
+    };
+    void openSteps(QWidget *row, const QString &caption, const GivenSteps &steps);
+    bool showsGivenSteps() const { return given_.has_value(); }
     // The row's caption changed (the base-N row names its base): the title follows.
     void setCaption(const QString &caption);
     // The width at which the signed readings read the bits; the text follows at once.
@@ -113,6 +124,10 @@ protected:
 
 private:
     void write(std::int32_t zahl, std::uint8_t base);
+    void show(QWidget *row, const QString &caption, WorkedMethod method, std::int32_t zahl,
+              std::uint8_t base);
+    QString writtenSteps() const;
+    QString spokenSteps() const;
     void rested();
     void fitToText();
     void announce();
@@ -153,4 +168,5 @@ private:
     std::int32_t zahl_ = -1;
     std::uint8_t base_ = 0;
     WorkedMethodTexts::Width width_ = WorkedMethodTexts::Width::Bits8;
+    std::optional<GivenSteps> given_;
 };

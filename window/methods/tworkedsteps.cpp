@@ -123,6 +123,13 @@ void TWorkedSteps::nextPlaceValuesRow() {
 
 void TWorkedSteps::show(TLabel *row, WorkedMethod method) {
     method_ = method;
+    makeView();
+    view_->open(row, rows_.titleOf(row, state_.Basis), method, state_.Zahl,
+                rows_.baseOf(row, state_.Basis));
+    markWidth();
+}
+
+void TWorkedSteps::makeView() {
     if (!view_) {
         view_ = new TWorkedMethodsView(window_);
         QList<QWidget *> digits;
@@ -142,9 +149,6 @@ void TWorkedSteps::show(TLabel *row, WorkedMethod method) {
         connect(view_, &TWorkedMethodsView::pointChosen, this, &TWorkedSteps::setPointReading);
         emit viewMade(view_);
     }
-    view_->open(row, rows_.titleOf(row, state_.Basis), method, state_.Zahl,
-                rows_.baseOf(row, state_.Basis));
-    markWidth();
 }
 
 void TWorkedSteps::showByKey(TLabel *row, WorkedMethod method) {
@@ -208,6 +212,13 @@ void TWorkedSteps::setWithheld(bool withheld) {
 }
 
 void TWorkedSteps::openMethod(TLabel *row, WorkedMethod method) { show(row, method); }
+
+void TWorkedSteps::openSteps(TLabel *row, const QString &title, const QString &written,
+                             const QString &spoken) {
+    makeView();
+    view_->openSteps(row, rows_.titleOf(row, state_.Basis), {title, written, spoken});
+    markWidth();
+}
 
 void TWorkedSteps::setSignedWidth(int bits) {
     const engine::SignedWidth width =

@@ -58,6 +58,10 @@ public:
     // Opens the view of a method for a row even while withheld: practice shows the way to the
     // answer of its task when the learner asks for it.
     void openMethod(TLabel *row, WorkedMethod method);
+    // Opens the view with steps given whole, even while withheld: practice shows the way of a
+    // task that the window's number does not hold (a fraction's), under the way's title.
+    void openSteps(TLabel *row, const QString &title, const QString &written,
+                   const QString &spoken);
 
     // The width (8, 16 or 24 bits; any other count as engine::NormalWidth takes it) at which
     // the two's complement and the readings read the bits. It is kept while the program runs,
@@ -109,6 +113,7 @@ protected:
 private:
     // Opens the view of the method for the row, which becomes the current method.
     void show(TLabel *row, WorkedMethod method);
+    void makeView();
     // The same by a key: heard at once.
     void showByKey(TLabel *row, WorkedMethod method);
     // The next shown row's view, as nextMethodRow(); false where it closed or nothing opened.

@@ -4,11 +4,14 @@
 #include "window/practice/practicetexts.h"
 
 #include "engine/column_tasks.h"
+#include "engine/fractions.h"
+#include "engine/point_tasks.h"
 #include "window/columns/columntexts.h"
 #include "window/digittexts.h"
 #include "window/latin1.h"
 #include "window/numberrows.h"
 #include "window/practice/codetasktexts.h"
+#include "window/practice/pointtasktexts.h"
 #include "window/readnumber.h"
 
 #include <QStringList>
@@ -205,6 +208,17 @@ const TaskKindText KindTexts[] = {
     {TaskKind::FlippedHammingBit, QT_TRANSLATE_NOOP("WorksheetTexts", "Hamming: gekipptes Bit"),      CodeTaskTexts::flippedBit,      nullptr},
     {TaskKind::BinaryToGray,      QT_TRANSLATE_NOOP("WorksheetTexts", "Binär → Gray-Code"),           CodeTaskTexts::binaryToGray,    nullptr},
     {TaskKind::GrayToBinary,      QT_TRANSLATE_NOOP("WorksheetTexts", "Gray-Code → binär"),           CodeTaskTexts::grayToBinary,    nullptr},
+    {TaskKind::DecimalToBinaryFraction, QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimalbruch → binär"),   PointTaskTexts::task,
+                                        QT_TRANSLATE_NOOP("PracticeTexts", "Multiplikationsverfahren")},
+    {TaskKind::BinaryFractionToDecimal, QT_TRANSLATE_NOOP("WorksheetTexts", "Binärbruch → dezimal"),   PointTaskTexts::task,
+                                        QT_TRANSLATE_NOOP("PracticeTexts", "Summe der Zweierpotenzen")},
+    {TaskKind::FractionPeriod,          QT_TRANSLATE_NOOP("WorksheetTexts", "Periode eines Bruchs"),   PointTaskTexts::task,
+                                        QT_TRANSLATE_NOOP("PracticeTexts", "Multiplikationsverfahren")},
+    {TaskKind::FixedToDecimal,          QT_TRANSLATE_NOOP("WorksheetTexts", "Festkomma → dezimal"),    PointTaskTexts::task, nullptr},
+    {TaskKind::DecimalToFixed,          QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → Festkomma"),    PointTaskTexts::task, nullptr},
+    {TaskKind::FloatToDecimal,          QT_TRANSLATE_NOOP("WorksheetTexts", "Gleitkomma → dezimal"),   PointTaskTexts::task, nullptr},
+    {TaskKind::DecimalToFloat,          QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → Gleitkomma"),   PointTaskTexts::task, nullptr},
+    {TaskKind::NormaliseMantissa,       QT_TRANSLATE_NOOP("WorksheetTexts", "Mantisse normalisieren"), PointTaskTexts::task, nullptr},
 };
 // clang-format on
 
@@ -274,6 +288,11 @@ constexpr TaskMethodWords MethodWords[] = {
     {engine::TaskMethod::Utf8Reading,    WorkedMethod::Utf8Reading,    WorkedMethod::Utf8Reading,    oneDigitOfValue,    methodBeside},
     {engine::TaskMethod::ParityHamming,  WorkedMethod::ParityHamming,  WorkedMethod::ParityHamming,  oneDigitOfValue,    methodBeside},
     {engine::TaskMethod::Gray,           WorkedMethod::Gray,           WorkedMethod::Gray,           oneDigitOfValue,    methodBeside},
+    // A fraction's way is the fractions' method, given whole to the worked methods' view.
+    {engine::TaskMethod::Multiplication, WorkedMethod::PlaceValues,    WorkedMethod::PlaceValues,    oneDigitOfValue,    methodBeside},
+    {engine::TaskMethod::PowerSum,       WorkedMethod::PlaceValues,    WorkedMethod::PlaceValues,    oneDigitOfValue,    methodBeside},
+    {engine::TaskMethod::FixedPoint,     WorkedMethod::FixedPoint,     WorkedMethod::FixedPoint,     oneDigitOfValue,    methodBeside},
+    {engine::TaskMethod::FloatingPoint,  WorkedMethod::FloatingPoint,  WorkedMethod::FloatingPoint,  oneDigitOfValue,    methodBeside},
 };
 // clang-format on
 
@@ -297,6 +316,9 @@ QString spokenSolution(const engine::Task &task) {
     const QString own = CodeTaskTexts::spokenSolution(task);
     if (!own.isEmpty()) {
         return own;
+    }
+    if (engine::IsPointKind(task.kind)) {
+        return PointTaskTexts::spokenSolution(task);
     }
     const QString solution = latin1(engine::Solution(task));
     if (task.to != NumberSystem::Decimal) {
@@ -435,6 +457,14 @@ QString PracticeTexts::firstStep(const engine::Task &task, Form form) {
     case FirstStepKind::GrayShift:
     case FirstStepKind::GrayTopBits:
         return CodeTaskTexts::firstStep(task, step, name, form);
+    case FirstStepKind::MultiplicationLine:
+    case FirstStepKind::PowerTerm:
+    case FirstStepKind::FixedInteger:
+    case FirstStepKind::ScaledInteger:
+    case FirstStepKind::FloatFields:
+    case FirstStepKind::Normalised:
+    case FirstStepKind::MantissaShift:
+        return PointTaskTexts::firstStep(task, step, name, form);
     case FirstStepKind::GroupWidth:
         break;
     }
@@ -511,6 +541,11 @@ QString PracticeTexts::verdict(const engine::AnswerJudgement &judgement, const e
     case AnswerVerdict::OtherSystem:
         return tr("Das ist eine Zahl eines anderen Systems: gefragt ist die %1.")
             .arg(systemName(task.to, task.basis));
+    case AnswerVerdict::WrongPoint:
+    case AnswerVerdict::WrongValue:
+    case AnswerVerdict::PeriodShifted:
+    case AnswerVerdict::OtherForm:
+        return PointTaskTexts::verdict(judgement, task, utf8, hintKey);
     case AnswerVerdict::WrongAnswer:
     case AnswerVerdict::WrongCase:
     case AnswerVerdict::CountedFromZero:
@@ -520,7 +555,11 @@ QString PracticeTexts::verdict(const engine::AnswerJudgement &judgement, const e
     case AnswerVerdict::Unreadable:
         break;
     }
-    return tr("Nicht gelesen: %1").arg(parseReason(judgement.parse, utf8));
+    // A text with a point is read by the fractions' reader, which names its own reasons.
+    return tr("Nicht gelesen: %1")
+        .arg(judgement.fraction != engine::FractionError::None
+                 ? PointTaskTexts::verdict(judgement, task, utf8, hintKey)
+                 : parseReason(judgement.parse, utf8));
 }
 
 QString PracticeTexts::firstStepGiven() { return tr("Hilfe 1 von 3: erster Schritt."); }

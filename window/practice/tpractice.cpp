@@ -8,9 +8,12 @@
 #include "window/methods/tworkedsteps.h"
 #include "window/numberrows.h"
 #include "window/practice/codetasktexts.h"
+#include "window/practice/pointtasktexts.h"
 #include "window/practice/practicetexts.h"
 #include "window/practice/tpracticebox.h"
 #include "window/scaling.h"
+
+#include "engine/point_tasks.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -118,6 +121,11 @@ void TPractice::stop() {
     level_ = sitting_->level();
     steps_->close();
     steps_->markPatternWidth(0);
+    if (readingBefore_) {
+        steps_->setPointReading(readingBefore_->point);
+        steps_->setSignedWidth(readingBefore_->width);
+        readingBefore_.reset();
+    }
     cover_->uncoverAll();
     // The window gives the focus back before the answer line goes, so that it never passes
     // over another control on its way.
@@ -149,9 +157,9 @@ void TPractice::showTask() {
         }
     }
     // A pattern given in the binary row shows its width there, as the readings mark it.
-    steps_->markPatternWidth(
-        engine::IsSignedKind(task.kind) && task.from == engine::NumberSystem::Binary ? task.width
-                                                                                     : 0);
+    const bool pattern = engine::IsSignedKind(task.kind) ||
+                         (engine::IsPointKind(task.kind) && !givenInWords && task.width != 0);
+    steps_->markPatternWidth(pattern && task.from == engine::NumberSystem::Binary ? task.width : 0);
     place();
 
     answer_->setReadOnly(false);
@@ -253,8 +261,12 @@ void TPractice::enter() {
         answer_->setSelection(at, endOfText(typed) - at);
         break;
     case AnswerVerdict::MissingDigits:
+    case AnswerVerdict::WrongPoint:
         answer_->setCursorPosition(at);
         break;
+    case AnswerVerdict::WrongValue:
+    case AnswerVerdict::PeriodShifted:
+    case AnswerVerdict::OtherForm:
     case AnswerVerdict::Right:
     case AnswerVerdict::WrongSign:
     case AnswerVerdict::OtherSystem:
@@ -295,13 +307,28 @@ void TPractice::hint() {
         }
         // The whole method, on the row whose method it is.
         const engine::TaskWay way = sitting_->way();
-        if (engine::IsSignedKind(task.kind)) {
-            steps_->setSignedWidth(task.width);
+        if (PointTaskTexts::givenSteps(task)) {
+            // A fraction's way, which the window's number does not hold: given whole.
+            steps_->openSteps(row(way.row), PointTaskTexts::methodTitle(task),
+                              PointTaskTexts::writtenMethod(task),
+                              PointTaskTexts::spokenMethod(task));
+        } else {
+            if (engine::IsPointKind(task.kind)) {
+                // Read as the task says, until practice ends: the user's reading comes back.
+                if (!readingBefore_) {
+                    readingBefore_ = {steps_->pointReading(), steps_->signedWidth()};
+                }
+                steps_->setPointReading(PointTaskTexts::pointReading(task, steps_->pointReading()));
+            }
+            if (engine::IsSignedKind(task.kind) ||
+                (engine::IsPointKind(task.kind) && (task.width == 8 || task.width == 16))) {
+                steps_->setSignedWidth(task.width);
+            }
+            if (task.kind == engine::TaskKind::FlippedHammingBit) {
+                steps_->setHammingBits(task.width);
+            }
+            steps_->openMethod(row(way.row), workedMethodFor(task));
         }
-        if (task.kind == engine::TaskKind::FlippedHammingBit) {
-            steps_->setHammingBits(task.width);
-        }
-        steps_->openMethod(row(way.row), workedMethodFor(task));
         // It ends with the answer: the learner is told at once how the task now counts.
         const QString message = PracticeTexts::wholeMethodGiven(task);
         box_->setHint(PracticeTexts::countsAsShown());
@@ -314,7 +341,9 @@ void TPractice::hint() {
     // The answer line shows the solution; the words say it for a screen reader.
     const auto solution = sitting_->solution();
     answer_->setText(
-        QString::fromLatin1(solution.view().data(), static_cast<qsizetype>(solution.size())));
+        engine::IsPointKind(task.kind)
+            ? PointTaskTexts::typedSolution(task)
+            : QString::fromLatin1(solution.view().data(), static_cast<qsizetype>(solution.size())));
     finishTask(outcome.finish, PracticeTexts::solutionGiven(task, Form::Shown),
                PracticeTexts::solutionGiven(task, Form::Spoken));
 }
@@ -324,8 +353,10 @@ void TPractice::hint() {
 // rise, and the learner is told.
 void TPractice::finishTask(const engine::TaskFinish &finish, const QString &shown,
                            const QString &spoken) {
-    // The rows of written arithmetic hold its first number, not the result: they stay covered.
-    if (!engine::IsColumnTask(sitting_->task().kind)) {
+    // The rows of written arithmetic hold its first number, not the result, and those of a
+    // period the fraction's numerator: they stay covered.
+    if (!engine::IsColumnTask(sitting_->task().kind) &&
+        sitting_->task().kind != engine::TaskKind::FractionPeriod) {
         cover_->uncoverAll();
     }
     answer_->deselect();

@@ -6,6 +6,7 @@
 #include "engine/counter_state.h"
 #include "engine/levels.h"
 #include "engine/practice_sitting.h"
+#include "window/methods/methodtexts.h"
 #include "window/numberrows.h"
 #include "window/trowcover.h"
 
@@ -125,4 +126,10 @@ private:
     bool active_ = false;
     bool allBases_ = false;
     bool columns_ = false; // the next sitting poses written arithmetic
+    // How Festkomma and Gleitkomma read the bits before a task with a point changed it.
+    struct Reading {
+        PointReading point;
+        int width;
+    };
+    std::optional<Reading> readingBefore_;
 };

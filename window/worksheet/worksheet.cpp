@@ -6,10 +6,13 @@
 #include "build_settings.h"
 #include "engine/code_tasks.h"
 #include "engine/column_tasks.h"
+#include "engine/levels.h"
+#include "engine/point_tasks.h"
 #include "window/digittexts.h"
 #include "window/language.h"
 #include "window/latin1.h"
 #include "window/methods/methodtexts.h"
+#include "window/practice/pointtasktexts.h"
 #include "window/practice/practicetexts.h"
 #include "window/safewrite.h"
 #include "window/startoptions.h"
@@ -119,6 +122,9 @@ QString columnsBoard(const engine::Task &task) {
 QString methodText(const engine::Task &task) {
     if (engine::IsColumnTask(task.kind)) {
         return columnsBoard(task);
+    }
+    if (engine::IsPointKind(task.kind)) {
+        return PointTaskTexts::writtenMethod(task);
     }
     const engine::TaskWay way = engine::WayOf(task);
     const auto width = task.width == 16 ? engine::SignedWidth::Bits16 : engine::SignedWidth::Bits8;
@@ -479,7 +485,7 @@ namespace {
 
 bool sameTask(const engine::Task &a, const engine::Task &b) {
     return a.kind == b.kind && a.zahl == b.zahl && a.basis == b.basis && a.width == b.width &&
-           a.second == b.second;
+           a.second == b.second && a.places == b.places && a.format == b.format;
 }
 
 // A seed for group B's task at `index`, the `attempt`-th try: splitmix64's mixing of the
@@ -544,6 +550,9 @@ int answerBoxes(const engine::Task &task, int level) {
         return engine::LongestCodeAnswer(task) + 1;
     }
     level = engine::ClampAnyLevel(level);
+    if (engine::UnitOf(level) == engine::LevelUnit::Points) {
+        return engine::LongestPointAnswer(task.to) + 1;
+    }
     if (engine::IsSignedLevel(level)) {
         // A pattern of the width's bits, or a value down to −2^(width−1) with its minus.
         const int width = engine::LevelWidth(level);
@@ -808,6 +817,9 @@ QString WorksheetTexts::smallPrint(const WorksheetSettings &settings) {
 QString WorksheetTexts::solution(const QString &digits) { return tr("Lösung: %1").arg(digits); }
 
 QString WorksheetTexts::shownSolution(const engine::Task &task) {
+    if (engine::IsPointKind(task.kind)) {
+        return PointTaskTexts::shownSolution(task);
+    }
     QString digits = latin1(engine::Solution(task));
     // A minus as the sheet writes it; the character "-" stays itself.
     if (digits.startsWith(u'-') && !engine::IsCodeKind(task.kind)) {
