@@ -18,6 +18,8 @@
 
 namespace engine {
 
+enum class WrittenOp : std::uint8_t; // written_columns.h
+
 // The four rows' systems.
 enum class NumberSystem : std::uint8_t { BaseN, Hexadecimal, Binary, Decimal };
 // A system's base: 16, 2 or 10, and `basis` for the base-N row.
@@ -55,12 +57,21 @@ enum class TaskKind : std::uint8_t {
     SignMagnitudeToSigned,
     SignedToOnesComplement,
     OnesComplementToSigned,
+    // Long multiplication and division in columns (alu_tasks.h), posed as written addition is;
+    // the division's answer is its quotient and remainder.
+    ColumnMultiplication,
+    ColumnDivision,
+    // What the arithmetic unit makes of an addition or subtraction (`op`) of two patterns of
+    // `width` bits, zahl and second (alu_tasks.h): which of the flags C, V, N and Z it sets (at
+    // 8 bits), and its result read unsigned and signed (at 8 and 16 bits).
+    FlagsOfOperation,
+    ReadingsOfResult,
 };
 // The conversions of levels 1 .. 5, which come first in TaskKind.
 inline constexpr std::size_t TaskKindCount = 10;
 // Every kind, those of the levels of their own included.
 inline constexpr std::size_t AllTaskKindCount =
-    static_cast<std::size_t>(TaskKind::OnesComplementToSigned) + 1;
+    static_cast<std::size_t>(TaskKind::ReadingsOfResult) + 1;
 
 // Which generator poses a kind, and which tasks a practice sitting poses: conversions (and two's
 // complement at its levels), or written arithmetic at the levels 1 .. 5.
@@ -74,6 +85,9 @@ struct Task {
     NumberSystem to = NumberSystem::Binary;
     std::uint8_t width = 0;  // two's complement: 8 or 16 bits, and zahl is the pattern; else 0
     std::int32_t second = 0; // a column task's second number
+    // The operation of a kind that leaves it open (the flags and the readings: Add or
+    // Subtract); Add for every other kind, whose operation is its kind.
+    WrittenOp op{}; // WrittenOp::Add
 
     std::uint8_t fromBase() const noexcept { return BaseOf(from, basis); }
     std::uint8_t toBase() const noexcept { return BaseOf(to, basis); }
@@ -154,6 +168,9 @@ struct AnswerJudgement {
     // the end of the last digit typed.
     std::size_t position = 0;
     ParseResult parse; // as read in the asked system
+    // A kind's own account of a wrong answer, which its words read; 0 for none (alu_tasks.h
+    // names those of the arithmetic unit's kinds).
+    std::uint8_t detail = 0;
 };
 
 // The value of an ASCII digit or letter (0-9, A-Z, a-z, any case), or 255 for any other byte.
@@ -171,6 +188,9 @@ enum class TaskMethod : std::uint8_t {
     Columns,
     SignMagnitude,
     OnesComplement,
+    LongMultiplication, // the partial products, shifted, and their sum
+    LongDivision,       // the steps of the long division, down to the remainder
+    ArithmeticUnit,     // the columns of the W bits, their carries and what they set
 };
 struct TaskWay {
     TaskMethod method;
@@ -201,6 +221,14 @@ enum class FirstStepKind : std::uint8_t {
     FirstColumn,  // a column task's units column (ColumnsOfTask(task).columns[0]), where the
                   // result has more digits; one of a single digit gets OneDigit
     SignBitMagnitude, // sign and magnitude: the sign bit is 1, m the `width` bits below it
+    ResultBits,       // the arithmetic unit: the result's `width` bits, `value`
+    PartialProduct,   // long multiplication: A times B's units digit `digit` is `value`
+    ProductUnits,     // long multiplication by one digit: A's units digit `digit` times B is
+                      // `value`, of which the units column writes the last digit
+    QuotientDigit,    // long division: the step that writes the quotient's first digit, where
+                      // more digits follow: B goes `digit` times into `value`, `rest` remains
+    DivisorMultiples, // long division to a quotient of one digit: B, 2·B, … up to the first
+                      // multiple above A (`digit` of them)
 };
 struct FirstStep {
     FirstStepKind kind = FirstStepKind::OneDigit;
@@ -212,9 +240,12 @@ struct FirstStep {
     DigitGroup group{};
     std::uint8_t small = 0; // Group, GroupWidth
     std::uint8_t large = 0;
-    std::uint8_t width = 0;     // GroupWidth, Group; the bits for Magnitude and SignBit
-    std::int32_t magnitude = 0; // Magnitude, Inverted
-    std::int32_t inverted = 0;  // Inverted, SignBit
+    std::uint8_t width = 0;          // GroupWidth, Group; the bits for Magnitude and SignBit
+    std::int32_t magnitude = 0;      // Magnitude, Inverted
+    std::int32_t inverted = 0;       // Inverted, SignBit
+    std::int32_t value = 0;          // ResultBits, PartialProduct, ProductUnits
+    std::uint8_t digit = 0;          // PartialProduct, ProductUnits, DivisorMultiples
+    LongDivisionStep longDivision{}; // QuotientDigit
 };
 
 } // namespace engine

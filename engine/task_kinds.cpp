@@ -3,6 +3,7 @@
 
 #include "engine/task_kinds.h"
 
+#include "engine/alu_tasks.h"
 #include "engine/column_tasks.h"
 #include "engine/practice.h"
 
@@ -23,6 +24,9 @@ constexpr TaskMethod TwosComplement = TaskMethod::TwosComplement;
 constexpr TaskMethod Columns = TaskMethod::Columns;
 constexpr TaskMethod SignMagnitude = TaskMethod::SignMagnitude;
 constexpr TaskMethod OnesComplement = TaskMethod::OnesComplement;
+constexpr TaskMethod LongProduct = TaskMethod::LongMultiplication;
+constexpr TaskMethod LongQuotient = TaskMethod::LongDivision;
+constexpr TaskMethod Unit = TaskMethod::ArithmeticUnit;
 
 constexpr SystemSet Dec = SystemBit(NumberSystem::Decimal);
 constexpr SystemSet Hex = SystemBit(NumberSystem::Hexadecimal);
@@ -96,6 +100,18 @@ constexpr std::array<TaskKindRow, AllTaskKindCount> Rows = {{
     {OnesComplementToSigned, "ones-complement-to-signed", Conversions, Bin, Dec, Signed8, Signed16, 0,
      OnesComplement, true, false, false,
      PoseSigned, JudgeSignedAnswer, SignedSolution, SignBitFirstStep},
+    {ColumnMultiplication, "written-multiplication", Written, AnyWritten, AnyWritten, Low, High, 0,
+     LongProduct, false, true, true,
+     PoseMultiplication, JudgeProductAnswer, ProductSolution, ProductFirstStep},
+    {ColumnDivision, "written-division", Written, AnyWritten, AnyWritten, Low, High, 0,
+     LongQuotient, false, false, true,
+     PoseDivision, JudgeQuotientAnswer, QuotientSolution, QuotientFirstStep},
+    {FlagsOfOperation, "flags-of-sum-or-difference", Conversions, Bin, Dec, Signed8, Signed8, 0,
+     Unit, true, false, true,
+     PoseFlags, JudgeFlagsAnswer, FlagsSolution, ResultFirstStep},
+    {ReadingsOfResult, "readings-of-sum-or-difference", Conversions, Bin, Dec, Signed8, Signed16, 0,
+     Unit, true, false, true,
+     PoseReadings, JudgeReadingsAnswer, ReadingsSolution, ResultFirstStep},
 }};
 // clang-format on
 
