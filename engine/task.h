@@ -240,12 +240,12 @@ struct FirstStep {
     DigitGroup group{};
     std::uint8_t small = 0; // Group, GroupWidth
     std::uint8_t large = 0;
-    std::uint8_t width = 0;          // GroupWidth, Group; the bits for Magnitude and SignBit
-    std::int32_t magnitude = 0;      // Magnitude, Inverted
-    std::int32_t inverted = 0;       // Inverted, SignBit
-    std::int32_t value = 0;          // ResultBits, PartialProduct, ProductUnits
-    std::uint8_t digit = 0;          // PartialProduct, ProductUnits, DivisorMultiples
-    LongDivisionStep longDivision{}; // QuotientDigit
+    std::uint8_t width = 0;     // GroupWidth, Group; the bits for Magnitude and SignBit
+    std::int32_t magnitude = 0; // Magnitude, Inverted
+    std::int32_t inverted = 0;  // Inverted, SignBit
+    std::int32_t value = 0;     // ResultBits, PartialProduct, ProductUnits, QuotientDigit
+    std::uint8_t digit = 0;     // PartialProduct, ProductUnits, QuotientDigit, DivisorMultiples
+    std::int32_t rest = 0;      // QuotientDigit
 };
 
 } // namespace engine

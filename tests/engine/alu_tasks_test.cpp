@@ -383,9 +383,11 @@ TEST(AluTasks, FirstStepsLeaveWork) {
             } else if (t.kind == TaskKind::ColumnDivision) {
                 const LongDivision d = DivisionOfTask(t);
                 if (s.kind == FirstStepKind::QuotientDigit) {
-                    // Not the last step, which ends in the remainder.
-                    ASSERT_NE(s.value, d.steps[d.count - 1].current);
-                    ASSERT_LT(s.value, d.a);
+                    // The first step that writes a digit, and not the last, which ends in the
+                    // remainder.
+                    ASSERT_LT(d.first + 1, d.count);
+                    ASSERT_EQ(s.value, d.steps[d.first].current);
+                    ASSERT_EQ(s.digit, d.steps[d.first].times);
                 } else {
                     ASSERT_EQ(s.kind, FirstStepKind::DivisorMultiples);
                     ASSERT_LE(s.digit, t.toBase());
