@@ -4,10 +4,12 @@
 #include "window/export/questionbank.h"
 
 #include "build_settings.h"
+#include "engine/alu_tasks.h"
 #include "engine/task_kinds.h"
 #include "window/language.h"
 #include "window/latin1.h"
 #include "window/methods/methodtexts.h"
+#include "window/practice/alutexts.h"
 #include "window/practice/practicetexts.h"
 #include "window/startoptions.h"
 
@@ -72,7 +74,7 @@ QString grouped(const QString &digits, int width, const QString &mark) {
 }
 
 bool judgedRight(const QString &form, const engine::Task &task) {
-    const QByteArray utf8 = form.toUtf8();
+    const QByteArray utf8 = PracticeTexts::judgedText(form, task);
     return engine::JudgeAnswer(std::string_view(utf8.constData(), std::size_t(utf8.size())), task)
                .verdict == engine::AnswerVerdict::Right;
 }
@@ -123,13 +125,13 @@ QStringList candidateForms(const engine::Task &task) {
 }
 
 BankText methodFeedback(const engine::Task &task) {
-    return {{WorksheetTexts::solution(latin1(engine::Solution(task)))}, methodText(task)};
+    return {{WorksheetTexts::solution(PracticeTexts::solutionText(task))}, methodText(task)};
 }
 
 // The second stage of help: the whole method as the view beside the rows shows it, with its
-// title; for written arithmetic the carries, as the practice's panel gives them.
+// title; for an operation on two numbers its words, as the practice's panel gives them.
 BankText wholeMethod(const engine::Task &task) {
-    if (engine::IsColumnTask(task.kind)) {
+    if (engine::IsOperationTask(task.kind)) {
         return {{PracticeTexts::wholeMethodGiven(task)}, {}};
     }
     const auto width = task.width == 16 ? engine::SignedWidth::Bits16 : engine::SignedWidth::Bits8;
@@ -241,7 +243,9 @@ QString BankText::html() const {
 
 QStringList acceptedForms(const engine::Task &task) {
     QStringList forms;
-    const QStringList candidates = task.to == NumberSystem::Decimal
+    const QStringList own = AluTexts::answerForms(task);
+    const QStringList candidates = !own.isEmpty() ? own
+                                   : task.to == NumberSystem::Decimal
                                        ? QStringList{latin1(engine::Solution(task))}
                                        : candidateForms(task);
     for (const QString &form : candidates) {
@@ -264,11 +268,14 @@ QList<BankAnswer> nearMisses(const engine::Task &task) {
         std::reverse(reversed.begin(), reversed.end());
         candidates << reversed;
     }
+    candidates << AluTexts::nearMissForms(task);
     QList<BankAnswer> misses;
     for (const QString &candidate : std::as_const(candidates)) {
         const QByteArray utf8 = candidate.toUtf8();
         const std::string_view typed(utf8.constData(), std::size_t(utf8.size()));
-        const engine::AnswerJudgement judgement = engine::JudgeAnswer(typed, task);
+        const QByteArray judged = PracticeTexts::judgedText(candidate, task);
+        const engine::AnswerJudgement judgement = engine::JudgeAnswer(
+            std::string_view(judged.constData(), std::size_t(judged.size())), task);
         if (judgement.verdict == engine::AnswerVerdict::Right ||
             judgement.verdict == engine::AnswerVerdict::Unreadable) {
             continue;
@@ -292,8 +299,10 @@ QString bankCategoryPath(TaskKind kind, int level) {
 
 BankQuestion bankQuestion(const engine::Task &task, int number) {
     BankQuestion question;
-    question.type = task.to == NumberSystem::Decimal ? BankQuestion::Type::Numerical
-                                                     : BankQuestion::Type::ShortAnswer;
+    // A decimal answer of one number is numerical; one of two parts is a short answer.
+    question.type = task.to == NumberSystem::Decimal && !engine::IsOperationTask(task.kind)
+                        ? BankQuestion::Type::Numerical
+                        : BankQuestion::Type::ShortAnswer;
     question.number = number;
     question.name = PracticeTexts::task(task, number, PracticeTexts::Form::Shown);
     question.text = {{question.name, PracticeTexts::answerName(task)}, {}};

@@ -4,6 +4,7 @@
 #include "window/practice/tpractice.h"
 
 #include "controls/tlabel.h"
+#include "engine/alu_tasks.h"
 #include "window/keymap.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/numberrows.h"
@@ -161,11 +162,14 @@ void TPractice::showTask() {
     answer_->raise();
     answer_->setFocus();
 
-    const QString spokenTask = PracticeTexts::task(task, sitting_->taskNumber(), Form::Spoken);
+    // An answer of more than a number says how it is typed, beside the task.
+    const QString form = PracticeTexts::answerForm(task);
+    const QString spokenTask = PracticeTexts::task(task, sitting_->taskNumber(), Form::Spoken) +
+                               (form.isEmpty() ? QString() : u' ' + form);
     box_->setTask(PracticeTexts::task(task, sitting_->taskNumber(), Form::Shown));
     // Heard with the answer line whenever it takes the focus.
     answer_->setAccessibleDescription(spokenTask);
-    box_->setHint(QString());
+    box_->setHint(form);
     writeScore();
     say(PracticeTexts::keys(hintKey()), spokenTask);
 }
@@ -235,7 +239,10 @@ void TPractice::enter() {
     }
     const QByteArray utf8 = typed.toUtf8();
     const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    const engine::AnswerOutcome outcome = sitting_->answer(text);
+    // The words a kind takes for its marks are read as those, each byte where it was typed.
+    const QByteArray judged = PracticeTexts::judgedText(typed, sitting_->task());
+    const engine::AnswerOutcome outcome = sitting_->answer(
+        std::string_view(judged.constData(), static_cast<std::size_t>(judged.size())));
     const QString heard = PracticeTexts::typed(typed) + u' ';
     if (outcome.finish.finished) {
         const QString right = PracticeTexts::right(outcome.finish.group);
@@ -281,8 +288,8 @@ void TPractice::hint() {
         say(PracticeTexts::firstStepGiven(), PracticeTexts::firstStep(task, Form::Spoken));
         return;
     case HelpStage::WholeMethod: {
-        if (engine::IsColumnTask(task.kind)) {
-            // The carries, as words in the panel: no worked method opens beside it.
+        if (engine::IsOperationTask(task.kind)) {
+            // The carries or the like, as words in the panel: no worked method opens beside it.
             const QString carries = PracticeTexts::wholeMethodGiven(task);
             box_->setHint(carries);
             say(PracticeTexts::countsAsShown(), carries + u' ' + PracticeTexts::countsAsShown());
@@ -304,9 +311,7 @@ void TPractice::hint() {
         break;
     }
     // The answer line shows the solution; the words say it for a screen reader.
-    const auto solution = sitting_->solution();
-    answer_->setText(
-        QString::fromLatin1(solution.view().data(), static_cast<qsizetype>(solution.size())));
+    answer_->setText(PracticeTexts::solutionText(task));
     finishTask(outcome.finish, PracticeTexts::solutionGiven(task, Form::Shown),
                PracticeTexts::solutionGiven(task, Form::Spoken));
 }
@@ -316,8 +321,9 @@ void TPractice::hint() {
 // rise, and the learner is told.
 void TPractice::finishTask(const engine::TaskFinish &finish, const QString &shown,
                            const QString &spoken) {
-    // The rows of written arithmetic hold its first number, not the result: they stay covered.
-    if (!engine::IsColumnTask(sitting_->task().kind)) {
+    // The rows of an operation on two numbers hold its first number, not the result: they stay
+    // covered.
+    if (!engine::IsOperationTask(sitting_->task().kind)) {
         cover_->uncoverAll();
     }
     answer_->deselect();
@@ -411,7 +417,8 @@ void TPractice::fillMenu(QMenu *menu) {
 bool TPractice::eventFilter(QObject *watched, QEvent *event) {
     if (watched == answer_ && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (ui::bindingFor(*key) && !writesNumber(key->text())) {
+        if (ui::bindingFor(*key) && !writesNumber(key->text()) &&
+            !(active_ && PracticeTexts::writesAnswer(key->text(), sitting_->task()))) {
             QCoreApplication::sendEvent(window_, key);
             return true;
         }
