@@ -53,7 +53,8 @@ const KindGroup KindGroups[] = {
     {"zweierkomplement", "twos-complement", twosComplementKinds,
      QT_TRANSLATE_NOOP("StartOptions", "beide Arten zum Zweierkomplement (Stufen 6 und 7)")},
     {"schriftlich", "written", [] { return engine::KindsOf(engine::SittingTasks::Columns); },
-     QT_TRANSLATE_NOOP("StartOptions", "schriftliche Addition und Subtraktion (Stufen 1 bis 5)")},
+     QT_TRANSLATE_NOOP("StartOptions", "schriftliches Rechnen: Addition, Subtraktion, "
+                                       "Multiplikation und Division (Stufen 1 bis 5)")},
     {"alle", "all", [] { return engine::AllTaskKinds; },
      QT_TRANSLATE_NOOP("StartOptions", "alle Arten, wie ohne --arten")},
 };
@@ -166,8 +167,9 @@ QString helpText() {
          QT_TRANSLATE_NOOP("StartOptions", "Mit dem Üben beginnen: Aufgaben zum Umwandeln.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--schriftlich, --written"),
          QT_TRANSLATE_NOOP("StartOptions",
-                           "Beim Üben schriftlich rechnen: Addition und Subtraktion zur Basis N, "
-                           "hexadezimal und binär (Stufen 1 bis 5).")},
+                           "Beim Üben schriftlich rechnen: Addition, Subtraktion, Multiplikation "
+                           "und Division mit Rest zur Basis N, hexadezimal und binär (Stufen 1 "
+                           "bis 5).")},
         {QT_TRANSLATE_NOOP("StartOptions", "--stufe S, --level S"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "Üben auf Stufe <S>, 1 bis 5: Zahlen bis 15, 255, 4'095, 65'535 oder "

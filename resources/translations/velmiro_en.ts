@@ -2,6 +2,227 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AluTexts</name>
+    <message>
+        <source>Rest|R</source>
+        <comment>the words for the remainder a learner may type between quotient and remainder, apart by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine|keins</source>
+        <comment>the words a learner may type for no flag set, apart by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antwort: die gesetzten Flags, etwa „C V“, oder „keine“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antwort: erst ohne, dann mit Vorzeichen, etwa „150 −106“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antwort: Quotient und Rest, etwa „12 Rest 3“ oder „12 R 3“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antwort: die Buchstaben der gesetzten Flags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antwort: das Ergebnis ohne und mit Vorzeichen, dezimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antwort: Quotient und Rest als %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Ein gesetztes Flag fehlt. Hilfe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: %1 gesetzte Flags fehlen. Hilfe: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: %1 ist nicht gesetzt. Hilfe: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: %1 Flags zu viel, darunter %2. Hilfe: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: %1 ist nicht gesetzt, und ein gesetztes Flag fehlt. Hilfe: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: %1 ist nicht gesetzt, und %2 gesetzte Flags fehlen. Hilfe: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht gelesen: „%1“. Gefragt sind die Buchstaben der gesetzten Flags C, V, N und Z, oder „keine“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Die erste Zahl, das Ergebnis ohne Vorzeichen, stimmt nicht. Hilfe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: %1 ist das genaue Ergebnis, doch ohne Vorzeichen ist keins negativ: Das Rechenwerk borgt über Bit %2 hinaus. Hilfe: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: %1 ist das genaue Ergebnis, doch es hat mehr als %2 Bit: Das Rechenwerk behält nur die unteren %2. Hilfe: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Die zweite Zahl, das Ergebnis mit Vorzeichen, stimmt nicht. Hilfe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: %1 ist das genaue Ergebnis, doch mit Vorzeichen reichen %2 Bit nur von %3 bis %4. Hilfe: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Die Ziffern der zweiten Zahl stimmen, ihr Vorzeichen nicht. Hilfe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Beide Zahlen stimmen, doch erst kommt das Ergebnis ohne Vorzeichen, dann das mit Vorzeichen. Hilfe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Das Ergebnis ohne Vorzeichen stimmt, das mit Vorzeichen fehlt. Hilfe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Dem Quotienten fehlen Ziffern, ab der %1. Hilfe: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Der Quotient hat eine Ziffer zu viel. Hilfe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Der Quotient hat %1 Ziffern zu viel. Hilfe: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Im Quotienten stimmt die %1. Ziffer von links nicht. Hilfe: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Der Quotient stimmt, der Rest nicht. Hilfe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Der Quotient stimmt, doch der Rest fehlt. Hilfe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Der Rest ist nicht kleiner als %1, also geht %1 noch einmal hinein. Hilfe: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsch: Erst kommt der Quotient, dann der Rest. Hilfe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Das Ergebnis in %2 Bit ist %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: erstes Teilprodukt %2 mal %3 gleich %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: erstes Teilprodukt %2 · %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Einerstelle: %2 mal %3 gleich %4, das ist %5 zur Basis %6: schreibe %7, Übertrag %8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Einerstelle: %2 · %3 = %4, das ist %5 zur Basis %6: schreibe %7, Übertrag %8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 geteilt durch %3 gleich %4 Rest %5</source>
+        <translation type="unfinished">%1: %2 divided by %3 equals %4 remainder %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 : %3 = %4 Rest %5</source>
+        <translation type="unfinished">%1: %2 ÷ %3 = %4 rem. %5</translation>
+    </message>
+    <message>
+        <source>%1: Wie oft geht %2 in %3? Die Vielfachen von %2: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übertrag %1 in die %2</source>
+        <translation type="unfinished">carry %1 into the %2</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: Es gibt keine Überträge.</source>
+        <translation type="unfinished">Help 2 of 3: there are no carries.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: %1.</source>
+        <translation type="unfinished">Help 2 of 3: %1.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: Die Teilprodukte, jedes an seiner Stelle: %1. Zusammen ergeben sie das Produkt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3 Rest %4</source>
+        <translation type="unfinished">%1 ÷ %2 = %3 r %4</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: Die Schritte: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: %1; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Rest %2</source>
+        <translation type="unfinished">%1 remainder %2</translation>
+    </message>
+    <message>
+        <source>%1 ohne Vorzeichen, %2 mit Vorzeichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ohne, %2 mit Vorzeichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quotient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohne Vorzeichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mit Vorzeichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 gesetzt, 0 nicht gesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CharacterNames</name>
     <message>
         <source>Ausrufezeichen</source>
@@ -2141,6 +2362,54 @@
         <source>Stufe %1 erreicht: Zahlen mit Vorzeichen in %2 Bit.</source>
         <translation>Level %1 reached: signed numbers in %2 bits.</translation>
     </message>
+    <message>
+        <source>Aufgabe %1: %2 mal %3, als %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 geteilt durch %3, als %4 mit Rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 %3 %4 in %5 Bit: Welche Flags sind gesetzt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 plus %3 in %4 Bit: Welche Flags sind gesetzt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 minus %3 in %4 Bit: Welche Flags sind gesetzt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 %3 %4 in %5 Bit: das Ergebnis ohne und mit Vorzeichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 plus %3 in %4 Bit: das Ergebnis ohne und mit Vorzeichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 minus %3 in %4 Bit: das Ergebnis ohne und mit Vorzeichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schriftliche Multiplikation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schriftliche Division</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne und mit Vorzeichen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuestionBankTexts</name>
@@ -2467,10 +2736,6 @@
         <translation>--written, --schriftlich</translation>
     </message>
     <message>
-        <source>Beim Üben schriftlich rechnen: Addition und Subtraktion zur Basis N, hexadezimal und binär (Stufen 1 bis 5).</source>
-        <translation>Practise written arithmetic: addition and subtraction in base N, hexadecimal and binary (levels 1 to 5).</translation>
-    </message>
-    <message>
         <source>--schriftlich gilt nur mit --ueben.</source>
         <translation>--written applies only with --practice.</translation>
     </message>
@@ -2549,10 +2814,6 @@
     <message>
         <source>beide Arten zum Zweierkomplement (Stufen 6 und 7)</source>
         <translation>both kinds of two&apos;s complement task (levels 6 and 7)</translation>
-    </message>
-    <message>
-        <source>schriftliche Addition und Subtraktion (Stufen 1 bis 5)</source>
-        <translation>written addition and subtraction (levels 1 to 5)</translation>
     </message>
     <message>
         <source>alle Arten, wie ohne --arten</source>
@@ -2653,6 +2914,14 @@
     <message>
         <source>Ein Arbeitsblatt mit Aufgaben als PDF in &lt;DATEI&gt; schreiben und beenden, ohne Fenster. Papier nach dem Gebietsschema: Letter in den USA, sonst A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein unverändertes PDF von Velmiro ist, sonst nur mit --ueberschreiben.</source>
         <translation>Write a worksheet of tasks as a PDF to &lt;FILE&gt; and exit, without a window. Paper by the locale: Letter in the US, A4 elsewhere. Level, seed and base as in practice; without --seed a random one, which the sheet names. An existing file is replaced only if it is a PDF written by Velmiro and unchanged since, otherwise only with --overwrite.</translation>
+    </message>
+    <message>
+        <source>schriftliches Rechnen: Addition, Subtraktion, Multiplikation und Division (Stufen 1 bis 5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Üben schriftlich rechnen: Addition, Subtraktion, Multiplikation und Division mit Rest zur Basis N, hexadezimal und binär (Stufen 1 bis 5).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3891,6 +4160,22 @@
     <message>
         <source>Zahlen mit Vorzeichen in %1 Bit</source>
         <translation>Signed numbers in %1 bits</translation>
+    </message>
+    <message>
+        <source>Schriftliche Multiplikation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schriftliche Division mit Rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flags einer 8-Bit-Rechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis ohne und mit Vorzeichen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

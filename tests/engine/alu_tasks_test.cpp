@@ -267,6 +267,14 @@ TEST(AluTasks, FlagsOfEveryPairAgainstTheirDefinition) {
                 put(result >= 128, 'N');
                 put(result == 0, 'Z');
                 const Task task = operation(TaskKind::FlagsOfOperation, a, b, op);
+                // The help reads C and V off the written columns' top column, carries or
+                // borrows: they agree with the arithmetic unit's.
+                const WrittenColumns columns = WriteColumns(a, b, op, 2, 8);
+                const WrittenColumn &top = columns.columns[7];
+                const ArithmeticFlags flags = FlagsOfTask(task);
+                ASSERT_EQ(top.carryOut != 0, flags.c);
+                ASSERT_EQ((top.carryIn != 0) != (top.carryOut != 0), flags.v);
+                ASSERT_EQ(top.digit != 0, flags.n);
                 ASSERT_EQ(FlagsSolution(task).view(), expected.empty() ? "-" : expected)
                     << a << (add ? " + " : " - ") << b;
                 ASSERT_EQ(JudgeAnswer(FlagsSolution(task).view(), task).verdict,

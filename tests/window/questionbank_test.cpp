@@ -11,6 +11,7 @@
 
 #include "test_main.h"
 
+#include "engine/alu_tasks.h"
 #include "engine/task_kinds.h"
 #include "window/export/questionbank.h"
 #include "window/latin1.h"
@@ -109,10 +110,13 @@ QString paragraph(const QString &text) {
     return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+// The practice's judgement: the words a kind takes for its marks read as those.
+engine::AnswerJudgement judged(const QString &typed, const engine::Task &task) {
+    const QByteArray utf8 = PracticeTexts::judgedText(typed, task);
+    return engine::JudgeAnswer(std::string_view(utf8.constData(), std::size_t(utf8.size())), task);
+}
 engine::AnswerVerdict verdictOf(const QString &typed, const engine::Task &task) {
-    const QByteArray utf8 = typed.toUtf8();
-    return engine::JudgeAnswer(std::string_view(utf8.constData(), std::size_t(utf8.size())), task)
-        .verdict;
+    return judged(typed, task).verdict;
 }
 
 } // namespace
@@ -167,7 +171,9 @@ private Q_SLOTS:
                      QStringLiteral("$course$/%1/%2/%3")
                          .arg(QuestionBankTexts::topCategory(), sheetKindName(task.kind),
                               QuestionBankTexts::levelCategory(level)));
-            const bool decimal = task.to == engine::NumberSystem::Decimal;
+            // A decimal number is numerical; the readings' two numbers are a short answer.
+            const bool decimal =
+                task.to == engine::NumberSystem::Decimal && !engine::IsOperationTask(task.kind);
             QCOMPARE(q.type, decimal ? QStringLiteral("numerical") : QStringLiteral("shortanswer"));
             QCOMPARE(q.text, paragraph(name) + paragraph(PracticeTexts::answerName(task)));
 
@@ -176,7 +182,7 @@ private Q_SLOTS:
             QCOMPARE(q.hints[0],
                      paragraph(PracticeTexts::firstStep(task, PracticeTexts::Form::Shown)));
             const QString method = methodText(task).toHtmlEscaped();
-            if (engine::IsColumnTask(task.kind)) {
+            if (engine::IsOperationTask(task.kind)) {
                 QCOMPARE(q.hints[1], paragraph(PracticeTexts::wholeMethodGiven(task)));
             } else {
                 QVERIFY2(q.hints[1].endsWith(QStringLiteral("<pre>") + method +
@@ -185,7 +191,7 @@ private Q_SLOTS:
             }
             QVERIFY(q.generalFeedback.contains(QStringLiteral("<pre>") + method));
 
-            const QString solution = latin1(engine::Solution(task));
+            const QString solution = PracticeTexts::solutionText(task);
             QStringList right;
             for (const ReadAnswer &answer : q.answers) {
                 if (answer.fraction == 100) {
@@ -202,7 +208,7 @@ private Q_SLOTS:
                     ++misses;
                     const QByteArray utf8 = answer.text.toUtf8();
                     const std::string_view typed(utf8.constData(), std::size_t(utf8.size()));
-                    const engine::AnswerJudgement judgement = engine::JudgeAnswer(typed, task);
+                    const engine::AnswerJudgement judgement = judged(answer.text, task);
                     QVERIFY2(judgement.verdict != engine::AnswerVerdict::Right,
                              qPrintable(name + QStringLiteral(": ") + answer.text));
                     QCOMPARE(answer.feedback,

@@ -255,7 +255,8 @@ private Q_SLOTS:
             arguments.prepend(QStringLiteral("velmiro"));
             QTest::newRow(name) << arguments << QString::fromUtf8(says) << kinds;
         };
-        const QStringList written{"written-addition", "written-subtraction"};
+        const QStringList written{"written-addition", "written-subtraction",
+                                  "written-multiplication", "written-division"};
         row("one kind", {"--arbeitsblatt", "a.pdf", "--arten", "written-addition"}, "",
             {"written-addition"});
         row("a list, in the table's order",
@@ -263,7 +264,7 @@ private Q_SLOTS:
             {"decimal-to-binary", "written-subtraction"});
         row("given twice, in English",
             {"--worksheet=a.pdf", "--kinds=written-addition", "--kinds", "written-subtraction"}, "",
-            written);
+            {"written-addition", "written-subtraction"});
         row("a group in German", {"--arbeitsblatt", "a.pdf", "--arten", "schriftlich"}, "",
             written);
         row("a group in English", {"--arbeitsblatt", "a.pdf", "--kinds", "written"}, "", written);

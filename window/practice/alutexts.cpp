@@ -148,21 +148,25 @@ bool AluTexts::owns(TaskKind kind) {
            kind == TaskKind::FlagsOfOperation || kind == TaskKind::ReadingsOfResult;
 }
 
-QStringList AluTexts::remainderWords() {
-    // The German words stay understood in any language, as a sheet of either may be typed.
+QStringList AluTexts::remainderWords(bool german) {
     QStringList words =
         tr("Rest|R", "the words for the remainder a learner may type between quotient and "
                      "remainder, apart by |")
             .split(u'|', Qt::SkipEmptyParts);
-    words << QStringLiteral("Rest") << QStringLiteral("R");
+    // The German words stay understood in any language, as a sheet of either may be typed.
+    if (german) {
+        words << QStringLiteral("Rest") << QStringLiteral("R");
+    }
     return words;
 }
 
-QStringList AluTexts::noFlagWords() {
+QStringList AluTexts::noFlagWords(bool german) {
     QStringList words =
         tr("keine|keins", "the words a learner may type for no flag set, apart by |")
             .split(u'|', Qt::SkipEmptyParts);
-    words << QStringLiteral("keine") << QStringLiteral("keins");
+    if (german) {
+        words << QStringLiteral("keine") << QStringLiteral("keins");
+    }
     return words;
 }
 
@@ -368,18 +372,14 @@ QString AluTexts::firstStep(const engine::Task &task, const engine::FirstStep &s
             .arg(name, number(task.zahl, base, form), QString(digitChar(step.digit)),
                  number(step.value, base, form));
     case FirstStepKind::ProductUnits: {
+        // The product of the two digits written in the base: 5 · C = 3C.
         const engine::LongMultiplication m = engine::MultiplicationOfTask(task);
         const engine::PartialProduct &p = m.partials[0];
-        return (spoken ? tr("%1: Einerstelle: %2 mal %3 gleich %4, das ist %5 zur Basis %6: "
-                            "schreibe %7, Übertrag %8")
-                       : tr("%1: Einerstelle: %2 · %3 = %4, das ist %5 zur Basis %6: schreibe "
-                            "%7, Übertrag %8"))
-            .arg(name, QString(digitChar(step.digit)), number(task.second, base, form))
-            .arg(step.value)
-            .arg(number(step.value, base, form))
-            .arg(int{base})
-            .arg(digitChar(p.digits[0]))
-            .arg(digitChar(p.carries[1]));
+        return (spoken ? tr("%1: Einerstelle %2 mal %3 gleich %4: schreibe %5, Übertrag %6")
+                       : tr("%1: Einerstelle %2 · %3 = %4: schreibe %5, Übertrag %6"))
+            .arg(name, QString(digitChar(step.digit)), number(task.second, base, form),
+                 number(step.value, base, form), QString(digitChar(p.digits[0])),
+                 QString(digitChar(p.carries[1])));
     }
     case FirstStepKind::QuotientDigit:
         return (spoken ? tr("%1: %2 geteilt durch %3 gleich %4 Rest %5")
@@ -402,31 +402,29 @@ QString AluTexts::firstStep(const engine::Task &task, const engine::FirstStep &s
 }
 
 QString AluTexts::wholeMethod(const engine::Task &task) {
+    // Short enough for the panel's line: what is left is to add, to read or to write down.
     const std::uint8_t base = task.toBase();
     if (isProduct(task)) {
         const engine::LongMultiplication m = engine::MultiplicationOfTask(task);
         if (m.rows == 1) {
+            // The carries into each column from the tens' place on, from the right.
             QStringList carries;
+            bool any = false;
             const engine::PartialProduct &p = m.partials[0];
             for (int i = 1; i < p.count; ++i) {
                 const std::uint8_t carry = p.carries[static_cast<std::size_t>(i)];
-                if (carry != 0) {
-                    carries << tr("Übertrag %1 in die %2")
-                                   .arg(digitChar(carry))
-                                   .arg(ColumnTexts::placeName(base, i));
-                }
+                any = any || carry != 0;
+                carries << QString(digitChar(carry));
             }
-            return carries.isEmpty()
-                       ? tr("Hilfe 2 von 3: Es gibt keine Überträge.")
-                       : tr("Hilfe 2 von 3: %1.").arg(carries.join(QStringLiteral(", ")));
+            return any ? tr("Hilfe 2 von 3: die Überträge von rechts %1.")
+                             .arg(carries.join(QStringLiteral(", ")))
+                       : tr("Hilfe 2 von 3: Es gibt keine Überträge.");
         }
         QStringList rows;
         for (int r = 0; r < m.rows; ++r) {
             rows << number(m.partials[static_cast<std::size_t>(r)].value, base, Form::Shown);
         }
-        return tr("Hilfe 2 von 3: Die Teilprodukte, jedes an seiner Stelle: %1. Zusammen ergeben "
-                  "sie das Produkt.")
-            .arg(rows.join(QStringLiteral(", ")));
+        return tr("Hilfe 2 von 3: die Teilprodukte %1.").arg(rows.join(QStringLiteral(", ")));
     }
     if (isQuotient(task)) {
         const engine::LongDivision d = engine::DivisionOfTask(task);
@@ -438,16 +436,31 @@ QString AluTexts::wholeMethod(const engine::Task &task) {
                               number(task.second, base, Form::Shown), QString(digitChar(s.times)),
                               number(s.remainder, base, Form::Shown));
         }
-        return tr("Hilfe 2 von 3: Die Schritte: %1.").arg(steps.join(QStringLiteral("; ")));
+        return tr("Hilfe 2 von 3: %1.").arg(steps.join(QStringLiteral("; ")));
     }
     const engine::ArithmeticFlags f = engine::FlagsOfTask(task);
+    const QString result = pattern(f.result, task.width, Form::Shown);
+    const int top = task.width - 1;
     if (isFlags(task)) {
-        // The lines of the flags as written arithmetic gives them: C, V, N and Z with why.
-        const QStringList lines = ColumnTexts::flagLines(f, f.a, f.b).mid(1, 4);
-        return tr("Hilfe 2 von 3: %1.").arg(lines.join(QStringLiteral("; ")));
+        // The carries (borrows) into and out of the top column, as the columns write them.
+        const engine::WrittenColumns columns =
+            engine::WriteColumns(task.zahl, task.second, task.op, 2, task.width);
+        const engine::WrittenColumn &column = columns.columns[static_cast<std::size_t>(top)];
+        return (task.op == engine::WrittenOp::Subtract
+                    ? tr("Hilfe 2 von 3: Ergebnis %1, geborgt in Bit %2: %3, aus Bit %2: %4.")
+                    : tr("Hilfe 2 von 3: Ergebnis %1, Übertrag in Bit %2: %3, aus Bit %2: %4."))
+            .arg(result)
+            .arg(top)
+            .arg(int{column.carryIn})
+            .arg(int{column.carryOut});
     }
-    return tr("Hilfe 2 von 3: %1; %2.")
-        .arg(ColumnTexts::reading(f, false), ColumnTexts::reading(f, true));
+    if (!f.n) {
+        return tr("Hilfe 2 von 3: Ergebnis %1, Vorzeichenbit 0: Beide Deutungen sind gleich.")
+            .arg(result);
+    }
+    const std::int64_t weight = std::int64_t{1} << top;
+    return tr("Hilfe 2 von 3: Ergebnis %1, Vorzeichenbit 1: Es zählt mit Vorzeichen %2 statt %3.")
+        .arg(result, signedDecimal(-weight), signedDecimal(weight));
 }
 
 QString AluTexts::typedSolution(const engine::Task &task) {
@@ -530,14 +543,19 @@ QString AluTexts::methodText(const engine::Task &task) {
 }
 
 QStringList AluTexts::answerForms(const engine::Task &task) {
-    QStringList forms;
+    if (!owns(task.kind) || isProduct(task)) {
+        return {}; // the forms of any number in its base
+    }
+    // The solution as the answer line shows it first.
+    QStringList forms{typedSolution(task)};
     const std::uint8_t base = task.toBase();
     if (isFlags(task)) {
         QStringList letters = setFlags(task);
         std::sort(letters.begin(), letters.end());
         if (letters.isEmpty()) {
-            return {tr("keine"), QStringLiteral("-"), QStringLiteral("0"),
-                    QStringLiteral("C=0 V=0 N=0 Z=0")};
+            // This language's words for none, as a platform of this language is read.
+            return forms << noFlagWords(false) << QStringLiteral("-") << QStringLiteral("0")
+                         << QStringLiteral("C=0 V=0 N=0 Z=0");
         }
         // Every order, apart by blanks, commas or nothing, in both cases.
         do {
@@ -570,9 +588,7 @@ QStringList AluTexts::answerForms(const engine::Task &task) {
     }
     if (isQuotient(task)) {
         const engine::LongDivision d = engine::DivisionOfTask(task);
-        QStringList words = tr("Rest|R", "the words for the remainder a learner may type between "
-                                         "quotient and remainder, apart by |")
-                                .split(u'|', Qt::SkipEmptyParts);
+        QStringList words = remainderWords(false);
         words << QStringLiteral("R") << QStringLiteral("r");
         words.removeDuplicates();
         const auto add = [&](const QString &q, const QString &r) {
@@ -592,7 +608,7 @@ QStringList AluTexts::answerForms(const engine::Task &task) {
         }
         return forms;
     }
-    return {}; // a product: the forms of any number in its base
+    return forms;
 }
 
 QStringList AluTexts::nearMissForms(const engine::Task &task) {
@@ -604,7 +620,7 @@ QStringList AluTexts::nearMissForms(const engine::Task &task) {
         for (qsizetype i = 0; i < letters.size(); ++i) {
             QStringList fewer = letters;
             fewer.removeAt(i);
-            forms << (fewer.isEmpty() ? tr("keine") : fewer.join(u' '));
+            forms << (fewer.isEmpty() ? noFlagWords().front() : fewer.join(u' '));
         }
         for (std::size_t f = 0; f < engine::FlagLetters.size(); ++f) {
             if (!letters.contains(flagLetter(f))) {
@@ -615,12 +631,23 @@ QStringList AluTexts::nearMissForms(const engine::Task &task) {
         return forms;
     }
     if (isReadings(task)) {
+        // The readings swapped, the true results that the bits do not hold, the sign turned;
+        // each only where it is not the answer itself.
         const engine::ArithmeticFlags f = engine::FlagsOfTask(task);
         const QString u = QString::number(f.asUnsigned.result);
         const QString s = QString::number(f.asSigned.result);
-        forms << s + u' ' + u << QString::number(f.asUnsigned.exact) + u' ' + s
-              << u + u' ' + QString::number(f.asSigned.exact)
-              << u + u' ' + QString::number(-std::int64_t{f.asSigned.result});
+        if (f.asUnsigned.result != f.asSigned.result) {
+            forms << s + u' ' + u;
+        }
+        if (f.asUnsigned.overflows()) {
+            forms << QString::number(f.asUnsigned.exact) + u' ' + s;
+        }
+        if (f.asSigned.overflows()) {
+            forms << u + u' ' + QString::number(f.asSigned.exact);
+        }
+        if (f.asSigned.result != 0) {
+            forms << u + u' ' + QString::number(-std::int64_t{f.asSigned.result});
+        }
         return forms;
     }
     if (isQuotient(task)) {
@@ -629,7 +656,9 @@ QStringList AluTexts::nearMissForms(const engine::Task &task) {
             return latin1(engine::NumberDigits(static_cast<std::int32_t>(v), base));
         };
         const QString word = typedSolution(task).section(u' ', 1, 1);
-        forms << QStringLiteral("%1 %2 %3").arg(digits(d.remainder), word, digits(d.quotient));
+        if (d.remainder != d.quotient) {
+            forms << QStringLiteral("%1 %2 %3").arg(digits(d.remainder), word, digits(d.quotient));
+        }
         if (d.quotient > 0) {
             forms << QStringLiteral("%1 %2 %3")
                          .arg(digits(d.quotient - 1), word, digits(d.remainder + d.b));

@@ -75,6 +75,7 @@ public:
     static QString flagBoxesNote();
 
 private:
-    static QStringList remainderWords();
-    static QStringList noFlagWords();
+    // This language's words, and with `german` the German ones too.
+    static QStringList remainderWords(bool german = true);
+    static QStringList noFlagWords(bool german = true);
 };

@@ -192,6 +192,21 @@ void TPractice::place() {
     box.moveTop(panelRow_->y() - qRound(4 * factor_));
     box_->setGeometry(box);
     box_->setScale(factor_);
+    // Words longer than its lines take the room of the rows below it that show nothing (as a
+    // task on two numbers hides them), down to just above the next row that is shown.
+    const int needed =
+        box_->hasHeightForWidth() ? box_->heightForWidth(box.width()) : box_->sizeHint().height();
+    if (needed > box.height()) {
+        int next = window_->height();
+        for (const NumberRow &shown : rows_) {
+            if (shown.number->isVisible() && shown.number->y() > panelRow_->y()) {
+                next = std::min(next, shown.number->y());
+            }
+        }
+        box.setHeight(
+            std::max(box.height(), std::min(needed, next - qRound(4 * factor_) - box.top())));
+        box_->setGeometry(box);
+    }
 }
 
 // A style sheet takes its unset colours from the desktop: it names them all, so that a dark
@@ -217,6 +232,7 @@ void TPractice::writeScore() {
 void TPractice::say(const QString &shown, const QString &spoken) {
     if (active_) {
         box_->say(shown, spoken);
+        place(); // the panel's words may have grown
     } else {
         emit announced(spoken);
     }
