@@ -99,7 +99,12 @@ QString boardText(const QList<BoardLine> &lines) {
                        ? QString(width, u'-')
                        : cell.rightJustified(width, u' ');
         }
-        text << row + line.tail;
+        // The carries' row is named, that it is not read as a partial product.
+        const bool carries = line.kind == BoardLine::Kind::Carries &&
+                             std::any_of(line.cells.cbegin(), line.cells.cend(),
+                                         [](const QString &cell) { return !cell.isEmpty(); });
+        text << row + line.tail +
+                    (carries ? QStringLiteral("  ") + AluTexts::tr("← Überträge") : QString());
     }
     return text.join(u'\n');
 }
@@ -537,8 +542,19 @@ QString AluTexts::methodText(const engine::Task &task) {
     }
     const engine::ArithmeticFlags f = engine::FlagsOfTask(task);
     const QStringList lines = ColumnTexts::flagLines(f, f.a, f.b);
-    // The flags with why, or both readings.
-    const QStringList said = isFlags(task) ? lines.mid(1, 4) : lines.mid(5, 2);
+    // The flags with why, or both readings. V of a subtraction is read off the borrows that
+    // the columns above write (the same V as the processor's carries give).
+    QStringList said = isFlags(task) ? lines.mid(1, 4) : lines.mid(5, 2);
+    if (isFlags(task) && task.op == engine::WrittenOp::Subtract) {
+        const engine::WrittenColumns w =
+            engine::WriteColumns(task.zahl, task.second, task.op, 2, task.width);
+        const engine::WrittenColumn &top = w.columns[static_cast<std::size_t>(task.width - 1)];
+        said[1] = tr("V = %1: geborgt in Bit %2 (%3) XOR aus Bit %2 (%4)")
+                      .arg(int{f.v})
+                      .arg(task.width - 1)
+                      .arg(int{top.carryIn})
+                      .arg(int{top.carryOut});
+    }
     return bitColumns(task) + u'\n' + said.join(u'\n');
 }
 

@@ -302,7 +302,7 @@ public:
         const QString b = latin1(engine::NumberDigits(task.second, base));
         const int partials = b.size() > 1 ? int(b.size()) : 0;
         const int rows = 4 + partials; // A, B, the partial products, the carries, the product
-        if (!fit(textHeight(line, font) + LineGap * mm_ + rows * side + TaskGap * mm_)) {
+        if (!fit(textHeight(line, font) + 2 * LineGap * mm_ + rows * side + TaskGap * mm_)) {
             return false;
         }
         text(line, font);
@@ -318,7 +318,7 @@ public:
             boxes(left + side, y_ + (rows - 1) * side, side, columns);
             note(left + (columns + 1.5) * side, rows - 2, side, WorksheetTexts::carries());
         }
-        y_ += rows * side;
+        y_ += rows * side + LineGap * mm_;
         rule();
         y_ += TaskGap * mm_;
         return true;
@@ -335,11 +335,13 @@ public:
         const int quotient = engine::LongestQuotientDigits(settings_.level, base) + 1;
         const int remainder = engine::LongestRemainderDigits(settings_.level, base) + 1;
         const int columns = sizes.a.highest + 1 + sizes.b.highest + 2;
-        const int rows = 1 + 2 * (quotient - 1) + 1;
+        // A : B =, then the first product, each further digit's number in hand and product,
+        // and the last remainder.
+        const int rows = 2 * (quotient - 1) + 2;
         const double side = std::min(SquareSide * mm_, (width_ - BoxIndent * mm_) / columns);
         const QFont labels = sheetFont(10);
         const double box = BoxSide * mm_;
-        if (!fit(textHeight(line, font) + LineGap * mm_ + rows * side + LineGap * mm_ + box +
+        if (!fit(textHeight(line, font) + LineGap * mm_ + rows * side + 2 * LineGap * mm_ + box +
                  TaskGap * mm_)) {
             return false;
         }
@@ -365,7 +367,7 @@ public:
             x = labelledBoxes(x, AluTexts::quotientLabel(), quotient, box, labels);
             labelledBoxes(x + 2 * box, AluTexts::remainderLabel(), remainder, box, labels);
         }
-        y_ += box;
+        y_ += box + LineGap * mm_;
         rule();
         y_ += TaskGap * mm_;
         return true;
@@ -381,7 +383,7 @@ public:
         const double side = std::min(SquareSide * mm_, (width_ - BoxIndent * mm_) / (columns + 1));
         const QFont labels = sheetFont(10);
         const double box = BoxSide * mm_;
-        if (!fit(textHeight(line, font) + LineGap * mm_ + 4 * side + LineGap * mm_ + box +
+        if (!fit(textHeight(line, font) + LineGap * mm_ + 4 * side + 2 * LineGap * mm_ + box +
                  TaskGap * mm_)) {
             return false;
         }
@@ -418,7 +420,7 @@ public:
                 labelledBoxes(x + 2 * box, AluTexts::signedLabel(), signedBoxes, box, labels);
             }
         }
-        y_ += box;
+        y_ += box + LineGap * mm_;
         rule();
         y_ += TaskGap * mm_;
         return true;
