@@ -3,6 +3,7 @@
 
 #include "engine/practice.h"
 
+#include "engine/levels.h"
 #include "engine/sign_codes.h"
 #include "engine/signed_numbers.h"
 
@@ -280,7 +281,8 @@ ShortText<24> SignedSolution(const Task &task) noexcept {
 }
 
 int LevelWidth(int level) noexcept {
-    return level == SignedLevel8 ? 8 : level == SignedLevel16 ? 16 : 0;
+    const std::span<const LevelRow> rows = LevelRows();
+    return level >= 1 && level <= int(rows.size()) ? rows[std::size_t(level - 1)].width : 0;
 }
 
 SignCode CodeOfTask(const Task &task) noexcept {
@@ -400,7 +402,10 @@ int LevelAfterRound(int level, int firstTriesInRound) noexcept {
     if (firstTriesInRound < FirstTriesToRise) {
         return clamped;
     }
-    return IsSignedLevel(clamped) ? ClampAnyLevel(clamped + 1) : clampLevel(clamped + 1);
+    // A level rises within its unit, and stays at the unit's last.
+    const int next = clamped + 1;
+    return next <= MaxAnyLevel() && LevelOffered(next) && UnitOf(next) == UnitOf(clamped) ? next
+                                                                                          : clamped;
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 
 #include "engine/task.h"
 
+#include "engine/levels.h"
+
 #include <algorithm>
 #include <array>
 
@@ -22,7 +24,13 @@ std::uint8_t BaseOf(NumberSystem system, std::uint8_t basis) noexcept {
     return 10;
 }
 
-int ClampAnyLevel(int level) noexcept { return std::clamp(level, MinLevel, MaxSignedLevel); }
+int ClampAnyLevel(int level) noexcept {
+    int clamped = std::clamp(level, MinLevel, MaxAnyLevel());
+    while (clamped > MinLevel && !LevelOffered(clamped)) {
+        --clamped;
+    }
+    return clamped;
+}
 
 BaseSet ValidBases(BaseSet bases) noexcept {
     const BaseSet valid = bases & AllBases;

@@ -109,10 +109,13 @@ std::int32_t LevelHighest(int level) noexcept;
 inline constexpr int SignedLevel8 = 6;
 inline constexpr int SignedLevel16 = 7;
 inline constexpr int MaxSignedLevel = SignedLevel16;
-constexpr bool IsSignedLevel(int level) noexcept { return level >= SignedLevel8; }
+constexpr bool IsSignedLevel(int level) noexcept {
+    return level >= SignedLevel8 && level <= MaxSignedLevel;
+}
 // The bits of a signed level, 8 or 16; 0 for the others.
 int LevelWidth(int level) noexcept;
-// Any level brought into 1 .. MaxSignedLevel.
+// Any level brought into those offered (engine/levels.h): 1 .. MaxAnyLevel(), and down to an
+// offered one where a unit between has none.
 int ClampAnyLevel(int level) noexcept;
 
 // The bases 3 .. 9 that may take part, one bit each (bit b for base b).

@@ -4,7 +4,9 @@
 #include "window/startoptions.h"
 
 #include "build_settings.h"
+#include "engine/levels.h"
 #include "engine/practice.h"
+#include "engine/task_kinds.h"
 #include "engine/task_set.h"
 #include "engine/zahl.h"
 #include "window/language.h"
@@ -38,8 +40,23 @@ engine::TaskKindSet twosComplementKinds() {
            engine::KindBit(engine::TaskKind::BinaryToSigned);
 }
 
+// The kinds of a unit of levels posed by a sitting's generator.
+engine::TaskKindSet unitKinds(engine::LevelUnit unit, engine::SittingTasks sitting) {
+    engine::TaskKindSet kinds = 0;
+    for (const engine::TaskKindRow &row : engine::TaskKinds()) {
+        if (row.sitting == sitting && engine::UnitOf(row.lowestLevel) == unit) {
+            kinds |= engine::KindBit(row.kind);
+        }
+    }
+    return kinds;
+}
+engine::TaskKindSet unitConversions(engine::LevelUnit unit) {
+    return unitKinds(unit, engine::SittingTasks::Conversions);
+}
+
 // The kinds --arten takes: each kind by the stable id of its row in the table of kinds, and
-// these groups by a German or an English name.
+// these groups by a German or an English name. A group of a unit that poses nothing yet is
+// not offered.
 struct KindGroup {
     const char *german;
     const char *english;
@@ -47,11 +64,16 @@ struct KindGroup {
     const char *what;
 };
 const KindGroup KindGroups[] = {
-    {"umwandeln", "conversions",
-     [] { return engine::KindsOf(engine::SittingTasks::Conversions) & ~twosComplementKinds(); },
+    {"umwandeln", "conversions", [] { return unitConversions(engine::LevelUnit::Conversions); },
      QT_TRANSLATE_NOOP("StartOptions", "die Umwandlungen der Stufen 1 bis 5")},
     {"zweierkomplement", "twos-complement", twosComplementKinds,
      QT_TRANSLATE_NOOP("StartOptions", "beide Arten zum Zweierkomplement (Stufen 6 und 7)")},
+    {"vorzeichen", "signed", [] { return unitConversions(engine::LevelUnit::Signed); },
+     QT_TRANSLATE_NOOP("StartOptions", "alle Arten zu Zahlen mit Vorzeichen (Stufen 6 und 7)")},
+    {"codes", "codes", [] { return unitConversions(engine::LevelUnit::Codes); },
+     QT_TRANSLATE_NOOP("StartOptions", "alle Arten zu Zeichen und Codes (Stufe 8)")},
+    {"kommazahlen", "points", [] { return unitConversions(engine::LevelUnit::Points); },
+     QT_TRANSLATE_NOOP("StartOptions", "alle Arten zu Kommazahlen (Stufe 9)")},
     {"schriftlich", "written", [] { return engine::KindsOf(engine::SittingTasks::Columns); },
      QT_TRANSLATE_NOOP("StartOptions", "schriftliches Rechnen: Addition, Subtraktion, "
                                        "Multiplikation und Division (Stufen 1 bis 5)")},
@@ -69,6 +91,9 @@ QString kindsHelp() {
         width = std::max(width, qsizetype(std::strlen(row.id)));
     }
     for (const KindGroup &group : KindGroups) {
+        if (group.kinds() == 0) {
+            continue;
+        }
         width = std::max(width, groupNames(group).size());
     }
     QString help = QStringLiteral("\n") +
@@ -81,6 +106,9 @@ QString kindsHelp() {
                     .arg(translated("WorksheetTexts", kind.name));
     }
     for (const KindGroup &group : KindGroups) {
+        if (group.kinds() == 0) {
+            continue;
+        }
         help +=
             QStringLiteral("  %1  %2\n").arg(groupNames(group), -int(width)).arg(say(group.what));
     }
@@ -164,7 +192,8 @@ QString helpText() {
                            "Mit dem Zoomfaktor <F> beginnen, 0,5 bis 5 (sonst 1); kleiner, wo "
                            "das Fenster sonst nicht auf den Bildschirm passt.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--ueben, --practice"),
-         QT_TRANSLATE_NOOP("StartOptions", "Mit dem Üben beginnen: Aufgaben zum Umwandeln.")},
+         QT_TRANSLATE_NOOP("StartOptions",
+                           "Mit dem Üben beginnen, auf Stufe 1 oder der von --stufe.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--schriftlich, --written"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "Beim Üben schriftlich rechnen: Addition, Subtraktion, Multiplikation "
@@ -173,7 +202,9 @@ QString helpText() {
         {QT_TRANSLATE_NOOP("StartOptions", "--stufe S, --level S"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "Üben auf Stufe <S>, 1 bis 5: Zahlen bis 15, 255, 4'095, 65'535 oder "
-                           "16'777'215; 6 und 7: Zweierkomplement mit 8 und 16 Bit (sonst 1).")},
+                           "16'777'215; 6 und 7: Zahlen mit Vorzeichen in 8 und 16 Bit "
+                           "(Zweierkomplement, Vorzeichen und Betrag, Einerkomplement); 8: Zeichen "
+                           "und Codes; 9: Kommazahlen (sonst 1).")},
         {QT_TRANSLATE_NOOP("StartOptions", "--seed Z"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "Die Aufgaben aus der Zahl <Z> (0 bis 18'446'744'073'709'551'615) "
@@ -493,14 +524,17 @@ StartOptions readStartOptions(const QStringList &arguments) {
     }
     if (parser.isSet(level)) {
         const QString given = parser.value(level);
-        static const QRegularExpression digit(QStringLiteral("^\\s*[1-7]\\s*$"));
-        if (!digit.match(given).hasMatch()) {
+        static const QRegularExpression digits(QStringLiteral("^\\s*[0-9]{1,2}\\s*$"));
+        const int read = given.trimmed().toInt();
+        if (!digits.match(given).hasMatch() || read < engine::MinLevel ||
+            read > engine::MaxAnyLevel() || !engine::LevelOffered(read)) {
             return failed(
-                say(QT_TRANSLATE_NOOP("StartOptions", "--stufe %1: Die Stufe muss 1 bis 7 sein."))
-                    .arg(given));
+                say(QT_TRANSLATE_NOOP("StartOptions", "--stufe %1: Die Stufe muss 1 bis %2 sein."))
+                    .arg(given)
+                    .arg(engine::MaxAnyLevel()));
         }
-        options.level = given.trimmed().toInt();
-        if (options.written && engine::IsSignedLevel(*options.level)) {
+        options.level = read;
+        if (options.written && engine::UnitOf(*options.level) != engine::LevelUnit::Conversions) {
             return failed(say(QT_TRANSLATE_NOOP("StartOptions",
                                                 "--stufe %1: Schriftlich rechnen geht auf den "
                                                 "Stufen 1 bis 5."))

@@ -4,6 +4,10 @@
 <context>
     <name>AluTexts</name>
     <message>
+        <source>← Überträge</source>
+        <translation>← carries</translation>
+    </message>
+    <message>
         <source>Rest|R</source>
         <comment>the words for the remainder a learner may type between quotient and remainder, apart by |</comment>
         <translation>remainder|rem|r</translation>
@@ -142,6 +146,14 @@
         <translation>%1: first partial product %2 × %3 = %4</translation>
     </message>
     <message>
+        <source>%1: Einerstelle %2 mal %3 gleich %4: schreibe %5, Übertrag %6</source>
+        <translation>%1: units, %2 times %3 equals %4: write %5, carry %6</translation>
+    </message>
+    <message>
+        <source>%1: Einerstelle %2 · %3 = %4: schreibe %5, Übertrag %6</source>
+        <translation>%1: units %2 × %3 = %4: write %5, carry %6</translation>
+    </message>
+    <message>
         <source>%1: %2 geteilt durch %3 gleich %4 Rest %5</source>
         <translation>%1: %2 divided by %3 equals %4 remainder %5</translation>
     </message>
@@ -154,16 +166,40 @@
         <translation>%1: how many times does %2 go into %3? The multiples of %2: %4</translation>
     </message>
     <message>
+        <source>Hilfe 2 von 3: die Überträge von rechts %1.</source>
+        <translation>Help 2 of 3: the carries, from the right, %1.</translation>
+    </message>
+    <message>
         <source>Hilfe 2 von 3: Es gibt keine Überträge.</source>
         <translation>Help 2 of 3: there are no carries.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: die Teilprodukte %1.</source>
+        <translation>Help 2 of 3: the partial products %1.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3 Rest %4</source>
+        <translation>%1 ÷ %2 = %3 r %4</translation>
     </message>
     <message>
         <source>Hilfe 2 von 3: %1.</source>
         <translation>Help 2 of 3: %1.</translation>
     </message>
     <message>
-        <source>%1 : %2 = %3 Rest %4</source>
-        <translation>%1 ÷ %2 = %3 r %4</translation>
+        <source>Hilfe 2 von 3: Ergebnis %1, geborgt in Bit %2: %3, aus Bit %2: %4.</source>
+        <translation>Help 2 of 3: result %1; borrow into bit %2: %3, out of bit %2: %4.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: Ergebnis %1, Übertrag in Bit %2: %3, aus Bit %2: %4.</source>
+        <translation>Help 2 of 3: result %1; carry into bit %2: %3, out of bit %2: %4.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: Ergebnis %1, Vorzeichenbit 0: Beide Deutungen sind gleich.</source>
+        <translation>Help 2 of 3: result %1, sign bit 0: both readings are the same.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: Ergebnis %1, Vorzeichenbit 1: Es zählt mit Vorzeichen %2 statt %3.</source>
+        <translation>Help 2 of 3: result %1, sign bit 1: signed, it counts %2 instead of %3.</translation>
     </message>
     <message>
         <source>%1 Rest %2</source>
@@ -176,6 +212,10 @@
     <message>
         <source>%1 ohne, %2 mit Vorzeichen</source>
         <translation>%1 unsigned, %2 signed</translation>
+    </message>
+    <message>
+        <source>V = %1: geborgt in Bit %2 (%3) XOR aus Bit %2 (%4)</source>
+        <translation>V = %1: borrow into bit %2 (%3) XOR out of bit %2 (%4)</translation>
     </message>
     <message>
         <source>Quotient</source>
@@ -196,46 +236,6 @@
     <message>
         <source>1 gesetzt, 0 nicht gesetzt</source>
         <translation>1 set, 0 not set</translation>
-    </message>
-    <message>
-        <source>%1: Einerstelle %2 mal %3 gleich %4: schreibe %5, Übertrag %6</source>
-        <translation>%1: units, %2 times %3 equals %4: write %5, carry %6</translation>
-    </message>
-    <message>
-        <source>%1: Einerstelle %2 · %3 = %4: schreibe %5, Übertrag %6</source>
-        <translation>%1: units %2 × %3 = %4: write %5, carry %6</translation>
-    </message>
-    <message>
-        <source>Hilfe 2 von 3: die Überträge von rechts %1.</source>
-        <translation>Help 2 of 3: the carries, from the right, %1.</translation>
-    </message>
-    <message>
-        <source>Hilfe 2 von 3: die Teilprodukte %1.</source>
-        <translation>Help 2 of 3: the partial products %1.</translation>
-    </message>
-    <message>
-        <source>Hilfe 2 von 3: Ergebnis %1, geborgt in Bit %2: %3, aus Bit %2: %4.</source>
-        <translation>Help 2 of 3: result %1; borrow into bit %2: %3, out of bit %2: %4.</translation>
-    </message>
-    <message>
-        <source>Hilfe 2 von 3: Ergebnis %1, Übertrag in Bit %2: %3, aus Bit %2: %4.</source>
-        <translation>Help 2 of 3: result %1; carry into bit %2: %3, out of bit %2: %4.</translation>
-    </message>
-    <message>
-        <source>Hilfe 2 von 3: Ergebnis %1, Vorzeichenbit 0: Beide Deutungen sind gleich.</source>
-        <translation>Help 2 of 3: result %1, sign bit 0: both readings are the same.</translation>
-    </message>
-    <message>
-        <source>Hilfe 2 von 3: Ergebnis %1, Vorzeichenbit 1: Es zählt mit Vorzeichen %2 statt %3.</source>
-        <translation>Help 2 of 3: result %1, sign bit 1: signed, it counts %2 instead of %3.</translation>
-    </message>
-    <message>
-        <source>← Überträge</source>
-        <translation>← carries</translation>
-    </message>
-    <message>
-        <source>V = %1: geborgt in Bit %2 (%3) XOR aus Bit %2 (%4)</source>
-        <translation>V = %1: borrow into bit %2 (%3) XOR out of bit %2 (%4)</translation>
     </message>
 </context>
 <context>
@@ -2219,10 +2219,6 @@
         <translation>Solution: %1. The task counts as shown. Press Enter for the next task.</translation>
     </message>
     <message>
-        <source>Stufe %1 erreicht: Zahlen bis %2.</source>
-        <translation>Level %1 reached: numbers up to %2.</translation>
-    </message>
-    <message>
         <source>auf Anhieb richtig</source>
         <translation>right first time</translation>
     </message>
@@ -2375,8 +2371,60 @@
         <translation>%1: sign bit 1, so negative. The magnitude in the %2 bits after it: %3</translation>
     </message>
     <message>
-        <source>Stufe %1 erreicht: Zahlen mit Vorzeichen in %2 Bit.</source>
-        <translation>Level %1 reached: signed numbers in %2 bits.</translation>
+        <source>Stufe %1 erreicht: %2.</source>
+        <translation>Level %1 reached: %2.</translation>
+    </message>
+    <message>
+        <source>Umwandeln</source>
+        <translation>Conversions</translation>
+    </message>
+    <message>
+        <source>Zahlen mit Vorzeichen</source>
+        <translation>Signed numbers</translation>
+    </message>
+    <message>
+        <source>Zeichen und Codes</source>
+        <translation>Characters and codes</translation>
+    </message>
+    <message>
+        <source>Kommazahlen</source>
+        <translation>Numbers with a point</translation>
+    </message>
+    <message>
+        <source>%1 (Stufe %2)</source>
+        <translation>%1 (level %2)</translation>
+    </message>
+    <message>
+        <source>%1 (Stufen %2)</source>
+        <translation>%1 (levels %2)</translation>
+    </message>
+    <message>
+        <source>Zahlen bis %1</source>
+        <translation>numbers up to %1</translation>
+    </message>
+    <message>
+        <source>Zahlen mit Vorzeichen in %1 Bit</source>
+        <translation>signed numbers in %1 bits</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <comment>the last two of a list of levels</comment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Zeichen und Codes</source>
+        <comment>what a level asks</comment>
+        <translation>characters and codes</translation>
+    </message>
+    <message>
+        <source>Kommazahlen</source>
+        <comment>what a level asks</comment>
+        <translation>numbers with a point</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <comment>a range of levels</comment>
+        <translation>%1 to %2</translation>
     </message>
     <message>
         <source>Aufgabe %1: %2 mal %3, als %4</source>
@@ -2644,10 +2692,6 @@
         <translation>--practice, --ueben</translation>
     </message>
     <message>
-        <source>Mit dem Üben beginnen: Aufgaben zum Umwandeln.</source>
-        <translation>Start with practice: conversion exercises.</translation>
-    </message>
-    <message>
         <source>--stufe S, --level S</source>
         <translation>--level S, --stufe S</translation>
     </message>
@@ -2674,10 +2718,6 @@
     <message>
         <source>Mit der Zahl &lt;N&gt; beginnen: dezimal (1000000 oder 1&apos;000&apos;000), hexadezimal (#ABCDEF, 0xABCDEF, ABCDEFh) oder binär (0b1010); negativ mit Minus (-5) als Zweierkomplement in 8, 16 oder 24 Bit.</source>
         <translation>Start with the number &lt;N&gt;: decimal (1000000 or 1&apos;000&apos;000), hexadecimal (#ABCDEF, 0xABCDEF, ABCDEFh) or binary (0b1010); negative with a minus (-5) as two&apos;s complement in 8, 16 or 24 bits.</translation>
-    </message>
-    <message>
-        <source>Üben auf Stufe &lt;S&gt;, 1 bis 5: Zahlen bis 15, 255, 4&apos;095, 65&apos;535 oder 16&apos;777&apos;215; 6 und 7: Zweierkomplement mit 8 und 16 Bit (sonst 1).</source>
-        <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4,095, 65,535 or 16,777,215; 6 and 7: two&apos;s complement in 8 and 16 bits (default 1).</translation>
     </message>
     <message>
         <source>--arbeitsblatt DATEI, --worksheet DATEI</source>
@@ -2738,10 +2778,6 @@
     <message>
         <source>--arbeitsblatt %1: Die Datei gibt es schon, und sie ist kein PDF von Velmiro; --ueberschreiben ersetzt sie.</source>
         <translation>--worksheet %1: The file exists and is no PDF of Velmiro; --overwrite replaces it.</translation>
-    </message>
-    <message>
-        <source>--stufe %1: Die Stufe muss 1 bis 7 sein.</source>
-        <translation>--level %1: The level must be 1 to 7.</translation>
     </message>
     <message>
         <source>Aufruf: velmiro [--zahl N] [--basis B] [--zoom F] [--ueben [--schriftlich] [--stufe S] [--seed Z]]</source>
@@ -2930,6 +2966,30 @@
     <message>
         <source>Ein Arbeitsblatt mit Aufgaben als PDF in &lt;DATEI&gt; schreiben und beenden, ohne Fenster. Papier nach dem Gebietsschema: Letter in den USA, sonst A4. Stufe, Startwert und Basis wie beim Üben; ohne --seed ein zufälliger, den das Blatt nennt. Eine vorhandene Datei wird nur ersetzt, wenn sie ein unverändertes PDF von Velmiro ist, sonst nur mit --ueberschreiben.</source>
         <translation>Write a worksheet of tasks as a PDF to &lt;FILE&gt; and exit, without a window. Paper by the locale: Letter in the US, A4 elsewhere. Level, seed and base as in practice; without --seed a random one, which the sheet names. An existing file is replaced only if it is a PDF written by Velmiro and unchanged since, otherwise only with --overwrite.</translation>
+    </message>
+    <message>
+        <source>alle Arten zu Zahlen mit Vorzeichen (Stufen 6 und 7)</source>
+        <translation>every kind of signed-number task (levels 6 and 7)</translation>
+    </message>
+    <message>
+        <source>alle Arten zu Zeichen und Codes (Stufe 8)</source>
+        <translation>every kind of character and code task (level 8)</translation>
+    </message>
+    <message>
+        <source>alle Arten zu Kommazahlen (Stufe 9)</source>
+        <translation>every kind of task on numbers with a point (level 9)</translation>
+    </message>
+    <message>
+        <source>Mit dem Üben beginnen, auf Stufe 1 oder der von --stufe.</source>
+        <translation>Start with practice, at level 1 or the one given by --level.</translation>
+    </message>
+    <message>
+        <source>Üben auf Stufe &lt;S&gt;, 1 bis 5: Zahlen bis 15, 255, 4&apos;095, 65&apos;535 oder 16&apos;777&apos;215; 6 und 7: Zahlen mit Vorzeichen in 8 und 16 Bit (Zweierkomplement, Vorzeichen und Betrag, Einerkomplement); 8: Zeichen und Codes; 9: Kommazahlen (sonst 1).</source>
+        <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4,095, 65,535 or 16,777,215; 6 and 7: signed numbers in 8 and 16 bits (two&apos;s complement, sign and magnitude, one&apos;s complement); 8: characters and codes; 9: numbers with a point (default 1).</translation>
+    </message>
+    <message>
+        <source>--stufe %1: Die Stufe muss 1 bis %2 sein.</source>
+        <translation>--level %1: The level must be 1 to %2.</translation>
     </message>
     <message>
         <source>schriftliches Rechnen: Addition, Subtraktion, Multiplikation und Division (Stufen 1 bis 5)</source>
@@ -3202,10 +3262,6 @@
         <translation>Stop practising</translation>
     </message>
     <message>
-        <source>Zweierkomplement (Stufen 6 und 7)</source>
-        <translation>Two&apos;s complement (levels 6 and 7)</translation>
-    </message>
-    <message>
         <source>Schriftlich rechnen</source>
         <translation>Written arithmetic</translation>
     </message>
@@ -3451,10 +3507,6 @@
         <translation>Saved: %1</translation>
     </message>
     <message>
-        <source>&amp;Stufe (1 bis 7):</source>
-        <translation>&amp;Level (1 to 7):</translation>
-    </message>
-    <message>
         <source>Höchstens %1 Aufgaben passen auf ein Blatt: Es werden %1.</source>
         <translation>At most %1 tasks fit on a sheet: it gets %1.</translation>
     </message>
@@ -3465,14 +3517,6 @@
     <message>
         <source>Keine Basis für N gewählt: mindestens eine wählen.</source>
         <translation>No base for N chosen: choose at least one.</translation>
-    </message>
-    <message>
-        <source>Auf den Stufen 6 und 7 gibt es nur Aufgaben zum Zweierkomplement: eine davon wählen oder eine Stufe von 1 bis 5.</source>
-        <translation>Levels 6 and 7 have two&apos;s complement tasks only: choose one of those, or a level from 1 to 5.</translation>
-    </message>
-    <message>
-        <source>Aufgaben zum Zweierkomplement gibt es nur auf den Stufen 6 und 7: eine andere Art wählen oder Stufe 6 oder 7.</source>
-        <translation>Two&apos;s complement tasks come at levels 6 and 7 only: choose another kind, or level 6 or 7.</translation>
     </message>
     <message>
         <source>Kein Drucker eingerichtet: Drucken kann das Blatt nur als PDF-Datei speichern.</source>
@@ -3541,6 +3585,22 @@
     <message>
         <source>Zwei &amp;Gruppen, A und B, mit einem Lösungsblatt</source>
         <translation>Two &amp;groups, A and B, with one solution sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Stufe (1 bis %1):</source>
+        <translation>&amp;Level (1 to %1):</translation>
+    </message>
+    <message>
+        <source>Die gewählten Aufgabenarten gibt es auf Stufe %1 nicht, nur auf %2: eine andere Art oder eine andere Stufe wählen.</source>
+        <translation>The kinds chosen are not set at level %1, only at %2: choose another kind or another level.</translation>
+    </message>
+    <message>
+        <source>Stufe %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>den Stufen %1</source>
+        <translation>levels %1</translation>
     </message>
 </context>
 <context>
@@ -4038,10 +4098,6 @@
         <translation>Two&apos;s complement → decimal</translation>
     </message>
     <message>
-        <source>Zahlen bis %1</source>
-        <translation>numbers up to %1</translation>
-    </message>
-    <message>
         <source>Stufe %1 (%2) · Basen %3 · Startwert %4 · %5</source>
         <translation>Level %1 (%2) · bases %3 · seed %4 · %5</translation>
     </message>
@@ -4172,10 +4228,6 @@
     <message>
         <source>Einerkomplement → dezimal</source>
         <translation>One&apos;s complement → decimal</translation>
-    </message>
-    <message>
-        <source>Zahlen mit Vorzeichen in %1 Bit</source>
-        <translation>Signed numbers in %1 bits</translation>
     </message>
     <message>
         <source>Schriftliche Multiplikation</source>

@@ -350,15 +350,15 @@ private Q_SLOTS:
         expectWidthMarked(0);
     }
 
-    // The practice menu switches to two's complement and back: a new sitting of that kind.
-    void menuSwitchesToTwosComplement() {
+    // The practice menu switches to the signed numbers and back: a new sitting of that unit.
+    void menuSwitchesToSignedNumbers() {
         TPractice *practice = window_->practice();
         practice->start(3, 5);
         QMenu menu;
         practice->fillMenu(&menu);
         QAction *signedLevels = nullptr;
         for (QAction *action : menu.actions()) {
-            if (action->text() == u"Zweierkomplement (Stufen 6 und 7)") {
+            if (action->text() == u"Zahlen mit Vorzeichen (Stufen 6 und 7)") {
                 signedLevels = action;
             }
         }
@@ -371,7 +371,7 @@ private Q_SLOTS:
         QMenu again;
         practice->fillMenu(&again);
         for (QAction *action : again.actions()) {
-            if (action->text() == u"Zweierkomplement (Stufen 6 und 7)") {
+            if (action->text() == u"Zahlen mit Vorzeichen (Stufen 6 und 7)") {
                 QVERIFY(action->isChecked());
                 action->trigger();
             }

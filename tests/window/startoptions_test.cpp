@@ -272,8 +272,23 @@ private Q_SLOTS:
             {"--arbeitsblatt", "a.pdf", "--stufe", "6", "--arten", "zweierkomplement"}, "",
             {"signed-to-twos-complement", "twos-complement-to-signed"});
         row("every kind, which is none", {"--arbeitsblatt", "a.pdf", "--arten", "alle"}, "", {});
+        row("signed numbers at level 6",
+            {"--arbeitsblatt", "a.pdf", "--stufe", "6", "--arten", "vorzeichen"}, "",
+            {"signed-to-twos-complement", "twos-complement-to-signed", "signed-to-sign-magnitude",
+             "sign-magnitude-to-signed", "signed-to-ones-complement", "ones-complement-to-signed",
+             "flags-of-sum-or-difference", "readings-of-sum-or-difference"});
+        // The conversions are those of levels 1 to 5: with two's complement and written
+        // arithmetic they leave out sign and magnitude and one's complement.
+        row("the conversions, two's complement and written",
+            {"--arbeitsblatt", "a.pdf", "--arten", "conversions,twos-complement,written"}, "",
+            {"decimal-to-base-n", "decimal-to-hexadecimal", "decimal-to-binary",
+             "base-n-to-decimal", "hexadecimal-to-decimal", "binary-to-decimal",
+             "binary-to-hexadecimal", "hexadecimal-to-binary", "base-n-to-binary",
+             "binary-to-base-n", "signed-to-twos-complement", "twos-complement-to-signed",
+             "written-addition", "written-subtraction", "written-multiplication",
+             "written-division"});
         row("every kind named",
-            {"--arbeitsblatt", "a.pdf", "--arten", "conversions,twos-complement,written"}, "", {});
+            {"--arbeitsblatt", "a.pdf", "--arten", "conversions,signed,written"}, "", {});
         row("grouping with base 8",
             {"--arbeitsblatt", "a.pdf", "--basis", "8", "--arten", "binary-to-base-n"}, "",
             {"binary-to-base-n"});

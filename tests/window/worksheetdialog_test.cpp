@@ -305,12 +305,12 @@ private Q_SLOTS:
         const QList<int> all{3, 4, 5, 6, 7, 8, 9};
         QTest::newRow("written arithmetic at level 6")
             << 6 << QList<int>{int(K::ColumnAddition), int(K::ColumnSubtraction)} << all
-            << "Auf den Stufen 6 und 7 gibt es nur Aufgaben zum Zweierkomplement"
-            << "Levels 6 and 7 have two's complement tasks only";
+            << "gibt es auf Stufe 6 nicht, nur auf den Stufen 1 bis 5"
+            << "are not set at level 6, only at levels 1 to 5";
         QTest::newRow("two's complement at level 2")
             << 2 << QList<int>{int(K::SignedToBinary)} << all
-            << "Aufgaben zum Zweierkomplement gibt es nur auf den Stufen 6 und 7"
-            << "Two's complement tasks come at levels 6 and 7 only";
+            << "gibt es auf Stufe 2 nicht, nur auf den Stufen 6 und 7"
+            << "are not set at level 2, only at levels 6 and 7";
         QTest::newRow("no kind") << 1 << QList<int>{} << all << "Keine Aufgabenart gewählt"
                                  << "No kind of task chosen";
         QTest::newRow("no base") << 1 << QList<int>{int(K::DecimalToBinary)} << QList<int>{}

@@ -318,7 +318,7 @@ BankQuestion bankQuestion(const engine::Task &task, int number) {
 
 QuestionBank questionBank(const WorksheetSettings &settings) {
     const std::vector<engine::Task> tasks = worksheetTasks(settings);
-    const int level = std::clamp(settings.level, engine::MinLevel, engine::MaxSignedLevel);
+    const int level = engine::ClampAnyLevel(settings.level);
     const QString info = WorksheetTexts::smallPrint(settings);
     QuestionBank bank;
     // A category a kind, in the order the dialog lists the kinds; each task keeps its number.

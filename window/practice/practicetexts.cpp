@@ -13,6 +13,7 @@
 #include "window/readnumber.h"
 
 #include <QStringList>
+#include <array>
 
 using engine::AnswerVerdict;
 using engine::FirstStepKind;
@@ -581,14 +582,87 @@ QString PracticeTexts::solutionGiven(const engine::Task &task, Form form) {
 }
 
 QString PracticeTexts::levelReached(int level) {
-    if (engine::IsSignedLevel(level)) {
-        return tr("Stufe %1 erreicht: Zahlen mit Vorzeichen in %2 Bit.")
-            .arg(level)
-            .arg(engine::LevelWidth(level));
+    return tr("Stufe %1 erreicht: %2.").arg(level).arg(levelRange(level));
+}
+
+namespace {
+
+// The names of the units of levels, in LevelUnit's order.
+struct LevelUnitText {
+    engine::LevelUnit unit;
+    const char *name;
+};
+constexpr std::array<LevelUnitText, engine::LevelUnitCount> LevelUnitTexts = {{
+    {engine::LevelUnit::Conversions, QT_TRANSLATE_NOOP("PracticeTexts", "Umwandeln")},
+    {engine::LevelUnit::Signed, QT_TRANSLATE_NOOP("PracticeTexts", "Zahlen mit Vorzeichen")},
+    {engine::LevelUnit::Codes, QT_TRANSLATE_NOOP("PracticeTexts", "Zeichen und Codes")},
+    {engine::LevelUnit::Points, QT_TRANSLATE_NOOP("PracticeTexts", "Kommazahlen")},
+}};
+static_assert([] {
+    for (std::size_t i = 0; i < LevelUnitTexts.size(); ++i) {
+        if (static_cast<std::size_t>(LevelUnitTexts[i].unit) != i) {
+            return false;
+        }
     }
-    return tr("Stufe %1 erreicht: Zahlen bis %2.")
-        .arg(level)
-        .arg(groupedDecimal(engine::LevelHighest(level)));
+    return true;
+}());
+
+} // namespace
+
+QString PracticeTexts::unitName(engine::LevelUnit unit) {
+    return tr(LevelUnitTexts[static_cast<std::size_t>(unit)].name);
+}
+
+QString PracticeTexts::unitEntry(engine::LevelUnit unit) {
+    const int first = engine::FirstLevelOf(unit);
+    const int last = engine::LastLevelOf(unit);
+    if (first == last) {
+        return tr("%1 (Stufe %2)").arg(unitName(unit)).arg(first);
+    }
+    QList<int> levels;
+    for (int level = first; level <= last; ++level) {
+        levels << level;
+    }
+    return tr("%1 (Stufen %2)").arg(unitName(unit), levelList(levels));
+}
+
+QString PracticeTexts::levelRange(int level) {
+    switch (engine::UnitOf(level)) {
+    case engine::LevelUnit::Conversions:
+        return tr("Zahlen bis %1").arg(groupedDecimal(engine::LevelHighest(level)));
+    case engine::LevelUnit::Signed:
+        return tr("Zahlen mit Vorzeichen in %1 Bit").arg(engine::LevelWidth(level));
+    case engine::LevelUnit::Codes:
+        return tr("Zeichen und Codes", "what a level asks");
+    case engine::LevelUnit::Points:
+        break;
+    }
+    return tr("Kommazahlen", "what a level asks");
+}
+
+QString PracticeTexts::levelList(const QList<int> &levels) {
+    // Three levels or more in a row as a range: "1 bis 5".
+    QStringList words;
+    for (qsizetype i = 0; i < levels.size();) {
+        qsizetype end = i;
+        while (end + 1 < levels.size() && levels[end + 1] == levels[end] + 1) {
+            ++end;
+        }
+        if (end - i >= 2) {
+            words << tr("%1 bis %2", "a range of levels").arg(levels[i]).arg(levels[end]);
+        } else {
+            for (qsizetype j = i; j <= end; ++j) {
+                words << QString::number(levels[j]);
+            }
+        }
+        i = end + 1;
+    }
+    if (words.size() < 2) {
+        return words.join(QString());
+    }
+    const QString last = words.takeLast();
+    return tr("%1 und %2", "the last two of a list of levels")
+        .arg(words.join(QStringLiteral(", ")), last);
 }
 
 QString PracticeTexts::groupName(ScoreGroup group) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "engine/levels.h"
 #include "engine/practice_sitting.h"
 #include "window/methods/methodtexts.h"
 
@@ -58,6 +59,15 @@ public:
     static QString countsAsShown();
     static QString solutionGiven(const engine::Task &task, Form form);
     static QString levelReached(int level);
+
+    // A unit of levels by its name ("Zeichen und Codes"), and as practice's menu offers it,
+    // with its levels ("Zahlen mit Vorzeichen (Stufen 6 und 7)").
+    static QString unitName(engine::LevelUnit unit);
+    static QString unitEntry(engine::LevelUnit unit);
+    // What a level asks: "Zahlen bis 255", "Zahlen mit Vorzeichen in 8 Bit", or its unit's name.
+    static QString levelRange(int level);
+    // Levels in a sentence: "8", "6 und 7", "6, 7 und 9".
+    static QString levelList(const QList<int> &levels);
 
     // The score's groups: what happened to a task ("mit Hinweis richtig").
     static QString groupName(engine::ScoreGroup group);

@@ -95,9 +95,9 @@ void TPractice::start(std::optional<int> level, std::optional<quint64> seed) {
     steps_->close();
     emit holdWanted(true);
 
-    level_ = std::clamp(level.value_or(level_), engine::MinLevel, engine::MaxSignedLevel);
-    // A sitting at a two's complement level poses conversions.
-    if (engine::IsSignedLevel(level_)) {
+    level_ = engine::ClampAnyLevel(level.value_or(level_));
+    // Written arithmetic stands at the conversions' levels alone.
+    if (engine::UnitOf(level_) != engine::LevelUnit::Conversions) {
         columns_ = false;
     }
     const engine::BaseSet bases =
@@ -363,11 +363,12 @@ void TPractice::setAllBases(bool all) {
     }
 }
 
-void TPractice::setTwosComplement(bool on) {
-    if (!active_ || engine::IsSignedLevel(sitting_->level()) == on) {
+void TPractice::setUnit(engine::LevelUnit unit) {
+    const int first = engine::FirstLevelOf(unit);
+    if (!active_ || first == 0 || engine::UnitOf(sitting_->level()) == unit) {
         return;
     }
-    level_ = on ? engine::SignedLevel8 : engine::MinLevel;
+    level_ = first;
     columns_ = false;
     sitting_ = std::make_unique<engine::PracticeSitting>(QRandomGenerator::global()->generate64(),
                                                          level_, sitting_->bases());
@@ -382,10 +383,10 @@ void TPractice::setColumns(bool on) {
     if (!active_) {
         return;
     }
-    // The level carries over between written arithmetic and the conversions; two's complement
+    // The level carries over between written arithmetic and the conversions; another unit
     // gives way to level 1.
     const int level = sitting_->level();
-    level_ = engine::IsSignedLevel(level) ? engine::MinLevel : level;
+    level_ = engine::UnitOf(level) == engine::LevelUnit::Conversions ? level : engine::MinLevel;
     sitting_ = std::make_unique<engine::PracticeSitting>(QRandomGenerator::global()->generate64(),
                                                          level_, sitting_->bases(), sittingTasks());
     showTask();
@@ -415,10 +416,21 @@ void TPractice::fillMenu(QMenu *menu) {
         menu->addAction(tr("Alle Basen 3..9"), this, [this](bool on) { setAllBases(on); });
     all->setCheckable(true);
     all->setChecked(allBases_);
-    QAction *signedLevels = menu->addAction(tr("Zweierkomplement (Stufen 6 und 7)"), this,
-                                            [this](bool on) { setTwosComplement(on); });
-    signedLevels->setCheckable(true);
-    signedLevels->setChecked(engine::IsSignedLevel(sitting_->level()));
+    // The units beyond the conversions, each that poses tasks: checked, the one practised;
+    // unchecked, back to the conversions.
+    const engine::LevelUnit practised = engine::UnitOf(sitting_->level());
+    for (const engine::LevelRow &row : engine::LevelRows()) {
+        const engine::LevelUnit unit = row.unit;
+        if (unit == engine::LevelUnit::Conversions || engine::FirstLevelOf(unit) != row.level) {
+            continue;
+        }
+        QAction *entry =
+            menu->addAction(PracticeTexts::unitEntry(unit), this, [this, unit](bool on) {
+                setUnit(on ? unit : engine::LevelUnit::Conversions);
+            });
+        entry->setCheckable(true);
+        entry->setChecked(practised == unit);
+    }
     QAction *written =
         menu->addAction(tr("Schriftlich rechnen"), this, [this](bool on) { setColumns(on); });
     written->setCheckable(true);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/counter_state.h"
+#include "engine/levels.h"
 #include "engine/practice_sitting.h"
 #include "window/numberrows.h"
 #include "window/trowcover.h"
@@ -49,9 +50,10 @@ public:
     // The bases that take part: all of 3 .. 9, or the base-N row's N at the start.
     void setAllBases(bool all);
     bool allBases() const { return allBases_; }
-    // Two's complement (levels 6 and 7) or the conversions from level 1: a new sitting at once,
-    // with a new score, where the kind of practice changes.
-    void setTwosComplement(bool on);
+    // A unit of levels (signed numbers at levels 6 and 7, characters and codes ...) from its
+    // first level, or the conversions from level 1: a new sitting at once, with a new score,
+    // where the unit changes.
+    void setUnit(engine::LevelUnit unit);
     // Written arithmetic (addition and subtraction in columns) at the sitting's level 1 .. 5, or
     // the conversions again: while practising, a new sitting at once with a new score; kept for
     // the next sitting.

@@ -3,6 +3,8 @@
 
 #include "window/worksheet/tworksheetdialog.h"
 
+#include "engine/task_kinds.h"
+#include "window/practice/practicetexts.h"
 #include "window/scaling.h"
 
 #include <QApplication>
@@ -164,8 +166,9 @@ TWorksheetDialog::TWorksheetDialog(QWidget *parent) : QDialog(parent) {
 
     auto *form = new QFormLayout;
     level_ = new QSpinBox(this);
-    level_->setRange(engine::MinLevel, engine::MaxSignedLevel);
-    form->addRow(labelFor(level_, tr("&Stufe (1 bis 7):"), this), level_);
+    level_->setRange(engine::MinLevel, engine::MaxAnyLevel());
+    form->addRow(labelFor(level_, tr("&Stufe (1 bis %1):").arg(engine::MaxAnyLevel()), this),
+                 level_);
     auto *tasks = new CountBox(this);
     tasks_ = tasks;
     tasks_->setRange(MinSheetTasks, MaxSheetTasks);
@@ -291,13 +294,24 @@ void TWorksheetDialog::fieldsChanged() {
     }
     bool read = false;
     seed_->text().toULongLong(&read);
-    // The signed kinds are posed at levels 6 and 7 alone, and only they are posed there.
-    const bool signedLevel = engine::IsSignedLevel(level_->value());
-    const bool kindOfLevel =
-        std::any_of(kinds_.cbegin(), kinds_.cend(), [&](const QCheckBox *kind) {
-            return kind->isChecked() && engine::IsSignedKind(static_cast<engine::TaskKind>(
-                                            kind->property("kind").toInt())) == signedLevel;
-        });
+    // Each kind is posed at the levels of its row alone.
+    const int level = level_->value();
+    QList<int> kindLevels;
+    bool kindOfLevel = false;
+    for (const QCheckBox *kind : kinds_) {
+        if (!kind->isChecked()) {
+            continue;
+        }
+        const auto &row =
+            engine::KindRow(static_cast<engine::TaskKind>(kind->property("kind").toInt()));
+        kindOfLevel = kindOfLevel || (level >= row.lowestLevel && level <= row.highestLevel);
+        for (int posed = row.lowestLevel; posed <= row.highestLevel; ++posed) {
+            if (!kindLevels.contains(posed)) {
+                kindLevels << posed;
+            }
+        }
+    }
+    std::sort(kindLevels.begin(), kindLevels.end());
     const bool someKind = std::any_of(kinds_.cbegin(), kinds_.cend(),
                                       [](const QCheckBox *kind) { return kind->isChecked(); });
     const bool someBase = std::any_of(bases_.cbegin(), bases_.cend(),
@@ -308,12 +322,13 @@ void TWorksheetDialog::fieldsChanged() {
         say(tr("Keine Aufgabenart gewählt: mindestens eine wählen."));
     } else if (!someBase) {
         say(tr("Keine Basis für N gewählt: mindestens eine wählen."));
-    } else if (!kindOfLevel && signedLevel) {
-        say(tr("Auf den Stufen 6 und 7 gibt es nur Aufgaben zum Zweierkomplement: eine davon "
-               "wählen oder eine Stufe von 1 bis 5."));
     } else if (!kindOfLevel) {
-        say(tr("Aufgaben zum Zweierkomplement gibt es nur auf den Stufen 6 und 7: eine andere "
-               "Art wählen oder Stufe 6 oder 7."));
+        say(tr("Die gewählten Aufgabenarten gibt es auf Stufe %1 nicht, nur auf %2: eine "
+               "andere Art oder eine andere Stufe wählen.")
+                .arg(level)
+                .arg(kindLevels.size() == 1
+                         ? tr("Stufe %1").arg(kindLevels.front())
+                         : tr("den Stufen %1").arg(PracticeTexts::levelList(kindLevels))));
     } else {
         say(tr("Keine der gewählten Aufgabenarten geht mit den gewählten Basen: "
                "eine Art oder eine Basis mehr wählen."));

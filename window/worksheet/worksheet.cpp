@@ -1001,7 +1001,7 @@ QString WorksheetTexts::pupilLine() {
 }
 
 QString WorksheetTexts::smallPrint(const WorksheetSettings &settings) {
-    const int level = std::clamp(settings.level, engine::MinLevel, engine::MaxSignedLevel);
+    const int level = engine::ClampAnyLevel(settings.level);
     QStringList bases;
     for (unsigned b = engine::MinBasis; b <= engine::MaxBasis; ++b) {
         if (settings.bases & engine::OnlyBase(b)) {
@@ -1012,10 +1012,7 @@ QString WorksheetTexts::smallPrint(const WorksheetSettings &settings) {
     for (const TaskKind kind : settings.kinds) {
         kinds << sheetKindName(kind);
     }
-    const QString range =
-        engine::IsSignedLevel(level)
-            ? tr("Zahlen mit Vorzeichen in %1 Bit").arg(engine::LevelWidth(level))
-            : tr("Zahlen bis %1").arg(groupedDecimal(engine::LevelHighest(level)));
+    const QString range = PracticeTexts::levelRange(level);
     // One base is named in the singular.
     return (bases.size() == 1 ? tr("Stufe %1 (%2) · Basis %3 · Startwert %4 · %5")
                               : tr("Stufe %1 (%2) · Basen %3 · Startwert %4 · %5"))
