@@ -18,18 +18,6 @@
         <translation>none</translation>
     </message>
     <message>
-        <source>Antwort: die gesetzten Flags, etwa „C V“, oder „keine“.</source>
-        <translation>Answer: the flags that are set, e.g. “C V”, or “none”.</translation>
-    </message>
-    <message>
-        <source>Antwort: erst ohne, dann mit Vorzeichen, etwa „150 −106“.</source>
-        <translation>Answer: unsigned first, then signed, e.g. “150 −106”.</translation>
-    </message>
-    <message>
-        <source>Antwort: Quotient und Rest, etwa „12 Rest 3“ oder „12 R 3“.</source>
-        <translation>Answer: quotient and remainder, e.g. “12 r 3”.</translation>
-    </message>
-    <message>
         <source>Antwort: die Buchstaben der gesetzten Flags</source>
         <translation>Answer: the letters of the flags that are set</translation>
     </message>
@@ -236,6 +224,18 @@
     <message>
         <source>1 gesetzt, 0 nicht gesetzt</source>
         <translation>1 set, 0 not set</translation>
+    </message>
+    <message>
+        <source>Antwort: die Buchstaben der gesetzten Flags (C, V, N, Z) in beliebiger Reihenfolge, oder „keine“.</source>
+        <translation>Answer: the letters of the flags that are set (C, V, N, Z) in any order, or “none”.</translation>
+    </message>
+    <message>
+        <source>Antwort: erst ohne, dann mit Vorzeichen, durch ein Leerzeichen getrennt.</source>
+        <translation>Answer: unsigned first, then signed, with a space between them.</translation>
+    </message>
+    <message>
+        <source>Antwort: der Quotient, dann „Rest“ oder „R“ und der Rest.</source>
+        <translation>Answer: the quotient, then “r” and the remainder.</translation>
     </message>
 </context>
 <context>

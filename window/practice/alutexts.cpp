@@ -177,13 +177,15 @@ QStringList AluTexts::noFlagWords(bool german) {
 
 QString AluTexts::answerForm(const engine::Task &task) {
     if (isFlags(task)) {
-        return tr("Antwort: die gesetzten Flags, etwa „C V“, oder „keine“.");
+        return tr(
+            "Antwort: die Buchstaben der gesetzten Flags (C, V, N, Z) in beliebiger Reihenfolge, "
+            "oder „keine“.");
     }
     if (isReadings(task)) {
-        return tr("Antwort: erst ohne, dann mit Vorzeichen, etwa „150 −106“.");
+        return tr("Antwort: erst ohne, dann mit Vorzeichen, durch ein Leerzeichen getrennt.");
     }
     if (isQuotient(task)) {
-        return tr("Antwort: Quotient und Rest, etwa „12 Rest 3“ oder „12 R 3“.");
+        return tr("Antwort: der Quotient, dann „Rest“ oder „R“ und der Rest.");
     }
     return {};
 }

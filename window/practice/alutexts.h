@@ -26,7 +26,7 @@ class AluTexts {
 public:
     static bool owns(engine::TaskKind kind);
 
-    // How the answer is typed ("Antwort: Quotient und Rest, etwa „12 Rest 3“ oder „12 R 3“"),
+    // How the answer is typed ("Antwort: der Quotient, dann „Rest“ oder „R“ und der Rest."),
     // shown in the panel with the task; empty where the answer is a number of the asked row.
     static QString answerForm(const engine::Task &task);
     // The answer line's name for a screen reader; empty for the usual one.

@@ -33,8 +33,8 @@ public:
     static QString keys(const QString &hintKey);
     // The first step of help, after the name of the task's worked method.
     static QString firstStep(const engine::Task &task, Form form);
-    // How the answer is typed where it is more than a number ("Antwort: Quotient und Rest, etwa
-    // „12 Rest 3“"); empty otherwise.
+    // How the answer is typed where it is more than a number ("Antwort: der Quotient, dann
+    // „Rest“ oder „R“ und der Rest."); empty otherwise.
     static QString answerForm(const engine::Task &task);
     // The solution as the answer line shows it.
     static QString solutionText(const engine::Task &task);
