@@ -198,10 +198,6 @@
         <translation>%1 unsigned, %2 signed</translation>
     </message>
     <message>
-        <source>%1 ohne, %2 mit Vorzeichen</source>
-        <translation>%1 unsigned, %2 signed</translation>
-    </message>
-    <message>
         <source>V = %1: geborgt in Bit %2 (%3) XOR aus Bit %2 (%4)</source>
         <translation>V = %1: borrow into bit %2 (%3) XOR out of bit %2 (%4)</translation>
     </message>
@@ -2447,18 +2443,6 @@
         <translation>Task %1: %2 minus %3 in %4 bits: which flags are set?</translation>
     </message>
     <message>
-        <source>Aufgabe %1: %2 %3 %4 in %5 Bit: das Ergebnis ohne und mit Vorzeichen</source>
-        <translation>Task %1: %2 %3 %4 in %5 bits: the result unsigned and signed</translation>
-    </message>
-    <message>
-        <source>Aufgabe %1: %2 plus %3 in %4 Bit: das Ergebnis ohne und mit Vorzeichen</source>
-        <translation>Task %1: %2 plus %3 in %4 bits: the result unsigned and signed</translation>
-    </message>
-    <message>
-        <source>Aufgabe %1: %2 minus %3 in %4 Bit: das Ergebnis ohne und mit Vorzeichen</source>
-        <translation>Task %1: %2 minus %3 in %4 bits: the result unsigned and signed</translation>
-    </message>
-    <message>
         <source>Schriftliche Multiplikation</source>
         <translation>Written multiplication</translation>
     </message>
@@ -2473,6 +2457,18 @@
     <message>
         <source>Ohne und mit Vorzeichen</source>
         <translation>Unsigned and signed</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 %3 %4 in %5 Bit: ohne und mit Vorzeichen?</source>
+        <translation>Task %1: %2 %3 %4 in %5 bits: unsigned and signed?</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 plus %3 in %4 Bit: ohne und mit Vorzeichen?</source>
+        <translation>Task %1: %2 plus %3 in %4 bits: unsigned and signed?</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 minus %3 in %4 Bit: ohne und mit Vorzeichen?</source>
+        <translation>Task %1: %2 minus %3 in %4 bits: unsigned and signed?</translation>
     </message>
 </context>
 <context>

@@ -521,18 +521,16 @@ QString AluTexts::sheetSolution(const engine::Task &task) {
         }
         return flags.join(QStringLiteral(", "));
     }
-    if (isReadings(task)) {
-        const engine::ArithmeticFlags f = engine::FlagsOfTask(task);
-        return tr("%1 ohne, %2 mit Vorzeichen")
-            .arg(QString::number(f.asUnsigned.result), signedValue(f.asSigned.result, Form::Shown));
-    }
     if (isQuotient(task)) {
         const engine::LongDivision d = engine::DivisionOfTask(task);
         return tr("%1 Rest %2")
             .arg(ColumnTexts::rowDigits(d.quotient, task.toBase(), 0),
                  ColumnTexts::rowDigits(d.remainder, task.toBase(), 0));
     }
-    return ColumnTexts::rowDigits(engine::MultiplicationOfTask(task).exact, task.toBase(), 0);
+    if (isProduct(task)) {
+        return ColumnTexts::rowDigits(engine::MultiplicationOfTask(task).exact, task.toBase(), 0);
+    }
+    return typedSolution(task); // the readings in the order of their boxes
 }
 
 QString AluTexts::methodText(const engine::Task &task) {

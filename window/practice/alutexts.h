@@ -52,7 +52,7 @@ public:
 
     // The solution as a learner types it ("C Rest 6", "V N", "keine", "150 −106"), as a screen
     // reader says it, and as the sheet's table prints it (the flags each with 1 or 0, as their
-    // boxes ask).
+    // boxes ask: "C = 0, V = 1, N = 1, Z = 0"), each of them judged right as typed.
     static QString typedSolution(const engine::Task &task);
     static QString spokenSolution(const engine::Task &task);
     static QString sheetSolution(const engine::Task &task);

@@ -209,10 +209,9 @@ QString flagsTask(const engine::Task &task, int number, PracticeTexts::Form form
 QString readingsTask(const engine::Task &task, int number, PracticeTexts::Form form) {
     return operationOf(
         task, number, form,
-        PracticeTexts::tr("Aufgabe %1: %2 %3 %4 in %5 Bit: das Ergebnis ohne und mit Vorzeichen"),
-        PracticeTexts::tr("Aufgabe %1: %2 plus %3 in %4 Bit: das Ergebnis ohne und mit Vorzeichen"),
-        PracticeTexts::tr(
-            "Aufgabe %1: %2 minus %3 in %4 Bit: das Ergebnis ohne und mit Vorzeichen"));
+        PracticeTexts::tr("Aufgabe %1: %2 %3 %4 in %5 Bit: ohne und mit Vorzeichen?"),
+        PracticeTexts::tr("Aufgabe %1: %2 plus %3 in %4 Bit: ohne und mit Vorzeichen?"),
+        PracticeTexts::tr("Aufgabe %1: %2 minus %3 in %4 Bit: ohne und mit Vorzeichen?"));
 }
 
 // clang-format off
