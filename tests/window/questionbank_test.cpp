@@ -14,11 +14,13 @@
 #include "engine/alu_tasks.h"
 #include "engine/task_kinds.h"
 #include "window/export/questionbank.h"
+#include "window/language.h"
 #include "window/latin1.h"
 #include "window/methods/methodtexts.h"
 #include "window/practice/practicetexts.h"
 
 #include <QFile>
+#include <QMap>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -273,6 +275,74 @@ private Q_SLOTS:
         if (width != 0) {
             QVERIFY(!forms.contains(QStringLiteral("111")));
         }
+    }
+
+    // The arithmetic unit's answers: the forms a learner types, each a right answer, and their
+    // near misses wrong with the practice's verdict; a short answer, also for the readings'
+    // two decimal numbers, and GIFT's own characters escaped in a form ("C=0").
+    void arithmeticUnitForms() {
+        engine::Task division;
+        division.kind = engine::TaskKind::ColumnDivision;
+        division.from = division.to = engine::NumberSystem::Hexadecimal;
+        division.zahl = 0x5A; // 5A : 7 = C Rest 6
+        division.second = 7;
+        engine::Task flags;
+        flags.kind = engine::TaskKind::FlagsOfOperation;
+        flags.from = engine::NumberSystem::Binary;
+        flags.to = engine::NumberSystem::Decimal;
+        flags.width = 8;
+        flags.zahl = 100;
+        flags.second = 50; // 100 + 50 = −106 signed: V and N
+        engine::Task none = flags;
+        none.second = 1;
+        engine::Task readings = flags;
+        readings.kind = engine::TaskKind::ReadingsOfResult;
+        struct Case {
+            const engine::Task &task;
+            QStringList right;
+            QStringList wrong;
+        };
+        const bool english = programLanguage() == Language::English;
+        const Case cases[] = {
+            {division,
+             english ? QStringList{"C r 6", "C remainder 6", "C R 6", "c r 6", "CR6"}
+                     : QStringList{"C Rest 6", "C R 6", "c r 6", "CR6"},
+             english ? QStringList{"6 r C", "B r D"} : QStringList{"6 Rest C", "B Rest D"}},
+            {flags, {"V N", "N V", "vn", "V, N", "C=0 V=1 N=1 Z=0"}, {"V", "N", "V N C"}},
+            {none, {english ? "none" : "keine", "-", "0"}, {"C"}},
+            {readings, {"150 -106", "150 −106", "150; -106"}, {"-106 150", "150 150", "150 106"}},
+        };
+        for (const Case &c : cases) {
+            const BankQuestion question = bankQuestion(c.task, 1);
+            QCOMPARE(int(question.type), int(BankQuestion::Type::ShortAnswer));
+            QStringList right;
+            QMap<QString, QString> wrong;
+            for (const BankAnswer &answer : question.answers) {
+                if (answer.fraction == 100) {
+                    right << answer.text;
+                    QCOMPARE(verdictOf(answer.text, c.task), engine::AnswerVerdict::Right);
+                } else {
+                    wrong[answer.text] = answer.feedback;
+                }
+            }
+            QCOMPARE(right.first(), PracticeTexts::solutionText(c.task));
+            for (const QString &form : c.right) {
+                QVERIFY2(right.contains(form), qPrintable(form + u' ' + right.join(u'|')));
+            }
+            for (const QString &form : c.wrong) {
+                QVERIFY2(wrong.contains(form), qPrintable(form));
+                const QByteArray typed = form.toUtf8();
+                QCOMPARE(wrong[form],
+                         PracticeTexts::verdict(
+                             judged(form, c.task), c.task,
+                             std::string_view(typed.constData(), std::size_t(typed.size())),
+                             QuestionBankTexts::tryAgain()));
+            }
+        }
+        QuestionBank bank;
+        bank.categories << BankCategory{QStringLiteral("$course$/x"), {}, {bankQuestion(flags, 1)}};
+        QVERIFY(QString::fromUtf8(giftText(bank))
+                    .contains(QStringLiteral("=%100%C\\=0 V\\=1 N\\=1 Z\\=0")));
     }
 
     void sameSeedSameFile() {
