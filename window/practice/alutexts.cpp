@@ -394,8 +394,13 @@ QString AluTexts::firstStep(const engine::Task &task, const engine::FirstStep &s
             .arg(name, number(step.value, base, form), number(task.second, base, form),
                  QString(digitChar(step.digit)), number(step.rest, base, form));
     case FirstStepKind::DivisorMultiples: {
+        // Up to the first above A; of a long row (hexadecimal) the last four, for the panel.
         QStringList multiples;
-        for (int k = 1; k <= step.digit; ++k) {
+        const int from = step.digit > 6 ? step.digit - 3 : 1;
+        if (from > 1) {
+            multiples << QStringLiteral("…");
+        }
+        for (int k = from; k <= step.digit; ++k) {
             multiples << number(std::int64_t{k} * task.second, base, form);
         }
         return tr("%1: Wie oft geht %2 in %3? Die Vielfachen von %2: %4")
