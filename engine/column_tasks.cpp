@@ -100,8 +100,12 @@ std::int32_t ColumnResult(const Task &task) noexcept {
 }
 
 AnswerJudgement JudgeColumnAnswer(std::string_view utf8, const Task &task) noexcept {
+    return JudgeDigitsFromRight(utf8, ColumnResult(task), task.toBase());
+}
+
+AnswerJudgement JudgeDigitsFromRight(std::string_view utf8, std::int32_t result,
+                                     std::uint8_t base) noexcept {
     AnswerJudgement judgement;
-    const std::uint8_t base = task.toBase();
     judgement.parse = ParseNumber(utf8, base);
     if (!judgement.parse.ok() && judgement.parse.error != ParseError::TooLarge) {
         judgement.verdict = AnswerVerdict::Unreadable;
@@ -122,7 +126,7 @@ AnswerJudgement JudgeColumnAnswer(std::string_view utf8, const Task &task) noexc
         }
         offsets[typed++] = i;
     }
-    const ShortText<24> expected = NumberDigits(ColumnResult(task), base);
+    const ShortText<24> expected = NumberDigits(result, base);
     // Zero is the one number whose digit is a leading zero.
     const std::size_t wanted = expected.view() == "0" ? 0 : expected.size();
     const std::size_t compared = std::min(typed, wanted);

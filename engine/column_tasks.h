@@ -64,6 +64,9 @@ std::int32_t ColumnResult(const Task &task) noexcept;
 // digit typed, to whose left the missing ones belong). The whole result followed by more digits
 // is ExtraDigits at the first of those.
 AnswerJudgement JudgeColumnAnswer(std::string_view utf8, const Task &task) noexcept;
+// The same against any result in a base (long multiplication's product).
+AnswerJudgement JudgeDigitsFromRight(std::string_view utf8, std::int32_t result,
+                                     std::uint8_t base) noexcept;
 
 // The rest of a column task whose kind and system are set: the base where it is base N, then
 // the two numbers.

@@ -239,6 +239,15 @@ AnswerJudgement JudgeDigits(std::string_view utf8, const Task &task) noexcept {
     return judgeDigits(utf8, task.zahl, task.toBase());
 }
 
+AnswerJudgement JudgeNumberDigits(std::string_view utf8, std::int32_t zahl,
+                                  std::uint8_t base) noexcept {
+    return judgeDigits(utf8, zahl, base);
+}
+
+AnswerJudgement JudgeSignedNumber(std::string_view utf8, std::int32_t value) noexcept {
+    return judgeSigned(utf8, value);
+}
+
 AnswerJudgement JudgeSignedAnswer(std::string_view utf8, const Task &task) noexcept {
     return judgeSigned(utf8, SignedValueOf(task));
 }

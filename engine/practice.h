@@ -54,6 +54,11 @@ void PoseSigned(Task &task, SplitMix64 &random, int level, BaseSet bases) noexce
 
 // The answer's digits in the asked system, judged from the left.
 AnswerJudgement JudgeDigits(std::string_view utf8, const Task &task) noexcept;
+// The same for any number in a base, and for a signed decimal number (a minus, then the digits
+// of its magnitude), for the kinds whose answer has parts.
+AnswerJudgement JudgeNumberDigits(std::string_view utf8, std::int32_t zahl,
+                                  std::uint8_t base) noexcept;
+AnswerJudgement JudgeSignedNumber(std::string_view utf8, std::int32_t value) noexcept;
 // A signed decimal answer: a minus, then the digits of the value's magnitude.
 AnswerJudgement JudgeSignedAnswer(std::string_view utf8, const Task &task) noexcept;
 // A two's complement pattern of the task's width: every bit counts, leading zeros and the sign

@@ -19,6 +19,7 @@
 namespace engine {
 
 enum class FractionError : std::uint8_t; // fractions.h, which moc does not read
+enum class WrittenOp : std::uint8_t;     // written_columns.h
 
 // The four rows' systems.
 enum class NumberSystem : std::uint8_t { BaseN, Hexadecimal, Binary, Decimal };
@@ -79,12 +80,21 @@ enum class TaskKind : std::uint8_t {
     FloatToDecimal,
     DecimalToFloat,
     NormaliseMantissa,
+    // Long multiplication and division in columns (alu_tasks.h), posed as written addition is;
+    // the division's answer is its quotient and remainder.
+    ColumnMultiplication,
+    ColumnDivision,
+    // What the arithmetic unit makes of an addition or subtraction (`op`) of two patterns of
+    // `width` bits, zahl and second (alu_tasks.h): which of the flags C, V, N and Z it sets (at
+    // 8 bits), and its result read unsigned and signed (at 8 and 16 bits).
+    FlagsOfOperation,
+    ReadingsOfResult,
 };
 // The conversions of levels 1 .. 5, which come first in TaskKind.
 inline constexpr std::size_t TaskKindCount = 10;
 // Every kind, those of the levels of their own included.
 inline constexpr std::size_t AllTaskKindCount =
-    static_cast<std::size_t>(TaskKind::NormaliseMantissa) + 1;
+    static_cast<std::size_t>(TaskKind::ReadingsOfResult) + 1;
 
 // Which generator poses a kind, and which tasks a practice sitting poses: conversions (and two's
 // complement at its levels), or written arithmetic at the levels 1 .. 5.
@@ -116,6 +126,9 @@ struct Task {
     // task's fraction zahl / second.
     std::uint8_t places = 0;
     PointFormat format = PointFormat::None;
+    // The operation of a kind that leaves it open (the flags and the readings: Add or
+    // Subtract); Add for every other kind, whose operation is its kind.
+    WrittenOp op{}; // WrittenOp::Add
 
     std::uint8_t fromBase() const noexcept { return BaseOf(from, basis); }
     std::uint8_t toBase() const noexcept { return BaseOf(to, basis); }
@@ -212,6 +225,9 @@ struct AnswerJudgement {
     ParseResult parse; // as read in the asked system
     // Unreadable as a number with a point: why, at `position`; None for every other answer.
     FractionError fraction{};
+    // A kind's own account of a wrong answer, which its words read; 0 for none (alu_tasks.h
+    // names those of the arithmetic unit's kinds).
+    std::uint8_t detail = 0;
 };
 
 // The value of an ASCII digit or letter (0-9, A-Z, a-z, any case), or 255 for any other byte.
@@ -239,6 +255,9 @@ enum class TaskMethod : std::uint8_t {
     PowerSum,       // a fraction in a base as the sum of its digits' negative powers
     FixedPoint,
     FloatingPoint,
+    LongMultiplication, // the partial products, shifted, and their sum
+    LongDivision,       // the steps of the long division, down to the remainder
+    ArithmeticUnit,     // the columns of the W bits, their carries and what they set
 };
 struct TaskWay {
     TaskMethod method;
@@ -291,6 +310,14 @@ enum class FirstStepKind : std::uint8_t {
                         // is the hidden bit: 0 for a subnormal number, whose exponent is 1 − bias
     Normalised,         // x = numerator/denominator · 2^`exponent`, in the format's normal form
     MantissaShift,      // the mantissa `shift` places to the left, the exponent as much lower
+    ResultBits,         // the arithmetic unit: the result's `width` bits, `value`
+    PartialProduct,     // long multiplication: A times B's units digit `digit` is `value`
+    ProductUnits,       // long multiplication by one digit: A's units digit `digit` times B is
+                        // `value`, of which the units column writes the last digit
+    QuotientDigit,      // long division: the step that writes the quotient's first digit, where
+                        // more digits follow: B goes `digit` times into `value`, `rest` remains
+    DivisorMultiples,   // long division to a quotient of one digit: B, 2·B, … up to the first
+                        // multiple above A (`digit` of them)
 };
 
 // The numbers of a first step with a point: a fraction numerator / denominator (not reduced:
@@ -324,6 +351,9 @@ struct FirstStep {
     std::int32_t offset = 0;
     std::uint32_t covers = 0;
     PointStep point{};
+    std::int32_t value = 0; // ResultBits, PartialProduct, ProductUnits, QuotientDigit
+    std::uint8_t digit = 0; // PartialProduct, ProductUnits, QuotientDigit, DivisorMultiples
+    std::int32_t rest = 0;  // QuotientDigit
 };
 
 } // namespace engine

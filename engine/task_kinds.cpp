@@ -3,6 +3,7 @@
 
 #include "engine/task_kinds.h"
 
+#include "engine/alu_tasks.h"
 #include "engine/code_tasks.h"
 #include "engine/column_tasks.h"
 #include "engine/point_tasks.h"
@@ -33,6 +34,9 @@ constexpr TaskMethod Multiplication = TaskMethod::Multiplication;
 constexpr TaskMethod PowerSum = TaskMethod::PowerSum;
 constexpr TaskMethod FixedPoint = TaskMethod::FixedPoint;
 constexpr TaskMethod FloatingPoint = TaskMethod::FloatingPoint;
+constexpr TaskMethod LongProduct = TaskMethod::LongMultiplication;
+constexpr TaskMethod LongQuotient = TaskMethod::LongDivision;
+constexpr TaskMethod Unit = TaskMethod::ArithmeticUnit;
 
 constexpr SystemSet Dec = SystemBit(NumberSystem::Decimal);
 constexpr SystemSet Hex = SystemBit(NumberSystem::Hexadecimal);
@@ -163,6 +167,18 @@ constexpr std::array<TaskKindRow, AllTaskKindCount> Rows = {{
     {NormaliseMantissa, "normalise-mantissa", Conversions, Bin, Bin, Points, Points, 0,
      FloatingPoint, true, false, true,
      PoseNormalise, JudgePointPattern, PointPatternSolution, MantissaShiftFirstStep},
+    {ColumnMultiplication, "written-multiplication", Written, AnyWritten, AnyWritten, Low, High, 0,
+     LongProduct, false, true, true,
+     PoseMultiplication, JudgeProductAnswer, ProductSolution, ProductFirstStep},
+    {ColumnDivision, "written-division", Written, AnyWritten, AnyWritten, Low, High, 0,
+     LongQuotient, false, false, true,
+     PoseDivision, JudgeQuotientAnswer, QuotientSolution, QuotientFirstStep},
+    {FlagsOfOperation, "flags-of-sum-or-difference", Conversions, Bin, Dec, Signed8, Signed8, 0,
+     Unit, true, false, true,
+     PoseFlags, JudgeFlagsAnswer, FlagsSolution, ResultFirstStep},
+    {ReadingsOfResult, "readings-of-sum-or-difference", Conversions, Bin, Dec, Signed8, Signed16, 0,
+     Unit, true, false, true,
+     PoseReadings, JudgeReadingsAnswer, ReadingsSolution, ResultFirstStep},
 }};
 // clang-format on
 

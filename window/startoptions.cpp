@@ -75,7 +75,8 @@ const KindGroup KindGroups[] = {
     {"kommazahlen", "points", [] { return unitConversions(engine::LevelUnit::Points); },
      QT_TRANSLATE_NOOP("StartOptions", "alle Arten zu Kommazahlen (Stufe 9)")},
     {"schriftlich", "written", [] { return engine::KindsOf(engine::SittingTasks::Columns); },
-     QT_TRANSLATE_NOOP("StartOptions", "schriftliche Addition und Subtraktion (Stufen 1 bis 5)")},
+     QT_TRANSLATE_NOOP("StartOptions", "schriftliches Rechnen: Addition, Subtraktion, "
+                                       "Multiplikation und Division (Stufen 1 bis 5)")},
     {"alle", "all", [] { return engine::AllTaskKinds; },
      QT_TRANSLATE_NOOP("StartOptions", "alle Arten, wie ohne --arten")},
 };
@@ -195,8 +196,9 @@ QString helpText() {
                            "Mit dem Üben beginnen, auf Stufe 1 oder der von --stufe.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--schriftlich, --written"),
          QT_TRANSLATE_NOOP("StartOptions",
-                           "Beim Üben schriftlich rechnen: Addition und Subtraktion zur Basis N, "
-                           "hexadezimal und binär (Stufen 1 bis 5).")},
+                           "Beim Üben schriftlich rechnen: Addition, Subtraktion, Multiplikation "
+                           "und Division mit Rest zur Basis N, hexadezimal und binär (Stufen 1 "
+                           "bis 5).")},
         {QT_TRANSLATE_NOOP("StartOptions", "--stufe S, --level S"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "Üben auf Stufe <S>, 1 bis 5: Zahlen bis 15, 255, 4'095, 65'535 oder "

@@ -2,6 +2,239 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AluTexts</name>
+    <message>
+        <source>← Überträge</source>
+        <translation>← carries</translation>
+    </message>
+    <message>
+        <source>Rest|R</source>
+        <comment>the words for the remainder a learner may type between quotient and remainder, apart by |</comment>
+        <translation>remainder|rem|r</translation>
+    </message>
+    <message>
+        <source>keine|keins</source>
+        <comment>the words a learner may type for no flag set, apart by |</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Antwort: die Buchstaben der gesetzten Flags</source>
+        <translation>Answer: the letters of the flags that are set</translation>
+    </message>
+    <message>
+        <source>Antwort: das Ergebnis ohne und mit Vorzeichen, dezimal</source>
+        <translation>Answer: the result unsigned and signed, in decimal</translation>
+    </message>
+    <message>
+        <source>Antwort: Quotient und Rest als %1</source>
+        <translation>Answer: quotient and remainder in %1</translation>
+    </message>
+    <message>
+        <source>Falsch: Ein gesetztes Flag fehlt. Hilfe: %1</source>
+        <translation>Not quite: one flag that is set is missing. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: %1 gesetzte Flags fehlen. Hilfe: %2</source>
+        <translation>Not quite: %1 flags that are set are missing. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: %1 ist nicht gesetzt. Hilfe: %2</source>
+        <translation>Not quite: %1 is not set. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: %1 Flags zu viel, darunter %2. Hilfe: %3</source>
+        <translation>Not quite: %1 flags too many, %2 among them. Help: %3</translation>
+    </message>
+    <message>
+        <source>Falsch: %1 ist nicht gesetzt, und ein gesetztes Flag fehlt. Hilfe: %2</source>
+        <translation>Not quite: %1 is not set, and one flag that is set is missing. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: %1 ist nicht gesetzt, und %2 gesetzte Flags fehlen. Hilfe: %3</source>
+        <translation>Not quite: %1 is not set, and %2 flags that are set are missing. Help: %3</translation>
+    </message>
+    <message>
+        <source>Nicht gelesen: „%1“. Gefragt sind die Buchstaben der gesetzten Flags C, V, N und Z, oder „keine“.</source>
+        <translation>Could not read “%1”. The answer is the letters of the flags that are set, C, V, N and Z, or “none”.</translation>
+    </message>
+    <message>
+        <source>Falsch: Die erste Zahl, das Ergebnis ohne Vorzeichen, stimmt nicht. Hilfe: %1</source>
+        <translation>Not quite: the first number, the unsigned result, is wrong. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: %1 ist das genaue Ergebnis, doch ohne Vorzeichen ist keins negativ: Das Rechenwerk borgt über Bit %2 hinaus. Hilfe: %3</source>
+        <translation>Not quite: %1 is the exact result, but no unsigned number is negative: the arithmetic unit borrows beyond bit %2. Help: %3</translation>
+    </message>
+    <message>
+        <source>Falsch: %1 ist das genaue Ergebnis, doch es hat mehr als %2 Bit: Das Rechenwerk behält nur die unteren %2. Hilfe: %3</source>
+        <translation>Not quite: %1 is the exact result, but it needs more than %2 bits: the arithmetic unit keeps only the lowest %2. Help: %3</translation>
+    </message>
+    <message>
+        <source>Falsch: Die zweite Zahl, das Ergebnis mit Vorzeichen, stimmt nicht. Hilfe: %1</source>
+        <translation>Not quite: the second number, the signed result, is wrong. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: %1 ist das genaue Ergebnis, doch mit Vorzeichen reichen %2 Bit nur von %3 bis %4. Hilfe: %5</source>
+        <translation>Not quite: %1 is the exact result, but signed, %2 bits only reach from %3 to %4. Help: %5</translation>
+    </message>
+    <message>
+        <source>Falsch: Die Ziffern der zweiten Zahl stimmen, ihr Vorzeichen nicht. Hilfe: %1</source>
+        <translation>Not quite: the digits of the second number are right, its sign is not. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: Beide Zahlen stimmen, doch erst kommt das Ergebnis ohne Vorzeichen, dann das mit Vorzeichen. Hilfe: %1</source>
+        <translation>Not quite: both numbers are right, but the unsigned result comes first, then the signed one. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: Das Ergebnis ohne Vorzeichen stimmt, das mit Vorzeichen fehlt. Hilfe: %1</source>
+        <translation>Not quite: the unsigned result is right; the signed one is missing. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: Dem Quotienten fehlen Ziffern, ab der %1. Hilfe: %2</source>
+        <translation>Not quite: the quotient is too short; its digits from position %1 on are missing. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: Der Quotient hat eine Ziffer zu viel. Hilfe: %1</source>
+        <translation>Not quite: the quotient has one digit too many. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: Der Quotient hat %1 Ziffern zu viel. Hilfe: %2</source>
+        <translation>Not quite: the quotient has %1 digits too many. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: Im Quotienten stimmt die %1. Ziffer von links nicht. Hilfe: %2</source>
+        <translation>Not quite: digit %1 from the left of the quotient is wrong. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: Der Quotient stimmt, der Rest nicht. Hilfe: %1</source>
+        <translation>Not quite: the quotient is right, the remainder is not. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: Der Quotient stimmt, doch der Rest fehlt. Hilfe: %1</source>
+        <translation>Not quite: the quotient is right, but the remainder is missing. Help: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: Der Rest ist nicht kleiner als %1, also geht %1 noch einmal hinein. Hilfe: %2</source>
+        <translation>Not quite: the remainder is not less than %1, so %1 goes into it once more. Help: %2</translation>
+    </message>
+    <message>
+        <source>Falsch: Erst kommt der Quotient, dann der Rest. Hilfe: %1</source>
+        <translation>Not quite: the quotient comes first, then the remainder. Help: %1</translation>
+    </message>
+    <message>
+        <source>%1: Das Ergebnis in %2 Bit ist %3.</source>
+        <translation>%1: the result in %2 bits is %3.</translation>
+    </message>
+    <message>
+        <source>%1: erstes Teilprodukt %2 mal %3 gleich %4</source>
+        <translation>%1: first partial product, %2 times %3 equals %4</translation>
+    </message>
+    <message>
+        <source>%1: erstes Teilprodukt %2 · %3 = %4</source>
+        <translation>%1: first partial product %2 × %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1: Einerstelle %2 mal %3 gleich %4: schreibe %5, Übertrag %6</source>
+        <translation>%1: units, %2 times %3 equals %4: write %5, carry %6</translation>
+    </message>
+    <message>
+        <source>%1: Einerstelle %2 · %3 = %4: schreibe %5, Übertrag %6</source>
+        <translation>%1: units %2 × %3 = %4: write %5, carry %6</translation>
+    </message>
+    <message>
+        <source>%1: %2 geteilt durch %3 gleich %4 Rest %5</source>
+        <translation>%1: %2 divided by %3 equals %4 remainder %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 : %3 = %4 Rest %5</source>
+        <translation>%1: %2 ÷ %3 = %4 r %5</translation>
+    </message>
+    <message>
+        <source>%1: Wie oft geht %2 in %3? Die Vielfachen von %2: %4</source>
+        <translation>%1: how many times does %2 go into %3? The multiples of %2: %4</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: die Überträge von rechts %1.</source>
+        <translation>Help 2 of 3: the carries, from the right, %1.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: Es gibt keine Überträge.</source>
+        <translation>Help 2 of 3: there are no carries.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: die Teilprodukte %1.</source>
+        <translation>Help 2 of 3: the partial products %1.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3 Rest %4</source>
+        <translation>%1 ÷ %2 = %3 r %4</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: %1.</source>
+        <translation>Help 2 of 3: %1.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: Ergebnis %1, geborgt in Bit %2: %3, aus Bit %2: %4.</source>
+        <translation>Help 2 of 3: result %1; borrow into bit %2: %3, out of bit %2: %4.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: Ergebnis %1, Übertrag in Bit %2: %3, aus Bit %2: %4.</source>
+        <translation>Help 2 of 3: result %1; carry into bit %2: %3, out of bit %2: %4.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: Ergebnis %1, Vorzeichenbit 0: Beide Deutungen sind gleich.</source>
+        <translation>Help 2 of 3: result %1, sign bit 0: both readings are the same.</translation>
+    </message>
+    <message>
+        <source>Hilfe 2 von 3: Ergebnis %1, Vorzeichenbit 1: Es zählt mit Vorzeichen %2 statt %3.</source>
+        <translation>Help 2 of 3: result %1, sign bit 1: signed, it counts %2 instead of %3.</translation>
+    </message>
+    <message>
+        <source>%1 Rest %2</source>
+        <translation>%1 r %2</translation>
+    </message>
+    <message>
+        <source>%1 ohne Vorzeichen, %2 mit Vorzeichen</source>
+        <translation>%1 unsigned, %2 signed</translation>
+    </message>
+    <message>
+        <source>V = %1: geborgt in Bit %2 (%3) XOR aus Bit %2 (%4)</source>
+        <translation>V = %1: borrow into bit %2 (%3) XOR out of bit %2 (%4)</translation>
+    </message>
+    <message>
+        <source>Quotient</source>
+        <translation>quotient</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>remainder</translation>
+    </message>
+    <message>
+        <source>ohne Vorzeichen</source>
+        <translation>unsigned</translation>
+    </message>
+    <message>
+        <source>mit Vorzeichen</source>
+        <translation>signed</translation>
+    </message>
+    <message>
+        <source>1 gesetzt, 0 nicht gesetzt</source>
+        <translation>1 set, 0 not set</translation>
+    </message>
+    <message>
+        <source>Antwort: die Buchstaben der gesetzten Flags (C, V, N, Z) in beliebiger Reihenfolge, oder „keine“.</source>
+        <translation>Answer: the letters of the flags that are set (C, V, N, Z) in any order, or “none”.</translation>
+    </message>
+    <message>
+        <source>Antwort: erst ohne, dann mit Vorzeichen, durch ein Leerzeichen getrennt.</source>
+        <translation>Answer: unsigned first, then signed, with a space between them.</translation>
+    </message>
+    <message>
+        <source>Antwort: der Quotient, dann „Rest“ oder „R“ und der Rest.</source>
+        <translation>Answer: the quotient, then “r” and the remainder.</translation>
+    </message>
+</context>
+<context>
     <name>CharacterNames</name>
     <message>
         <source>Ausrufezeichen</source>
@@ -2605,6 +2838,54 @@
         <translation>Sum of powers of two</translation>
     </message>
     <message>
+        <source>Aufgabe %1: %2 mal %3, als %4</source>
+        <translation>Task %1: %2 times %3, in %4</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 geteilt durch %3, als %4 mit Rest</source>
+        <translation>Task %1: %2 divided by %3, in %4 with remainder</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 %3 %4 in %5 Bit: Welche Flags sind gesetzt?</source>
+        <translation>Task %1: %2 %3 %4 in %5 bits: which flags are set?</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 plus %3 in %4 Bit: Welche Flags sind gesetzt?</source>
+        <translation>Task %1: %2 plus %3 in %4 bits: which flags are set?</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 minus %3 in %4 Bit: Welche Flags sind gesetzt?</source>
+        <translation>Task %1: %2 minus %3 in %4 bits: which flags are set?</translation>
+    </message>
+    <message>
+        <source>Schriftliche Multiplikation</source>
+        <translation>Written multiplication</translation>
+    </message>
+    <message>
+        <source>Schriftliche Division</source>
+        <translation>Written division</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Ohne und mit Vorzeichen</source>
+        <translation>Unsigned and signed</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 %3 %4 in %5 Bit: ohne und mit Vorzeichen?</source>
+        <translation>Task %1: %2 %3 %4 in %5 bits: unsigned and signed?</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 plus %3 in %4 Bit: ohne und mit Vorzeichen?</source>
+        <translation>Task %1: %2 plus %3 in %4 bits: unsigned and signed?</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 minus %3 in %4 Bit: ohne und mit Vorzeichen?</source>
+        <translation>Task %1: %2 minus %3 in %4 bits: unsigned and signed?</translation>
+    </message>
+    <message>
         <source>Falsch. Hilfe: %1</source>
         <translation>Not quite. Help: %1</translation>
     </message>
@@ -2922,10 +3203,6 @@
         <translation>--written, --schriftlich</translation>
     </message>
     <message>
-        <source>Beim Üben schriftlich rechnen: Addition und Subtraktion zur Basis N, hexadezimal und binär (Stufen 1 bis 5).</source>
-        <translation>Practise written arithmetic: addition and subtraction in base N, hexadecimal and binary (levels 1 to 5).</translation>
-    </message>
-    <message>
         <source>--schriftlich gilt nur mit --ueben.</source>
         <translation>--written applies only with --practice.</translation>
     </message>
@@ -3004,10 +3281,6 @@
     <message>
         <source>beide Arten zum Zweierkomplement (Stufen 6 und 7)</source>
         <translation>both kinds of two&apos;s complement task (levels 6 and 7)</translation>
-    </message>
-    <message>
-        <source>schriftliche Addition und Subtraktion (Stufen 1 bis 5)</source>
-        <translation>written addition and subtraction (levels 1 to 5)</translation>
     </message>
     <message>
         <source>alle Arten, wie ohne --arten</source>
@@ -3132,6 +3405,14 @@
     <message>
         <source>--stufe %1: Die Stufe muss 1 bis %2 sein.</source>
         <translation>--level %1: The level must be 1 to %2.</translation>
+    </message>
+    <message>
+        <source>schriftliches Rechnen: Addition, Subtraktion, Multiplikation und Division (Stufen 1 bis 5)</source>
+        <translation>written arithmetic: addition, subtraction, multiplication and division (levels 1 to 5)</translation>
+    </message>
+    <message>
+        <source>Beim Üben schriftlich rechnen: Addition, Subtraktion, Multiplikation und Division mit Rest zur Basis N, hexadezimal und binär (Stufen 1 bis 5).</source>
+        <translation>Practise written arithmetic: addition, subtraction, multiplication and division with remainder in base N, hexadecimal and binary (levels 1 to 5).</translation>
     </message>
 </context>
 <context>
@@ -4426,6 +4707,22 @@
     <message>
         <source>Mantisse normalisieren</source>
         <translation>Normalise a mantissa</translation>
+    </message>
+    <message>
+        <source>Schriftliche Multiplikation</source>
+        <translation>Written multiplication</translation>
+    </message>
+    <message>
+        <source>Schriftliche Division mit Rest</source>
+        <translation>Written division with remainder</translation>
+    </message>
+    <message>
+        <source>Flags einer 8-Bit-Rechnung</source>
+        <translation>Flags of an 8-bit sum or difference</translation>
+    </message>
+    <message>
+        <source>Ergebnis ohne und mit Vorzeichen</source>
+        <translation>Result unsigned and signed</translation>
     </message>
     <message>
         <source>Gray-Code → binär</source>

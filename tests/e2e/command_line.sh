@@ -105,7 +105,7 @@ expect 2 "velmiro: --worksheet $work/fremd.pdf: The file exists and is no PDF of
 # --kinds: the kinds named, and only they, stand on the sheet; a name that is no kind is refused.
 expect 0 "" --worksheet "$work/kinds.pdf" --seed 77 --level 2 --tasks 60 --kinds written
 tasks=$(pdftotext "$work/kinds.pdf" - | grep "^Task [0-9]*:")
-if [ -z "$tasks" ] || grep -qv "Written \(addition\|subtraction\)" <<<"$tasks"; then
+if [ -z "$tasks" ] || grep -qv "Written \(addition\|subtraction\|multiplication\|division\)" <<<"$tasks"; then
     echo "FAIL: --kinds written gave tasks that are not written arithmetic"
     failed=1
 fi

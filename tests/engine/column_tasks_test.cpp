@@ -126,12 +126,17 @@ TEST(ColumnTasks, GeneratorStaysInItsRanges) {
                 if (task.from == NumberSystem::BaseN) {
                     ASSERT_TRUE(task.basis == 3 || task.basis == 9) << int{task.basis};
                 }
+                ASSERT_EQ(JudgeAnswer(Solution(task).view(), task).verdict, AnswerVerdict::Right);
+                // Long multiplication and division have their sizes in digits (alu_tasks_test).
+                if (task.kind != TaskKind::ColumnAddition &&
+                    task.kind != TaskKind::ColumnSubtraction) {
+                    continue;
+                }
                 ASSERT_GE(task.second, LevelLowest(level));
                 ASSERT_LE(task.second, LevelHighest(level));
                 ASSERT_LE(task.zahl, LevelHighest(level));
                 const WrittenColumns columns = ColumnsOfTask(task);
                 ASSERT_TRUE(columns.fits()) << task.zahl << ", " << task.second;
-                ASSERT_EQ(JudgeAnswer(Solution(task).view(), task).verdict, AnswerVerdict::Right);
                 // The first column is help only where it is not the whole answer.
                 ASSERT_EQ(FirstStepOf(task).kind, Solution(task).size() < 2
                                                       ? FirstStepKind::OneDigit

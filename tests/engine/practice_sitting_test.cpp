@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 
 #include <string>
@@ -417,7 +419,7 @@ TEST(PracticeSitting, PosesTheTasksOfItsKindFromTheSeed) {
         TaskGenerator conversions(c.seed, c.level, c.bases);
         ColumnTaskGenerator columns(c.seed, c.level, c.bases);
         bool systems[3] = {false, false, false};
-        bool kinds[2] = {false, false};
+        std::set<TaskKind> kinds;
         // The generator's tasks, less those that are trivial or came before in the round.
         std::vector<Task> posed;
         const auto nextOfGenerator = [&] {
@@ -442,10 +444,13 @@ TEST(PracticeSitting, PosesTheTasksOfItsKindFromTheSeed) {
             EXPECT_EQ(IsColumnTask(task.kind), c.tasks == SittingTasks::Columns);
             if (IsColumnTask(task.kind)) {
                 EXPECT_EQ(task.from, task.to);
-                EXPECT_GE(task.second, LevelLowest(c.level));
-                EXPECT_LE(task.zahl, LevelHighest(c.level));
+                if (task.kind == TaskKind::ColumnAddition ||
+                    task.kind == TaskKind::ColumnSubtraction) {
+                    EXPECT_GE(task.second, LevelLowest(c.level));
+                    EXPECT_LE(task.zahl, LevelHighest(c.level));
+                }
                 systems[static_cast<int>(task.to) % 3] = true;
-                kinds[task.kind == TaskKind::ColumnAddition ? 0 : 1] = true;
+                kinds.insert(task.kind);
                 if (task.to == NumberSystem::BaseN) {
                     EXPECT_NE(c.bases & OnlyBase(task.basis), 0);
                 }
@@ -456,7 +461,7 @@ TEST(PracticeSitting, PosesTheTasksOfItsKindFromTheSeed) {
             again.next();
         }
         if (c.tasks == SittingTasks::Columns) {
-            EXPECT_TRUE(kinds[0] && kinds[1]) << "both additions and subtractions";
+            EXPECT_GE(kinds.size(), 3u) << "additions, subtractions, products, quotients";
             EXPECT_GE(systems[0] + systems[1] + systems[2], 2) << "more than one system";
         }
     }
@@ -485,7 +490,10 @@ TEST(PracticeSitting, ColumnSittingLevelsAndBases) {
     EXPECT_EQ(sitting.level(), 3);
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(IsColumnTask(sitting.task().kind));
-        EXPECT_GE(std::min(sitting.task().zahl, sitting.task().second), LevelLowest(3));
+        if (sitting.task().kind == TaskKind::ColumnAddition ||
+            sitting.task().kind == TaskKind::ColumnSubtraction) {
+            EXPECT_GE(std::min(sitting.task().zahl, sitting.task().second), LevelLowest(3));
+        }
         sitting.hint();
         sitting.hint();
         sitting.hint();

@@ -203,6 +203,7 @@ TEST(Practice, SignedLevelsPoseTwosComplementTasks) {
         int positive = 0;
         const std::vector<Task> tasks = sitting(99, level, OnlyBase(7), 2000);
         const std::vector<Task> again = sitting(99, level, AllBases, 2000);
+        int codeTasks = 0;
         for (std::size_t i = 0; i < tasks.size(); ++i) {
             const Task &t = tasks[i];
             ASSERT_TRUE(IsSignedKind(t.kind));
@@ -210,6 +211,13 @@ TEST(Practice, SignedLevelsPoseTwosComplementTasks) {
             ASSERT_EQ(t.basis, 0);
             ASSERT_EQ(t.from, GivenSystem(t.kind));
             ASSERT_EQ(t.to, AskedSystem(t.kind));
+            ASSERT_TRUE(same(t, again[i]) && t.width == again[i].width) << "task " << i;
+            kinds.insert(t.kind);
+            // The arithmetic unit's kinds pose two patterns (alu_tasks_test).
+            if (t.kind == TaskKind::FlagsOfOperation || t.kind == TaskKind::ReadingsOfResult) {
+                continue;
+            }
+            ++codeTasks;
             ASSERT_GE(t.zahl, 0);
             ASSERT_LT(t.zahl, 1 << bits);
             const std::int32_t value = SignedValueOf(t);
@@ -220,8 +228,6 @@ TEST(Practice, SignedLevelsPoseTwosComplementTasks) {
                                  static_cast<SignedWidth>(bits))
                           .pattern,
                       t.zahl);
-            ASSERT_TRUE(same(t, again[i]) && t.width == again[i].width) << "task " << i;
-            kinds.insert(t.kind);
             lowest = std::min(lowest, value);
             highest = std::max(highest, value);
             if (value < 0) {
@@ -231,9 +237,10 @@ TEST(Practice, SignedLevelsPoseTwosComplementTasks) {
                 ++positive;
             }
         }
-        EXPECT_EQ(kinds.size(), 6u); // each of the three codes, both ways
-        // 2'000 tasks: three standard deviations of a share of 1/4 are about 0.03.
-        EXPECT_NEAR(double(positive) / 2000, 1.0 / PositiveSignedOneIn, 0.03);
+        // Each of the three codes, both ways; the readings, and at 8 bits the flags.
+        EXPECT_EQ(kinds.size(), level == SignedLevel8 ? 8u : 7u);
+        // Some 1'500 tasks: three standard deviations of a share of 1/4 are about 0.035.
+        EXPECT_NEAR(double(positive) / codeTasks, 1.0 / PositiveSignedOneIn, 0.035);
         const std::int32_t span = highestValue - lowestValue;
         EXPECT_LE(lowest - lowestValue, span / 100);
         EXPECT_LE(highestValue - highest, span / 100);
@@ -785,7 +792,6 @@ TEST(Practice, FirstStepOfEachMethod) {
             EXPECT_EQ(step.width, c.line);
             break;
         case FirstStepKind::FirstColumn:
-            break; // column tasks have tests of their own
         case FirstStepKind::AsciiLandmark:
         case FirstStepKind::Utf8Form:
         case FirstStepKind::Utf8Lead:
@@ -802,6 +808,12 @@ TEST(Practice, FirstStepOfEachMethod) {
         case FirstStepKind::Normalised:
         case FirstStepKind::MantissaShift:
             break; // in point_tasks_test
+        case FirstStepKind::ResultBits:
+        case FirstStepKind::PartialProduct:
+        case FirstStepKind::ProductUnits:
+        case FirstStepKind::QuotientDigit:
+        case FirstStepKind::DivisorMultiples:
+            break; // column tasks and the arithmetic unit's have tests of their own
         }
     }
 }
@@ -948,6 +960,13 @@ std::string givesAway(const Task &t) {
     case FirstStepKind::Normalised:
     case FirstStepKind::MantissaShift:
         why << "a step with a point for a task without one"; // point_tasks_test has their own
+        break;
+    case FirstStepKind::ResultBits:
+    case FirstStepKind::PartialProduct:
+    case FirstStepKind::ProductUnits:
+    case FirstStepKind::QuotientDigit:
+    case FirstStepKind::DivisorMultiples:
+        why << "a step of the arithmetic unit's kinds"; // alu_tasks_test
         break;
     }
     return why.str();

@@ -131,9 +131,21 @@ TEST_P(EachKind, GeneratorJudgeAndSolutionAgree) {
         EXPECT_EQ(FirstStepOf(task).method, row.method);
         EXPECT_EQ(WayOf(task).row, row.methodOnGiven ? task.from : task.to);
 
+        const TaskWay way = WayOf(task);
+        EXPECT_EQ(way.method, row.method);
+        EXPECT_EQ(way.row, row.methodOnGiven ? task.from : task.to);
+        const FirstStep step = FirstStepOf(task);
+        EXPECT_EQ(step.method, row.method);
+
         // The last digit made wrong: the first wrong one from the right, or the last from the
         // left. Written arithmetic reads zeros alone as leading zeros: where the answer or the
-        // wrong one is zero, a digit is missing or too many instead.
+        // wrong one is zero, a digit is missing or too many instead. An answer of parts (a
+        // quotient and its remainder, two readings) or of letters (the flags) has its near
+        // misses judged in its own test (alu_tasks_test).
+        if (solution.view().find(' ') != std::string_view::npos ||
+            task.kind == TaskKind::FlagsOfOperation) {
+            continue;
+        }
         std::string wrong(solution.view());
         // The digits, without a minus and a point.
         const auto digits = static_cast<std::size_t>(
@@ -155,12 +167,6 @@ TEST_P(EachKind, GeneratorJudgeAndSolutionAgree) {
         ASSERT_EQ(judged.verdict, AnswerVerdict::WrongDigit) << wrong;
         EXPECT_EQ(judged.digit, row.fromRight ? 1u : digits) << wrong;
         EXPECT_EQ(judged.position, wrong.size() - 1);
-
-        const TaskWay way = WayOf(task);
-        EXPECT_EQ(way.method, row.method);
-        EXPECT_EQ(way.row, row.methodOnGiven ? task.from : task.to);
-        const FirstStep step = FirstStepOf(task);
-        EXPECT_EQ(step.method, row.method);
     }
 }
 

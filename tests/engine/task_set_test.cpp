@@ -49,7 +49,9 @@ TaskSetSettings settingsOf(std::uint64_t seed, int level, BaseSet bases, TaskKin
 // The tasks these settings draw: a sheet printed once is printed again the same. (They changed
 // once, when sets became fair: no task twice, no trivial task, written arithmetic among every
 // kind, positive values in two's complement, each kind asked for as likely as any other; and at the
-// signed levels when sign and magnitude and one's complement joined them there.)
+// signed levels when sign and magnitude and one's complement joined them there; and when long
+// multiplication and division joined written arithmetic, and the flags and the readings the
+// signed levels.)
 TEST(TaskSet, KnownSettingsPoseKnownTasks) {
     struct Case {
         const char *name;
@@ -62,23 +64,23 @@ TEST(TaskSet, KnownSettingsPoseKnownTasks) {
     // clang-format off
     const Case cases[] = {
         {"every kind", 5, 1, AllBases, 0,
-         "8/9/4/0/2/0/0 9/2/8/2/0/0/0 12/9/0/2/2/0/15 9/11/8/2/0/0/0 5/7/0/2/3/0/0 7/12/0/1/2/0/0"
-         " 6/9/0/2/1/0/0 12/10/0/1/1/0/1 1/10/0/3/1/0/0 13/7/0/1/1/0/5 6/15/0/2/1/0/0 13/9/9/0/0/0/2"},
+         "12/9/0/2/2/0/15 8/9/4/0/2/0/0 12/10/0/1/1/0/1 9/2/8/2/0/0/0 9/11/8/2/0/0/0 35/247/0/1/1/0/6"
+         " 5/7/0/2/3/0/0 13/9/9/0/0/0/2 35/74/9/0/0/0/7 7/12/0/1/2/0/0 35/20/9/0/0/0/2 35/7/0/2/2/0/3"},
         {"every kind at level 2", 77, 2, AllBases, 0,
-         "12/171/8/0/0/0/73 7/196/0/1/2/0/0 6/171/0/2/1/0/0 7/158/0/1/2/0/0 6/123/0/2/1/0/0 3/145/6/0/3/0/0"
-         " 8/87/8/0/2/0/0 8/181/8/0/2/0/0 6/158/0/2/1/0/0 0/190/4/3/0/0/0 8/36/4/0/2/0/0 12/123/0/1/1/0/209"},
+         "7/196/0/1/2/0/0 12/171/8/0/0/0/73 6/171/0/2/1/0/0 7/158/0/1/2/0/0 6/123/0/2/1/0/0 3/145/6/0/3/0/0"
+         " 8/87/8/0/2/0/0 8/181/8/0/2/0/0 6/158/0/2/1/0/0 12/123/0/1/1/0/209 13/144/0/2/2/0/19 0/190/4/3/0/0/0"},
         {"written and conversions", 42, 3, AllBases, KindBit(ColumnAddition) | KindBit(DecimalToBinary),
-         "12/2141/0/1/1/0/2724 12/1983/0/1/1/0/1982 12/669/0/1/1/0/734 12/3362/0/1/1/0/1593 2/2141/0/3/2/0/0 12/1883/0/2/2/0/3125"
-         " 2/3737/0/3/2/0/0 12/2474/4/0/0/0/2238 12/2493/6/0/0/0/1638 12/2650/7/0/0/0/535 12/3584/3/0/0/0/1634 2/3601/0/3/2/0/0"},
+         "12/1883/0/2/2/0/3125 12/3962/0/2/2/0/1343 12/2883/0/2/2/0/3540 12/1314/0/2/2/0/1657 2/2141/0/3/2/0/0 12/981/6/0/0/0/1195"
+         " 2/3737/0/3/2/0/0 12/2885/5/0/0/0/1007 12/581/0/1/1/0/2318 12/2680/6/0/0/0/1366 12/3028/0/1/1/0/3407 2/3601/0/3/2/0/0"},
         {"grouping with base 8, subtraction", 555, 2, OnlyBase(8), KindBit(BinaryToBaseN) | KindBit(ColumnSubtraction),
-         "9/84/8/2/0/0/0 13/209/0/2/2/0/101 13/226/0/1/1/0/28 9/125/8/2/0/0/0 9/58/8/2/0/0/0 13/134/0/2/2/0/92"
-         " 9/171/8/2/0/0/0 13/178/0/2/2/0/56 9/34/8/2/0/0/0 9/28/8/2/0/0/0 13/213/8/0/0/0/146 9/38/8/2/0/0/0"},
+         "9/84/8/2/0/0/0 13/229/0/2/2/0/221 13/134/0/2/2/0/92 9/125/8/2/0/0/0 9/58/8/2/0/0/0 13/153/0/1/1/0/124"
+         " 9/171/8/2/0/0/0 13/93/8/0/0/0/71 9/34/8/2/0/0/0 9/28/8/2/0/0/0 13/240/0/2/2/0/42 9/38/8/2/0/0/0"},
         {"two's complement in 16 bits", 77, 7, AllBases, KindBit(SignedToBinary) | KindBit(BinaryToSigned),
-         "10/37134/0/3/2/16/0 10/3570/0/3/2/16/0 10/53081/0/3/2/16/0 10/29867/0/3/2/16/0 11/24052/0/2/3/16/0 10/49137/0/3/2/16/0"
-         " 11/33715/0/2/3/16/0 10/32438/0/3/2/16/0 11/18420/0/2/3/16/0 10/46629/0/3/2/16/0 11/19077/0/2/3/16/0 11/46952/0/2/3/16/0"},
+         "11/25811/0/2/3/16/0 10/49984/0/3/2/16/0 11/30553/0/2/3/16/0 11/60979/0/2/3/16/0 11/54232/0/2/3/16/0 11/49556/0/2/3/16/0"
+         " 10/38735/0/3/2/16/0 10/19707/0/3/2/16/0 10/38271/0/3/2/16/0 11/36048/0/2/3/16/0 10/38151/0/3/2/16/0 10/38585/0/3/2/16/0"},
         {"two written kinds, two conversions", 12345, 4, AllBases, KindBit(HexadecimalToDecimal) | KindBit(ColumnSubtraction) | KindBit(ColumnAddition) | KindBit(BaseNToDecimal),
-         "13/61981/0/2/2/0/29386 12/18204/5/0/0/0/51479 13/22628/0/1/1/0/18454 12/22198/0/2/2/0/44828 4/35053/0/1/3/0/0 12/15851/0/2/2/0/26881"
-         " 13/63707/0/2/2/0/28031 3/32322/9/0/3/0/0 13/57259/0/1/1/0/46726 4/61132/0/1/3/0/0 12/17650/0/1/1/0/61132 12/59843/0/1/1/0/29733"},
+         "13/61981/0/2/2/0/29386 13/22628/0/1/1/0/18454 12/22198/0/2/2/0/44828 12/15851/0/2/2/0/26881 4/35053/0/1/3/0/0 13/36764/0/2/2/0/4816"
+         " 13/53911/0/1/1/0/15528 3/32322/9/0/3/0/0 12/32136/0/1/1/0/64262 4/61132/0/1/3/0/0 13/32697/0/2/2/0/29668 13/50843/0/1/1/0/19064"},
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -136,13 +138,13 @@ TEST(TaskSet, GeneratorsInProportionToTheKinds) {
         double share; // of the written tasks
     };
     const Case cases[] = {
-        {0, 2.0 / 12},
-        {AllTaskKinds, 2.0 / 12},
-        {conversions | KindsOf(SittingTasks::Columns), 2.0 / 12},
+        {0, 4.0 / 14},
+        {AllTaskKinds, 4.0 / 14},
+        {conversions | KindsOf(SittingTasks::Columns), 4.0 / 14},
         {conversions | KindBit(ColumnAddition), 1.0 / 11},
         {KindBit(DecimalToBinary) | KindBit(ColumnSubtraction), 1.0 / 2},
         {KindBit(HexadecimalToBinary) | KindBit(BaseNToDecimal) | KindsOf(SittingTasks::Columns),
-         2.0 / 4},
+         4.0 / 6},
         {conversions, 0},
         {KindsOf(SittingTasks::Columns), 1},
     };
@@ -184,10 +186,10 @@ TEST(TaskSet, FairSets) {
         double written; // the share of written tasks, of the kinds the level poses
     };
     const Case cases[] = {
-        {"every kind, level 1", 1, AllBases, 0, 60, 2.0 / 12},
-        {"every kind, level 1, base 9", 1, OnlyBase(9), 0, 60, 2.0 / 10},
-        {"every kind, level 2", 2, AllBases, AllTaskKinds, 60, 2.0 / 12},
-        {"every kind, level 5, base 4", 5, OnlyBase(4), 0, 60, 2.0 / 12},
+        {"every kind, level 1", 1, AllBases, 0, 60, 4.0 / 14},
+        {"every kind, level 1, base 9", 1, OnlyBase(9), 0, 60, 4.0 / 12},
+        {"every kind, level 2", 2, AllBases, AllTaskKinds, 60, 4.0 / 14},
+        {"every kind, level 5, base 4", 5, OnlyBase(4), 0, 60, 4.0 / 14},
         {"every kind, level 6", 6, AllBases, 0, 60, 0},
         {"every kind, level 7", 7, AllBases, 0, 12, 0},
         {"two's complement and written, level 6", 6, AllBases,
@@ -217,7 +219,9 @@ TEST(TaskSet, FairSets) {
                 ASSERT_FALSE(TrivialTask(task)) << "seed " << seed << ", task " << i + 1;
                 ++tasks;
                 written += IsColumnTask(task.kind) ? 1 : 0;
-                if (IsSignedKind(task.kind)) {
+                // The arithmetic unit's kinds pose two patterns, not one signed value.
+                if (IsSignedKind(task.kind) && task.kind != FlagsOfOperation &&
+                    task.kind != ReadingsOfResult) {
                     ++signedTasks;
                     positive += SignedValueOf(task) >= 0 ? 1 : 0;
                 }

@@ -6,6 +6,7 @@
 // answer to see or hear while a task stands, the number that stays put, and the window exactly
 // as before once practice ends.
 
+#include "engine/alu_tasks.h"
 #include "engine/code_tasks.h"
 #include "engine/column_tasks.h"
 #include "engine/number_texts.h"
@@ -16,6 +17,7 @@
 #include "window/methods/codetexts.h"
 #include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
+#include "window/practice/alutexts.h"
 #include "window/practice/codetasktexts.h"
 #include "window/practice/practicetexts.h"
 #include "window/practice/tpractice.h"
@@ -233,6 +235,16 @@ private Q_SLOTS:
         for (int n = 1; n <= 200 && !allDone(); ++n) {
             const engine::Task task = practice->task();
             QVERIFY(engine::IsSignedKind(task.kind));
+            if (engine::IsOperationTask(task.kind)) {
+                // The flags and the readings have tests of their own: shown and passed over.
+                for (int stage = 0; stage < 3; ++stage) {
+                    QTest::keyClick(practice->answer(), Qt::Key_F1);
+                }
+                QVERIFY(practice->taskDone());
+                ++revealed;
+                QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+                continue;
+            }
             const auto code = static_cast<int>(engine::CodeOfTask(task));
             const bool toBinary = task.to == engine::NumberSystem::Binary;
             QCOMPARE(task.width, bits);
@@ -591,10 +603,13 @@ private Q_SLOTS:
             QVERIFY(engine::IsColumnTask(task.kind));
             QCOMPARE(window_->state().Zahl, task.zahl);
             const QString shown = practice->box()->taskLabel()->text();
-            QVERIFY2(
-                shown == PracticeTexts::task(task, number, PracticeTexts::Form::Shown) &&
-                    shown.contains(task.kind == engine::TaskKind::ColumnAddition ? u'+' : u'−'),
-                qPrintable(shown));
+            const QChar sign = task.kind == engine::TaskKind::ColumnAddition         ? u'+'
+                               : task.kind == engine::TaskKind::ColumnSubtraction    ? u'−'
+                               : task.kind == engine::TaskKind::ColumnMultiplication ? u'·'
+                                                                                     : u':';
+            QVERIFY2(shown == PracticeTexts::task(task, number, PracticeTexts::Form::Shown) &&
+                         shown.contains(sign),
+                     qPrintable(shown));
             QVERIFY(heard.last().first().toString().startsWith(
                 PracticeTexts::task(task, number, PracticeTexts::Form::Spoken)));
             TLabel *own = practice->row(task.to);
@@ -620,7 +635,12 @@ private Q_SLOTS:
         QVERIFY(practice->row(practice->task().to)->isCovered());
         QCOMPARE(practice->sitting()->score().firstTry, 1);
 
-        // A task whose result has three digits at least, to miss the second from the right.
+        // An addition or subtraction whose result has three digits at least, to miss the second
+        // from the right (the long ones have tests of their own).
+        const auto addition = [&] {
+            return practice->task().kind == engine::TaskKind::ColumnAddition ||
+                   practice->task().kind == engine::TaskKind::ColumnSubtraction;
+        };
         int number = 1;
         do {
             if (practice->taskDone()) {
@@ -631,7 +651,7 @@ private Q_SLOTS:
                 QTest::keyClick(practice->answer(), Qt::Key_F1);
                 QTest::keyClick(practice->answer(), Qt::Key_F1);
             }
-        } while (practice->taskDone() || solution(practice).size() < 3);
+        } while (practice->taskDone() || solution(practice).size() < 3 || !addition());
         expectColumnTaskStands(number);
         QString wrong = solution(practice);
         const int base = practice->task().toBase();
@@ -725,6 +745,186 @@ private Q_SLOTS:
         task.second = 7; // 1021₃ − 21₃ = 1000₃
         QCOMPARE(PracticeTexts::wholeMethodGiven(task),
                  QStringLiteral("Hilfe 2 von 3: Es gibt keine Überträge."));
+    }
+
+    // The arithmetic unit's kinds in a sitting: the task with how its answer is typed, a near
+    // miss typed key by key with its letters and marks and named for what it is, the three
+    // stages of help as words in the panel (no view opens, the rows stay covered), the solution
+    // as a learner types it in the line and in words, and a right answer typed as a learner
+    // writes it.
+    void arithmeticUnitSitting_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("level");
+        using engine::TaskKind;
+        QTest::newRow("flags") << int(TaskKind::FlagsOfOperation) << engine::SignedLevel8;
+        QTest::newRow("readings, 8 bits")
+            << int(TaskKind::ReadingsOfResult) << engine::SignedLevel8;
+        QTest::newRow("readings, 16 bits")
+            << int(TaskKind::ReadingsOfResult) << engine::SignedLevel16;
+        QTest::newRow("multiplication") << int(TaskKind::ColumnMultiplication) << 2;
+        QTest::newRow("division") << int(TaskKind::ColumnDivision) << 2;
+        QTest::newRow("division, level 1") << int(TaskKind::ColumnDivision) << 1;
+    }
+
+    void arithmeticUnitSitting() {
+        QFETCH(int, kind);
+        QFETCH(int, level);
+        const auto wanted = static_cast<engine::TaskKind>(kind);
+        track()->setPosition(4321);
+        TPractice *practice = window_->practice();
+        QSignalSpy heard(practice, &TPractice::announced);
+        practice->start(level, 23);
+        if (engine::IsColumnTask(wanted)) {
+            practice->setColumns(true);
+        }
+        const auto toWanted = [&] {
+            for (int n = 0; n < 100 && (practice->taskDone() || practice->task().kind != wanted);
+                 ++n) {
+                while (!practice->taskDone()) {
+                    QTest::keyClick(practice->answer(), Qt::Key_F1);
+                }
+                QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+            }
+            return !practice->taskDone() && practice->task().kind == wanted;
+        };
+        QVERIFY(toWanted());
+        const engine::Task task = practice->task();
+        QCOMPARE(practice->sitting()->level(), level);
+        QLineEdit *answer = practice->answer();
+
+        // It stands: no row tells a number, the answer's form stands beside the task.
+        for (TLabel *row : {label(QStringLiteral("BaseN")), label(QStringLiteral("Hex")),
+                            label(QStringLiteral("Bin")), label(QStringLiteral("Dez"))}) {
+            QVERIFY(!hasDigit(row->text()));
+            QVERIFY(!hasDigit(accessible(row, QAccessible::Name)));
+        }
+        const QString form = PracticeTexts::answerForm(task);
+        QCOMPARE(practice->box()->hintLabel()->text(), form);
+        QVERIFY(heard.last().first().toString().startsWith(PracticeTexts::task(
+            task, practice->sitting()->taskNumber(), PracticeTexts::Form::Spoken)));
+        QVERIFY(heard.last().first().toString().contains(form));
+        QCOMPARE(answer->accessibleName(), PracticeTexts::answerName(task));
+        expectBoxFits(practice);
+
+        // A near miss, every key of it into the line.
+        const QStringList misses = AluTexts::nearMissForms(task);
+        const QString miss = misses.isEmpty()
+                                 ? wrongAnswer(PracticeTexts::solutionText(task), task.toBase())
+                                 : misses.first();
+        QTest::keyClicks(answer, miss);
+        QCOMPARE(answer->text(), miss);
+        QTest::keyClick(answer, Qt::Key_Return);
+        QVERIFY(!practice->taskDone());
+        const QByteArray judged = PracticeTexts::judgedText(miss, task);
+        const engine::AnswerJudgement judgement = engine::JudgeAnswer(
+            std::string_view(judged.constData(), std::size_t(judged.size())), task);
+        QVERIFY(judgement.verdict != engine::AnswerVerdict::Right &&
+                judgement.verdict != engine::AnswerVerdict::Unreadable);
+        const QByteArray typed = miss.toUtf8();
+        QVERIFY(heard.last().first().toString().endsWith(PracticeTexts::verdict(
+            judgement, task, std::string_view(typed.constData(), std::size_t(typed.size())),
+            QStringLiteral("F1"))));
+        QCOMPARE(practice->sitting()->wrongTries(), 1);
+        answer->clear();
+
+        // Help 1, 2 and 3, each in the panel, which holds them.
+        QTest::keyClick(answer, Qt::Key_F1);
+        const QString step = practice->box()->hintLabel()->text();
+        QCOMPARE(step, PracticeTexts::firstStep(task, PracticeTexts::Form::Shown));
+        QVERIFY2(!step.contains(PracticeTexts::solutionText(task)), qPrintable(step));
+        expectBoxFits(practice);
+        QTest::keyClick(answer, Qt::Key_F1);
+        QCOMPARE(practice->sitting()->stage(), engine::HelpStage::WholeMethod);
+        QCOMPARE(practice->box()->hintLabel()->text(), PracticeTexts::wholeMethodGiven(task));
+        QVERIFY(heard.last().first().toString().contains(PracticeTexts::countsAsShown()));
+        QVERIFY(!window_->workedSteps()->view() || !window_->workedSteps()->view()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), answer);
+        expectBoxFits(practice);
+        QTest::keyClick(answer, Qt::Key_F1);
+        QVERIFY(practice->taskDone());
+        QCOMPARE(answer->text(), PracticeTexts::solutionText(task));
+        QCOMPARE(heard.last().first().toString(),
+                 PracticeTexts::solutionGiven(task, PracticeTexts::Form::Spoken));
+        QVERIFY(practice->row(task.to)->isCovered());
+
+        // The next of the kind, answered right as a learner types it.
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+        QVERIFY(toWanted());
+        const engine::Task next = practice->task();
+        QString right = PracticeTexts::solutionText(next);
+        if (wanted == engine::TaskKind::FlagsOfOperation) {
+            right = right.toLower().remove(u' '); // "vn", "keine"
+        }
+        if (wanted == engine::TaskKind::ReadingsOfResult) {
+            // The typographic minus, as a word processor writes it.
+            QInputMethodEvent commit;
+            commit.setCommitString(right.replace(u'-', QChar(0x2212)));
+            QApplication::sendEvent(answer, &commit);
+        } else {
+            QTest::keyClicks(answer, right);
+        }
+        QTest::keyClick(answer, Qt::Key_Return);
+        QVERIFY2(practice->taskDone(),
+                 qPrintable(answer->text() + u' ' + practice->box()->statusLabel()->text()));
+        QVERIFY(heard.last().first().toString().contains(QStringLiteral("Richtig")));
+        QTest::keyClick(answer, Qt::Key_U);
+        QVERIFY(!practice->active());
+        QCOMPARE(window_->state().Zahl, 4321);
+    }
+
+    // The words a learner types for the marks: each becomes the engine's mark in its place, so
+    // that a fault after it is found where it was typed.
+    void answerWords() {
+        engine::Task division;
+        division.kind = engine::TaskKind::ColumnDivision;
+        division.from = division.to = engine::NumberSystem::Hexadecimal;
+        division.zahl = 0x5A; // 5A : 7 = C Rest 6
+        division.second = 7;
+        QCOMPARE(PracticeTexts::judgedText(QStringLiteral("C Rest 6"), division),
+                 QByteArray("C R    6"));
+        QCOMPARE(PracticeTexts::judgedText(QStringLiteral("C rest6"), division),
+                 QByteArray("C R   6"));
+        // A word that is no remainder stays, and is not read.
+        QCOMPARE(PracticeTexts::judgedText(QStringLiteral("C Resto 6"), division),
+                 QByteArray("C Resto 6"));
+        QCOMPARE(PracticeTexts::solutionText(division), QStringLiteral("C Rest 6"));
+        const QByteArray wrong = PracticeTexts::judgedText(QStringLiteral("C Rest 7"), division);
+        const engine::AnswerJudgement j = engine::JudgeAnswer(
+            std::string_view(wrong.constData(), std::size_t(wrong.size())), division);
+        QCOMPARE(j.position, std::size_t(7));
+        QCOMPARE(PracticeTexts::verdict(j, division, "C Rest 7", QStringLiteral("F1")),
+                 QStringLiteral("Falsch: Der Quotient stimmt, der Rest nicht. Hilfe: F1"));
+
+        engine::Task flags;
+        flags.kind = engine::TaskKind::FlagsOfOperation;
+        flags.from = engine::NumberSystem::Binary;
+        flags.to = engine::NumberSystem::Decimal;
+        flags.width = 8;
+        flags.zahl = 1;
+        flags.second = 1; // 1 + 1 = 2: no flag
+        QCOMPARE(PracticeTexts::solutionText(flags), QStringLiteral("keine"));
+        for (const QString &none : {QStringLiteral("keine"), QStringLiteral(" Keine "),
+                                    QStringLiteral("KEINS"), QStringLiteral("-")}) {
+            const QByteArray text = PracticeTexts::judgedText(none, flags);
+            QCOMPARE(text.size(), none.toUtf8().size());
+            QCOMPARE(engine::JudgeAnswer(
+                         std::string_view(text.constData(), std::size_t(text.size())), flags)
+                         .verdict,
+                     engine::AnswerVerdict::Right);
+        }
+        // Only the whole answer is the word: "keine C" names a flag that is not set.
+        const QByteArray some = PracticeTexts::judgedText(QStringLiteral("keine C"), flags);
+        QCOMPARE(some, QByteArray("keine C"));
+        flags.second = 0x7F; // 1 + 127 = −128 signed: V and N
+        const engine::AnswerJudgement extra = engine::JudgeAnswer("V N C", flags);
+        QCOMPARE(PracticeTexts::verdict(extra, flags, "V N C", QStringLiteral("F1")),
+                 QStringLiteral("Falsch: C ist nicht gesetzt. Hilfe: F1"));
+        const engine::AnswerJudgement missing = engine::JudgeAnswer("N", flags);
+        QCOMPARE(PracticeTexts::verdict(missing, flags, "N", QStringLiteral("F1")),
+                 QStringLiteral("Falsch: Ein gesetztes Flag fehlt. Hilfe: F1"));
+        const engine::AnswerJudgement letter = engine::JudgeAnswer("V Q", flags);
+        QVERIFY(PracticeTexts::verdict(letter, flags, "V Q", QStringLiteral("F1"))
+                    .startsWith(QStringLiteral("Nicht gelesen: „Q“.")));
     }
 
     // The verdicts' words where the count of digits is the fault: a pattern of a fixed width

@@ -11,6 +11,7 @@
 
 #include "test_main.h"
 
+#include "engine/alu_tasks.h"
 #include "engine/code_tasks.h"
 #include "engine/levels.h"
 #include "engine/task_kinds.h"
@@ -21,6 +22,7 @@
 #include "window/practice/practicetexts.h"
 
 #include <QFile>
+#include <QMap>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -114,10 +116,13 @@ QString paragraph(const QString &text) {
 
 bool english() { return programLanguage() == Language::English; }
 
+// The practice's judgement: the words a kind takes for its marks read as those.
+engine::AnswerJudgement judged(const QString &typed, const engine::Task &task) {
+    const QByteArray utf8 = PracticeTexts::judgedText(typed, task);
+    return engine::JudgeAnswer(std::string_view(utf8.constData(), std::size_t(utf8.size())), task);
+}
 engine::AnswerVerdict verdictOf(const QString &typed, const engine::Task &task) {
-    const QByteArray utf8 = typed.toUtf8();
-    return engine::JudgeAnswer(std::string_view(utf8.constData(), std::size_t(utf8.size())), task)
-        .verdict;
+    return judged(typed, task).verdict;
 }
 
 } // namespace
@@ -175,7 +180,9 @@ private Q_SLOTS:
                      QStringLiteral("$course$/%1/%2/%3")
                          .arg(QuestionBankTexts::topCategory(), sheetKindName(task.kind),
                               QuestionBankTexts::levelCategory(level)));
-            const bool decimal = task.to == engine::NumberSystem::Decimal;
+            // A decimal number is numerical; the readings' two numbers are a short answer.
+            const bool decimal =
+                task.to == engine::NumberSystem::Decimal && !engine::IsOperationTask(task.kind);
             QCOMPARE(q.type, decimal ? QStringLiteral("numerical") : QStringLiteral("shortanswer"));
             QCOMPARE(q.text, paragraph(name) + paragraph(PracticeTexts::answerName(task)));
 
@@ -184,7 +191,7 @@ private Q_SLOTS:
             QCOMPARE(q.hints[0],
                      paragraph(PracticeTexts::firstStep(task, PracticeTexts::Form::Shown)));
             const QString method = methodText(task).toHtmlEscaped();
-            if (engine::IsColumnTask(task.kind)) {
+            if (engine::IsOperationTask(task.kind)) {
                 QCOMPARE(q.hints[1], paragraph(PracticeTexts::wholeMethodGiven(task)));
             } else {
                 QVERIFY2(q.hints[1].endsWith(QStringLiteral("<pre>") + method +
@@ -193,7 +200,7 @@ private Q_SLOTS:
             }
             QVERIFY(q.generalFeedback.contains(QStringLiteral("<pre>") + method));
 
-            const QString solution = latin1(engine::Solution(task));
+            const QString solution = PracticeTexts::solutionText(task);
             // A letter as a character: its case counts, and only the forms listed are right.
             const bool caseCounts =
                 engine::AnswerCaseCounts(task.kind) && solution.toLower() != solution.toUpper();
@@ -216,7 +223,7 @@ private Q_SLOTS:
                     ++misses;
                     const QByteArray utf8 = answer.text.toUtf8();
                     const std::string_view typed(utf8.constData(), std::size_t(utf8.size()));
-                    const engine::AnswerJudgement judgement = engine::JudgeAnswer(typed, task);
+                    const engine::AnswerJudgement judgement = judged(answer.text, task);
                     QVERIFY2(judgement.verdict != engine::AnswerVerdict::Right,
                              qPrintable(name + QStringLiteral(": ") + answer.text));
                     QCOMPARE(answer.feedback,
@@ -422,6 +429,74 @@ private Q_SLOTS:
                            verdictOf(a.text, task) == engine::AnswerVerdict::WrongPoint;
                 }));
         }
+    }
+
+    // The arithmetic unit's answers: the forms a learner types, each a right answer, and their
+    // near misses wrong with the practice's verdict; a short answer, also for the readings'
+    // two decimal numbers, and GIFT's own characters escaped in a form ("C=0").
+    void arithmeticUnitForms() {
+        engine::Task division;
+        division.kind = engine::TaskKind::ColumnDivision;
+        division.from = division.to = engine::NumberSystem::Hexadecimal;
+        division.zahl = 0x5A; // 5A : 7 = C Rest 6
+        division.second = 7;
+        engine::Task flags;
+        flags.kind = engine::TaskKind::FlagsOfOperation;
+        flags.from = engine::NumberSystem::Binary;
+        flags.to = engine::NumberSystem::Decimal;
+        flags.width = 8;
+        flags.zahl = 100;
+        flags.second = 50; // 100 + 50 = −106 signed: V and N
+        engine::Task none = flags;
+        none.second = 1;
+        engine::Task readings = flags;
+        readings.kind = engine::TaskKind::ReadingsOfResult;
+        struct Case {
+            const engine::Task &task;
+            QStringList right;
+            QStringList wrong;
+        };
+        const bool english = programLanguage() == Language::English;
+        const Case cases[] = {
+            {division,
+             english ? QStringList{"C r 6", "C remainder 6", "C R 6", "c r 6", "CR6"}
+                     : QStringList{"C Rest 6", "C R 6", "c r 6", "CR6"},
+             english ? QStringList{"6 r C", "B r D"} : QStringList{"6 Rest C", "B Rest D"}},
+            {flags, {"V N", "N V", "vn", "V, N", "C=0 V=1 N=1 Z=0"}, {"V", "N", "V N C"}},
+            {none, {english ? "none" : "keine", "-", "0"}, {"C"}},
+            {readings, {"150 -106", "150 −106", "150; -106"}, {"-106 150", "150 150", "150 106"}},
+        };
+        for (const Case &c : cases) {
+            const BankQuestion question = bankQuestion(c.task, 1);
+            QCOMPARE(int(question.type), int(BankQuestion::Type::ShortAnswer));
+            QStringList right;
+            QMap<QString, QString> wrong;
+            for (const BankAnswer &answer : question.answers) {
+                if (answer.fraction == 100) {
+                    right << answer.text;
+                    QCOMPARE(verdictOf(answer.text, c.task), engine::AnswerVerdict::Right);
+                } else {
+                    wrong[answer.text] = answer.feedback;
+                }
+            }
+            QCOMPARE(right.first(), PracticeTexts::solutionText(c.task));
+            for (const QString &form : c.right) {
+                QVERIFY2(right.contains(form), qPrintable(form + u' ' + right.join(u'|')));
+            }
+            for (const QString &form : c.wrong) {
+                QVERIFY2(wrong.contains(form), qPrintable(form));
+                const QByteArray typed = form.toUtf8();
+                QCOMPARE(wrong[form],
+                         PracticeTexts::verdict(
+                             judged(form, c.task), c.task,
+                             std::string_view(typed.constData(), std::size_t(typed.size())),
+                             QuestionBankTexts::tryAgain()));
+            }
+        }
+        QuestionBank bank;
+        bank.categories << BankCategory{QStringLiteral("$course$/x"), {}, {bankQuestion(flags, 1)}};
+        QVERIFY(QString::fromUtf8(giftText(bank))
+                    .contains(QStringLiteral("=%100%C\\=0 V\\=1 N\\=1 Z\\=0")));
     }
 
     void sameSeedSameFile() {

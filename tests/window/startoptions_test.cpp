@@ -259,7 +259,8 @@ private Q_SLOTS:
             arguments.prepend(QStringLiteral("velmiro"));
             QTest::newRow(name) << arguments << QString::fromUtf8(says) << kinds;
         };
-        const QStringList written{"written-addition", "written-subtraction"};
+        const QStringList written{"written-addition", "written-subtraction",
+                                  "written-multiplication", "written-division"};
         row("one kind", {"--arbeitsblatt", "a.pdf", "--arten", "written-addition"}, "",
             {"written-addition"});
         row("a list, in the table's order",
@@ -267,7 +268,7 @@ private Q_SLOTS:
             {"decimal-to-binary", "written-subtraction"});
         row("given twice, in English",
             {"--worksheet=a.pdf", "--kinds=written-addition", "--kinds", "written-subtraction"}, "",
-            written);
+            {"written-addition", "written-subtraction"});
         row("a group in German", {"--arbeitsblatt", "a.pdf", "--arten", "schriftlich"}, "",
             written);
         row("a group in English", {"--arbeitsblatt", "a.pdf", "--kinds", "written"}, "", written);
@@ -278,7 +279,8 @@ private Q_SLOTS:
         row("signed numbers at level 6",
             {"--arbeitsblatt", "a.pdf", "--stufe", "6", "--arten", "vorzeichen"}, "",
             {"signed-to-twos-complement", "twos-complement-to-signed", "signed-to-sign-magnitude",
-             "sign-magnitude-to-signed", "signed-to-ones-complement", "ones-complement-to-signed"});
+             "sign-magnitude-to-signed", "signed-to-ones-complement", "ones-complement-to-signed",
+             "flags-of-sum-or-difference", "readings-of-sum-or-difference"});
         // The conversions are those of levels 1 to 5: with two's complement and written
         // arithmetic they leave out sign and magnitude and one's complement.
         row("the conversions, two's complement and written",
@@ -287,7 +289,8 @@ private Q_SLOTS:
              "base-n-to-decimal", "hexadecimal-to-decimal", "binary-to-decimal",
              "binary-to-hexadecimal", "hexadecimal-to-binary", "base-n-to-binary",
              "binary-to-base-n", "signed-to-twos-complement", "twos-complement-to-signed",
-             "written-addition", "written-subtraction"});
+             "written-addition", "written-subtraction", "written-multiplication",
+             "written-division"});
         row("numbers with a point at level 9",
             {"--arbeitsblatt", "a.pdf", "--stufe", "9", "--arten", "kommazahlen"}, "",
             {"decimal-fraction-to-binary", "binary-fraction-to-decimal", "period-of-fraction",

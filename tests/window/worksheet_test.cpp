@@ -8,6 +8,7 @@
 
 #include "test_main.h"
 
+#include "engine/alu_tasks.h"
 #include "engine/code_tasks.h"
 #include "engine/levels.h"
 #include "engine/point_tasks.h"
@@ -15,6 +16,7 @@
 #include "engine/task_set.h"
 #include "window/latin1.h"
 #include "window/methods/methodtexts.h"
+#include "window/practice/alutexts.h"
 #include "window/practice/practicetexts.h"
 #include "window/worksheet/worksheet.h"
 
@@ -92,8 +94,9 @@ QList<Page> wordsOf(const QString &pdf) {
 QStringList keyOf(const QString &pdf) {
     const QString text =
         run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    // An answer may hold single blanks ("C Rest 6"); two or more stand between the columns.
     static const QRegularExpression row(
-        QStringLiteral("^\\s*(\\d+)\\s{2,}(\\S+)(?:\\s{2,}(\\S+))?\\s*$"));
+        QStringLiteral("^\\s*(\\d+)\\s{2,}(\\S+(?: \\S+)*)(?:\\s{2,}(\\S+(?: \\S+)*))?\\s*$"));
     QStringList key;
     bool inKey = false;
     for (const QString &line : text.split(u'\n')) {
@@ -199,6 +202,19 @@ private:
         QTest::newRow("level 3, additions and conversions to binary")
             << quint64(3) << 3 << int(engine::AllBases)
             << QList<TaskKind>{TaskKind::ColumnAddition, TaskKind::DecimalToBinary} << 16 << false;
+        // Long multiplication and division on squares, their boards as the method; the flags
+        // and the readings of a sum or a difference in 8 and 16 bits.
+        QTest::newRow("level 4, long multiplication and division, with methods")
+            << quint64(41) << 4 << int(engine::AllBases)
+            << QList<TaskKind>{TaskKind::ColumnMultiplication, TaskKind::ColumnDivision} << 12
+            << true;
+        QTest::newRow("level 6, flags and readings, with methods")
+            << quint64(61) << 6 << int(engine::AllBases)
+            << QList<TaskKind>{TaskKind::FlagsOfOperation, TaskKind::ReadingsOfResult} << 12
+            << true;
+        QTest::newRow("level 7, readings in 16 bits")
+            << quint64(71) << 7 << int(engine::AllBases)
+            << QList<TaskKind>{TaskKind::ReadingsOfResult} << 8 << false;
     }
 
 private Q_SLOTS:
@@ -253,19 +269,22 @@ private Q_SLOTS:
                 QCOMPARE(taskLines[tasks + i], worded);
                 QCOMPARE(solutions[i], key[i]);
             }
-            // The table's answer is the engine's, as the checker takes it: grouped binary and
-            // the minus sign are read as typed.
-            const QByteArray answer = key[i].toUtf8();
+            // The table's answer is the engine's, as the checker takes it: grouped binary, the
+            // minus sign, the words for the remainder and the flags each 1 or 0 are read as
+            // typed.
+            const QByteArray answer = PracticeTexts::judgedText(key[i], task);
             const engine::AnswerJudgement judged =
                 engine::JudgeAnswer(std::string_view(answer.constData(), answer.size()), task);
             QVERIFY2(judged.verdict == engine::AnswerVerdict::Right,
                      qPrintable(worded + QStringLiteral(" → ") + key[i]));
-            QString digits = QString(key[i]).remove(u'\'').replace(QChar(0x2212), u'-');
-            if (engine::IsPointKind(task.kind)) {
-                // The decimal comma, and a float's fields apart.
-                digits.replace(u',', u'.').remove(u' ');
+            if (!AluTexts::owns(task.kind) || task.kind == TaskKind::ColumnMultiplication) {
+                QString digits = QString(key[i]).remove(u'\'').replace(QChar(0x2212), u'-');
+                if (engine::IsPointKind(task.kind)) {
+                    // The decimal comma, and a float's fields apart.
+                    digits.replace(u',', u'.').remove(u' ');
+                }
+                QCOMPARE(digits, latin1(engine::Solution(task)));
             }
-            QCOMPARE(digits, latin1(engine::Solution(task)));
         }
         QCOMPARE(text.contains(QStringLiteral("Die Reste von unten nach oben gelesen")) ||
                      text.contains(QStringLiteral("Ziffern von links")) ||
@@ -364,6 +383,15 @@ private Q_SLOTS:
             QTest::newRow(paper + ", level 5, written arithmetic")
                 << locale << quint64(9) << 5
                 << QList<TaskKind>{TaskKind::ColumnAddition, TaskKind::ColumnSubtraction} << 12;
+            // The longest products and quotients, and the labelled boxes of the flags and the
+            // readings: no box over a label or a digit.
+            QTest::newRow(paper + ", level 5, long multiplication and division")
+                << locale << quint64(9) << 5
+                << QList<TaskKind>{TaskKind::ColumnMultiplication, TaskKind::ColumnDivision} << 12;
+            QTest::newRow(paper + ", level 7, readings")
+                << locale << quint64(9) << 7 << QList<TaskKind>{TaskKind::ReadingsOfResult} << 8;
+            QTest::newRow(paper + ", level 6, flags")
+                << locale << quint64(9) << 6 << QList<TaskKind>{TaskKind::FlagsOfOperation} << 8;
         }
     }
     void renderedPages() {
@@ -452,15 +480,33 @@ private Q_SLOTS:
                     if (!worksheetPossible(settings)) {
                         continue;
                     }
-                    QMap<int, int> boxesOf; // the asked base: its boxes
+                    // The asked base, and for the arithmetic unit's kinds their own answers too:
+                    // their boxes.
+                    QMap<int, int> boxesOf;
                     for (const engine::Task &task : worksheetTasks(settings)) {
                         const int boxes = answerBoxes(task, level);
-                        const int length = int(engine::Solution(task).size());
+                        int length = int(engine::Solution(task).size());
+                        // A quotient's boxes and a reading's are those of its first part; the
+                        // flags have a box each.
+                        if (task.kind == TaskKind::ColumnDivision) {
+                            length = int(engine::NumberDigits(engine::DivisionOfTask(task).quotient,
+                                                              task.toBase())
+                                             .size());
+                        } else if (task.kind == TaskKind::ReadingsOfResult) {
+                            length = int(
+                                engine::NumberDigits(engine::FlagsOfTask(task).result, 10).size());
+                        } else if (task.kind == TaskKind::FlagsOfOperation) {
+                            QCOMPARE(boxes, 4);
+                            continue;
+                        }
                         QVERIFY2(boxes > length, qPrintable(WorksheetTexts::task(task, 1)));
-                        // A code's answer is of its kind's own form, in its asked system.
-                        const int asked = engine::IsCodeKind(task.kind)
-                                              ? 100 + 32 * int(task.kind) + task.toBase()
-                                              : task.toBase();
+                        // A code's answer is of its kind's own form, in its asked system,
+                        // and so is an answer of the arithmetic unit's kinds.
+                        const int asked =
+                            engine::IsCodeKind(task.kind)
+                                ? 100 + 32 * int(task.kind) + task.toBase()
+                                : task.toBase() +
+                                      (AluTexts::owns(task.kind) ? 100 * (int(task.kind) + 1) : 0);
                         QCOMPARE(boxesOf.value(asked, boxes), boxes);
                         boxesOf[asked] = boxes;
                         ++rows;
@@ -659,7 +705,7 @@ private Q_SLOTS:
     }
 
     // A sheet of every kind, as the dialog asks with every box ticked (no kind named), poses
-    // written arithmetic in proportion to its kinds: two of the twelve that level 2 poses.
+    // written arithmetic in proportion to its kinds: four of the fourteen that level 2 poses.
     void everyKindPosesWrittenArithmetic() {
         int written = 0;
         int tasks = 0;
@@ -671,8 +717,8 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(tasks, 600);
-        // Three standard deviations of a share of 1/6 in 600 tasks are about 0.046.
-        QVERIFY2(qAbs(written / 600.0 - 1.0 / 6) < 0.046, qPrintable(QString::number(written)));
+        // Three standard deviations of a share of 2/7 in 600 tasks are about 0.056.
+        QVERIFY2(qAbs(written / 600.0 - 2.0 / 7) < 0.056, qPrintable(QString::number(written)));
     }
 
     // Kinds the bases cannot pose give no tasks, and the sheet is refused before it is drawn.

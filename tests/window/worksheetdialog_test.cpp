@@ -133,13 +133,13 @@ private:
         return dialog;
     }
 
-    // The teacher's class set: level 3, 20 tasks of seed 555 with the solution sheet.
+    // The teacher's class set: level 3, 18 tasks of seed 555 with the solution sheet.
     TWorksheetDialog *openClassSet() {
         TWorksheetDialog *dialog = openByKey();
         if (dialog) {
             dialog->seedField()->setText(QStringLiteral("555"));
             dialog->levelField()->setValue(3);
-            dialog->tasksField()->setValue(20);
+            dialog->tasksField()->setValue(18);
             dialog->solutionsField()->setChecked(true);
         }
         return dialog;

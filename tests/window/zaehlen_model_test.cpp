@@ -456,13 +456,14 @@ private:
             return QStringLiteral("U: practice ends");
         }
         if (what == 1 && !practice->taskDone()) {
-            const auto digits = engine::Solution(practice->task());
+            // As the answer line shows the solution: a quotient with the word for its
+            // remainder ("C Rest 6"), typed key by key.
+            const QString right = PracticeTexts::solutionText(practice->task());
             practice->answer()->setFocus();
             practice->answer()->clear();
-            QTest::keyClicks(practice->answer(),
-                             QString::fromLatin1(digits.view().data(), qsizetype(digits.size())));
+            QTest::keyClicks(practice->answer(), right);
             QTest::keyClick(practice->answer(), Qt::Key_Return);
-            return QStringLiteral("the right answer");
+            return QStringLiteral("the right answer %1").arg(right);
         }
         if (what == 2) {
             QTest::keyClick(window_->windowHandle(), Qt::Key_F1);

@@ -4,12 +4,14 @@
 #include "window/export/questionbank.h"
 
 #include "build_settings.h"
+#include "engine/alu_tasks.h"
 #include "engine/code_tasks.h"
 #include "engine/point_tasks.h"
 #include "engine/task_kinds.h"
 #include "window/language.h"
 #include "window/latin1.h"
 #include "window/methods/methodtexts.h"
+#include "window/practice/alutexts.h"
 #include "window/practice/codetasktexts.h"
 #include "window/practice/pointtasktexts.h"
 #include "window/practice/practicetexts.h"
@@ -76,7 +78,7 @@ QString grouped(const QString &digits, int width, const QString &mark) {
 }
 
 bool judgedRight(const QString &form, const engine::Task &task) {
-    const QByteArray utf8 = form.toUtf8();
+    const QByteArray utf8 = PracticeTexts::judgedText(form, task);
     return engine::JudgeAnswer(std::string_view(utf8.constData(), std::size_t(utf8.size())), task)
                .verdict == engine::AnswerVerdict::Right;
 }
@@ -130,13 +132,13 @@ BankText methodFeedback(const engine::Task &task) {
     if (engine::IsPointKind(task.kind)) {
         return {{WorksheetTexts::solution(WorksheetTexts::shownSolution(task))}, methodText(task)};
     }
-    return {{WorksheetTexts::solution(latin1(engine::Solution(task)))}, methodText(task)};
+    return {{WorksheetTexts::solution(PracticeTexts::solutionText(task))}, methodText(task)};
 }
 
 // The second stage of help: the whole method as the view beside the rows shows it, with its
-// title; for written arithmetic the carries, as the practice's panel gives them.
+// title; for an operation on two numbers its words, as the practice's panel gives them.
 BankText wholeMethod(const engine::Task &task) {
-    if (engine::IsColumnTask(task.kind)) {
+    if (engine::IsOperationTask(task.kind)) {
         return {{PracticeTexts::wholeMethodGiven(task)}, {}};
     }
     if (engine::IsPointKind(task.kind)) {
@@ -253,7 +255,10 @@ QString BankText::html() const {
 QStringList acceptedForms(const engine::Task &task) {
     QStringList forms;
     // A decimal answer is a numerical question, its one answer the number with a point.
-    const QStringList own = CodeTaskTexts::answerForms(task);
+    QStringList own = CodeTaskTexts::answerForms(task);
+    if (own.isEmpty()) {
+        own = AluTexts::answerForms(task);
+    }
     const QStringList candidates =
         !own.isEmpty()                     ? own
         : task.to == NumberSystem::Decimal ? QStringList{latin1(engine::Solution(task))}
@@ -283,11 +288,14 @@ QList<BankAnswer> nearMisses(const engine::Task &task) {
         candidates << reversed;
     }
     candidates << CodeTaskTexts::nearMissForms(task);
+    candidates << AluTexts::nearMissForms(task);
     QList<BankAnswer> misses;
     for (const QString &candidate : std::as_const(candidates)) {
         const QByteArray utf8 = candidate.toUtf8();
         const std::string_view typed(utf8.constData(), std::size_t(utf8.size()));
-        const engine::AnswerJudgement judgement = engine::JudgeAnswer(typed, task);
+        const QByteArray judged = PracticeTexts::judgedText(candidate, task);
+        const engine::AnswerJudgement judgement = engine::JudgeAnswer(
+            std::string_view(judged.constData(), std::size_t(judged.size())), task);
         if (judgement.verdict == engine::AnswerVerdict::Right ||
             judgement.verdict == engine::AnswerVerdict::Unreadable ||
             judgement.verdict == engine::AnswerVerdict::NotOfForm) {
@@ -312,8 +320,10 @@ QString bankCategoryPath(TaskKind kind, int level) {
 
 BankQuestion bankQuestion(const engine::Task &task, int number) {
     BankQuestion question;
-    question.type = task.to == NumberSystem::Decimal ? BankQuestion::Type::Numerical
-                                                     : BankQuestion::Type::ShortAnswer;
+    // A decimal answer of one number is numerical; one of two parts is a short answer.
+    question.type = task.to == NumberSystem::Decimal && !engine::IsOperationTask(task.kind)
+                        ? BankQuestion::Type::Numerical
+                        : BankQuestion::Type::ShortAnswer;
     question.number = number;
     question.name = PracticeTexts::task(task, number, PracticeTexts::Form::Shown);
     question.text = {{question.name, PracticeTexts::answerName(task)}, {}};

@@ -3,6 +3,7 @@
 
 #include "window/practice/practicetexts.h"
 
+#include "engine/alu_tasks.h"
 #include "engine/column_tasks.h"
 #include "engine/fractions.h"
 #include "engine/point_tasks.h"
@@ -10,6 +11,7 @@
 #include "window/digittexts.h"
 #include "window/latin1.h"
 #include "window/numberrows.h"
+#include "window/practice/alutexts.h"
 #include "window/practice/codetasktexts.h"
 #include "window/practice/pointtasktexts.h"
 #include "window/readnumber.h"
@@ -177,6 +179,44 @@ QString subtractionTask(const engine::Task &task, int number, PracticeTexts::For
     return columnTask(task, number, form, QStringLiteral("−"),
                       PracticeTexts::tr("Aufgabe %1: %2 minus %3, als %4"));
 }
+QString multiplicationTask(const engine::Task &task, int number, PracticeTexts::Form form) {
+    return columnTask(task, number, form, QStringLiteral("·"),
+                      PracticeTexts::tr("Aufgabe %1: %2 mal %3, als %4"));
+}
+QString divisionTask(const engine::Task &task, int number, PracticeTexts::Form form) {
+    return columnTask(task, number, form, QStringLiteral(":"),
+                      PracticeTexts::tr("Aufgabe %1: %2 geteilt durch %3, als %4 mit Rest"));
+}
+
+// The arithmetic unit's: two patterns of the task's width and their operation, shown with its
+// sign, spoken with its word.
+QString operationOf(const engine::Task &task, int number, PracticeTexts::Form form,
+                    const QString &shown, const QString &spokenAdd, const QString &spokenSub) {
+    const bool subtract = task.op == engine::WrittenOp::Subtract;
+    const QString a = bitsOf(task.zahl, task.width, form);
+    const QString b = bitsOf(task.second, task.width, form);
+    if (form == PracticeTexts::Form::Shown) {
+        return QString(shown)
+            .arg(number)
+            .arg(a, subtract ? QStringLiteral("−") : QStringLiteral("+"), b)
+            .arg(task.width);
+    }
+    return QString(subtract ? spokenSub : spokenAdd).arg(number).arg(a, b).arg(task.width);
+}
+QString flagsTask(const engine::Task &task, int number, PracticeTexts::Form form) {
+    return operationOf(
+        task, number, form,
+        PracticeTexts::tr("Aufgabe %1: %2 %3 %4 in %5 Bit: Welche Flags sind gesetzt?"),
+        PracticeTexts::tr("Aufgabe %1: %2 plus %3 in %4 Bit: Welche Flags sind gesetzt?"),
+        PracticeTexts::tr("Aufgabe %1: %2 minus %3 in %4 Bit: Welche Flags sind gesetzt?"));
+}
+QString readingsTask(const engine::Task &task, int number, PracticeTexts::Form form) {
+    return operationOf(
+        task, number, form,
+        PracticeTexts::tr("Aufgabe %1: %2 %3 %4 in %5 Bit: ohne und mit Vorzeichen?"),
+        PracticeTexts::tr("Aufgabe %1: %2 plus %3 in %4 Bit: ohne und mit Vorzeichen?"),
+        PracticeTexts::tr("Aufgabe %1: %2 minus %3 in %4 Bit: ohne und mit Vorzeichen?"));
+}
 
 // clang-format off
 const TaskKindText KindTexts[] = {
@@ -219,6 +259,14 @@ const TaskKindText KindTexts[] = {
     {TaskKind::FloatToDecimal,          QT_TRANSLATE_NOOP("WorksheetTexts", "Gleitkomma → dezimal"),   PointTaskTexts::task, nullptr},
     {TaskKind::DecimalToFloat,          QT_TRANSLATE_NOOP("WorksheetTexts", "Dezimal → Gleitkomma"),   PointTaskTexts::task, nullptr},
     {TaskKind::NormaliseMantissa,       QT_TRANSLATE_NOOP("WorksheetTexts", "Mantisse normalisieren"), PointTaskTexts::task, nullptr},
+    {TaskKind::ColumnMultiplication, QT_TRANSLATE_NOOP("WorksheetTexts", "Schriftliche Multiplikation"),      multiplicationTask,
+                                     QT_TRANSLATE_NOOP("PracticeTexts", "Schriftliche Multiplikation")},
+    {TaskKind::ColumnDivision,       QT_TRANSLATE_NOOP("WorksheetTexts", "Schriftliche Division mit Rest"),   divisionTask,
+                                     QT_TRANSLATE_NOOP("PracticeTexts", "Schriftliche Division")},
+    {TaskKind::FlagsOfOperation,     QT_TRANSLATE_NOOP("WorksheetTexts", "Flags einer 8-Bit-Rechnung"),       flagsTask,
+                                     QT_TRANSLATE_NOOP("PracticeTexts", "Flags")},
+    {TaskKind::ReadingsOfResult,     QT_TRANSLATE_NOOP("WorksheetTexts", "Ergebnis ohne und mit Vorzeichen"), readingsTask,
+                                     QT_TRANSLATE_NOOP("PracticeTexts", "Ohne und mit Vorzeichen")},
 };
 // clang-format on
 
@@ -262,6 +310,9 @@ QString carriesOf(const engine::Task &task, const QString &) {
                : PracticeTexts::tr("Hilfe 2 von 3: %1.").arg(carries.join(QStringLiteral(", ")));
 }
 
+// ... or for the arithmetic unit's kinds, their own words (alutexts).
+QString inWords(const engine::Task &task, const QString &) { return AluTexts::wholeMethod(task); }
+
 // The words of the engine's task methods, and the worked method of the window that shows each:
 // on the given row or on the asked one. The grouping stands on the row that is not binary:
 // from binary it ends with that row's digits, towards binary it starts from them. Written
@@ -293,6 +344,9 @@ constexpr TaskMethodWords MethodWords[] = {
     {engine::TaskMethod::PowerSum,       WorkedMethod::PlaceValues,    WorkedMethod::PlaceValues,    oneDigitOfValue,    methodBeside},
     {engine::TaskMethod::FixedPoint,     WorkedMethod::FixedPoint,     WorkedMethod::FixedPoint,     oneDigitOfValue,    methodBeside},
     {engine::TaskMethod::FloatingPoint,  WorkedMethod::FloatingPoint,  WorkedMethod::FloatingPoint,  oneDigitOfValue,    methodBeside},
+    {engine::TaskMethod::LongMultiplication, WorkedMethod::PlaceValues, WorkedMethod::PlaceValues, oneDigitOfColumns, inWords},
+    {engine::TaskMethod::LongDivision,       WorkedMethod::PlaceValues, WorkedMethod::PlaceValues, oneDigitOfColumns, inWords},
+    {engine::TaskMethod::ArithmeticUnit,     WorkedMethod::PlaceValues, WorkedMethod::PlaceValues, oneDigitOfColumns, inWords},
 };
 // clang-format on
 
@@ -319,6 +373,9 @@ QString spokenSolution(const engine::Task &task) {
     }
     if (engine::IsPointKind(task.kind)) {
         return PointTaskTexts::spokenSolution(task);
+    }
+    if (AluTexts::owns(task.kind)) {
+        return AluTexts::spokenSolution(task);
     }
     const QString solution = latin1(engine::Solution(task));
     if (task.to != NumberSystem::Decimal) {
@@ -366,8 +423,10 @@ QString PracticeTexts::task(const engine::Task &task, int number, Form form) {
 }
 
 QString PracticeTexts::answerName(const engine::Task &task) {
-    const QString own = CodeTaskTexts::answerName(task);
-    if (!own.isEmpty()) {
+    if (const QString own = CodeTaskTexts::answerName(task); !own.isEmpty()) {
+        return own;
+    }
+    if (const QString own = AluTexts::answerName(task); !own.isEmpty()) {
         return own;
     }
     return tr("Antwort als %1").arg(systemName(task.to, task.basis));
@@ -465,6 +524,12 @@ QString PracticeTexts::firstStep(const engine::Task &task, Form form) {
     case FirstStepKind::Normalised:
     case FirstStepKind::MantissaShift:
         return PointTaskTexts::firstStep(task, step, name, form);
+    case FirstStepKind::ResultBits:
+    case FirstStepKind::PartialProduct:
+    case FirstStepKind::ProductUnits:
+    case FirstStepKind::QuotientDigit:
+    case FirstStepKind::DivisorMultiples:
+        return AluTexts::firstStep(task, step, name, form);
     case FirstStepKind::GroupWidth:
         break;
     }
@@ -474,6 +539,21 @@ QString PracticeTexts::firstStep(const engine::Task &task, Form form) {
         .arg(step.width)
         .arg(step.small)
         .arg(step.large);
+}
+
+QString PracticeTexts::answerForm(const engine::Task &task) { return AluTexts::answerForm(task); }
+
+QString PracticeTexts::solutionText(const engine::Task &task) {
+    return AluTexts::owns(task.kind) ? AluTexts::typedSolution(task)
+                                     : latin1(engine::Solution(task));
+}
+
+QByteArray PracticeTexts::judgedText(const QString &typed, const engine::Task &task) {
+    return AluTexts::forJudge(typed, task);
+}
+
+bool PracticeTexts::writesAnswer(const QString &text, const engine::Task &task) {
+    return AluTexts::writesAnswer(text, task);
 }
 
 QString PracticeTexts::typed(const QString &typed) {
@@ -498,6 +578,9 @@ QString PracticeTexts::verdict(const engine::AnswerJudgement &judgement, const e
     const QString own = CodeTaskTexts::verdict(judgement, task, hintKey);
     if (!own.isEmpty()) {
         return own;
+    }
+    if (const std::optional<QString> own = AluTexts::verdict(judgement, task, utf8, hintKey)) {
+        return *own;
     }
     switch (judgement.verdict) {
     case AnswerVerdict::Right:

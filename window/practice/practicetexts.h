@@ -33,6 +33,15 @@ public:
     static QString keys(const QString &hintKey);
     // The first step of help, after the name of the task's worked method.
     static QString firstStep(const engine::Task &task, Form form);
+    // How the answer is typed where it is more than a number ("Antwort: der Quotient, dann
+    // „Rest“ oder „R“ und der Rest."); empty otherwise.
+    static QString answerForm(const engine::Task &task);
+    // The solution as the answer line shows it.
+    static QString solutionText(const engine::Task &task);
+    // What is typed, as the engine judges it (UTF-8, every byte where it was typed), and whether
+    // a character belongs to the task's answer beyond the characters of a number.
+    static QByteArray judgedText(const QString &typed, const engine::Task &task);
+    static bool writesAnswer(const QString &text, const engine::Task &task);
 
     // What was typed, spelled, heard before the verdict.
     static QString typed(const QString &typed);

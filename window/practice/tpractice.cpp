@@ -4,6 +4,7 @@
 #include "window/practice/tpractice.h"
 
 #include "controls/tlabel.h"
+#include "engine/alu_tasks.h"
 #include "window/keymap.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/numberrows.h"
@@ -170,11 +171,14 @@ void TPractice::showTask() {
     answer_->raise();
     answer_->setFocus();
 
-    const QString spokenTask = PracticeTexts::task(task, sitting_->taskNumber(), Form::Spoken);
+    // An answer of more than a number says how it is typed, beside the task.
+    const QString form = PracticeTexts::answerForm(task);
+    const QString spokenTask = PracticeTexts::task(task, sitting_->taskNumber(), Form::Spoken) +
+                               (form.isEmpty() ? QString() : u' ' + form);
     box_->setTask(PracticeTexts::task(task, sitting_->taskNumber(), Form::Shown));
     // Heard with the answer line whenever it takes the focus.
     answer_->setAccessibleDescription(spokenTask);
-    box_->setHint(QString());
+    box_->setHint(form);
     writeScore();
     say(PracticeTexts::keys(hintKey()), spokenTask);
 }
@@ -197,6 +201,21 @@ void TPractice::place() {
     box.moveTop(panelRow_->y() - qRound(4 * factor_));
     box_->setGeometry(box);
     box_->setScale(factor_);
+    // Words longer than its lines take the room of the rows below it that show nothing (as a
+    // task on two numbers hides them), down to just above the next row that is shown.
+    const int needed =
+        box_->hasHeightForWidth() ? box_->heightForWidth(box.width()) : box_->sizeHint().height();
+    if (needed > box.height()) {
+        int next = window_->height();
+        for (const NumberRow &shown : rows_) {
+            if (shown.number->isVisible() && shown.number->y() > panelRow_->y()) {
+                next = std::min(next, shown.number->y());
+            }
+        }
+        box.setHeight(
+            std::max(box.height(), std::min(needed, next - qRound(4 * factor_) - box.top())));
+        box_->setGeometry(box);
+    }
 }
 
 // A style sheet takes its unset colours from the desktop: it names them all, so that a dark
@@ -222,6 +241,7 @@ void TPractice::writeScore() {
 void TPractice::say(const QString &shown, const QString &spoken) {
     if (active_) {
         box_->say(shown, spoken);
+        place(); // the panel's words may have grown
     } else {
         emit announced(spoken);
     }
@@ -244,7 +264,10 @@ void TPractice::enter() {
     }
     const QByteArray utf8 = typed.toUtf8();
     const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    const engine::AnswerOutcome outcome = sitting_->answer(text);
+    // The words a kind takes for its marks are read as those, each byte where it was typed.
+    const QByteArray judged = PracticeTexts::judgedText(typed, sitting_->task());
+    const engine::AnswerOutcome outcome = sitting_->answer(
+        std::string_view(judged.constData(), static_cast<std::size_t>(judged.size())));
     const QString heard = PracticeTexts::typed(typed, sitting_->task()) + u' ';
     if (outcome.finish.finished) {
         const QString right = PracticeTexts::right(outcome.finish.group);
@@ -298,8 +321,8 @@ void TPractice::hint() {
         say(PracticeTexts::firstStepGiven(), PracticeTexts::firstStep(task, Form::Spoken));
         return;
     case HelpStage::WholeMethod: {
-        if (engine::IsColumnTask(task.kind)) {
-            // The carries, as words in the panel: no worked method opens beside it.
+        if (engine::IsOperationTask(task.kind)) {
+            // The carries or the like, as words in the panel: no worked method opens beside it.
             const QString carries = PracticeTexts::wholeMethodGiven(task);
             box_->setHint(carries);
             say(PracticeTexts::countsAsShown(), carries + u' ' + PracticeTexts::countsAsShown());
@@ -339,11 +362,8 @@ void TPractice::hint() {
         break;
     }
     // The answer line shows the solution; the words say it for a screen reader.
-    const auto solution = sitting_->solution();
-    answer_->setText(
-        engine::IsPointKind(task.kind)
-            ? PointTaskTexts::typedSolution(task)
-            : QString::fromLatin1(solution.view().data(), static_cast<qsizetype>(solution.size())));
+    answer_->setText(engine::IsPointKind(task.kind) ? PointTaskTexts::typedSolution(task)
+                                                    : PracticeTexts::solutionText(task));
     finishTask(outcome.finish, PracticeTexts::solutionGiven(task, Form::Shown),
                PracticeTexts::solutionGiven(task, Form::Spoken));
 }
@@ -353,9 +373,9 @@ void TPractice::hint() {
 // rise, and the learner is told.
 void TPractice::finishTask(const engine::TaskFinish &finish, const QString &shown,
                            const QString &spoken) {
-    // The rows of written arithmetic hold its first number, not the result, and those of a
-    // period the fraction's numerator: they stay covered.
-    if (!engine::IsColumnTask(sitting_->task().kind) &&
+    // The rows of an operation on two numbers hold its first number, not the result, and those
+    // of a period the fraction's numerator: they stay covered.
+    if (!engine::IsOperationTask(sitting_->task().kind) &&
         sitting_->task().kind != engine::TaskKind::FractionPeriod) {
         cover_->uncoverAll();
     }
@@ -460,6 +480,9 @@ void TPractice::fillMenu(QMenu *menu) {
 bool TPractice::writesAnswer(const QString &text) const {
     if (answer_->isReadOnly()) {
         return false;
+    }
+    if (active_ && PracticeTexts::writesAnswer(text, sitting_->task())) {
+        return true; // a mark or word of the arithmetic unit's answers ("Rest", "C V")
     }
     return CodeTaskTexts::writesAnswer(sitting_->task(), text).value_or(writesNumber(text));
 }

@@ -4,6 +4,7 @@
 #include "window/worksheet/worksheet.h"
 
 #include "build_settings.h"
+#include "engine/alu_tasks.h"
 #include "engine/code_tasks.h"
 #include "engine/column_tasks.h"
 #include "engine/levels.h"
@@ -12,6 +13,7 @@
 #include "window/language.h"
 #include "window/latin1.h"
 #include "window/methods/methodtexts.h"
+#include "window/practice/alutexts.h"
 #include "window/practice/pointtasktexts.h"
 #include "window/practice/practicetexts.h"
 #include "window/safewrite.h"
@@ -120,6 +122,9 @@ QString columnsBoard(const engine::Task &task) {
 } // namespace
 
 QString methodText(const engine::Task &task) {
+    if (AluTexts::owns(task.kind)) {
+        return AluTexts::methodText(task);
+    }
     if (engine::IsColumnTask(task.kind)) {
         return columnsBoard(task);
     }
@@ -192,6 +197,17 @@ public:
 
     // A conversion: its line, the answer boxes, room for working.
     bool task(const engine::Task &task, int number) {
+        switch (task.kind) {
+        case TaskKind::ColumnMultiplication:
+            return productTask(task, number);
+        case TaskKind::ColumnDivision:
+            return quotientTask(task, number);
+        case TaskKind::FlagsOfOperation:
+        case TaskKind::ReadingsOfResult:
+            return bitsTask(task, number);
+        default:
+            break;
+        }
         if (engine::IsColumnTask(task.kind)) {
             return columnTask(task, number);
         }
@@ -278,6 +294,143 @@ public:
             }
         }
         y_ += 5 * side;
+        rule();
+        y_ += TaskGap * mm_;
+        return true;
+    }
+
+    // Long multiplication on squares: A, the dot with B, a row for each partial product where B
+    // has more than one digit, the carries' row, a rule and the product's boxes, every task of a
+    // system and level as wide.
+    bool productTask(const engine::Task &task, int number) {
+        const QFont font = sheetFont(11);
+        const QString line = WorksheetTexts::task(task, number);
+        const int columns = answerBoxes(task, settings_.level);
+        const double side = std::min(SquareSide * mm_, (width_ - BoxIndent * mm_) / (columns + 1));
+        const std::uint8_t base = task.toBase();
+        const QString a = latin1(engine::NumberDigits(task.zahl, base));
+        const QString b = latin1(engine::NumberDigits(task.second, base));
+        const int partials = b.size() > 1 ? int(b.size()) : 0;
+        const int rows = 4 + partials; // A, B, the partial products, the carries, the product
+        if (!fit(textHeight(line, font) + 2 * LineGap * mm_ + rows * side + TaskGap * mm_)) {
+            return false;
+        }
+        text(line, font);
+        y_ += LineGap * mm_;
+        if (shown()) {
+            const double left = BoxIndent * mm_;
+            grid(left, side, columns + 1, rows - 1);
+            putRight(left, side, 0, columns, a);
+            putRight(left, side, 1, columns, b);
+            put(left, side, 1, 0, QStringLiteral("·"));
+            ruleAt(left, side, columns + 1, 2);
+            ruleAt(left, side, columns + 1, rows - 1);
+            boxes(left + side, y_ + (rows - 1) * side, side, columns);
+            note(left + (columns + 1.5) * side, rows - 2, side, WorksheetTexts::carries());
+        }
+        y_ += rows * side + LineGap * mm_;
+        rule();
+        y_ += TaskGap * mm_;
+        return true;
+    }
+
+    // Long division on squares: A : B = in the top row, rows below for the steps (two a digit
+    // of the longest quotient at the level, and one for the last remainder), then the boxes for
+    // the quotient and for the remainder, each as many as the level's longest and one more.
+    bool quotientTask(const engine::Task &task, int number) {
+        const QFont font = sheetFont(11);
+        const QString line = WorksheetTexts::task(task, number);
+        const std::uint8_t base = task.toBase();
+        const engine::LongSizes sizes = engine::DivisionSizes(settings_.level, base);
+        const int quotient = engine::LongestQuotientDigits(settings_.level, base) + 1;
+        const int remainder = engine::LongestRemainderDigits(settings_.level, base) + 1;
+        const int columns = sizes.a.highest + 1 + sizes.b.highest + 2;
+        // A : B =, then the first product, each further digit's number in hand and product,
+        // and the last remainder.
+        const int rows = 2 * (quotient - 1) + 2;
+        const double side = std::min(SquareSide * mm_, (width_ - BoxIndent * mm_) / columns);
+        const QFont labels = sheetFont(10);
+        const double box = BoxSide * mm_;
+        if (!fit(textHeight(line, font) + LineGap * mm_ + rows * side + 2 * LineGap * mm_ + box +
+                 TaskGap * mm_)) {
+            return false;
+        }
+        text(line, font);
+        y_ += LineGap * mm_;
+        if (shown()) {
+            const double left = BoxIndent * mm_;
+            grid(left, side, columns, rows);
+            const QString a = latin1(engine::NumberDigits(task.zahl, base));
+            const QString b = latin1(engine::NumberDigits(task.second, base));
+            for (qsizetype i = 0; i < a.size(); ++i) {
+                put(left, side, 0, 1 + int(i), QString(a[i]));
+            }
+            put(left, side, 0, 1 + int(a.size()), QStringLiteral(":"));
+            for (qsizetype i = 0; i < b.size(); ++i) {
+                put(left, side, 0, 2 + int(a.size() + i), QString(b[i]));
+            }
+            put(left, side, 0, 2 + int(a.size() + b.size()), QStringLiteral("="));
+        }
+        y_ += rows * side + LineGap * mm_;
+        if (shown()) {
+            double x = BoxIndent * mm_;
+            x = labelledBoxes(x, AluTexts::quotientLabel(), quotient, box, labels);
+            labelledBoxes(x + 2 * box, AluTexts::remainderLabel(), remainder, box, labels);
+        }
+        y_ += box + LineGap * mm_;
+        rule();
+        y_ += TaskGap * mm_;
+        return true;
+    }
+
+    // The flags or the readings of W bits: the columns on squares (the carries' row, A, the
+    // operator with B, the result's row), then the boxes: one for each flag, to write 1 or 0,
+    // or those of the two readings.
+    bool bitsTask(const engine::Task &task, int number) {
+        const QFont font = sheetFont(11);
+        const QString line = WorksheetTexts::task(task, number);
+        const int columns = task.width;
+        const double side = std::min(SquareSide * mm_, (width_ - BoxIndent * mm_) / (columns + 1));
+        const QFont labels = sheetFont(10);
+        const double box = BoxSide * mm_;
+        if (!fit(textHeight(line, font) + LineGap * mm_ + 4 * side + 2 * LineGap * mm_ + box +
+                 TaskGap * mm_)) {
+            return false;
+        }
+        text(line, font);
+        y_ += LineGap * mm_;
+        if (shown()) {
+            const double left = BoxIndent * mm_;
+            grid(left, side, columns + 1, 4);
+            putRight(left, side, 1, columns,
+                     QString::number(task.zahl, 2).rightJustified(columns, u'0'));
+            putRight(left, side, 2, columns,
+                     QString::number(task.second, 2).rightJustified(columns, u'0'));
+            put(left, side, 2, 0,
+                task.op == engine::WrittenOp::Subtract ? QStringLiteral("−") : QStringLiteral("+"));
+            ruleAt(left, side, columns + 1, 3);
+            note(left + (columns + 1.5) * side, 0, side, WorksheetTexts::carries());
+        }
+        y_ += 4 * side + LineGap * mm_;
+        if (shown()) {
+            double x = BoxIndent * mm_;
+            if (task.kind == TaskKind::FlagsOfOperation) {
+                for (const char flag : engine::FlagLetters) {
+                    x = labelledBoxes(x, QString(QLatin1Char(flag)), 1, box, labels) + box;
+                }
+                painter_.setFont(sheetFont(8));
+                painter_.setPen(SquareInk.darker(160));
+                painter_.drawText(QRectF(x, y_, width_ - x, box), Qt::AlignLeft | Qt::AlignVCenter,
+                                  AluTexts::flagBoxesNote());
+            } else {
+                const int bits = task.width;
+                const int unsignedBoxes = int(QString::number((1 << bits) - 1).size()) + 1;
+                const int signedBoxes = int(QString::number(1 << (bits - 1)).size()) + 2;
+                x = labelledBoxes(x, AluTexts::unsignedLabel(), unsignedBoxes, box, labels);
+                labelledBoxes(x + 2 * box, AluTexts::signedLabel(), signedBoxes, box, labels);
+            }
+        }
+        y_ += box + LineGap * mm_;
         rule();
         y_ += TaskGap * mm_;
         return true;
@@ -371,6 +524,65 @@ public:
 
 private:
     bool shown() const { return shown_(pages_); }
+
+    // Squares of the side from `left` at the current height, `columns` wide, `rows` high.
+    void grid(double left, double side, int columns, int rows) {
+        painter_.setPen(QPen(SquareInk, 0.15 * mm_));
+        painter_.setBrush(Qt::NoBrush);
+        for (int row = 0; row < rows; ++row) {
+            for (int c = 0; c < columns; ++c) {
+                painter_.drawRect(QRectF(left + c * side, y_ + row * side, side, side));
+            }
+        }
+    }
+    // A character in a square, and digits ending in the square of column `last`.
+    void put(double left, double side, int row, int column, const QString &what) {
+        painter_.setFont(sheetFont(12));
+        painter_.setPen(TextInk);
+        painter_.drawText(QRectF(left + column * side, y_ + row * side, side, side),
+                          Qt::AlignCenter, what);
+    }
+    void putRight(double left, double side, int row, int last, const QString &digits) {
+        for (qsizetype i = 0; i < digits.size(); ++i) {
+            put(left, side, row, last - int(digits.size() - 1 - i), QString(digits[i]));
+        }
+    }
+    // A rule over the squares above row `row`.
+    void ruleAt(double left, double side, int columns, int row) {
+        painter_.setPen(QPen(TextInk, 0.4 * mm_));
+        painter_.drawLine(QPointF(left, y_ + row * side),
+                          QPointF(left + columns * side, y_ + row * side));
+    }
+    // Answer boxes in a row from x at height y.
+    void boxes(double x, double y, double side, int count) {
+        painter_.setPen(QPen(BoxInk, 0.25 * mm_));
+        painter_.setBrush(Qt::NoBrush);
+        for (int c = 0; c < count; ++c) {
+            painter_.drawRect(QRectF(x + c * side, y, side, side));
+        }
+    }
+    // A label, then its boxes, at the current height; where they end.
+    double labelledBoxes(double x, const QString &label, int count, double side,
+                         const QFont &font) {
+        painter_.setFont(font);
+        painter_.setPen(TextInk);
+        const double wide = QFontMetricsF(font, &device_).horizontalAdvance(label);
+        painter_.drawText(QRectF(x, y_, wide + side, side), Qt::AlignLeft | Qt::AlignVCenter,
+                          label);
+        x += wide + side / 3;
+        boxes(x, y_, side, count);
+        return x + count * side;
+    }
+    // A small note beside a row of squares, where it leaves room.
+    void note(double at, int row, double side, const QString &what) {
+        const QFont small = sheetFont(8);
+        if (at + QFontMetricsF(small, &device_).horizontalAdvance(what) < width_) {
+            painter_.setFont(small);
+            painter_.setPen(SquareInk.darker(160));
+            painter_.drawText(QRectF(at, y_ + row * side, width_ - at, side),
+                              Qt::AlignLeft | Qt::AlignVCenter, what);
+        }
+    }
 
     // The device's first page comes with the painter; each further page shown is a new one.
     bool startPage() {
@@ -552,6 +764,20 @@ int answerBoxes(const engine::Task &task, int level) {
     level = engine::ClampAnyLevel(level);
     if (engine::UnitOf(level) == engine::LevelUnit::Points) {
         return engine::LongestPointAnswer(task.to) + 1;
+    }
+    // The arithmetic unit's: the level's longest product or quotient (whose remainder has boxes
+    // of its own), a box a flag, the unsigned reading's digits.
+    switch (task.kind) {
+    case TaskKind::ColumnMultiplication:
+        return engine::LongestProductDigits(level, task.toBase()) + 1;
+    case TaskKind::ColumnDivision:
+        return engine::LongestQuotientDigits(level, task.toBase()) + 1;
+    case TaskKind::FlagsOfOperation:
+        return int(engine::FlagLetters.size());
+    case TaskKind::ReadingsOfResult:
+        return int(QString::number((1 << task.width) - 1).size()) + 1;
+    default:
+        break;
     }
     if (engine::IsSignedLevel(level)) {
         // A pattern of the width's bits, or a value down to −2^(width−1) with its minus.
@@ -819,6 +1045,9 @@ QString WorksheetTexts::solution(const QString &digits) { return tr("Lösung: %1
 QString WorksheetTexts::shownSolution(const engine::Task &task) {
     if (engine::IsPointKind(task.kind)) {
         return PointTaskTexts::shownSolution(task);
+    }
+    if (AluTexts::owns(task.kind)) {
+        return AluTexts::sheetSolution(task);
     }
     QString digits = latin1(engine::Solution(task));
     // A minus as the sheet writes it; the character "-" stays itself.
