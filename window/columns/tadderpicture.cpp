@@ -1,0 +1,443 @@
+// SPDX-FileCopyrightText: 2026 Velmiro-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/columns/tadderpicture.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include <algorithm>
+
+using engine::FullAdder;
+
+namespace {
+
+// The designed size's units. A full adder takes a cell of CellWidth, the carry between two a
+// gap; the carry out of the top one has room at the left, the carry into column 0 at the right.
+constexpr qreal Margin = 8;
+constexpr qreal LeftRoom = 58;
+constexpr qreal RightRoom = 48;
+constexpr qreal CellWidth = 136;
+constexpr qreal Gap = 24;
+
+// Down a cell: its title, the names and digits of a and b, then its frame with the gates, the
+// sum below it, then the truth table.
+constexpr qreal TitleTop = Margin;
+constexpr qreal NameTop = TitleTop + 18;
+constexpr qreal InputTop = NameTop + 14;
+constexpr qreal DigitHeight = 20;
+constexpr qreal WireTop = InputTop + DigitHeight;
+constexpr qreal FrameTop = WireTop + 8;
+constexpr qreal FrameHeight = 164;
+constexpr qreal SumTop = FrameTop + FrameHeight + 8;
+constexpr qreal TableTop = SumTop + DigitHeight + 16;
+constexpr qreal RowHeight = 14;
+constexpr qreal Height = TableTop + 9 * RowHeight + Margin;
+
+// Inside the frame, from its top and the cell's left edge: the two rows of gates and the OR, the
+// wires between them.
+constexpr qreal GateWidth = 36;
+constexpr qreal GateHeight = 22;
+constexpr qreal RowA = 26;
+constexpr qreal RowB = 86;
+constexpr qreal RowC = 124;
+constexpr qreal BranchB = 8;
+constexpr qreal BranchA = 16;
+constexpr qreal BranchX = 58;
+constexpr qreal CarryInY = 68;
+constexpr qreal CarryOutY = 156;
+constexpr qreal InputA = 20;
+constexpr qreal InputB = 40;
+
+// The truth table's five columns, the separator between inputs and outputs after the third.
+constexpr qreal TableColumn = 18;
+constexpr qreal TableSeparator = 10;
+constexpr qreal TableWidth = 5 * TableColumn + TableSeparator;
+constexpr qreal TableLeft = (CellWidth - TableWidth) / 2;
+
+struct GateBox {
+    qreal centre;
+    qreal top;
+    qreal width;
+    qreal valueOffset; // where its value stands: left (negative) or right of its output
+};
+// XOR and AND of a and b, then of x and the carry in, then the OR of the two ANDs.
+constexpr GateBox Gates[5] = {
+    {30, RowA, GateWidth, -14}, {110, RowA, GateWidth, 4}, {40, RowB, GateWidth, -14},
+    {80, RowB, GateWidth, -14}, {95, RowC, 50, 4},
+};
+
+qreal tableX(int column) {
+    return TableLeft + column * TableColumn + (column >= 3 ? TableSeparator : 0);
+}
+
+// The accent of the wires that carry 1 and of the marked row: dark on a light window, light
+// on a dark one, so that it stands out from the background either way.
+QColor accent(const QPalette &palette) {
+    return palette.color(QPalette::Window).lightness() < 128 ? QColor(0x6C, 0xB4, 0xFF)
+                                                             : QColor(0x00, 0x5A, 0xB5);
+}
+
+// The zoom's scale, or less where the picture would be wider than the screen: on a small
+// screen at 8 bits it then still stands whole.
+qreal fittedScale(const QWidget *widget, qreal factor, qreal width) {
+    const QScreen *screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return factor;
+    }
+    const qreal room = screen->availableGeometry().width() - 64;
+    return std::max(0.1, std::min(factor, room / width));
+}
+
+QString digit(std::uint8_t bit) { return bit != 0 ? QStringLiteral("1") : QStringLiteral("0"); }
+
+} // namespace
+
+TAdderPicture::TAdderPicture(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SpaltenAddierwerk"));
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    adder_ = engine::RippleAdd(0, 0, 8);
+    layOut();
+}
+
+void TAdderPicture::setAdder(const engine::RippleAdder &adder) {
+    const bool resized = adder.bits != adder_.bits;
+    adder_ = adder;
+    layOut();
+    if (resized) {
+        updateGeometry();
+    }
+    update();
+}
+
+void TAdderPicture::setScale(qreal factor) {
+    factor_ = factor;
+    updateGeometry();
+    update();
+}
+
+QFont TAdderPicture::font(qreal pixels, bool bold) const {
+    QFont f = QWidget::font();
+    f.setPixelSize(std::max(1, qRound(pixels)));
+    f.setBold(bold);
+    return f;
+}
+
+void TAdderPicture::addWire(int column, const QList<QPointF> &path, bool on) {
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        Piece wire;
+        wire.part = Part::Wire;
+        wire.column = column;
+        wire.line = QLineF(path[i - 1], path[i]);
+        wire.on = on;
+        pieces_ << wire;
+    }
+}
+
+void TAdderPicture::addText(Part part, int column, const QRectF &box, const QString &text, bool on,
+                            int index) {
+    Piece piece;
+    piece.part = part;
+    piece.column = column;
+    piece.index = index;
+    piece.box = box;
+    piece.text = text;
+    piece.on = on;
+    pieces_ << piece;
+}
+
+// From the top column at the left to column 0 at the right, each full adder in its cell, the
+// carry between two on the gap's wire.
+void TAdderPicture::layOut() {
+    pieces_.clear();
+    const int bits = adder_.bits;
+    size_ = QSizeF(2 * Margin + LeftRoom + bits * CellWidth + (bits - 1) * Gap + RightRoom, Height);
+    const auto cellLeft = [&](int column) {
+        return Margin + LeftRoom + (bits - 1 - column) * (CellWidth + Gap);
+    };
+    const qreal carryIn = FrameTop + CarryInY;
+    const qreal carryOut = FrameTop + CarryOutY;
+    const qreal carryDigit = (carryIn + carryOut) / 2 - DigitHeight / 2;
+    for (int column = 0; column < bits; ++column) {
+        layOutAdder(column, cellLeft(column));
+    }
+    // The carry into column 0 comes from the right: 0, as nothing comes before.
+    const qreal right = cellLeft(0) + CellWidth;
+    addWire(0, {{right + RightRoom - 6, carryIn}, {right, carryIn}}, false);
+    addText(Part::Name, 0, QRectF(right, carryIn - 2 * DigitHeight, RightRoom, DigitHeight),
+            tr("Übertrag"));
+    addText(Part::Carry, 0,
+            QRectF(right + RightRoom / 2 - 6, carryIn - DigitHeight / 2, 14, DigitHeight),
+            digit(adder_.adders[0].carryIn), adder_.adders[0].carryIn != 0);
+    // Between two full adders: out at the left one's bottom, in at the next one's carry in.
+    for (int column = 0; column + 1 < bits; ++column) {
+        const FullAdder &f = adder_.adders[static_cast<std::size_t>(column)];
+        const qreal left = cellLeft(column);
+        const qreal middle = left - Gap / 2;
+        addWire(column,
+                {{left, carryOut}, {middle, carryOut}, {middle, carryIn}, {left - Gap, carryIn}},
+                f.carryOut != 0);
+        addText(Part::Carry, column + 1, QRectF(middle - 7, carryDigit, 14, DigitHeight),
+                digit(f.carryOut), f.carryOut != 0);
+    }
+    // Out of the top one at the left: the adder's carry out.
+    const int top = bits - 1;
+    const qreal leftmost = cellLeft(top);
+    addWire(bits, {{leftmost, carryOut}, {Margin + 8, carryOut}}, adder_.carryOut != 0);
+    addText(Part::Name, bits, QRectF(Margin, carryOut - 2 * DigitHeight - 4, LeftRoom, DigitHeight),
+            tr("Übertrag"));
+    addText(Part::Carry, bits,
+            QRectF(Margin + LeftRoom / 2 - 7, carryOut - DigitHeight / 2, 14, DigitHeight),
+            digit(adder_.carryOut), adder_.carryOut != 0);
+}
+
+void TAdderPicture::layOutAdder(int column, qreal left) {
+    const FullAdder &f = adder_.adders[static_cast<std::size_t>(column)];
+    const auto at = [&](qreal x, qreal y) { return QPointF(left + x, FrameTop + y); };
+    addText(Part::Title, column, QRectF(left, TitleTop, CellWidth, 16),
+            tr("Volladdierer %1").arg(column));
+    addText(Part::Frame, column, QRectF(at(4, 0), at(CellWidth - 4, FrameHeight)), QString());
+
+    // a and b from above, each to its XOR's input and on to its AND's.
+    addText(Part::Name, column, QRectF(left + InputA - 9, NameTop, 18, 14), tr("a"));
+    addText(Part::Name, column, QRectF(left + InputB - 9, NameTop, 18, 14), tr("b"));
+    addText(Part::Input, column, QRectF(left + InputA - 9, InputTop, 18, DigitHeight), digit(f.a),
+            f.a != 0, 0);
+    addText(Part::Input, column, QRectF(left + InputB - 9, InputTop, 18, DigitHeight), digit(f.b),
+            f.b != 0, 1);
+    const qreal andA = Gates[AndAB].centre - 10;
+    const qreal andB = Gates[AndAB].centre + 10;
+    addWire(column, {{left + InputA, WireTop}, at(InputA, RowA)}, f.a != 0);
+    addWire(column, {at(InputA, BranchA), at(andA, BranchA), at(andA, RowA)}, f.a != 0);
+    addWire(column, {{left + InputB, WireTop}, at(InputB, RowA)}, f.b != 0);
+    addWire(column, {at(InputB, BranchB), at(andB, BranchB), at(andB, RowA)}, f.b != 0);
+    addText(Part::Junction, column, QRectF(at(InputA, BranchA), QSizeF()), QString(), f.a != 0);
+    addText(Part::Junction, column, QRectF(at(InputB, BranchB), QSizeF()), QString(), f.b != 0);
+
+    // x = a XOR b down into the second XOR, and across to the second AND.
+    const qreal xAt = Gates[XorAB].centre;
+    const qreal andX = Gates[AndCarry].centre - 10;
+    addWire(column, {at(xAt, RowA + GateHeight), at(xAt, RowB)}, f.aXorB != 0);
+    addWire(column, {at(xAt, BranchX), at(andX, BranchX), at(andX, RowB)}, f.aXorB != 0);
+    addText(Part::Junction, column, QRectF(at(xAt, BranchX), QSizeF()), QString(), f.aXorB != 0);
+    // The carry in from the right edge into the second XOR and the second AND.
+    const qreal xorCarry = Gates[XorCarry].centre + 10;
+    const qreal andCarry = Gates[AndCarry].centre + 10;
+    addWire(column, {at(CellWidth, CarryInY), at(xorCarry, CarryInY), at(xorCarry, RowB)},
+            f.carryIn != 0);
+    addWire(column, {at(andCarry, CarryInY), at(andCarry, RowB)}, f.carryIn != 0);
+    addText(Part::Junction, column, QRectF(at(andCarry, CarryInY), QSizeF()), QString(),
+            f.carryIn != 0);
+    // The two ANDs into the OR, its output out at the left edge.
+    const qreal orLeft = Gates[OrCarries].centre - 15;
+    const qreal orRight = Gates[OrCarries].centre + 15;
+    addWire(column, {at(Gates[AndCarry].centre, RowB + GateHeight), at(orLeft, RowC)},
+            f.xorAndCarry != 0);
+    addWire(column, {at(Gates[AndAB].centre, RowA + GateHeight), at(orRight, RowC)}, f.aAndB != 0);
+    addWire(column,
+            {at(Gates[OrCarries].centre, RowC + GateHeight), at(Gates[OrCarries].centre, CarryOutY),
+             at(0, CarryOutY)},
+            f.carryOut != 0);
+    // The sum down out of the frame.
+    const qreal sumAt = Gates[XorCarry].centre;
+    addWire(column, {at(sumAt, RowB + GateHeight), {left + sumAt, SumTop}}, f.sum != 0);
+    addText(Part::Sum, column, QRectF(left + sumAt - 9, SumTop, 18, DigitHeight), digit(f.sum),
+            f.sum != 0);
+    addText(Part::Name, column, QRectF(left + sumAt + 10, SumTop, 24, DigitHeight), tr("s"));
+
+    const QString names[5] = {QStringLiteral("XOR"), QStringLiteral("AND"), QStringLiteral("XOR"),
+                              QStringLiteral("AND"), QStringLiteral("OR")};
+    const std::uint8_t values[5] = {f.aXorB, f.aAndB, f.sum, f.xorAndCarry, f.carryOut};
+    for (int g = 0; g < 5; ++g) {
+        const GateBox &gate = Gates[g];
+        const qreal x = gate.centre - gate.width / 2;
+        addText(Part::Gate, column, QRectF(at(x, gate.top), QSizeF(gate.width, GateHeight)),
+                names[g], false, g);
+        addText(Part::GateValue, column,
+                QRectF(at(gate.centre + gate.valueOffset, gate.top + GateHeight), QSizeF(10, 12)),
+                digit(values[g]), values[g] != 0, g);
+    }
+
+    // The truth table: a heading, then the rows 0 .. 7; the row in use framed and pointed at.
+    const QString heads[5] = {tr("a"), tr("b"), tr("c"), tr("s"), tr("c")};
+    for (int c = 0; c < 5; ++c) {
+        addText(Part::TableHead, column, QRectF(left + tableX(c), TableTop, TableColumn, RowHeight),
+                heads[c], false, c);
+    }
+    for (std::uint8_t row = 0; row < engine::TruthTableRows; ++row) {
+        const FullAdder t = engine::TruthTableRow(row);
+        const std::uint8_t cells[5] = {t.a, t.b, t.carryIn, t.sum, t.carryOut};
+        const qreal y = TableTop + (row + 1) * RowHeight;
+        if (row == f.row) {
+            addText(Part::RowMark, column,
+                    QRectF(left + TableLeft - 3, y, TableWidth + 6, RowHeight), QString(), true,
+                    row);
+            addText(Part::Pointer, column, QRectF(left + TableLeft - 15, y + 2, 9, RowHeight - 4),
+                    QString(), true, row);
+        }
+        for (int c = 0; c < 5; ++c) {
+            addText(Part::TableCell, column, QRectF(left + tableX(c), y, TableColumn, RowHeight),
+                    digit(cells[c]), row == f.row, row * 5 + c);
+        }
+    }
+}
+
+int TAdderPicture::markedRow(int column) const {
+    for (const Piece &piece : pieces_) {
+        if (piece.part == Part::RowMark && piece.column == column) {
+            return piece.index;
+        }
+    }
+    return -1;
+}
+
+QString TAdderPicture::drawn(Part part, int column, int index) const {
+    for (const Piece &piece : pieces_) {
+        if (piece.part == part && piece.column == column && piece.index == index) {
+            return piece.text;
+        }
+    }
+    return {};
+}
+
+QSize TAdderPicture::sizeHint() const {
+    const qreal scale = fittedScale(this, factor_, size_.width());
+    return (size_ * scale).toSize() + QSize(1, 1);
+}
+
+void TAdderPicture::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        update();
+    }
+}
+
+void TAdderPicture::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal scale = fittedScale(this, factor_, size_.width());
+    painter.scale(scale, scale);
+    const QColor ink = palette().color(QPalette::WindowText);
+    const QColor ground = palette().color(QPalette::Window);
+    const QColor mark = accent(palette());
+    QColor faint = ink;
+    faint.setAlphaF(0.55);
+    QColor tint = mark;
+    tint.setAlphaF(0.22);
+    const QFont label = font(FontPixels);
+    const QFont small = font(FontPixels - 2);
+    const QFont value = font(FontPixels + 3, true);
+    QFont table = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    table.setPixelSize(FontPixels - 1);
+    QFont tableBold = table;
+    tableBold.setBold(true);
+
+    // Wires first, so that the digits and gates stand over their ends.
+    for (const Piece &piece : pieces_) {
+        if (piece.part != Part::Wire) {
+            continue;
+        }
+        QPen pen(piece.on ? mark : faint, piece.on ? 3.0 : 1.2);
+        pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+        painter.drawLine(piece.line);
+    }
+    for (const Piece &piece : pieces_) {
+        switch (piece.part) {
+        case Part::Wire:
+            break;
+        case Part::Junction:
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(piece.on ? mark : ink);
+            painter.drawEllipse(piece.box.topLeft(), piece.on ? 3.5 : 2.5, piece.on ? 3.5 : 2.5);
+            painter.setBrush(Qt::NoBrush);
+            break;
+        case Part::Frame:
+            painter.setPen(QPen(ink, 1.2));
+            painter.drawRoundedRect(piece.box, 6, 6);
+            break;
+        case Part::Gate:
+            painter.setPen(QPen(ink, 1.5));
+            painter.setBrush(ground);
+            painter.drawRect(piece.box);
+            painter.setBrush(Qt::NoBrush);
+            painter.setFont(small);
+            painter.drawText(piece.box, Qt::AlignCenter, piece.text);
+            break;
+        case Part::RowMark:
+            painter.setPen(QPen(mark, 2.0));
+            painter.setBrush(tint);
+            painter.drawRoundedRect(piece.box, 3, 3);
+            painter.setBrush(Qt::NoBrush);
+            break;
+        case Part::Pointer: {
+            QPainterPath triangle;
+            triangle.moveTo(piece.box.topLeft());
+            triangle.lineTo(piece.box.right(), piece.box.center().y());
+            triangle.lineTo(piece.box.bottomLeft());
+            triangle.closeSubpath();
+            painter.fillPath(triangle, mark);
+            break;
+        }
+        case Part::Input:
+        case Part::Carry:
+        case Part::Sum:
+            // A digit on its wire, over a patch of the background that parts the wire.
+            painter.fillRect(piece.box, ground);
+            if (piece.part == Part::Carry) {
+                painter.setPen(QPen(piece.on ? mark : ink, piece.on ? 2.0 : 1.0));
+                painter.drawRoundedRect(piece.box, 3, 3);
+            }
+            painter.setFont(value);
+            painter.setPen(ink);
+            painter.drawText(piece.box, Qt::AlignCenter, piece.text);
+            break;
+        case Part::GateValue:
+            painter.setFont(small);
+            painter.setPen(ink);
+            painter.drawText(piece.box, Qt::AlignCenter, piece.text);
+            break;
+        case Part::Title:
+        case Part::Name:
+            painter.setFont(piece.part == Part::Title ? label : small);
+            painter.setPen(ink);
+            painter.drawText(piece.box, Qt::AlignCenter, piece.text);
+            break;
+        case Part::TableHead: {
+            painter.setFont(table);
+            painter.setPen(ink);
+            // The carries named c with "in" and "out" below: the input's and the output's.
+            if (piece.index == 2 || piece.index == 4) {
+                const QFontMetricsF metrics(table);
+                const QString sub = piece.index == 2 ? tr("ein") : tr("aus");
+                const QPointF base(piece.box.left() + 1, piece.box.top() + metrics.ascent());
+                painter.drawText(base, piece.text);
+                painter.setFont(font(FontPixels - 5));
+                painter.drawText(base + QPointF(metrics.horizontalAdvance(piece.text), 3), sub);
+            } else {
+                painter.drawText(piece.box, Qt::AlignCenter, piece.text);
+            }
+            if (piece.index == 4) {
+                // The rule under the heading, and the separator between inputs and outputs.
+                const qreal left = piece.box.right() - TableWidth;
+                painter.setPen(QPen(faint, 1.0));
+                painter.drawLine(QPointF(left, piece.box.bottom()),
+                                 QPointF(piece.box.right(), piece.box.bottom()));
+                const qreal x = piece.box.left() - TableColumn - TableSeparator / 2;
+                painter.drawLine(QPointF(x, piece.box.top()),
+                                 QPointF(x, piece.box.top() + 9 * RowHeight));
+            }
+            break;
+        }
+        case Part::TableCell:
+            painter.setFont(piece.on ? tableBold : table);
+            painter.setPen(ink);
+            painter.drawText(piece.box, Qt::AlignCenter, piece.text);
+            break;
+        }
+    }
+}
