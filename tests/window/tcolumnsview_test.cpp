@@ -588,7 +588,8 @@ private Q_SLOTS:
                                         : QStringLiteral("Übernommen: 19 Rest 4"));
     }
 
-    // F8 goes through all eleven operations, the long ones after the written ones, and round.
+    // F8 goes through all twelve operations, one's-complement addition after the two's
+    // complement subtraction, the long ones after the written ones, and round.
     void nextOperationCyclesAll() {
         TColumnsView *view = openByKey();
         QVERIFY(view);
@@ -597,11 +598,12 @@ private Q_SLOTS:
             pressInView(Qt::Key_F8);
             seen << view->operation();
         }
-        QCOMPARE(seen.size(), 12);
+        QCOMPARE(seen.size(), 13);
         QCOMPARE(seen.front(), ColumnOp::Add);
         QCOMPARE(seen.back(), ColumnOp::Add);
-        QCOMPARE(seen[9], ColumnOp::Multiply);
-        QCOMPARE(seen[10], ColumnOp::Divide);
+        QCOMPARE(seen[3], ColumnOp::OnesComplementAdd);
+        QCOMPARE(seen[10], ColumnOp::Multiply);
+        QCOMPARE(seen[11], ColumnOp::Divide);
         QVERIFY2(announced().startsWith(ColumnTexts::name(ColumnOp::Add)), qPrintable(announced()));
     }
 
