@@ -601,7 +601,8 @@ void TColumnsView::followAdder() {
     keepOnScreenSoon();
 }
 
-void TColumnsView::toggleAdder() { chooseAdder(adderOn_ ? 0 : adderBits_); }
+// Chosen but waiting for a binary addition, the adder is brought back rather than unchosen.
+void TColumnsView::toggleAdder() { chooseAdder(showsAdder() ? 0 : adderBits_); }
 
 void TColumnsView::nextAdderWidth() { chooseAdder(adderBits_ == 8 ? 4 : 8); }
 

@@ -79,9 +79,10 @@ public:
     const std::optional<engine::OnesComplementSum> &onesComplement() const { return ones_; }
 
     // The ripple-carry adder of a binary addition, drawn above the words: shown or hidden, and
-    // at 4 or 8 bits, chosen by key or the view's list and kept while the program runs. Shown
-    // while another operation or row is chosen, the view goes to the addition in the binary row
-    // (B keeps its number); the picture is made when first shown.
+    // at 4 or 8 bits, chosen by key or the view's list and kept while the program runs. Chosen
+    // while another operation or row is, the view goes to the addition in the binary row (B
+    // keeps its number); the picture is made when first shown. toggleAdder() hides a shown
+    // adder and shows one that is not (also one chosen that waits for a binary addition).
     void toggleAdder();
     void nextAdderWidth();
     // 0 for hidden, else 4 or 8.
