@@ -1085,6 +1085,14 @@ private Q_SLOTS:
         QVERIFY(view->isVisible());
         QTRY_VERIFY(!view->textPending());
         QCOMPARE(view->spoken()->toPlainText(), view->lines().join(u'\n'));
+        // One's-complement addition's board forgets its name as well.
+        view->setOperation(ColumnOp::OnesComplementAdd);
+        QVERIFY(view->endAroundBoard()->accessibleName().contains(u"1101'0101"));
+        window_->rowCover()->coverNext();
+        QVERIFY(!view->isVisible());
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(view->endAroundBoard())->text(QAccessible::Name),
+            QString());
     }
 
     // The zoom: the board's digits and the view's texts grow with it, and shrink back with it.

@@ -495,6 +495,9 @@ void TColumnsView::open() {
 void TColumnsView::forget() {
     spoken_->clear();
     board_->setAccessibleName(QString());
+    if (endAround_) {
+        endAround_->setAccessibleName(QString());
+    }
     field_->setAccessibleDescription(QString());
 }
 
