@@ -104,12 +104,16 @@ TAdderPicture::TAdderPicture(QWidget *parent) : QWidget(parent) {
     layOut();
 }
 
+// A new sum of as many bits only changes digits, marks and which wires carry 1: the pieces
+// stay where they are.
 void TAdderPicture::setAdder(const engine::RippleAdder &adder) {
     const bool resized = adder.bits != adder_.bits;
     adder_ = adder;
-    layOut();
     if (resized) {
+        layOut();
         updateGeometry();
+    } else {
+        fill();
     }
     update();
 }
@@ -127,18 +131,18 @@ QFont TAdderPicture::font(qreal pixels, bool bold) const {
     return f;
 }
 
-void TAdderPicture::addWire(int column, const QList<QPointF> &path, bool on) {
+void TAdderPicture::addWire(int column, Signal signal, const QList<QPointF> &path) {
     for (qsizetype i = 1; i < path.size(); ++i) {
         Piece wire;
         wire.part = Part::Wire;
         wire.column = column;
+        wire.index = signal;
         wire.line = QLineF(path[i - 1], path[i]);
-        wire.on = on;
         pieces_ << wire;
     }
 }
 
-void TAdderPicture::addText(Part part, int column, const QRectF &box, const QString &text, bool on,
+void TAdderPicture::addText(Part part, int column, const QRectF &box, const QString &text,
                             int index) {
     Piece piece;
     piece.part = part;
@@ -146,15 +150,17 @@ void TAdderPicture::addText(Part part, int column, const QRectF &box, const QStr
     piece.index = index;
     piece.box = box;
     piece.text = text;
-    piece.on = on;
     pieces_ << piece;
 }
 
 // From the top column at the left to column 0 at the right, each full adder in its cell, the
-// carry between two on the gap's wire.
+// carry between two on the gap's wire; the digits and marks come from fill().
 void TAdderPicture::layOut() {
     pieces_.clear();
     const int bits = adder_.bits;
+    carryName_ = tr("Übertrag");
+    carryInName_ = tr("ein");
+    carryOutName_ = tr("aus");
     size_ = QSizeF(2 * Margin + LeftRoom + bits * CellWidth + (bits - 1) * Gap + RightRoom, Height);
     const auto cellLeft = [&](int column) {
         return Margin + LeftRoom + (bits - 1 - column) * (CellWidth + Gap);
@@ -165,38 +171,32 @@ void TAdderPicture::layOut() {
     for (int column = 0; column < bits; ++column) {
         layOutAdder(column, cellLeft(column));
     }
-    // The carry into column 0 comes from the right: 0, as nothing comes before.
+    // The carry into column 0 comes from the right.
     const qreal right = cellLeft(0) + CellWidth;
-    addWire(0, {{right + RightRoom - 6, carryIn}, {right, carryIn}}, false);
+    addWire(0, CarryInto, {{right + RightRoom - 6, carryIn}, {right, carryIn}});
     addText(Part::Name, 0, QRectF(right, carryIn - 2 * DigitHeight, RightRoom, DigitHeight),
-            tr("Übertrag"));
+            carryName_);
     addText(Part::Carry, 0,
-            QRectF(right + RightRoom / 2 - 6, carryIn - DigitHeight / 2, 14, DigitHeight),
-            digit(adder_.adders[0].carryIn), adder_.adders[0].carryIn != 0);
+            QRectF(right + RightRoom / 2 - 6, carryIn - DigitHeight / 2, 14, DigitHeight), {});
     // Between two full adders: out at the left one's bottom, in at the next one's carry in.
     for (int column = 0; column + 1 < bits; ++column) {
-        const FullAdder &f = adder_.adders[static_cast<std::size_t>(column)];
         const qreal left = cellLeft(column);
         const qreal middle = left - Gap / 2;
-        addWire(column,
-                {{left, carryOut}, {middle, carryOut}, {middle, carryIn}, {left - Gap, carryIn}},
-                f.carryOut != 0);
-        addText(Part::Carry, column + 1, QRectF(middle - 7, carryDigit, 14, DigitHeight),
-                digit(f.carryOut), f.carryOut != 0);
+        addWire(column, CarryOutOf,
+                {{left, carryOut}, {middle, carryOut}, {middle, carryIn}, {left - Gap, carryIn}});
+        addText(Part::Carry, column + 1, QRectF(middle - 7, carryDigit, 14, DigitHeight), {});
     }
     // Out of the top one at the left: the adder's carry out.
     const int top = bits - 1;
-    const qreal leftmost = cellLeft(top);
-    addWire(bits, {{leftmost, carryOut}, {Margin + 8, carryOut}}, adder_.carryOut != 0);
+    addWire(top, CarryOutOf, {{cellLeft(top), carryOut}, {Margin + 8, carryOut}});
     addText(Part::Name, bits, QRectF(Margin, carryOut - 2 * DigitHeight - 4, LeftRoom, DigitHeight),
-            tr("Übertrag"));
+            carryName_);
     addText(Part::Carry, bits,
-            QRectF(Margin + LeftRoom / 2 - 7, carryOut - DigitHeight / 2, 14, DigitHeight),
-            digit(adder_.carryOut), adder_.carryOut != 0);
+            QRectF(Margin + LeftRoom / 2 - 7, carryOut - DigitHeight / 2, 14, DigitHeight), {});
+    fill();
 }
 
 void TAdderPicture::layOutAdder(int column, qreal left) {
-    const FullAdder &f = adder_.adders[static_cast<std::size_t>(column)];
     const auto at = [&](qreal x, qreal y) { return QPointF(left + x, FrameTop + y); };
     addText(Part::Title, column, QRectF(left, TitleTop, CellWidth, 16),
             tr("Volladdierer %1").arg(column));
@@ -205,84 +205,121 @@ void TAdderPicture::layOutAdder(int column, qreal left) {
     // a and b from above, each to its XOR's input and on to its AND's.
     addText(Part::Name, column, QRectF(left + InputA - 9, NameTop, 18, 14), tr("a"));
     addText(Part::Name, column, QRectF(left + InputB - 9, NameTop, 18, 14), tr("b"));
-    addText(Part::Input, column, QRectF(left + InputA - 9, InputTop, 18, DigitHeight), digit(f.a),
-            f.a != 0, 0);
-    addText(Part::Input, column, QRectF(left + InputB - 9, InputTop, 18, DigitHeight), digit(f.b),
-            f.b != 0, 1);
+    addText(Part::Input, column, QRectF(left + InputA - 9, InputTop, 18, DigitHeight), {}, 0);
+    addText(Part::Input, column, QRectF(left + InputB - 9, InputTop, 18, DigitHeight), {}, 1);
     const qreal andA = Gates[AndAB].centre - 10;
     const qreal andB = Gates[AndAB].centre + 10;
-    addWire(column, {{left + InputA, WireTop}, at(InputA, RowA)}, f.a != 0);
-    addWire(column, {at(InputA, BranchA), at(andA, BranchA), at(andA, RowA)}, f.a != 0);
-    addWire(column, {{left + InputB, WireTop}, at(InputB, RowA)}, f.b != 0);
-    addWire(column, {at(InputB, BranchB), at(andB, BranchB), at(andB, RowA)}, f.b != 0);
-    addText(Part::Junction, column, QRectF(at(InputA, BranchA), QSizeF()), QString(), f.a != 0);
-    addText(Part::Junction, column, QRectF(at(InputB, BranchB), QSizeF()), QString(), f.b != 0);
+    addWire(column, A, {{left + InputA, WireTop}, at(InputA, RowA)});
+    addWire(column, A, {at(InputA, BranchA), at(andA, BranchA), at(andA, RowA)});
+    addWire(column, B, {{left + InputB, WireTop}, at(InputB, RowA)});
+    addWire(column, B, {at(InputB, BranchB), at(andB, BranchB), at(andB, RowA)});
+    addText(Part::Junction, column, QRectF(at(InputA, BranchA), QSizeF()), {}, A);
+    addText(Part::Junction, column, QRectF(at(InputB, BranchB), QSizeF()), {}, B);
 
     // x = a XOR b down into the second XOR, and across to the second AND.
     const qreal xAt = Gates[XorAB].centre;
     const qreal andX = Gates[AndCarry].centre - 10;
-    addWire(column, {at(xAt, RowA + GateHeight), at(xAt, RowB)}, f.aXorB != 0);
-    addWire(column, {at(xAt, BranchX), at(andX, BranchX), at(andX, RowB)}, f.aXorB != 0);
-    addText(Part::Junction, column, QRectF(at(xAt, BranchX), QSizeF()), QString(), f.aXorB != 0);
+    addWire(column, X, {at(xAt, RowA + GateHeight), at(xAt, RowB)});
+    addWire(column, X, {at(xAt, BranchX), at(andX, BranchX), at(andX, RowB)});
+    addText(Part::Junction, column, QRectF(at(xAt, BranchX), QSizeF()), {}, X);
     // The carry in from the right edge into the second XOR and the second AND.
     const qreal xorCarry = Gates[XorCarry].centre + 10;
     const qreal andCarry = Gates[AndCarry].centre + 10;
-    addWire(column, {at(CellWidth, CarryInY), at(xorCarry, CarryInY), at(xorCarry, RowB)},
-            f.carryIn != 0);
-    addWire(column, {at(andCarry, CarryInY), at(andCarry, RowB)}, f.carryIn != 0);
-    addText(Part::Junction, column, QRectF(at(andCarry, CarryInY), QSizeF()), QString(),
-            f.carryIn != 0);
+    addWire(column, CarryInto,
+            {at(CellWidth, CarryInY), at(xorCarry, CarryInY), at(xorCarry, RowB)});
+    addWire(column, CarryInto, {at(andCarry, CarryInY), at(andCarry, RowB)});
+    addText(Part::Junction, column, QRectF(at(andCarry, CarryInY), QSizeF()), {}, CarryInto);
     // The two ANDs into the OR, its output out at the left edge.
     const qreal orLeft = Gates[OrCarries].centre - 15;
     const qreal orRight = Gates[OrCarries].centre + 15;
-    addWire(column, {at(Gates[AndCarry].centre, RowB + GateHeight), at(orLeft, RowC)},
-            f.xorAndCarry != 0);
-    addWire(column, {at(Gates[AndAB].centre, RowA + GateHeight), at(orRight, RowC)}, f.aAndB != 0);
-    addWire(column,
+    addWire(column, P, {at(Gates[AndCarry].centre, RowB + GateHeight), at(orLeft, RowC)});
+    addWire(column, G, {at(Gates[AndAB].centre, RowA + GateHeight), at(orRight, RowC)});
+    addWire(column, CarryOutOf,
             {at(Gates[OrCarries].centre, RowC + GateHeight), at(Gates[OrCarries].centre, CarryOutY),
-             at(0, CarryOutY)},
-            f.carryOut != 0);
+             at(0, CarryOutY)});
     // The sum down out of the frame.
     const qreal sumAt = Gates[XorCarry].centre;
-    addWire(column, {at(sumAt, RowB + GateHeight), {left + sumAt, SumTop}}, f.sum != 0);
-    addText(Part::Sum, column, QRectF(left + sumAt - 9, SumTop, 18, DigitHeight), digit(f.sum),
-            f.sum != 0);
+    addWire(column, Sum, {at(sumAt, RowB + GateHeight), {left + sumAt, SumTop}});
+    addText(Part::Sum, column, QRectF(left + sumAt - 9, SumTop, 18, DigitHeight), {});
     addText(Part::Name, column, QRectF(left + sumAt + 10, SumTop, 24, DigitHeight), tr("s"));
 
     const QString names[5] = {QStringLiteral("XOR"), QStringLiteral("AND"), QStringLiteral("XOR"),
                               QStringLiteral("AND"), QStringLiteral("OR")};
-    const std::uint8_t values[5] = {f.aXorB, f.aAndB, f.sum, f.xorAndCarry, f.carryOut};
     for (int g = 0; g < 5; ++g) {
         const GateBox &gate = Gates[g];
         const qreal x = gate.centre - gate.width / 2;
         addText(Part::Gate, column, QRectF(at(x, gate.top), QSizeF(gate.width, GateHeight)),
-                names[g], false, g);
+                names[g], g);
         addText(Part::GateValue, column,
                 QRectF(at(gate.centre + gate.valueOffset, gate.top + GateHeight), QSizeF(10, 12)),
-                digit(values[g]), values[g] != 0, g);
+                {}, g);
     }
 
-    // The truth table: a heading, then the rows 0 .. 7; the row in use framed and pointed at.
+    // The truth table: a heading, then the rows 0 .. 7; the row in use framed and pointed at
+    // (placed by fill()).
     const QString heads[5] = {tr("a"), tr("b"), tr("c"), tr("s"), tr("c")};
     for (int c = 0; c < 5; ++c) {
         addText(Part::TableHead, column, QRectF(left + tableX(c), TableTop, TableColumn, RowHeight),
-                heads[c], false, c);
+                heads[c], c);
     }
+    addText(Part::RowMark, column, QRectF(left + TableLeft - 3, 0, TableWidth + 6, RowHeight), {});
+    addText(Part::Pointer, column, QRectF(left + TableLeft - 15, 0, 9, RowHeight - 4), {});
     for (std::uint8_t row = 0; row < engine::TruthTableRows; ++row) {
         const FullAdder t = engine::TruthTableRow(row);
         const std::uint8_t cells[5] = {t.a, t.b, t.carryIn, t.sum, t.carryOut};
         const qreal y = TableTop + (row + 1) * RowHeight;
-        if (row == f.row) {
-            addText(Part::RowMark, column,
-                    QRectF(left + TableLeft - 3, y, TableWidth + 6, RowHeight), QString(), true,
-                    row);
-            addText(Part::Pointer, column, QRectF(left + TableLeft - 15, y + 2, 9, RowHeight - 4),
-                    QString(), true, row);
-        }
         for (int c = 0; c < 5; ++c) {
             addText(Part::TableCell, column, QRectF(left + tableX(c), y, TableColumn, RowHeight),
-                    digit(cells[c]), row == f.row, row * 5 + c);
+                    digit(cells[c]), row * 5 + c);
         }
+    }
+}
+
+// The sum's digits, the wires that carry 1 and each full adder's row in use, into the pieces
+// laid out.
+void TAdderPicture::fill() {
+    const int bits = adder_.bits;
+    for (Piece &piece : pieces_) {
+        const FullAdder &f =
+            adder_.adders[static_cast<std::size_t>(std::clamp(piece.column, 0, 7))];
+        std::uint8_t value = 0;
+        switch (piece.part) {
+        case Part::Input:
+            value = piece.index == 0 ? f.a : f.b;
+            break;
+        case Part::Carry:
+            value = piece.column < bits ? f.carryIn : adder_.carryOut;
+            break;
+        case Part::Sum:
+            value = f.sum;
+            break;
+        case Part::GateValue: {
+            const std::uint8_t values[5] = {f.aXorB, f.aAndB, f.sum, f.xorAndCarry, f.carryOut};
+            value = values[piece.index];
+            break;
+        }
+        case Part::Wire:
+        case Part::Junction: {
+            const std::uint8_t values[8] = {f.a,       f.b,           f.aXorB, f.aAndB,
+                                            f.carryIn, f.xorAndCarry, f.sum,   f.carryOut};
+            piece.on = values[piece.index] != 0;
+            continue;
+        }
+        case Part::RowMark:
+        case Part::Pointer:
+            piece.index = f.row;
+            piece.box.moveTop(TableTop + (f.row + 1) * RowHeight +
+                              (piece.part == Part::Pointer ? 2 : 0));
+            piece.on = true;
+            continue;
+        case Part::TableCell:
+            piece.on = piece.index / 5 == f.row;
+            continue;
+        default:
+            continue;
+        }
+        piece.text = digit(value);
+        piece.on = value != 0;
     }
 }
 
@@ -311,7 +348,11 @@ QSize TAdderPicture::sizeHint() const {
 
 void TAdderPicture::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::LanguageChange) {
+        layOut();
+    }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::LanguageChange) {
         update();
     }
 }
@@ -413,7 +454,7 @@ void TAdderPicture::paintEvent(QPaintEvent *) {
             // The carries named c with "in" and "out" below: the input's and the output's.
             if (piece.index == 2 || piece.index == 4) {
                 const QFontMetricsF metrics(table);
-                const QString sub = piece.index == 2 ? tr("ein") : tr("aus");
+                const QString &sub = piece.index == 2 ? carryInName_ : carryOutName_;
                 const QPointF base(piece.box.left() + 1, piece.box.top() + metrics.ascent());
                 painter.drawText(base, piece.text);
                 painter.setFont(font(FontPixels - 5));

@@ -40,8 +40,8 @@ public:
         Frame,     // a full adder's frame
         Gate,      // a gate's box with its name; index 0 .. 4, as in Gates
         GateValue, // the digit a gate gives
-        Wire,      // a wire's segment
-        Junction,  // where a wire branches
+        Wire,      // a wire's segment; index: the signal it carries, as in Signal
+        Junction,  // where a wire branches; index: its signal
         TableHead, // the truth table's heading cell
         TableCell, // one digit of the truth table; index: the row · 8 + the column 0 .. 4
         RowMark,   // the frame round the row in use; index: the row
@@ -49,10 +49,13 @@ public:
     };
     // The gates of a full adder, in their index order.
     enum Gate : std::uint8_t { XorAB, AndAB, XorCarry, AndCarry, OrCarries };
+    // The signals of a full adder: its inputs, a XOR b, a AND b, the carry in, that AND x, the
+    // sum and the carry out (also on the wire to the next full adder).
+    enum Signal : std::uint8_t { A, B, X, G, CarryInto, P, Sum, CarryOutOf };
 
     struct Piece {
         Part part = Part::Wire;
-        int column = -1; // the full adder, or −1 (the carry out of the top one: its column)
+        int column = -1; // the full adder; `bits` for the top one's carry out, its digit and name
         int index = 0;
         QRectF box;      // a text's, gate's or frame's box; in units of the designed size
         QLineF line;     // a wire's segment
@@ -84,13 +87,17 @@ protected:
 private:
     void layOut();
     void layOutAdder(int column, qreal left);
-    void addWire(int column, const QList<QPointF> &path, bool on);
-    void addText(Part part, int column, const QRectF &box, const QString &text, bool on = false,
-                 int index = 0);
+    void fill();
+    void addWire(int column, Signal signal, const QList<QPointF> &path);
+    void addText(Part part, int column, const QRectF &box, const QString &text, int index = 0);
     QFont font(qreal pixels, bool bold = false) const;
 
     engine::RippleAdder adder_;
     qreal factor_ = 1.0;
     QSizeF size_; // the designed size
     QList<Piece> pieces_;
+    // The names the painting needs, translated once per layout.
+    QString carryName_;
+    QString carryInName_;
+    QString carryOutName_;
 };
