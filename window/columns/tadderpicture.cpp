@@ -9,8 +9,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QStaticText>
 
 #include <algorithm>
+#include <optional>
 
 using engine::FullAdder;
 
@@ -157,6 +159,7 @@ void TAdderPicture::addText(Part part, int column, const QRectF &box, const QStr
 // carry between two on the gap's wire; the digits and marks come from fill().
 void TAdderPicture::layOut() {
     pieces_.clear();
+    background_ = QPixmap();
     const int bits = adder_.bits;
     carryName_ = tr("Übertrag");
     carryInName_ = tr("ein");
@@ -351,17 +354,98 @@ void TAdderPicture::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         layOut();
     }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange) {
+        for (QHash<QString, QStaticText> &texts : texts_) {
+            texts.clear();
+        }
+        background_ = QPixmap();
+    }
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
         event->type() == QEvent::LanguageChange) {
         update();
     }
 }
 
+QFont TAdderPicture::fontOf(Face face) const {
+    switch (face) {
+    case Face::Label:
+        return font(FontPixels);
+    case Face::Small:
+        return font(FontPixels - 2);
+    case Face::Value:
+        return font(FontPixels + 3, true);
+    case Face::Subscript:
+        return font(FontPixels - 5);
+    case Face::Table:
+    case Face::TableBold:
+        break;
+    }
+    QFont table = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    table.setPixelSize(FontPixels - 1);
+    table.setBold(face == Face::TableBold);
+    return table;
+}
+
+// Each text is laid out once in each face and then only drawn: the picture has some 700 texts,
+// of a few dozen kinds, and drawn anew whenever the sum changes.
+const QStaticText &TAdderPicture::staticText(Face face, const QString &text) const {
+    QHash<QString, QStaticText> &texts = texts_[static_cast<std::size_t>(face)];
+    auto found = texts.find(text);
+    if (found == texts.end()) {
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), fontOf(face));
+        found = texts.insert(text, laidOut);
+    }
+    return *found;
+}
+
+namespace {
+
+// What stays as it is while only the sum changes: drawn once into the picture's background.
+bool isStatic(TAdderPicture::Part part) {
+    using Part = TAdderPicture::Part;
+    switch (part) {
+    case Part::Title:
+    case Part::Name:
+    case Part::Frame:
+    case Part::Gate:
+    case Part::TableHead:
+    case Part::TableCell:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// The frames, gates, names and truth tables are drawn once into a background for the scale and
+// the colours; a new sum draws only the wires, digits and marks over it.
 void TAdderPicture::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const qreal scale = fittedScale(this, factor_, size_.width());
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (size_ * scale * ratio).toSize() + QSize(1, 1);
+    if (background_.size() != pixels || backgroundScale_ != scale ||
+        backgroundColours_ != palette().cacheKey()) {
+        background_ = QPixmap(pixels);
+        background_.setDevicePixelRatio(ratio);
+        background_.fill(palette().color(QPalette::Window));
+        QPainter painter(&background_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        paintPieces(painter, true);
+        backgroundScale_ = scale;
+        backgroundColours_ = palette().cacheKey();
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
+    paintPieces(painter, false);
+}
+
+void TAdderPicture::paintPieces(QPainter &painter, bool background) const {
     const QColor ink = palette().color(QPalette::WindowText);
     const QColor ground = palette().color(QPalette::Window);
     const QColor mark = accent(palette());
@@ -369,51 +453,51 @@ void TAdderPicture::paintEvent(QPaintEvent *) {
     faint.setAlphaF(0.55);
     QColor tint = mark;
     tint.setAlphaF(0.22);
-    const QFont label = font(FontPixels);
-    const QFont small = font(FontPixels - 2);
-    const QFont value = font(FontPixels + 3, true);
-    QFont table = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    table.setPixelSize(FontPixels - 1);
-    QFont tableBold = table;
-    tableBold.setBold(true);
 
-    // Wires first, so that the digits and gates stand over their ends.
+    if (!background) {
+        // The wires, those that carry 0 thin and those that carry 1 thick.
+        QList<QLineF> off;
+        QList<QLineF> on;
+        for (const Piece &piece : pieces_) {
+            if (piece.part == Part::Wire) {
+                (piece.on ? on : off) << piece.line;
+            }
+        }
+        QPen thin(faint, 1.2);
+        thin.setCapStyle(Qt::SquareCap);
+        painter.setPen(thin);
+        painter.drawLines(off);
+        QPen thick(mark, 3.0);
+        thick.setCapStyle(Qt::SquareCap);
+        painter.setPen(thick);
+        painter.drawLines(on);
+    }
+
+    // The shapes: frames, gates, the marked rows, and the patches under the digits.
     for (const Piece &piece : pieces_) {
-        if (piece.part != Part::Wire) {
+        if (isStatic(piece.part) != background) {
             continue;
         }
-        QPen pen(piece.on ? mark : faint, piece.on ? 3.0 : 1.2);
-        pen.setCapStyle(Qt::SquareCap);
-        painter.setPen(pen);
-        painter.drawLine(piece.line);
-    }
-    for (const Piece &piece : pieces_) {
         switch (piece.part) {
-        case Part::Wire:
-            break;
         case Part::Junction:
             painter.setPen(Qt::NoPen);
             painter.setBrush(piece.on ? mark : ink);
             painter.drawEllipse(piece.box.topLeft(), piece.on ? 3.5 : 2.5, piece.on ? 3.5 : 2.5);
-            painter.setBrush(Qt::NoBrush);
             break;
         case Part::Frame:
             painter.setPen(QPen(ink, 1.2));
+            painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(piece.box, 6, 6);
             break;
         case Part::Gate:
             painter.setPen(QPen(ink, 1.5));
             painter.setBrush(ground);
             painter.drawRect(piece.box);
-            painter.setBrush(Qt::NoBrush);
-            painter.setFont(small);
-            painter.drawText(piece.box, Qt::AlignCenter, piece.text);
             break;
         case Part::RowMark:
             painter.setPen(QPen(mark, 2.0));
             painter.setBrush(tint);
             painter.drawRoundedRect(piece.box, 3, 3);
-            painter.setBrush(Qt::NoBrush);
             break;
         case Part::Pointer: {
             QPainterPath triangle;
@@ -425,43 +509,15 @@ void TAdderPicture::paintEvent(QPaintEvent *) {
             break;
         }
         case Part::Input:
-        case Part::Carry:
         case Part::Sum:
-            // A digit on its wire, over a patch of the background that parts the wire.
-            painter.fillRect(piece.box, ground);
-            if (piece.part == Part::Carry) {
-                painter.setPen(QPen(piece.on ? mark : ink, piece.on ? 2.0 : 1.0));
-                painter.drawRoundedRect(piece.box, 3, 3);
-            }
-            painter.setFont(value);
-            painter.setPen(ink);
-            painter.drawText(piece.box, Qt::AlignCenter, piece.text);
+            painter.fillRect(piece.box, ground); // parts the wire under the digit
             break;
-        case Part::GateValue:
-            painter.setFont(small);
-            painter.setPen(ink);
-            painter.drawText(piece.box, Qt::AlignCenter, piece.text);
+        case Part::Carry:
+            painter.setPen(QPen(piece.on ? mark : ink, piece.on ? 2.0 : 1.0));
+            painter.setBrush(ground);
+            painter.drawRoundedRect(piece.box, 3, 3);
             break;
-        case Part::Title:
-        case Part::Name:
-            painter.setFont(piece.part == Part::Title ? label : small);
-            painter.setPen(ink);
-            painter.drawText(piece.box, Qt::AlignCenter, piece.text);
-            break;
-        case Part::TableHead: {
-            painter.setFont(table);
-            painter.setPen(ink);
-            // The carries named c with "in" and "out" below: the input's and the output's.
-            if (piece.index == 2 || piece.index == 4) {
-                const QFontMetricsF metrics(table);
-                const QString &sub = piece.index == 2 ? carryInName_ : carryOutName_;
-                const QPointF base(piece.box.left() + 1, piece.box.top() + metrics.ascent());
-                painter.drawText(base, piece.text);
-                painter.setFont(font(FontPixels - 5));
-                painter.drawText(base + QPointF(metrics.horizontalAdvance(piece.text), 3), sub);
-            } else {
-                painter.drawText(piece.box, Qt::AlignCenter, piece.text);
-            }
+        case Part::TableHead:
             if (piece.index == 4) {
                 // The rule under the heading, and the separator between inputs and outputs.
                 const qreal left = piece.box.right() - TableWidth;
@@ -473,12 +529,65 @@ void TAdderPicture::paintEvent(QPaintEvent *) {
                                  QPointF(x, piece.box.top() + 9 * RowHeight));
             }
             break;
-        }
-        case Part::TableCell:
-            painter.setFont(piece.on ? tableBold : table);
-            painter.setPen(ink);
-            painter.drawText(piece.box, Qt::AlignCenter, piece.text);
+        default:
             break;
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+
+    // The texts, face by face. The background holds every cell of the tables; the cells of the
+    // rows in use come again in bold over them.
+    painter.setPen(ink);
+    const auto faceOf = [background](const Piece &piece) -> std::optional<Face> {
+        if (isStatic(piece.part) != background && !(piece.part == Part::TableCell && piece.on)) {
+            return std::nullopt;
+        }
+        switch (piece.part) {
+        case Part::Title:
+            return Face::Label;
+        case Part::Name:
+        case Part::Gate:
+        case Part::GateValue:
+            return Face::Small;
+        case Part::Input:
+        case Part::Carry:
+        case Part::Sum:
+            return Face::Value;
+        case Part::TableHead:
+            return Face::Table;
+        case Part::TableCell:
+            return background ? Face::Table : Face::TableBold;
+        default:
+            return std::nullopt;
+        }
+    };
+    for (const Face face : {Face::Label, Face::Small, Face::Value, Face::Table, Face::TableBold}) {
+        painter.setFont(fontOf(face));
+        for (const Piece &piece : pieces_) {
+            if (faceOf(piece) != face || piece.text.isEmpty()) {
+                continue;
+            }
+            const QStaticText &text = staticText(face, piece.text);
+            if (piece.part == Part::TableHead && (piece.index == 2 || piece.index == 4)) {
+                // The carries named c with "in" and "out" below: the input's and the output's.
+                painter.drawStaticText(piece.box.topLeft() + QPointF(1, 0), text);
+                continue;
+            }
+            painter.drawStaticText(piece.box.center() -
+                                       QPointF(text.size().width() / 2, text.size().height() / 2),
+                                   text);
+        }
+    }
+    if (!background) {
+        return;
+    }
+    painter.setFont(fontOf(Face::Subscript));
+    for (const Piece &piece : pieces_) {
+        if (piece.part == Part::TableHead && (piece.index == 2 || piece.index == 4)) {
+            const qreal c = staticText(Face::Table, piece.text).size().width();
+            painter.drawStaticText(
+                piece.box.topLeft() + QPointF(1 + c, 5),
+                staticText(Face::Subscript, piece.index == 2 ? carryInName_ : carryOutName_));
         }
     }
 }

@@ -5,13 +5,19 @@
 
 #include "engine/ripple_adder.h"
 
+#include <QHash>
 #include <QLineF>
 #include <QList>
+#include <QPixmap>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
+
+class QPainter;
 
 // The ripple-carry adder drawn: one full adder per column, the top column at the left and
 // column 0 at the right as on the board, each carry passed to the left on a wire between them.
@@ -91,6 +97,12 @@ private:
     void addWire(int column, Signal signal, const QList<QPointF> &path);
     void addText(Part part, int column, const QRectF &box, const QString &text, int index = 0);
     QFont font(qreal pixels, bool bold = false) const;
+    // The faces of its texts.
+    enum class Face : std::uint8_t { Label, Small, Value, Table, TableBold, Subscript };
+    QFont fontOf(Face face) const;
+    const QStaticText &staticText(Face face, const QString &text) const;
+    // The pieces of the background (frames, gates, names, the tables), or the others over it.
+    void paintPieces(QPainter &painter, bool background) const;
 
     engine::RippleAdder adder_;
     qreal factor_ = 1.0;
@@ -100,4 +112,8 @@ private:
     QString carryName_;
     QString carryInName_;
     QString carryOutName_;
+    mutable std::array<QHash<QString, QStaticText>, 6> texts_;
+    QPixmap background_;
+    qreal backgroundScale_ = 0;
+    qint64 backgroundColours_ = 0;
 };

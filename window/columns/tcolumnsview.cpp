@@ -596,9 +596,12 @@ void TColumnsView::followAdder() {
     }
     adder_->setVisible(shown);
     fitText();
-    if (!shown && isVisible()) {
-        // Without the picture the view needs less room: back to the zoom's scale and its size.
-        restoreScale();
+    if (isVisible()) {
+        // The words give the picture their room, and take it back (at the zoom's scale again,
+        // where the picture had made the view shrink beside the digits).
+        if (!shown) {
+            restoreScale();
+        }
         adjustSize();
     }
     keepOnScreenSoon();
