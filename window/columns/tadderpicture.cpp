@@ -451,8 +451,10 @@ void TAdderPicture::paintPieces(QPainter &painter, bool background) const {
     const QColor mark = accent(palette());
     QColor faint = ink;
     faint.setAlphaF(0.55);
-    QColor tint = mark;
-    tint.setAlphaF(0.22);
+    // Opaque, so that the row in use covers its cells in the background, drawn in bold over it.
+    const auto mix = [](int from, int to) { return from + (to - from) * 22 / 100; };
+    const QColor tint(mix(ground.red(), mark.red()), mix(ground.green(), mark.green()),
+                      mix(ground.blue(), mark.blue()));
 
     if (!background) {
         // The wires, those that carry 0 thin and those that carry 1 thick.
