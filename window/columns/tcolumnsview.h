@@ -36,7 +36,9 @@ class TEndAroundBoard;
 // holds the same columns in words, one line each from the units to the left, for a screen
 // reader to read line by line, written once per turn of the event loop. A text that is no number
 // says why beside the field; until B is a number again, the board, the words and Übernehmen have
-// no result.
+// no result. One's-complement addition has a board of its own (TEndAroundBoard), and a binary
+// addition may have its ripple-carry adder drawn under the board (TAdderPicture); each is made
+// when first needed.
 class TColumnsView : public TSideView {
     Q_OBJECT
 
