@@ -5,8 +5,8 @@
 """What a blind user hears where the window once said nothing or read out what is drawn: Enter
 on a refused text in the entry box, B typed in written arithmetic, Tab into the column words,
 the adder drawn by F5, and the worked method's lines read one by one. Each step's keys are sent
-as real keys, and what Orca says afterwards is printed under the step's name. Run by orca_run.sh with
-`--zahl 213 --basis 3` (written arithmetic then starts from 2 1 2 2 0 plus 1).
+as real keys, and what Orca says afterwards is printed under the step's name. Run by
+orca_run.sh with `--zahl 213 --basis 3` (written arithmetic then starts from 2 1 2 2 0 plus 1).
 
 Each step names what must be heard after it and, where the window once read a drawn form,
 what must not."""
