@@ -12,13 +12,16 @@
 // readings (BCD, colour with its swatch, characters); with "character", the binary row's code
 // point (its name and category from ICU, UTF-8, UTF-16, UTF-32, the glyph checked in the fonts
 // and drawn large); with "columns", written arithmetic in the
-// binary row (an addition of 24 columns, one line of words each). With "zoom=F" the window is
+// binary row (an addition of 24 columns, one line of words each); with "adder", that addition
+// with its ripple-carry adder of 8 full adders drawn; with "onescomplement", one's-complement
+// addition at 24 bits with its end-around carry. With "zoom=F" the window is
 // first resized to the zoom factor F. With "settle", the events posted by each change are
 // delivered after it, as the event loop does between two changes a user makes: the work a view
 // puts off to the next turn, and the painting of the window and of the view.
 //
 // Usage: refresh_cost slider|click N
-//        [placevalues|division|twoscomplement|readings|character|columns]
+//        [placevalues|division|twoscomplement|readings|character|columns|adder|onescomplement|
+//         multiplication|longdivision]
 //        [zoom=F] [settle]
 
 #include "controls/tlabel.h"
@@ -90,15 +93,17 @@ int main(int argc, char *argv[]) {
         zoom = std::atof(argv[argc - 1] + 5);
         --argc;
     }
+    const auto named = [&](const char *name) {
+        return argc == 4 && std::strcmp(argv[3], name) == 0;
+    };
     if (argc < 3 || argc > 4 || zoom < TContentScale::MinFactor ||
         zoom > TContentScale::MaxFactor ||
         (std::strcmp(argv[1], "slider") != 0 && std::strcmp(argv[1], "click") != 0) ||
-        (argc == 4 && !methodNamed(argv[3]) && std::strcmp(argv[3], "columns") != 0 &&
-         std::strcmp(argv[3], "multiplication") != 0 &&
-         std::strcmp(argv[3], "longdivision") != 0)) {
+        (argc == 4 && !methodNamed(argv[3]) && !named("columns") && !named("adder") &&
+         !named("onescomplement") && !named("multiplication") && !named("longdivision"))) {
         std::fprintf(stderr, "usage: refresh_cost slider|click N "
-                             "[placevalues|division|twoscomplement|readings|columns|multiplication|"
-                             "longdivision] [zoom=F] "
+                             "[placevalues|division|twoscomplement|readings|columns|adder|"
+                             "onescomplement|multiplication|longdivision] [zoom=F] "
                              "[settle]\n");
         return 2;
     }
@@ -115,10 +120,12 @@ int main(int argc, char *argv[]) {
 
     auto *track = window.findChild<TTrackBar *>("TrackZahl");
     auto *spin = window.findChild<TSpinButton *>("SpinButton1");
-    const bool multiplication = argc == 4 && std::strcmp(argv[3], "multiplication") == 0;
-    const bool longDivision = argc == 4 && std::strcmp(argv[3], "longdivision") == 0;
+    const bool multiplication = named("multiplication");
+    const bool longDivision = named("longdivision");
+    const bool adder = named("adder");
+    const bool onesComplement = named("onescomplement");
     const bool columns =
-        (argc == 4 && std::strcmp(argv[3], "columns") == 0) || multiplication || longDivision;
+        named("columns") || adder || onesComplement || multiplication || longDivision;
     if (columns) {
         window.columns()->toggle();
         window.columns()->view()->setRow(2); // binary: the most columns
@@ -128,6 +135,11 @@ int main(int argc, char *argv[]) {
         if (multiplication || longDivision) {
             window.columns()->view()->setOperation(multiplication ? ColumnOp::Multiply
                                                                   : ColumnOp::Divide);
+        } else if (adder) {
+            window.columns()->view()->chooseAdder(8);
+        } else if (onesComplement) {
+            window.columns()->setSignedWidth(24);
+            window.columns()->view()->setOperation(ColumnOp::OnesComplementAdd);
         }
     } else if (shown) {
         window.workedSteps()->setSignedWidth(24);
@@ -154,9 +166,11 @@ int main(int argc, char *argv[]) {
     }
     CALLGRIND_STOP_INSTRUMENTATION;
     std::printf("%s%s at zoom %g: %d done, number now %d\n", argv[1],
-                columns ? " with written arithmetic"
-                : shown ? shown->described
-                        : "",
+                adder            ? " with the adder drawn"
+                : onesComplement ? " with one's-complement addition"
+                : columns        ? " with written arithmetic"
+                : shown          ? shown->described
+                                 : "",
                 window.contentScale()->factor(), count, window.state().Zahl);
     return 0;
 }

@@ -125,6 +125,10 @@ OnesComplementSum AddOnesComplement(std::int32_t a, std::int32_t b, SignedWidth 
     s.exact = s.readA.value + s.readB.value;
     const CodeRange range = RangeOf(SignCode::OnesComplement, s.width);
     s.overflow = s.exact < range.lowest || s.exact > range.highest;
+    s.c = s.endAroundCarry != 0;
+    s.v = s.readA.negative == s.readB.negative && s.readResult.negative != s.readA.negative;
+    s.n = s.readResult.negative;
+    s.z = s.readResult.magnitude == 0;
     return s;
 }
 

@@ -81,6 +81,12 @@ CodeSteps EncodeCode(std::int32_t magnitude, bool negative, SignCode code,
 // columns' W bits (endAround.addend) in column 0. With no end-around carry endAround.sum is the
 // columns' bits unchanged and its carries 0. A second carry cannot arise. The result is the
 // true sum of the two readings unless that lies outside ±(2^(W−1) − 1) (overflow).
+//
+// Its flags, as a one's-complement machine has them where they make sense:
+//   C  the end-around carry (the carry out of the top column, added back)
+//   V  A and B have the same sign bit and the result another: exactly the overflow
+//   N  the result's top bit, its sign (1 also for −0)
+//   Z  the result is a zero, +0 or −0: both patterns read as 0, and a zero test must take both
 struct OnesComplementSum {
     SignedWidth width = SignedWidth::Bits8;
     std::uint8_t count = 8; // W columns
@@ -93,6 +99,10 @@ struct OnesComplementSum {
     CodeReading readResult;
     std::int32_t exact = 0; // readA.value + readB.value
     bool overflow = false;
+    bool c = false;
+    bool v = false;
+    bool n = false;
+    bool z = false;
 };
 OnesComplementSum AddOnesComplement(std::int32_t a, std::int32_t b, SignedWidth width) noexcept;
 

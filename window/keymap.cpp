@@ -149,6 +149,8 @@ const KeyBinding KeyMap[] = {
     in(KeyPlace::ColumnsView, KeyCommand::CloseColumns,  None, Qt::Key_Escape),
     in(KeyPlace::ColumnsView, KeyCommand::ColumnsNextOp, None, Qt::Key_F8),
     in(KeyPlace::ColumnsView, KeyCommand::ColumnsAdopt,  Ctrl, Qt::Key_Return),
+    in(KeyPlace::ColumnsView, KeyCommand::ColumnsAdder,      None,  Qt::Key_F5),
+    in(KeyPlace::ColumnsView, KeyCommand::ColumnsAdderWidth, Shift, Qt::Key_F5),
     // In the fractions view its fields take their keys; the key that opened it and Escape
     // close it.
     in(KeyPlace::FractionsView, KeyCommand::CloseFractions, None, Qt::Key_F9),

@@ -65,6 +65,9 @@ enum class KeyCommand {
     CloseColumns,  // in written arithmetic's view: closes it
     ColumnsNextOp, // in written arithmetic's view: the next operation
     ColumnsAdopt,  // in written arithmetic's view: the result into the window
+    // In written arithmetic's view: the ripple-carry adder shown or hidden; at 4 or 8 bits.
+    ColumnsAdder,
+    ColumnsAdderWidth,
     // Fixed point: the binary point one place left, one place right; unsigned or two's
     // complement. Floating point: the next and the previous format.
     BinaryPointLeft,

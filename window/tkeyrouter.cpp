@@ -316,6 +316,12 @@ bool TKeyRouter::run(const KeyBinding &binding) {
     case KeyCommand::ColumnsAdopt:
         peers_.columns->adopt();
         break;
+    case KeyCommand::ColumnsAdder:
+        peers_.columns->toggleAdder();
+        break;
+    case KeyCommand::ColumnsAdderWidth:
+        peers_.columns->nextAdderWidth();
+        break;
     case KeyCommand::Next:
         if (!peers_.practice->active()) {
             return false;

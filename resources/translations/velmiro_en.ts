@@ -1534,6 +1534,10 @@
         <source>Volladdierer %1: %2 + %3 + Übertrag %4: Summe %5, Übertrag %6 (Zeile %7)</source>
         <translation>Full adder %1: %2 + %3 + carry %4: sum %5, carry %6 (row %7)</translation>
     </message>
+    <message>
+        <source>Addition im Einerkomplement</source>
+        <translation>Addition in one&apos;s complement</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -1934,6 +1938,93 @@
     <message>
         <source>Zahl zur Basis %1</source>
         <translation>Number in base %1</translation>
+    </message>
+</context>
+<context>
+    <name>OnesComplementTexts</name>
+    <message>
+        <source>Einerrücklauf: kein Übertrag aus Bit %1, %2 plus 0 bleibt %2</source>
+        <translation>End-around carry: no carry out of bit %1, %2 plus 0 stays %2</translation>
+    </message>
+    <message>
+        <source>Einerrücklauf: der Übertrag 1 aus Bit %1 kommt zur Einerstelle: %2 plus 1 gleich %3</source>
+        <translation>End-around carry: the carry 1 out of bit %1 goes to the ones place: %2 plus 1 equals %3</translation>
+    </message>
+    <message>
+        <source>Addition im Einerkomplement in %1 Bit:</source>
+        <translation>Addition in one&apos;s complement in %1 bits:</translation>
+    </message>
+    <message>
+        <source>Es zählen die unteren %1 Bit:</source>
+        <translation type="unfinished">The low %1 bits count:</translation>
+    </message>
+    <message>
+        <source>A = %1, gelesen %2</source>
+        <translation>A = %1, read as %2</translation>
+    </message>
+    <message>
+        <source>B = %1, gelesen %2</source>
+        <translation>B = %1, read as %2</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1, gelesen %2</source>
+        <translation>Result: %1, read as %2</translation>
+    </message>
+    <message>
+        <source>%1 plus %2 gleich %3, im Einerkomplement %4 plus %5 gleich %6</source>
+        <translation>%1 plus %2 equals %3, in one&apos;s complement %4 plus %5 equals %6</translation>
+    </message>
+    <message>
+        <source>Flags im Einerkomplement in %1 Bit:</source>
+        <translation>Flags in one&apos;s complement in %1 bits:</translation>
+    </message>
+    <message>
+        <source>C = 1: Übertrag aus Bit %1, als Einerrücklauf zurückaddiert</source>
+        <translation>C = 1: carry out of bit %1, added back as the end-around carry</translation>
+    </message>
+    <message>
+        <source>C = 0: kein Übertrag aus Bit %1</source>
+        <translation>C = 0: no carry out of bit %1</translation>
+    </message>
+    <message>
+        <source>V = 0: A und B haben verschiedene Vorzeichenbits, die Summe passt immer</source>
+        <translation>V = 0: A and B have different sign bits, so the sum always fits</translation>
+    </message>
+    <message>
+        <source>V = 1: A und B haben das Vorzeichenbit %1, das Ergebnis %2</source>
+        <translation>V = 1: A and B have the sign bit %1, the result %2</translation>
+    </message>
+    <message>
+        <source>V = 0: A, B und das Ergebnis haben das Vorzeichenbit %1</source>
+        <translation>V = 0: A, B and the result have the sign bit %1</translation>
+    </message>
+    <message>
+        <source>N = %1: oberstes Bit des Ergebnisses, Bit %2</source>
+        <translation type="unfinished">N = %1: top bit of the result, bit %2</translation>
+    </message>
+    <message>
+        <source>Z = 1: das Ergebnis ist −0, alle %1 Bit 1</source>
+        <translation>Z = 1: the result is −0, all %1 bits 1</translation>
+    </message>
+    <message>
+        <source>Z = 1: alle %1 Bit des Ergebnisses sind 0</source>
+        <translation type="unfinished">Z = 1: all %1 bits of the result are 0</translation>
+    </message>
+    <message>
+        <source>Z = 0: das Ergebnis ist weder +0 noch −0</source>
+        <translation>Z = 0: the result is neither +0 nor −0</translation>
+    </message>
+    <message>
+        <source>%1 im Einerkomplement: stimmt, V = 0</source>
+        <translation>%1 in one&apos;s complement: correct, V = 0</translation>
+    </message>
+    <message>
+        <source>%1 im Einerkomplement: Überlauf, %2 liegt außerhalb von %3 bis %4, V = 1</source>
+        <translation>%1 in one&apos;s complement: overflow, %2 lies outside %3 to %4, V = 1</translation>
+    </message>
+    <message>
+        <source>Im Einerkomplement ist C der Einerrücklauf, V kommt aus den Vorzeichenbits wie im Zweierkomplement, und Z gilt für +0 und −0.</source>
+        <translation>In one&apos;s complement C is the end-around carry, V comes from the sign bits as in two&apos;s complement, and Z holds for +0 and −0.</translation>
     </message>
 </context>
 <context>
@@ -3416,6 +3507,41 @@
     </message>
 </context>
 <context>
+    <name>TAdderPicture</name>
+    <message>
+        <source>Übertrag</source>
+        <translation>Carry</translation>
+    </message>
+    <message>
+        <source>ein</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>out</translation>
+    </message>
+    <message>
+        <source>Volladdierer %1</source>
+        <translation>Full adder %1</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+</context>
+<context>
     <name>TAsciiTable</name>
     <message>
         <source>ASCII-Tabelle: Pfeiltasten wählen, Eingabe setzt die Zahl</source>
@@ -3538,6 +3664,34 @@
         <source>%1 Rest %2</source>
         <translation>%1 remainder %2</translation>
     </message>
+    <message>
+        <source>Addierwerk: aus</source>
+        <translation>Adder: off</translation>
+    </message>
+    <message>
+        <source>Addierwerk mit 4 Bit</source>
+        <translation>Adder of 4 bits</translation>
+    </message>
+    <message>
+        <source>Addierwerk mit 8 Bit</source>
+        <translation>Adder of 8 bits</translation>
+    </message>
+    <message>
+        <source>Addierwerk</source>
+        <translation>Adder</translation>
+    </message>
+    <message>
+        <source>Das Addierwerk einer Addition im Dualsystem zeigen (Taste: %1; 4 oder 8 Bit: %2)</source>
+        <translation>Show the adder of a binary addition (key: %1; 4 or 8 bits: %2)</translation>
+    </message>
+    <message>
+        <source>Addierwerk mit %1 Volladdierern: %2</source>
+        <translation>Adder of %1 full adders: %2</translation>
+    </message>
+    <message>
+        <source>Addierwerk verborgen</source>
+        <translation>Adder hidden</translation>
+    </message>
 </context>
 <context>
     <name>TDigitTouch</name>
@@ -3592,6 +3746,13 @@
     <message>
         <source>Bit %1: %2</source>
         <translation>Bit %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TEndAroundBoard</name>
+    <message>
+        <source>Einerrücklauf</source>
+        <translation>End-around carry</translation>
     </message>
 </context>
 <context>

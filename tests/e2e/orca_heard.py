@@ -4,9 +4,9 @@
 
 """What a blind user hears where the window once said nothing or read out what is drawn: Enter
 on a refused text in the entry box, B typed in written arithmetic, Tab into the column words,
-and the worked method's lines read one by one. Each step's keys are sent as real keys, and what
-Orca says afterwards is printed under the step's name. Run by orca_run.sh with
-`--zahl 213 --basis 3` (written arithmetic then starts from 2 1 2 2 0 plus 1).
+the adder drawn by F5, and the worked method's lines read one by one. Each step's keys are sent
+as real keys, and what Orca says afterwards is printed under the step's name. Run by
+orca_run.sh with `--zahl 213 --basis 3` (written arithmetic then starts from 2 1 2 2 0 plus 1).
 
 Each step names what must be heard after it and, where the window once read a drawn form,
 what must not."""
@@ -28,10 +28,13 @@ STEPS = [
     # B is typed over the selected 1: heard once typing rests, with its result.
     ("B typed, then a rest", ["type:121"], "1",
      re.compile(r"notification 2 1 2 2 0 plus 1 2 1 gleich 2 2 1 1 1"), None),
-    # Field, Übernehmen, the operation, the row, the flags' width: then the column words, from the
-    # units.
-    ("Tab into the column words", ["Tab", "Tab", "Tab", "Tab", "Tab"], "tab",
+    # Field, Übernehmen, the operation, the row, the flags' width, the adder's list: then the
+    # column words, from the units.
+    ("Tab into the column words", ["Tab", "Tab", "Tab", "Tab", "Tab", "Tab"], "tab",
      re.compile(r"^Einerstelle: "), re.compile(r"^Ergebnis:")),
+    # The adder drawn: heard as what it is with the task, now an addition in the binary row.
+    ("the adder drawn by F5", ["F5"], "F5",
+     re.compile(r"notification Addierwerk mit 8 Volladdierern: .* plus .* gleich"), None),
     ("written arithmetic closed by Esc", ["Escape"], "escape", re.compile(r"."), None),
     # The binary row's division of 213, its last three lines: the remainders read upwards,
     # then the check in two lines.

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -161,6 +163,44 @@ TEST(Every8BitPair, OnesComplementSum) {
             if (!s.overflow) {
                 ASSERT_EQ(s.readResult.value, s.exact) << a << " + " << b;
             }
+            // The flags: C the carry added back, V the overflow, N the sign, Z either zero.
+            ASSERT_EQ(s.c, a + b > 255);
+            ASSERT_EQ(s.v, s.overflow) << a << " + " << b;
+            ASSERT_EQ(s.n, s.result >= 128);
+            ASSERT_EQ(s.z, s.result == 0 || s.result == 255) << a << " + " << b;
+        }
+    }
+}
+
+// At 16 and 24 bits, pairs from a fixed seed and the edges (both zeros, the largest and the
+// smallest numbers), against the same model: the sum modulo 2^W − 1, all ones for a nonzero
+// multiple of it.
+TEST(OnesComplementSum, SampledAt16And24Bits) {
+    std::mt19937 random(37);
+    for (const SignedWidth width : {SignedWidth::Bits16, SignedWidth::Bits24}) {
+        const int bits = BitCount(width);
+        const std::int64_t all = (std::int64_t{1} << bits) - 1;
+        const std::int64_t top = std::int64_t{1} << (bits - 1);
+        std::vector<std::int64_t> patterns{0, 1, top - 1, top, top + 1, all - 1, all};
+        std::uniform_int_distribution<std::int64_t> any(0, all);
+        for (int i = 0; i < 2000; ++i) {
+            patterns.push_back(any(random));
+        }
+        const auto value = [&](std::int64_t p) { return p < top ? p : -(all - p); };
+        for (std::size_t i = 0; i < patterns.size(); ++i) {
+            const std::int64_t a = patterns[i];
+            const std::int64_t b = patterns[(i * 7 + 3) % patterns.size()];
+            const OnesComplementSum s = AddOnesComplement(static_cast<std::int32_t>(a),
+                                                          static_cast<std::int32_t>(b), width);
+            const std::int64_t result = a + b > all ? a + b - all : a + b;
+            ASSERT_EQ(s.result, result) << bits << ": " << a << " + " << b;
+            ASSERT_EQ(s.count, bits);
+            ASSERT_EQ(s.endAroundCarry, a + b > all ? 1 : 0);
+            const std::int64_t exact = value(a) + value(b);
+            ASSERT_EQ(s.exact, exact);
+            ASSERT_EQ(s.v, exact < -(top - 1) || exact > top - 1) << a << " + " << b;
+            ASSERT_EQ(s.z, value(result) == 0);
+            ASSERT_EQ(s.n, result >= top);
         }
     }
 }

@@ -12,9 +12,11 @@
 #include "controls/tupdown.h"
 #include "test_main.h"
 #include "window/columns/columntexts.h"
+#include "window/columns/tadderpicture.h"
 #include "window/columns/tcolumnboard.h"
 #include "window/columns/tcolumns.h"
 #include "window/columns/tcolumnsview.h"
+#include "window/columns/tendaroundboard.h"
 #include "window/language.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/trowcover.h"
@@ -410,6 +412,209 @@ private Q_SLOTS:
         QVERIFY(!view->spoken()->toPlainText().contains(lines[first]));
     }
 
+    // F5 draws the adder, made then: the view goes to the addition in the binary row, B keeps its
+    // number. The picture follows the slider and B live, draws the columns' carries, switches to
+    // 4 bits with Umschalt+F5 (the words too), hides for another operation and for a refused B,
+    // and keeps the choice while the view closes and opens again.
+    void adderDrawnAndFollows() {
+        track()->setPosition(0x15A);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(DecRow);
+        view->setOperation(WrittenOp::Subtract);
+        typeB(QStringLiteral("115"));
+        QVERIFY(!view->adderPicture());
+        pressInView(Qt::Key_F5);
+        QCOMPARE(view->operation(), ColumnOp::Add);
+        QCOMPARE(view->row(), int{BinRow});
+        QCOMPARE(view->b(), 115);
+        TAdderPicture *picture = view->adderPicture();
+        QVERIFY(picture);
+        QTRY_VERIFY(picture->isVisible());
+        QVERIFY(view->showsAdder());
+        QCOMPARE(picture->adder().bits, 8);
+        QCOMPARE(picture->adder().a, 0x5A); // the low 8 bits of A
+        QCOMPARE(picture->adder().b, 115);
+        QVERIFY2(announced().startsWith(::english() ? u"Adder of 8 full adders: "
+                                                    : u"Addierwerk mit 8 Volladdierern: "),
+                 qPrintable(announced()));
+        QCOMPARE(view->adderChooser()->currentData().toInt(), 8);
+
+        track()->setPosition(0x1FF);
+        QCOMPARE(picture->adder().a, 0xFF);
+        typeB(QStringLiteral("1011"));
+        QCOMPARE(picture->adder().b, 0b1011);
+        for (int i = 0; i <= 8; ++i) {
+            QCOMPARE(picture->drawn(TAdderPicture::Part::Carry, i),
+                     QString::number(view->columns().columns[std::size_t(i)].carryIn));
+        }
+
+        pressInView(Qt::Key_F5, Qt::ShiftModifier);
+        QCOMPARE(picture->adder().bits, 4);
+        QCOMPARE(picture->adder().a, 0xF);
+        QCOMPARE(view->adderChooser()->currentData().toInt(), 4);
+        QTRY_VERIFY(!view->textPending());
+        QVERIFY(view->spoken()->toPlainText().contains(
+            ::english() ? QStringLiteral("Adder of 4 full adders, each carry passed to the left:")
+                        : QStringLiteral("Addierwerk aus 4 Volladdierern, der Übertrag nach links "
+                                         "weitergereicht:")));
+
+        pressInView(Qt::Key_F8);
+        QVERIFY(!picture->isVisible());
+        QVERIFY(view->adderChosen());
+        view->setOperation(WrittenOp::Add);
+        QVERIFY(picture->isVisible());
+        typeB(QStringLiteral("2"));
+        QVERIFY(!picture->isVisible()); // 2 is no binary number
+        typeB(QStringLiteral("1"));
+        QVERIFY(picture->isVisible());
+
+        // Opened again, the view writes B in the first shown row: the adder waits for the
+        // binary addition, and F5 brings it back rather than taking the choice away.
+        pressInView(Qt::Key_Escape);
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(openByKey(), view);
+        QCOMPARE(view->adderBits(), 4);
+        QVERIFY(view->adderChosen());
+        view->setRow(DecRow);
+        QVERIFY(!picture->isVisible());
+        pressInView(Qt::Key_F5);
+        QVERIFY(picture->isVisible());
+        QCOMPARE(view->row(), int{BinRow});
+        QCOMPARE(view->adderPicture(), picture);
+        QCOMPARE(picture->adder().bits, 4);
+        pressInView(Qt::Key_F5);
+        QVERIFY(!picture->isVisible());
+        QVERIFY(!view->adderChosen());
+        QCOMPARE(announced(), ::english() ? QStringLiteral("Adder hidden")
+                                          : QStringLiteral("Addierwerk verborgen"));
+        QCOMPARE(view->adderChooser()->currentData().toInt(), 0);
+        // The view's list chooses as the keys do.
+        view->adderChooser()->setFocus();
+        QTest::keyClick(view->adderChooser(), Qt::Key_Down);
+        QVERIFY(picture->isVisible());
+        QCOMPARE(view->adderBits(), 4);
+    }
+
+    // One's-complement addition of the width's low bits: the columns, the end-around carry as a
+    // second addition, the result read with both zeros, the flags (C the end-around carry, V
+    // from the sign bits, Z also for −0) with their words and the reading; the board draws the
+    // carry round into column 0, and Übernehmen takes the result's pattern.
+    void onesComplementAddition_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QStringList>("german");
+        QTest::addColumn<QStringList>("english");
+        QTest::newRow("−1 + −1 with the end-around carry")
+            << 0xFE << QStringLiteral("1111'1110") << 8 << 0xFD << QStringLiteral("1010")
+            << QStringList{"Addition im Einerkomplement in 8 Bit:",
+                           "A = 1111'1110, gelesen −1",
+                           "Einerstelle: 0 plus 0 gleich 0",
+                           "Einerrücklauf: der Übertrag 1 aus Bit 7 kommt zur Einerstelle: "
+                           "1111'1100 plus 1 gleich 1111'1101",
+                           "Ergebnis: 1111'1101, gelesen −2",
+                           "C = 1: Übertrag aus Bit 7, als Einerrücklauf zurückaddiert",
+                           "V = 0: A, B und das Ergebnis haben das Vorzeichenbit 1",
+                           "−1 + −1 = −2 im Einerkomplement: stimmt, V = 0"}
+            << QStringList{"Addition in one's complement in 8 bits:",
+                           "A = 1111'1110, read as −1",
+                           "Ones place: 0 plus 0 equals 0",
+                           "End-around carry: the carry 1 out of bit 7 goes to the ones place: "
+                           "1111'1100 plus 1 equals 1111'1101",
+                           "Result: 1111'1101, read as −2",
+                           "C = 1: carry out of bit 7, added back as the end-around carry",
+                           "V = 0: A, B and the result have the sign bit 1",
+                           "−1 + −1 = −2 in one's complement: correct, V = 0"};
+        QTest::newRow("5 + −5 is −0")
+            << 5 << QStringLiteral("1111'1010") << 8 << 0xFF << QStringLiteral("0011")
+            << QStringList{"Einerrücklauf: kein Übertrag aus Bit 7, 1111'1111 plus 0 bleibt "
+                           "1111'1111",
+                           "Ergebnis: 1111'1111, gelesen −0",
+                           "V = 0: A und B haben verschiedene Vorzeichenbits, die Summe passt "
+                           "immer",
+                           "Z = 1: das Ergebnis ist −0, alle 8 Bit 1",
+                           "5 + −5 = −0 im Einerkomplement: stimmt, V = 0"}
+            << QStringList{"End-around carry: no carry out of bit 7, 1111'1111 plus 0 stays "
+                           "1111'1111",
+                           "Result: 1111'1111, read as −0",
+                           "V = 0: A and B have different sign bits, so the sum always fits",
+                           "Z = 1: the result is −0, all 8 bits 1",
+                           "5 + −5 = −0 in one's complement: correct, V = 0"};
+        QTest::newRow("32767 + 1 overflows at 16 bits")
+            << 0x7FFF << QStringLiteral("1") << 16 << 0x8000 << QStringLiteral("0110")
+            << QStringList{"Addition im Einerkomplement in 16 Bit:",
+                           "V = 1: A und B haben das Vorzeichenbit 0, das Ergebnis 1",
+                           "32'767 + 1 = −32'767 im Einerkomplement: Überlauf, 32'768 liegt "
+                           "außerhalb von −32'767 bis 32'767, V = 1"}
+            << QStringList{"Addition in one's complement in 16 bits:",
+                           "V = 1: A and B have the sign bit 0, the result 1",
+                           "32,767 + 1 = −32,767 in one's complement: overflow, 32,768 lies "
+                           "outside −32,767 to 32,767, V = 1"};
+        QTest::newRow("the low 8 bits count")
+            << 0x1234FE << QStringLiteral("1") << 8 << 0xFF << QStringLiteral("0011")
+            << QStringList{"Es zählen die unteren 8 Bit:", "A = 1111'1110, gelesen −1",
+                           "B = 0000'0001, gelesen 1"}
+            << QStringList{"The low 8 bits count:", "A = 1111'1110, read as −1",
+                           "B = 0000'0001, read as 1"};
+    }
+    void onesComplementAddition() {
+        QFETCH(int, a);
+        QFETCH(QString, b);
+        QFETCH(int, width);
+        QFETCH(int, result);
+        QFETCH(QString, flags);
+        QFETCH(QStringList, german);
+        QFETCH(QStringList, english);
+        track()->setPosition(a);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(BinRow);
+        view->setSignedWidth(width);
+        view->setOperation(ColumnOp::OnesComplementAdd);
+        typeB(b);
+        QVERIFY(view->onesComplement());
+        const engine::OnesComplementSum &s = *view->onesComplement();
+        QCOMPARE(s.result, result);
+        QCOMPARE(QStringLiteral("%1%2%3%4").arg(s.c).arg(s.v).arg(s.n).arg(s.z), flags);
+        QCOMPARE(view->flagsLabel()->text(), QStringLiteral("C = %1   V = %2   N = %3   Z = %4")
+                                                 .arg(s.c)
+                                                 .arg(s.v)
+                                                 .arg(s.n)
+                                                 .arg(s.z));
+        QVERIFY(!view->flags());
+        QTRY_VERIFY(!view->textPending());
+        const QStringList lines = view->spoken()->toPlainText().split(u'\n');
+        for (const QString &line : ::english() ? english : german) {
+            QVERIFY2(lines.contains(line), qPrintable(line + u'|' + lines.join(u'|')));
+        }
+        // The board: the carry's ring at the left of the sum, the arrow down from it and along
+        // the second line to column 0, where the carry is added.
+        TEndAroundBoard *board = view->endAroundBoard();
+        QVERIFY(board && board->isVisible());
+        QVERIFY(!view->board()->isVisible());
+        QCOMPARE(board->sum().result, result);
+        const QPolygonF arrow = board->arrow();
+        QCOMPARE(arrow.front().x(), board->carryRing().center().x());
+        QCOMPARE(arrow.front().y(), board->carryRing().bottom());
+        QCOMPARE(arrow.back().y(), board->addedDigit().center().y());
+        QVERIFY(arrow.back().x() < board->addedDigit().left() &&
+                arrow.back().x() > board->addedDigit().left() - board->addedDigit().width());
+        QVERIFY(board->carryRing().center().y() < board->addedDigit().top());
+        QVERIFY(board->sizeHint().width() <= board->width());
+
+        pressInView(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(track()->position(), result);
+        // A refused B: A alone on the columns' board, no sum, no flags.
+        typeB(QStringLiteral("x"));
+        QVERIFY(!view->onesComplement());
+        QVERIFY(!board->isVisible());
+        QVERIFY(view->board()->isVisible() && view->board()->withoutB());
+        QVERIFY(!view->flagsLabel()->isVisible());
+    }
+
     // The width is the window's (K), and the view's list sets it for the whole window; the
     // flags and readings follow either way, and a refused B has none.
     void flagsFollowTheWidth() {
@@ -588,7 +793,8 @@ private Q_SLOTS:
                                         : QStringLiteral("Übernommen: 19 Rest 4"));
     }
 
-    // F8 goes through all eleven operations, the long ones after the written ones, and round.
+    // F8 goes through all twelve operations, one's-complement addition after the two's
+    // complement subtraction, the long ones after the written ones, and round.
     void nextOperationCyclesAll() {
         TColumnsView *view = openByKey();
         QVERIFY(view);
@@ -597,11 +803,12 @@ private Q_SLOTS:
             pressInView(Qt::Key_F8);
             seen << view->operation();
         }
-        QCOMPARE(seen.size(), 12);
+        QCOMPARE(seen.size(), 13);
         QCOMPARE(seen.front(), ColumnOp::Add);
         QCOMPARE(seen.back(), ColumnOp::Add);
-        QCOMPARE(seen[9], ColumnOp::Multiply);
-        QCOMPARE(seen[10], ColumnOp::Divide);
+        QCOMPARE(seen[3], ColumnOp::OnesComplementAdd);
+        QCOMPARE(seen[10], ColumnOp::Multiply);
+        QCOMPARE(seen[11], ColumnOp::Divide);
         QVERIFY2(announced().startsWith(ColumnTexts::name(ColumnOp::Add)), qPrintable(announced()));
     }
 
@@ -878,6 +1085,14 @@ private Q_SLOTS:
         QVERIFY(view->isVisible());
         QTRY_VERIFY(!view->textPending());
         QCOMPARE(view->spoken()->toPlainText(), view->lines().join(u'\n'));
+        // One's-complement addition's board forgets its name as well.
+        view->setOperation(ColumnOp::OnesComplementAdd);
+        QVERIFY(view->endAroundBoard()->accessibleName().contains(u"1101'0101"));
+        window_->rowCover()->coverNext();
+        QVERIFY(!view->isVisible());
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(view->endAroundBoard())->text(QAccessible::Name),
+            QString());
     }
 
     // The zoom: the board's digits and the view's texts grow with it, and shrink back with it.

@@ -25,6 +25,7 @@
 #include "test_main.h"
 #include "window/ascii/tasciitable.h"
 #include "window/ascii/tasciiview.h"
+#include "window/columns/tadderpicture.h"
 #include "window/columns/tcolumns.h"
 #include "window/columns/tcolumnsview.h"
 #include "window/fractions/tfractions.h"
@@ -193,6 +194,9 @@ struct Written {
     QString text = QStringLiteral("1");
     int b = 1;
     bool refused = false;
+    // The drawn adder: chosen or not, and its width, kept while the program runs.
+    bool adder = false;
+    int adderBits = 8;
 
     static int rowBase(int row, int basis) {
         return row == 0 ? basis : row == 1 ? 16 : row == 2 ? 2 : 10;
@@ -675,12 +679,13 @@ private:
     // steps and F6 there gives it back: the state stays, and the method shown follows every
     // later change (checked in compare()).
     // Written arithmetic: F7 opens and closes it; in it, B typed (also a text that is no number),
-    // the next operation, the result adopted, Escape. The model works the result out itself
+    // the next operation, the result adopted, the drawn adder shown, hidden or at its other
+    // width (F5, Umschalt+F5), Escape. The model works the result out itself
     // from its own number and the view's B and operation; only a result of 0 .. Max moves it.
     QString columnsAction() {
         TColumnsView *view = window_->columns()->view();
         const bool open = view && view->isVisible();
-        const int what = open ? pick(6) : 0;
+        const int what = open ? pick(7) : 0;
         if (what == 0) {
             QTest::keyClick(window_->windowHandle(), Qt::Key_F7);
             view = window_->columns()->view();
@@ -731,6 +736,25 @@ private:
         case 3:
             QTest::keyClick(inside, Qt::Key_F8);
             return QStringLiteral("F8: operation %1").arg(int(view->operation()));
+        case 6: {
+            // F5 shows the adder or hides a shown one, Umschalt+F5 its other width: chosen, the
+            // view goes to the addition in the binary row.
+            const bool width = pick(2) == 0;
+            const bool shown = written_.adder && view->operation() == ColumnOp::Add &&
+                               written_.row == 2 && !written_.refused;
+            QTest::keyClick(inside, Qt::Key_F5, width ? Qt::ShiftModifier : Qt::NoModifier);
+            if (width) {
+                written_.adderBits = written_.adderBits == 8 ? 4 : 8;
+            }
+            written_.adder = width || !shown;
+            if (written_.adder) {
+                written_.chooseRow(2);
+            }
+            return QStringLiteral("%1: adder %2 at %3 bits")
+                .arg(width ? QStringLiteral("Shift+F5") : QStringLiteral("F5"))
+                .arg(written_.adder)
+                .arg(written_.adderBits);
+        }
         case 4: {
             const qint64 result = columnsResult(model_.zahl, written_.b, view->operation());
             QTest::keyClick(inside, Qt::Key_Return, Qt::ControlModifier);
@@ -749,9 +773,15 @@ private:
         }
     }
 
-    // The result the view adopts: the product, or a division's quotient; -1 for none.
-    static qint64 columnsResult(qint64 a, qint64 b, ColumnOp chosen) {
+    // The result the view adopts: the product, or a division's quotient; -1 for none. In one's
+    // complement, the sum of the low W bits with the carry out added back.
+    qint64 columnsResult(qint64 a, qint64 b, ColumnOp chosen) const {
         using engine::WrittenOp;
+        if (chosen == ColumnOp::OnesComplementAdd) {
+            const qint64 all = (qint64{1} << signedWidth_) - 1;
+            const qint64 sum = (a & all) + (b & all);
+            return sum > all ? sum - all : sum;
+        }
         if (chosen == ColumnOp::Multiply) {
             return a * b;
         }
@@ -783,6 +813,23 @@ private:
     // The flags as a processor sets them, from the low W bits at the model's width.
     QString flagsOf(qint64 zahl, qint64 b, ColumnOp chosen) const {
         using engine::WrittenOp;
+        if (chosen == ColumnOp::OnesComplementAdd) {
+            // C the end-around carry, V the sum outside ±(2^(W−1) − 1), Z either zero.
+            const int w = signedWidth_;
+            const qint64 all = (qint64{1} << w) - 1;
+            const qint64 half = all / 2;
+            const auto value = [&](qint64 p) { return p <= half ? p : -(all - p); };
+            const qint64 x = zahl & all;
+            const qint64 y = b & all;
+            const qint64 r = columnsResult(zahl, b, chosen);
+            const qint64 exact = value(x) + value(y);
+            return QStringLiteral("C%1 V%2 N%3 Z%4 at %5")
+                .arg(x + y > all)
+                .arg(exact > half || exact < -half)
+                .arg(r > half)
+                .arg(value(r) == 0)
+                .arg(w);
+        }
         if (!writtenOp(chosen)) {
             return QStringLiteral("none"); // long multiplication and division set none
         }
@@ -1509,16 +1556,46 @@ private:
             view && view->isVisible() && !written_.refused) {
             const QString expected = flagsOf(model_.zahl, written_.b, view->operation());
             const std::optional<engine::ArithmeticFlags> &f = view->flags();
+            const std::optional<engine::OnesComplementSum> &ones = view->onesComplement();
             const QString shown = f ? QStringLiteral("C%1 V%2 N%3 Z%4 at %5")
                                           .arg(f->c)
                                           .arg(f->v)
                                           .arg(f->n)
                                           .arg(f->z)
                                           .arg(engine::BitCount(f->width))
-                                    : QStringLiteral("none");
+                                  : ones ? QStringLiteral("C%1 V%2 N%3 Z%4 at %5")
+                                               .arg(ones->c)
+                                               .arg(ones->v)
+                                               .arg(ones->n)
+                                               .arg(ones->z)
+                                               .arg(ones->count)
+                                         : QStringLiteral("none");
             if (shown != expected) {
                 out << QStringLiteral("written arithmetic's flags %1, expected %2")
                            .arg(shown, expected);
+            }
+        }
+        // The drawn adder: there for a binary addition while chosen, with the low bits of the
+        // model's number and B at the chosen width.
+        if (const TColumnsView *view = window_->columns()->view(); view && view->isVisible()) {
+            const bool expected = written_.adder && view->operation() == ColumnOp::Add &&
+                                  written_.row == 2 && !written_.refused;
+            const TAdderPicture *picture = view->adderPicture();
+            const int mask = (1 << written_.adderBits) - 1;
+            if (view->showsAdder() != expected ||
+                (expected && (picture->adder().bits != written_.adderBits ||
+                              picture->adder().a != (model_.zahl & mask) ||
+                              picture->adder().b != (written_.b & mask)))) {
+                out << QStringLiteral("written arithmetic's adder shown %1 (%2 + %3 at %4 bits), "
+                                      "expected %5 (%6 + %7 at %8 bits)")
+                           .arg(view->showsAdder())
+                           .arg(picture ? picture->adder().a : -1)
+                           .arg(picture ? picture->adder().b : -1)
+                           .arg(picture ? picture->adder().bits : 0)
+                           .arg(expected)
+                           .arg(model_.zahl & mask)
+                           .arg(written_.b & mask)
+                           .arg(written_.adderBits);
             }
         }
         if (const TColumnsView *view = window_->columns()->view()) {

@@ -45,7 +45,14 @@ QString ColumnTexts::name(ColumnOp op) {
     if (const std::optional<WrittenOp> written = writtenOp(op)) {
         return name(*written);
     }
-    return op == ColumnOp::Multiply ? tr("Multiplikation") : tr("Division mit Rest");
+    switch (op) {
+    case ColumnOp::Multiply:
+        return tr("Multiplikation");
+    case ColumnOp::OnesComplementAdd:
+        return tr("Addition im Einerkomplement");
+    default:
+        return tr("Division mit Rest");
+    }
 }
 
 QString ColumnTexts::sign(WrittenOp op) {

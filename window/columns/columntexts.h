@@ -17,7 +17,8 @@
 #include <optional>
 
 // What the view's list offers: the written operations, in the engine's order, then long
-// multiplication and division (long_arithmetic.h), which set no flags.
+// multiplication and division (long_arithmetic.h), which set no flags, and one's-complement
+// addition (sign_codes.h), which the list offers after the two's complement subtraction.
 enum class ColumnOp : std::uint8_t {
     Add,
     Subtract,
@@ -30,11 +31,12 @@ enum class ColumnOp : std::uint8_t {
     ShiftRight,
     Multiply,
     Divide,
+    OnesComplementAdd,
 };
 constexpr ColumnOp columnOp(engine::WrittenOp op) { return static_cast<ColumnOp>(op); }
-// The written operation, or none for the long ones.
+// The written operation, or none for the long ones and one's-complement addition.
 constexpr std::optional<engine::WrittenOp> writtenOp(ColumnOp op) {
-    if (op == ColumnOp::Multiply || op == ColumnOp::Divide) {
+    if (op == ColumnOp::Multiply || op == ColumnOp::Divide || op == ColumnOp::OnesComplementAdd) {
         return std::nullopt;
     }
     return static_cast<engine::WrittenOp>(op);
@@ -58,11 +60,14 @@ class ColumnTexts {
     Q_DECLARE_TR_FUNCTIONS(ColumnTexts)
 
 public:
-    static constexpr std::array<ColumnOp, 11> Operations{
-        ColumnOp::Add,      ColumnOp::Subtract,  ColumnOp::ComplementSubtract,
-        ColumnOp::And,      ColumnOp::Or,        ColumnOp::Xor,
-        ColumnOp::Not,      ColumnOp::ShiftLeft, ColumnOp::ShiftRight,
-        ColumnOp::Multiply, ColumnOp::Divide};
+    // clang-format off
+    static constexpr std::array<ColumnOp, 12> Operations{
+        ColumnOp::Add,        ColumnOp::Subtract,  ColumnOp::ComplementSubtract,
+        ColumnOp::OnesComplementAdd,
+        ColumnOp::And,        ColumnOp::Or,        ColumnOp::Xor,
+        ColumnOp::Not,        ColumnOp::ShiftLeft, ColumnOp::ShiftRight,
+        ColumnOp::Multiply,   ColumnOp::Divide};
+    // clang-format on
 
     // The operation's name, as the chooser lists it ("Addition").
     static QString name(engine::WrittenOp op);

@@ -85,6 +85,18 @@ void TColumns::adopt() {
     }
 }
 
+void TColumns::toggleAdder() {
+    if (isOpen()) {
+        view_->toggleAdder();
+    }
+}
+
+void TColumns::nextAdderWidth() {
+    if (isOpen()) {
+        view_->nextAdderWidth();
+    }
+}
+
 void TColumns::addTo(QMenu *menu, TLabel *row) {
     if (withheld()) {
         return;

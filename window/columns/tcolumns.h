@@ -33,6 +33,9 @@ public:
     // From the keyboard, in the open view: the next operation; the result into the window.
     void nextOperation();
     void adopt();
+    // The ripple-carry adder drawn or not; its width, 4 or 8 bits.
+    void toggleAdder();
+    void nextAdderWidth();
     // The row menu's entry.
     void addTo(QMenu *menu, TLabel *row);
     // The number or the base changed.

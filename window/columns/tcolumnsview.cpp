@@ -5,7 +5,10 @@
 
 #include "engine/parse_number.h"
 #include "window/columns/columntexts.h"
+#include "window/columns/onescomplementtexts.h"
+#include "window/columns/tadderpicture.h"
 #include "window/columns/tcolumnboard.h"
+#include "window/columns/tendaroundboard.h"
 #include "window/keymap.h"
 #include "window/latin1.h"
 #include "window/readnumber.h"
@@ -56,7 +59,7 @@ TColumnsView::TColumnsView(QWidget *window)
       rows_(new ScaledList(this)), fieldLabel_(new QLabel(this)), field_(new QLineEdit(this)),
       message_(new QLabel(this)), adopt_(new QPushButton(tr("Übernehmen"), this)),
       board_(new TColumnBoard(this)), flagsLabel_(new QLabel(this)), widths_(new ScaledList(this)),
-      spoken_(new QPlainTextEdit(this)) {
+      adderList_(new ScaledList(this)), spoken_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("Spalten"));
     setWindowTitle(tr("Schriftlich rechnen"));
     setAccessibleName(windowTitle());
@@ -99,6 +102,18 @@ TColumnsView::TColumnsView(QWidget *window)
         widths_->setToolTip(tr("Breite der Flags und der Deutungen (Taste im Hauptfenster: %1)")
                                 .arg(ui::keyText(*key)));
     }
+    adderList_->addItem(tr("Addierwerk: aus"), 0);
+    adderList_->addItem(tr("Addierwerk mit 4 Bit"), 4);
+    adderList_->addItem(tr("Addierwerk mit 8 Bit"), 8);
+    adderList_->setObjectName(QStringLiteral("SpaltenAddierwerkWahl"));
+    adderList_->setAccessibleName(tr("Addierwerk"));
+    const ui::KeyBinding *adderKey = ui::bindingFor(ui::KeyCommand::ColumnsAdder);
+    const ui::KeyBinding *adderWidthKey = ui::bindingFor(ui::KeyCommand::ColumnsAdderWidth);
+    if (adderKey && adderWidthKey) {
+        adderList_->setToolTip(tr("Das Addierwerk einer Addition im Dualsystem zeigen (Taste: %1; "
+                                  "4 oder 8 Bit: %2)")
+                                   .arg(ui::keyText(*adderKey), ui::keyText(*adderWidthKey)));
+    }
     // Read line by line by a screen reader: one column a line, from the units to the left.
     spoken_->setObjectName(QStringLiteral("SpaltenText"));
     spoken_->setAccessibleName(tr("Die Spalten von rechts nach links"));
@@ -123,14 +138,19 @@ TColumnsView::TColumnsView(QWidget *window)
     layout->addWidget(title_);
     layout->addLayout(choices);
     layout->addWidget(board_);
-    layout->addWidget(widths_, 0, Qt::AlignLeft);
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(widths_);
+    lists->addWidget(adderList_);
+    lists->addStretch(1);
+    layout->addLayout(lists);
     layout->addWidget(flagsLabel_);
     layout->addWidget(spoken_, 1);
     setTabOrder(field_, adopt_);
     setTabOrder(adopt_, operations_);
     setTabOrder(operations_, rows_);
     setTabOrder(rows_, widths_);
-    setTabOrder(widths_, spoken_);
+    setTabOrder(widths_, adderList_);
+    setTabOrder(adderList_, spoken_);
     scaleContents(1.0);
 
     connect(field_, &QLineEdit::textChanged, this, &TColumnsView::readB);
@@ -146,6 +166,8 @@ TColumnsView::TColumnsView(QWidget *window)
     connect(adopt_, &QPushButton::clicked, this, &TColumnsView::adopt);
     connect(widths_, &QComboBox::activated, this,
             [this](int index) { emit widthChosen(widths_->itemData(index).toInt()); });
+    connect(adderList_, &QComboBox::activated, this,
+            [this](int index) { chooseAdder(adderList_->itemData(index).toInt()); });
     connect(operations_, &QComboBox::currentIndexChanged, this, &TColumnsView::recompute);
     connect(rows_, &QComboBox::currentIndexChanged, this, [this] {
         // B keeps its number and is written anew in the row's system.
@@ -239,7 +261,10 @@ void TColumnsView::recompute() {
     const std::uint8_t base = rowBase();
     bool fits = true;
     flags_.reset();
-    if (op) {
+    ones_.reset();
+    if (chosen == ColumnOp::OnesComplementAdd) {
+        showOnesComplement();
+    } else if (op) {
         const int bits = engine::BitCount(width_);
         columns_ = engine::WriteColumns(a_, b_, *op, base, leadingFor(*op, base, bits));
         board_->setBlock({}, true, base);
@@ -266,11 +291,18 @@ void TColumnsView::recompute() {
         board_->setBlock(block, fits, base);
     }
     board_->setFlags(flags_);
-    flagsLabel_->setVisible(flags_.has_value());
-    widths_->setVisible(op.has_value());
+    board_->setVisible(!ones_);
+    if (endAround_) {
+        endAround_->setVisible(ones_.has_value());
+    }
+    flagsLabel_->setVisible(flags_.has_value() || ones_.has_value());
+    widths_->setVisible(op.has_value() || chosen == ColumnOp::OnesComplementAdd);
     if (flags_) {
         flagsLabel_->setText(ColumnTexts::flagSummary(*flags_));
+    } else if (ones_) {
+        flagsLabel_->setText(OnesComplementTexts::flagSummary(*ones_));
     }
+    followAdder();
     // A division by 0 is refused as a text that is no number is: said beside the field, heard
     // once as it comes, and nothing to adopt.
     const bool byZero = refusal_.isEmpty() && chosen == ColumnOp::Divide && !division_.done();
@@ -294,13 +326,16 @@ void TColumnsView::recompute() {
     }
     const QString why = noResult();
     const QString summary = !why.isEmpty()                 ? why
+                            : ones_                        ? OnesComplementTexts::summary(*ones_)
                             : op                           ? ColumnTexts::summary(columns_)
                             : chosen == ColumnOp::Multiply ? ColumnTexts::summary(multiplication_)
                                                            : ColumnTexts::summary(division_);
     board_->setAccessibleName(summary);
+    if (endAround_) {
+        endAround_->setAccessibleName(ones_ ? summary : QString());
+    }
     // Read with the field: the numbers spelled as the rows spell them.
-    field_->setAccessibleDescription(why.isEmpty() && op ? ColumnTexts::spokenSummary(columns_)
-                                                         : summary);
+    field_->setAccessibleDescription(why.isEmpty() && (op || ones_) ? spokenTask() : summary);
     adopt_->setEnabled(why.isEmpty() && fits);
 }
 
@@ -321,6 +356,8 @@ QStringList TColumnsView::lines() const {
         return ColumnTexts::spokenLines(multiplication_);
     case ColumnOp::Divide:
         return ColumnTexts::spokenLines(division_);
+    case ColumnOp::OnesComplementAdd:
+        return OnesComplementTexts::spokenLines(*ones_, a_, b_);
     default:
         break;
     }
@@ -328,9 +365,9 @@ QStringList TColumnsView::lines() const {
     if (flags_) {
         lines << ColumnTexts::flagLines(*flags_, a_, b_);
     }
-    // In binary, an addition also as the adder that computes its low 8 bits.
+    // In binary, an addition also as the adder that computes its low 8 (or 4) bits.
     if (columns_.op == WrittenOp::Add && columns_.base == 2) {
-        lines << ColumnTexts::adderLines(engine::RippleAdd(a_, b_, 8));
+        lines << ColumnTexts::adderLines(engine::RippleAdd(a_, b_, adderBits_));
     }
     return lines;
 }
@@ -392,7 +429,7 @@ void TColumnsView::fitText() {
     const int width = metrics.horizontalAdvance(longest);
     const int margins =
         2 * qCeil(spoken_->document()->documentMargin()) + 2 * spoken_->frameWidth();
-    const int shown = std::min(static_cast<int>(lines.size()), MaxShownLines);
+    const int shown = std::min(static_cast<int>(lines.size()), shownLines());
     const int bar = shown < lines.size() ? spoken_->verticalScrollBar()->sizeHint().width() : 0;
     spoken_->setMinimumSize(width + margins + spoken_->cursorWidth() + bar,
                             shown * metrics.lineSpacing() + margins);
@@ -404,6 +441,8 @@ QString TColumnsView::spokenTask() const {
         return ColumnTexts::spokenSummary(multiplication_);
     case ColumnOp::Divide:
         return ColumnTexts::spokenSummary(division_);
+    case ColumnOp::OnesComplementAdd:
+        return ones_ ? OnesComplementTexts::spokenSummary(*ones_) : QString();
     default:
         return ColumnTexts::spokenSummary(columns_);
     }
@@ -419,7 +458,7 @@ void TColumnsView::scaleContents(qreal factor) {
     text.setPixelSize(std::max(1, qRound(FontPixels * factor)));
     for (QWidget *widget :
          std::initializer_list<QWidget *>{title_, operations_, rows_, fieldLabel_, field_, message_,
-                                          adopt_, widths_, flagsLabel_}) {
+                                          adopt_, widths_, adderList_, flagsLabel_}) {
         widget->setFont(text);
     }
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -427,6 +466,12 @@ void TColumnsView::scaleContents(qreal factor) {
     spoken_->setFont(fixed);
     fitText();
     board_->setScale(factor);
+    if (adder_) {
+        adder_->setScale(factor);
+    }
+    if (endAround_) {
+        endAround_->setScale(factor);
+    }
 }
 
 void TColumnsView::sizeToContents() { adjustSize(); }
@@ -450,6 +495,9 @@ void TColumnsView::open() {
 void TColumnsView::forget() {
     spoken_->clear();
     board_->setAccessibleName(QString());
+    if (endAround_) {
+        endAround_->setAccessibleName(QString());
+    }
     field_->setAccessibleDescription(QString());
 }
 
@@ -474,6 +522,10 @@ void TColumnsView::adopt() {
         result = static_cast<std::int32_t>(multiplication_.exact);
         heard = ColumnTexts::spokenNumber(result, multiplication_.base);
         break;
+    case ColumnOp::OnesComplementAdd:
+        result = ones_->result; // a pattern of the width: always a number of the window
+        heard = ColumnTexts::spokenNumber(result, 2);
+        break;
     case ColumnOp::Divide:
         result = division_.quotient;
         heard = tr("%1 Rest %2")
@@ -491,4 +543,100 @@ void TColumnsView::adopt() {
     }
     emit adopted(result);
     emit announced(tr("Übernommen: %1").arg(heard));
+}
+
+// One's-complement addition of A's and B's low W bits on a board of its own; without B, A
+// alone on the columns' board, as the other operations show it.
+void TColumnsView::showOnesComplement() {
+    const int bits = engine::BitCount(width_);
+    if (!refusal_.isEmpty()) {
+        columns_ = engine::WriteColumns(a_ & ((1 << bits) - 1), 0, WrittenOp::Add, 2,
+                                        static_cast<std::uint8_t>(bits));
+        board_->setBlock({}, true, 2);
+        board_->setColumns(columns_);
+        board_->setWithoutB(true);
+        return;
+    }
+    ones_ = engine::AddOnesComplement(a_, b_, width_);
+    if (!endAround_) {
+        endAround_ = new TEndAroundBoard(this);
+        endAround_->setScale(contentScale());
+        auto *box = static_cast<QVBoxLayout *>(layout());
+        box->insertWidget(box->indexOf(board_) + 1, endAround_);
+    }
+    endAround_->setSum(*ones_);
+}
+
+bool TColumnsView::showsAdder() const { return adder_ && !adder_->isHidden(); }
+
+int TColumnsView::shownLines() const {
+    return showsAdder() ? ShownLinesBesideAdder : MaxShownLines;
+}
+
+// The picture follows the addition while it is chosen; it is made when first shown.
+void TColumnsView::followAdder() {
+    const bool shown =
+        adderOn_ && operation() == ColumnOp::Add && rowBase() == 2 && refusal_.isEmpty();
+    if (shown && !adder_) {
+        adder_ = new TAdderPicture(this);
+        adder_->setScale(contentScale());
+        adder_->setAccessibleName(tr("Addierwerk"));
+        adder_->setVisible(false);
+        auto *box = static_cast<QVBoxLayout *>(layout());
+        box->insertWidget(box->indexOf(board_) + 1, adder_);
+    }
+    if (!adder_) {
+        return;
+    }
+    if (shown) {
+        adder_->setAdder(engine::RippleAdd(a_, b_, static_cast<std::uint8_t>(adderBits_)));
+    }
+    if (shown == showsAdder()) {
+        return;
+    }
+    adder_->setVisible(shown);
+    fitText();
+    if (isVisible()) {
+        // The words give the picture their room, and take it back (at the zoom's scale again,
+        // where the picture had made the view shrink beside the digits).
+        if (!shown) {
+            restoreScale();
+        }
+        adjustSize();
+    }
+    keepOnScreenSoon();
+}
+
+// Chosen but waiting for a binary addition, the adder is brought back rather than unchosen.
+void TColumnsView::toggleAdder() { chooseAdder(showsAdder() ? 0 : adderBits_); }
+
+void TColumnsView::nextAdderWidth() { chooseAdder(adderBits_ == 8 ? 4 : 8); }
+
+void TColumnsView::chooseAdder(int bits) {
+    typed_.stop(); // what is said of the adder says the task
+    adderOn_ = bits != 0;
+    if (adderOn_) {
+        adderBits_ = bits <= 4 ? 4 : 8;
+    }
+    {
+        const QSignalBlocker quiet(adderList_);
+        adderList_->setCurrentIndex(adderList_->findData(adderOn_ ? adderBits_ : 0));
+    }
+    if (adderOn_) {
+        // The adder adds bits: the addition, written in the binary row.
+        if (operation() != ColumnOp::Add) {
+            setOperation(ColumnOp::Add);
+        }
+        const auto binary =
+            std::ranges::find_if(choices_, [](const RowChoice &row) { return row.base == 2; });
+        if (binary != choices_.end() && row() != binary - choices_.begin()) {
+            setRow(static_cast<int>(binary - choices_.begin()));
+        }
+    }
+    recompute();
+    const QString why = noResult();
+    emit announced(adderOn_ ? tr("Addierwerk mit %1 Volladdierern: %2")
+                                  .arg(adderBits_)
+                                  .arg(why.isEmpty() ? spokenTask() : why)
+                            : tr("Addierwerk verborgen"));
 }

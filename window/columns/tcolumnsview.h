@@ -5,6 +5,8 @@
 
 #include "engine/flags.h"
 #include "engine/long_arithmetic.h"
+#include "engine/ripple_adder.h"
+#include "engine/sign_codes.h"
 #include "engine/written_columns.h"
 #include "window/columns/columntexts.h"
 #include "window/sideview/tsideview.h"
@@ -23,7 +25,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class TAdderPicture;
 class TColumnBoard;
+class TEndAroundBoard;
 
 // Written arithmetic in a side view (TSideView) beside the main window, which the user works
 // in: opened, it has the focus in B's field. The window's number is A, live; B is typed in the
@@ -32,14 +36,18 @@ class TColumnBoard;
 // holds the same columns in words, one line each from the units to the left, for a screen
 // reader to read line by line, written once per turn of the event loop. A text that is no number
 // says why beside the field; until B is a number again, the board, the words and Übernehmen have
-// no result.
+// no result. One's-complement addition has a board of its own (TEndAroundBoard), and a binary
+// addition may have its ripple-carry adder drawn under the board (TAdderPicture); each is made
+// when first needed.
 class TColumnsView : public TSideView {
     Q_OBJECT
 
 public:
     static constexpr int FontPixels = 20;
-    // The lines of words shown at once; more scroll.
+    // The lines of words shown at once; more scroll. Fewer while the adder is drawn above them,
+    // which says the most of them.
     static constexpr int MaxShownLines = 16;
+    static constexpr int ShownLinesBesideAdder = 6;
     // Once B's typing has rested this long, a screen reader hears the task with its result:
     // not on every key, which would cut off the echo of the next one.
     static constexpr std::chrono::milliseconds SpeakTypedAfter{800};
@@ -66,8 +74,29 @@ public:
     // complement is written in that many bits at least.
     void setSignedWidth(int bits);
     int signedWidth() const { return engine::BitCount(width_); }
-    // The flags of the operation at that width; none while B's text is refused.
+    // The flags of the operation at that width; none while B's text is refused, and none for
+    // one's-complement addition, which has its own.
     const std::optional<engine::ArithmeticFlags> &flags() const { return flags_; }
+    // One's-complement addition of the low W bits, while it is the operation and B a number.
+    const std::optional<engine::OnesComplementSum> &onesComplement() const { return ones_; }
+
+    // The ripple-carry adder of a binary addition, drawn above the words: shown or hidden, and
+    // at 4 or 8 bits, chosen by key or the view's list and kept while the program runs. Chosen
+    // while another operation or row is, the view goes to the addition in the binary row (B
+    // keeps its number); the picture is made when first shown. toggleAdder() hides a shown
+    // adder and shows one that is not (also one chosen that waits for a binary addition).
+    void toggleAdder();
+    void nextAdderWidth();
+    // 0 for hidden, else 4 or 8.
+    void chooseAdder(int bits);
+    bool adderChosen() const { return adderOn_; }
+    int adderBits() const { return adderBits_; }
+    // Whether the picture stands in the view now: chosen, for a binary addition with a B.
+    bool showsAdder() const;
+    TAdderPicture *adderPicture() const { return adder_; }
+    QComboBox *adderChooser() const { return adderList_; }
+    // One's-complement addition's board, made when that operation is first chosen.
+    TEndAroundBoard *endAroundBoard() const { return endAround_; }
     // What the text holds, line by line, once written.
     QStringList lines() const;
 
@@ -128,6 +157,9 @@ private:
     void writeText();
     void fitText();
     std::uint8_t rowBase() const;
+    void followAdder();
+    void showOnesComplement();
+    int shownLines() const;
 
     QLabel *title_;
     QComboBox *operations_;
@@ -139,6 +171,9 @@ private:
     TColumnBoard *board_;
     QLabel *flagsLabel_;
     QComboBox *widths_;
+    QComboBox *adderList_;
+    TAdderPicture *adder_ = nullptr;
+    TEndAroundBoard *endAround_ = nullptr;
     QPlainTextEdit *spoken_;
     QList<RowChoice> choices_;
     engine::WrittenColumns columns_;
@@ -146,6 +181,9 @@ private:
     engine::LongDivision division_;
     bool byZero_ = false;
     std::optional<engine::ArithmeticFlags> flags_;
+    std::optional<engine::OnesComplementSum> ones_;
+    bool adderOn_ = false;
+    int adderBits_ = 8;
     engine::SignedWidth width_ = engine::SignedWidth::Bits8;
     QString refusal_;
     std::int32_t a_ = 0;
