@@ -72,9 +72,10 @@ enum class KeyCommand {
     FixedSign,
     FloatFormatNext,
     FloatFormatPrevious,
-    // The fractions view opened or closed; in it, closed.
+    // The fractions view opened or closed; in it, closed, and its pattern adopted.
     Fractions,
     CloseFractions,
+    FractionsAdopt,
     // The ASCII table opened or closed; in it, closed.
     Ascii,
     CloseAscii,

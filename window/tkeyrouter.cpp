@@ -5,8 +5,8 @@
 
 #include "controls/tlabel.h"
 #include "controls/tspinbutton.h"
-#include "window/columns/tcolumns.h"
 #include "window/ascii/tasciitable.h"
+#include "window/columns/tcolumns.h"
 #include "window/fractions/tfractions.h"
 #include "window/keymap.h"
 #include "window/methods/tworkedsteps.h"
@@ -242,6 +242,9 @@ bool TKeyRouter::run(const KeyBinding &binding) {
         break;
     case KeyCommand::CloseFractions:
         return peers_.fractions->close();
+    case KeyCommand::FractionsAdopt:
+        peers_.fractions->adopt();
+        break;
     case KeyCommand::Ascii:
         peers_.ascii->toggle();
         break;
