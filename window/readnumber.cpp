@@ -159,7 +159,7 @@ ReadNumber readEntry(const QString &text, std::optional<std::uint8_t> base) {
                         .arg(keyOf(ui::KeyCommand::Fractions)) +
                     u' ' +
                     say(QT_TRANSLATE_NOOP("ReadNumber",
-                                          "Dort wird ein Dezimalbruch auch ein Muster in Festkomma "
+                                          "Dort wird ein Dezimalbruch auch zum Muster in Festkomma "
                                           "oder Gleitkomma, das %1 als Zahl übernimmt."))
                         .arg(keyOf(ui::KeyCommand::FractionsAdopt)),
                 {}};

@@ -534,7 +534,7 @@ private Q_SLOTS:
             QCOMPARE(read.reason,
                      QStringLiteral("Nur ganze Zahlen: Kommastellen werden nicht gelesen. Brüche "
                                     "liest die Ansicht Brüche (F9). Dort wird ein Dezimalbruch "
-                                    "auch ein Muster in Festkomma oder Gleitkomma, das "
+                                    "auch zum Muster in Festkomma oder Gleitkomma, das "
                                     "Strg+Return als Zahl übernimmt."));
         }
     }

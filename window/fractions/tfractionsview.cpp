@@ -172,8 +172,8 @@ void TFractionsView::adopt() {
     QString written;
     QString spoken;
     if (way != Way::ToFixed && way != Way::ToFloat) {
-        written = tr("Nicht übernommen: zur Zahl des Fensters wird ein Muster in Festkomma oder "
-                     "Gleitkomma; dazu den Weg wählen.");
+        written = tr("Nicht übernommen: zur Zahl des Fensters wird nur ein Muster in Festkomma "
+                     "oder Gleitkomma; dazu den Weg wählen.");
         spoken = written;
     } else if (shown_.refused()) {
         // The reason stands below already; it is heard with it.
