@@ -1652,10 +1652,6 @@
         <translation>2. Normalise: %1 · %2</translation>
     </message>
     <message>
-        <source>2. Normalisieren: %1 · %2, die Mantisse zwischen 1/2 und 1</source>
-        <translation>2. Normalise: %1 · %2, the mantissa between 1/2 and 1</translation>
-    </message>
-    <message>
         <source>normalisiert mit Exponent %1</source>
         <translation>normalised with exponent %1</translation>
     </message>
@@ -1680,10 +1676,6 @@
         <translation>   %1 lies above the largest exponent %2: overflow</translation>
     </message>
     <message>
-        <source>3. Runden nach %1 Stellen hinter dem Komma: %2|%3 · %4</source>
-        <translation>3. Round after %1 places behind the point: %2|%3 · %4</translation>
-    </message>
-    <message>
         <source>   Nichts weggelassen: genau</source>
         <translation>   Nothing dropped: exact</translation>
     </message>
@@ -1696,40 +1688,12 @@
         <translation>   Exactly halfway: rounded down to the even mantissa</translation>
     </message>
     <message>
-        <source>   Erstes weggelassenes Bit 1, danach nicht nur Nullen: aufgerundet</source>
-        <translation>   First dropped bit 1, not only zeros after it: rounded up</translation>
-    </message>
-    <message>
         <source>   Erstes weggelassenes Bit 0: abgerundet</source>
         <translation>   First dropped bit 0: rounded down</translation>
     </message>
     <message>
         <source>   Übertrag in die nächste Zweierpotenz: %1</source>
         <translation>   Carried into the next power of two: %1</translation>
-    </message>
-    <message>
-        <source>   Im Zweierkomplement normalisiert: %1 · %2 = Mantisse %3 · %4</source>
-        <translation>   Normalised in two&apos;s complement: %1 · %2 = mantissa %3 · %4</translation>
-    </message>
-    <message>
-        <source>4. Packen: </source>
-        <translation>4. Pack: </translation>
-    </message>
-    <message>
-        <source>Vorzeichen %1, Exponent alle Einsen, Mantisse 0: %2∞</source>
-        <translation>Sign %1, exponent all ones, mantissa 0: %2∞</translation>
-    </message>
-    <message>
-        <source>Vorzeichen %1, Exponent und Mantisse 0: %2</source>
-        <translation>Sign %1, exponent and mantissa 0: %2</translation>
-    </message>
-    <message>
-        <source>Vorzeichen %1, Exponentfeld 0 (subnormal), Mantisse %2</source>
-        <translation>Sign %1, exponent field 0 (subnormal), mantissa %2</translation>
-    </message>
-    <message>
-        <source>Vorzeichen %1, Exponent %2 + Bias %3 = %4 = %5, Mantisse ohne die führende 1: %6</source>
-        <translation>Sign %1, exponent %2 + bias %3 = %4 = %5, mantissa without the leading 1: %6</translation>
     </message>
     <message>
         <source>V</source>
@@ -1748,20 +1712,12 @@
         <translation>Mantissa 0 and exponent 0: zero</translation>
     </message>
     <message>
-        <source>Mantisse %1/%2 im Zweierkomplement: %3, Exponent %4 im Zweierkomplement: %5</source>
-        <translation>Mantissa %1/%2 in two&apos;s complement: %3, exponent %4 in two&apos;s complement: %5</translation>
-    </message>
-    <message>
         <source>Muster hex %1</source>
         <translation>pattern hex %1</translation>
     </message>
     <message>
         <source>Wert: %1</source>
         <translation>Value: %1</translation>
-    </message>
-    <message>
-        <source>Überlauf: x liegt jenseits des größten Werts %1, gespeichert als %2</source>
-        <translation>Overflow: x lies beyond the largest value %1, stored as %2</translation>
     </message>
     <message>
         <source>Wert %1, Überlauf</source>
@@ -1778,10 +1734,6 @@
     <message>
         <source>Wert %1, %2</source>
         <translation>value %1, %2</translation>
-    </message>
-    <message>
-        <source>Unterlauf: x ist zu klein für die kleinste positive Zahl %1 und wird 0</source>
-        <translation>Underflow: x is too small for the least positive number %1 and becomes 0</translation>
     </message>
     <message>
         <source>Unterlauf</source>
@@ -1802,6 +1754,70 @@
     <message>
         <source>Übernommen: das Muster hex %1 ist die Zahl des Fensters, als %2 %3</source>
         <translation>Adopted: the pattern hex %1 is the window&apos;s number, as %2 %3</translation>
+    </message>
+    <message>
+        <source>   Der Betrag der Mantisse liegt zwischen 1/2 und 1</source>
+        <translation>   The size of the mantissa lies between 1/2 and 1</translation>
+    </message>
+    <message>
+        <source>3. Runden nach %1 Stellen: %2|%3 · %4</source>
+        <translation>3. Round after %1 places: %2|%3 · %4</translation>
+    </message>
+    <message>
+        <source>   Erstes weggelassenes Bit 1, danach noch Einsen: aufgerundet</source>
+        <translation>   First dropped bit 1, more ones after it: rounded up</translation>
+    </message>
+    <message>
+        <source>   = −1 · %1, im Zweierkomplement normalisiert: %2</source>
+        <translation>   = −1 · %1, normalised in two&apos;s complement: %2</translation>
+    </message>
+    <message>
+        <source>4. Packen:</source>
+        <translation>4. Pack:</translation>
+    </message>
+    <message>
+        <source>Vorzeichen %1</source>
+        <translation>Sign %1</translation>
+    </message>
+    <message>
+        <source>Exponent alle Einsen, Mantisse 0: %1∞</source>
+        <translation>Exponent all ones, mantissa 0: %1∞</translation>
+    </message>
+    <message>
+        <source>Exponent und Mantisse 0: %1</source>
+        <translation>Exponent and mantissa 0: %1</translation>
+    </message>
+    <message>
+        <source>Exponentfeld 0: subnormal</source>
+        <translation>Exponent field 0: subnormal</translation>
+    </message>
+    <message>
+        <source>Mantisse ohne verborgenes Bit: %1</source>
+        <translation>Mantissa without the hidden bit: %1</translation>
+    </message>
+    <message>
+        <source>Exponent %1 + Bias %2 = %3 = %4</source>
+        <translation>Exponent %1 + bias %2 = %3 = %4</translation>
+    </message>
+    <message>
+        <source>Mantisse ohne die führende 1: %1</source>
+        <translation>Mantissa without the leading 1: %1</translation>
+    </message>
+    <message>
+        <source>Mantisse %1/%2 im Zweierkomplement: %3</source>
+        <translation>Mantissa %1/%2 in two&apos;s complement: %3</translation>
+    </message>
+    <message>
+        <source>Exponent %1 im Zweierkomplement: %2</source>
+        <translation>Exponent %1 in two&apos;s complement: %2</translation>
+    </message>
+    <message>
+        <source>Überlauf: jenseits des größten Werts %1, also %2</source>
+        <translation>Overflow: beyond the largest value %1, so %2</translation>
+    </message>
+    <message>
+        <source>Unterlauf: x wird 0 (die kleinste positive Zahl ist %1)</source>
+        <translation>Underflow: x becomes 0 (the least positive number is %1)</translation>
     </message>
 </context>
 <context>

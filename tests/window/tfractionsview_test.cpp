@@ -279,10 +279,12 @@ private Q_SLOTS:
             << QStringList{"1. Ins Binäre: 0,00011₂",
                            "   Periode 0011, Länge 4",
                            "2. Normalisieren: 1,100110011001… · 2⁻⁴",
-                           "3. Runden nach 10 Stellen hinter dem Komma: 1,1001100110|011… · 2⁻⁴",
+                           "3. Runden nach 10 Stellen: 1,1001100110|011… · 2⁻⁴",
                            "   Erstes weggelassenes Bit 0: abgerundet",
-                           "4. Packen: Vorzeichen 0, Exponent −4 + Bias 15 = 11 = 01011₂, "
-                           "Mantisse ohne die führende 1: 1001100110",
+                           "4. Packen:",
+                           "   Vorzeichen 0",
+                           "   Exponent −4 + Bias 15 = 11 = 01011₂",
+                           "   Mantisse ohne die führende 1: 1001100110",
                            "  V | Exponent | Mantisse",
                            "  0 | 01011    | 1001100110",
                            "Muster: 0010 1110 0110 0110 (hex 2E66)",
@@ -292,8 +294,9 @@ private Q_SLOTS:
         QTest::newRow("a tenth in 1-3-4: subnormal")
             << "0,1" << FloatFormatId::Model134 << 0x06
             << QStringList{"   2⁻⁴ liegt unter dem kleinsten Exponenten −2: subnormal",
-                           "3. Runden nach 4 Stellen hinter dem Komma: 0,0110|011… · 2⁻²",
-                           "4. Packen: Vorzeichen 0, Exponentfeld 0 (subnormal), Mantisse 0110",
+                           "3. Runden nach 4 Stellen: 0,0110|011… · 2⁻²",
+                           "   Exponentfeld 0: subnormal",
+                           "   Mantisse ohne verborgenes Bit: 0110",
                            "Wert: 0,09375 (subnormale Zahl)",
                            "Unterlauf in die subnormalen Zahlen: weniger gültige Stellen"}
             << "0011|";
@@ -302,35 +305,33 @@ private Q_SLOTS:
             << QStringList{"   Genau in der Mitte: zur geraden Mantisse aufgerundet",
                            "   Übertrag in die nächste Zweierpotenz: 2¹⁶",
                            "   2¹⁶ liegt über dem größten Exponenten 15: Überlauf",
-                           "4. Packen: Vorzeichen 0, Exponent alle Einsen, Mantisse 0: +∞",
+                           "   Exponent alle Einsen, Mantisse 0: +∞",
                            "Wert: +∞",
-                           "Überlauf: x liegt jenseits des größten Werts 65'504, gespeichert als "
-                           "+∞"}
+                           "Überlauf: jenseits des größten Werts 65'504, also +∞"}
             << "";
         QTest::newRow("halfway to the least subnormal: zero")
             << "1/33554432" << FloatFormatId::Half << 0x0000
             << QStringList{"   Genau in der Mitte: zur geraden Mantisse abgerundet",
-                           "Unterlauf: x ist zu klein für die kleinste positive Zahl 2⁻²⁴ und "
-                           "wird 0"}
+                           "Unterlauf: x wird 0 (die kleinste positive Zahl ist 2⁻²⁴)"}
             << "";
         QTest::newRow("minus zero") << "-0" << FloatFormatId::BFloat16 << 0x8000
-                                    << QStringList{"Vorzeichen 1, Exponent und Mantisse 0: −0",
+                                    << QStringList{"Vorzeichen 1", "Exponent und Mantisse 0: −0",
                                                    "Muster: 1000 0000 0000 0000 (hex 8000)"}
                                     << "";
         QTest::newRow("exam format, negative")
             << "-0,1" << FloatFormatId::Exam8x4 << 0x9AD
-            << QStringList{"2. Normalisieren: −0,110011001… · 2⁻³, die Mantisse zwischen 1/2 "
-                           "und 1",
-                           "4. Packen: Mantisse −102/2⁷ im Zweierkomplement: 1,0011010, Exponent "
-                           "−3 im Zweierkomplement: 1101",
-                           "  Mantisse  | Exponent", "  1,0011010 | 1101",
+            << QStringList{"2. Normalisieren: −0,110011001… · 2⁻³",
+                           "   Der Betrag der Mantisse liegt zwischen 1/2 und 1",
+                           "   Mantisse −102/2⁷ im Zweierkomplement: 1,0011010",
+                           "   Exponent −3 im Zweierkomplement: 1101",
+                           "  Mantisse  | Exponent",
+                           "  1,0011010 | 1101",
                            "Muster: 1001 1010 1101 (hex 9AD)"}
             << "0011|";
         QTest::newRow("exam format, just beyond its least value")
             << "-129" << FloatFormatId::Exam8x4 << 0x807
             << QStringList{"   Genau in der Mitte: zur geraden Mantisse abgerundet",
-                           "   Im Zweierkomplement normalisiert: −0,1000000 · 2⁸ = Mantisse "
-                           "1,0000000 · 2⁷",
+                           "   = −1 · 2⁷, im Zweierkomplement normalisiert: 1,0000000",
                            "Wert: −128 (normale Zahl)", "Rundungsfehler: Wert − x = 1"}
             << "";
     }

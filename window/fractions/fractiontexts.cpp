@@ -532,7 +532,12 @@ void addError(Builder &out, QStringList &said, const Exact &error, bool zero) {
         return;
     }
     const QString label = FractionTexts::tr("Rundungsfehler: Wert − x = ");
-    if (error.fits && error.decimal.text != error.written) {
+    // A long fraction and its decimal on two lines, to stand beside the window.
+    if (error.fits && error.decimal.text != error.written &&
+        label.size() + error.written.size() + error.decimal.text.size() > 60) {
+        out.add(label + error.written);
+        out.addDecimal(QStringLiteral("  = "), error.decimal);
+    } else if (error.fits && error.decimal.text != error.written) {
         out.addDecimal(label + error.written + QStringLiteral(" = "), error.decimal);
     } else {
         out.add(label + error.written);
@@ -715,9 +720,10 @@ FractionShown FractionTexts::toFloat(const QString &input, engine::FloatFormatId
                  : sign + QStringLiteral("0") + PointTexts::decimalMark() +
                        bitsFrom(enc.binary, lead, lead - m).remove(PointTexts::decimalMark()) +
                        (restAfter(enc.binary, lead - m) ? QStringLiteral("…") : QString());
-        out.add((ieee ? tr("2. Normalisieren: %1 · %2")
-                      : tr("2. Normalisieren: %1 · %2, die Mantisse zwischen 1/2 und 1"))
-                    .arg(normal, PointTexts::power(e2)));
+        out.add(tr("2. Normalisieren: %1 · %2").arg(normal, PointTexts::power(e2)));
+        if (!ieee) {
+            out.add(tr("   Der Betrag der Mantisse liegt zwischen 1/2 und 1"));
+        }
         said << tr("normalisiert mit Exponent %1").arg(spokenSigned(e2));
         if (enc.belowRange) {
             out.add((ieee ? tr("   %1 liegt unter dem kleinsten Exponenten %2: subnormal")
@@ -742,7 +748,7 @@ FractionShown FractionTexts::toFloat(const QString &input, engine::FloatFormatId
                        kept.remove(PointTexts::decimalMark());
             }
             const int at = ieee ? std::max(e2, least) : std::max(e2, least);
-            out.add(tr("3. Runden nach %1 Stellen hinter dem Komma: %2|%3 · %4")
+            out.add(tr("3. Runden nach %1 Stellen: %2|%3 · %4")
                         .arg(places)
                         .arg(sign + kept, droppedBits(enc.binary, enc.lastPlace, 3),
                              PointTexts::power(at)));
@@ -753,7 +759,7 @@ FractionShown FractionTexts::toFloat(const QString &input, engine::FloatFormatId
                 how = enc.roundedUp ? tr("   Genau in der Mitte: zur geraden Mantisse aufgerundet")
                                     : tr("   Genau in der Mitte: zur geraden Mantisse abgerundet");
             } else if (enc.roundedUp) {
-                how = tr("   Erstes weggelassenes Bit 1, danach nicht nur Nullen: aufgerundet");
+                how = tr("   Erstes weggelassenes Bit 1, danach noch Einsen: aufgerundet");
             } else {
                 how = tr("   Erstes weggelassenes Bit 0: abgerundet");
             }
@@ -775,9 +781,8 @@ FractionShown FractionTexts::toFloat(const QString &input, engine::FloatFormatId
                 // −1/2 · 2^(e + 1) is not normalised in two's complement: −1 · 2^e is.
                 QString mantissa = bitsOf(p.mantissaField, m);
                 mantissa.insert(1, PointTexts::decimalMark());
-                out.add(tr("   Im Zweierkomplement normalisiert: %1 · %2 = Mantisse %3 · %4")
-                            .arg(sign + kept, PointTexts::power(at), mantissa,
-                                 PointTexts::power(p.exponent)));
+                out.add(tr("   = −1 · %1, im Zweierkomplement normalisiert: %2")
+                            .arg(PointTexts::power(p.exponent), mantissa));
             }
         }
     }
@@ -785,29 +790,30 @@ FractionShown FractionTexts::toFloat(const QString &input, engine::FloatFormatId
     // 4. Pack the fields.
     const QString exponentBits = bitsOf(p.exponentField, f.exponentBits);
     QString mantissaBits = bitsOf(p.mantissaField, f.mantissaBits);
-    const QString step = x.num != 0 ? tr("4. Packen: ") : QString();
+    // Each field a line, in steps short enough to stand beside the window.
+    const QString indent = x.num != 0 ? QStringLiteral("   ") : QString();
+    if (x.num != 0) {
+        out.add(tr("4. Packen:"));
+    }
     if (ieee) {
+        out.add(indent + tr("Vorzeichen %1").arg(p.signBit));
         if (p.kind == engine::FloatClass::Infinity) {
-            out.add(step + tr("Vorzeichen %1, Exponent alle Einsen, Mantisse 0: %2∞")
-                               .arg(p.signBit)
-                               .arg(negative ? QStringLiteral("−") : QStringLiteral("+")));
+            out.add(indent + tr("Exponent alle Einsen, Mantisse 0: %1∞")
+                                 .arg(negative ? QStringLiteral("−") : QStringLiteral("+")));
         } else if (p.kind == engine::FloatClass::Zero) {
-            out.add(step + tr("Vorzeichen %1, Exponent und Mantisse 0: %2")
-                               .arg(p.signBit)
-                               .arg(p.negative ? QStringLiteral("−0") : QStringLiteral("+0")));
+            out.add(indent + tr("Exponent und Mantisse 0: %1")
+                                 .arg(p.negative ? QStringLiteral("−0") : QStringLiteral("+0")));
         } else if (p.kind == engine::FloatClass::Subnormal) {
-            out.add(step + tr("Vorzeichen %1, Exponentfeld 0 (subnormal), Mantisse %2")
-                               .arg(p.signBit)
-                               .arg(mantissaBits));
+            out.add(indent + tr("Exponentfeld 0: subnormal"));
+            out.add(indent + tr("Mantisse ohne verborgenes Bit: %1").arg(mantissaBits));
         } else {
             // Binary numbers carry their base; the subscript is no argument number to arg().
-            out.add(step + tr("Vorzeichen %1, Exponent %2 + Bias %3 = %4 = %5, Mantisse ohne die "
-                              "führende 1: %6")
-                               .arg(p.signBit)
-                               .arg(signedDecimal(p.exponent))
-                               .arg(f.bias)
-                               .arg(p.exponentField)
-                               .arg(exponentBits + u'₂', mantissaBits));
+            out.add(indent + tr("Exponent %1 + Bias %2 = %3 = %4")
+                                 .arg(signedDecimal(p.exponent))
+                                 .arg(f.bias)
+                                 .arg(p.exponentField)
+                                 .arg(exponentBits + u'₂'));
+            out.add(indent + tr("Mantisse ohne die führende 1: %1").arg(mantissaBits));
         }
         out.add(QStringLiteral("  %1 | %2 | %3")
                     .arg(tr("V"), tr("Exponent").leftJustified(f.exponentBits), tr("Mantisse")));
@@ -817,12 +823,13 @@ FractionShown FractionTexts::toFloat(const QString &input, engine::FloatFormatId
     } else {
         mantissaBits.insert(1, PointTexts::decimalMark());
         if (p.kind == engine::FloatClass::Zero) {
-            out.add(step + tr("Mantisse 0 und Exponent 0: die Null"));
+            out.add(indent + tr("Mantisse 0 und Exponent 0: die Null"));
         } else {
-            out.add(step + tr("Mantisse %1/%2 im Zweierkomplement: %3, Exponent %4 im "
-                              "Zweierkomplement: %5")
-                               .arg(signedDecimal(p.significand), PointTexts::power(p.pointPlaces),
-                                    mantissaBits, signedDecimal(p.exponent), exponentBits));
+            out.add(indent + tr("Mantisse %1/%2 im Zweierkomplement: %3")
+                                 .arg(signedDecimal(p.significand),
+                                      PointTexts::power(p.pointPlaces), mantissaBits));
+            out.add(indent + tr("Exponent %1 im Zweierkomplement: %2")
+                                 .arg(signedDecimal(p.exponent), exponentBits));
         }
         out.add(QStringLiteral("  %1 | %2")
                     .arg(tr("Mantisse").leftJustified(mantissaBits.size()), tr("Exponent")));
@@ -838,7 +845,7 @@ FractionShown FractionTexts::toFloat(const QString &input, engine::FloatFormatId
     if (p.kind == engine::FloatClass::Infinity) {
         const QString infinity = negative ? QStringLiteral("−∞") : QStringLiteral("+∞");
         out.add(tr("Wert: %1").arg(infinity));
-        out.add(tr("Überlauf: x liegt jenseits des größten Werts %1, gespeichert als %2")
+        out.add(tr("Überlauf: jenseits des größten Werts %1, also %2")
                     .arg(PointTexts::scaled(e.largest), infinity));
         heardValue = classWords(p);
         said << tr("Wert %1, Überlauf").arg(heardValue);
@@ -857,7 +864,7 @@ FractionShown FractionTexts::toFloat(const QString &input, engine::FloatFormatId
         if (enc.outcome == engine::FloatOutcome::Underflow) {
             const int leastPower = ieee ? 1 - f.bias - f.mantissaBits
                                         : -(1 << (f.exponentBits - 1)) - (f.mantissaBits - 1);
-            out.add(tr("Unterlauf: x ist zu klein für die kleinste positive Zahl %1 und wird 0")
+            out.add(tr("Unterlauf: x wird 0 (die kleinste positive Zahl ist %1)")
                         .arg(PointTexts::power(leastPower)));
             said << tr("Unterlauf");
         } else if (p.kind == engine::FloatClass::Subnormal) {

@@ -186,6 +186,8 @@ void TFractionsView::adopt() {
     }
     message_->setText(written);
     message_->show();
+    layout()->activate();
+    grow(size().expandedTo(minimumSize()));
     emit announced(spoken);
 }
 
@@ -243,9 +245,18 @@ void TFractionsView::work() {
     steps_->setMinimumSize(size + QSize(steps_->cursorWidth() + 4, 4));
     if (isVisible()) {
         layout()->activate();
-        resize(size.width() > width() ? contentsSize() : this->size().expandedTo(minimumSize()));
-        keepOnScreenSoon();
+        grow(size.width() > width() ? contentsSize() : this->size().expandedTo(minimumSize()));
     }
+}
+
+// At least `wanted`, and as high as the wrapped lines (the message, the refusal) take at that
+// width: a layout's minimum counts a wrapped label as one line.
+void TFractionsView::grow(QSize wanted) {
+    if (layout()->hasHeightForWidth()) {
+        wanted.setHeight(std::max(wanted.height(), layout()->totalHeightForWidth(wanted.width())));
+    }
+    resize(wanted);
+    keepOnScreenSoon();
 }
 
 QString TFractionsView::text() const { return steps_->toPlainText(); }

@@ -70,6 +70,7 @@ protected:
 
 private:
     void work();
+    void grow(QSize wanted);
     void choose();
     Way currentWay() const;
 
