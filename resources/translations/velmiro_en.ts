@@ -3283,6 +3283,18 @@
         <source>Nicht übernommen: zur Zahl des Fensters wird nur ein Muster in Festkomma oder Gleitkomma; dazu den Weg wählen.</source>
         <translation>Not adopted: only a pattern in fixed or floating point becomes the window&apos;s number; choose that way first.</translation>
     </message>
+    <message>
+        <source>Weg: %1</source>
+        <translation>Way: %1</translation>
+    </message>
+    <message>
+        <source>Breite: %1</source>
+        <translation>Width: %1</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Format: %1</translation>
+    </message>
 </context>
 <context>
     <name>TKeyRouter</name>

@@ -397,6 +397,9 @@ private Q_SLOTS:
         QTest::keyClick(view->way(), Qt::Key_Down);
         QTest::keyClick(view->way(), Qt::Key_Down);
         QCOMPARE(view->way()->currentIndex(), int(TFractionsView::Way::ToFixed));
+        // Heard, as a closed list's choice is not by itself.
+        QCOMPARE(heard.last().at(0).toString(),
+                 QStringLiteral("Weg: Dezimalbruch als Festkomma-Muster"));
         QVERIFY(view->widthBox()->isVisibleTo(view));
         QVERIFY(!view->base()->isVisibleTo(view));
         QVERIFY(view->adoptButton()->isVisibleTo(view));

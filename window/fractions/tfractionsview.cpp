@@ -118,6 +118,18 @@ TFractionsView::TFractionsView(QWidget *window)
     connect(fixedSign_, &QCheckBox::toggled, this, &TFractionsView::choose);
     connect(format_, &QComboBox::activated, this, &TFractionsView::choose);
     connect(adopt_, &QPushButton::clicked, this, &TFractionsView::adopt);
+    // A closed list's choice changed by the arrow keys reaches no screen reader as speech:
+    // the view says it.
+    const auto sayChoice = [this](QComboBox *list, const QString &words) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list, words] {
+            if (list->hasFocus()) {
+                emit announced(words.arg(list->currentText()));
+            }
+        });
+    };
+    sayChoice(way_, tr("Weg: %1"));
+    sayChoice(width_, tr("Breite: %1"));
+    sayChoice(format_, tr("Format: %1"));
     // Strg+Return adopts (the key router's); Return alone says the result.
     connect(input_, &QLineEdit::returnPressed, this, [this] {
         if (!QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier)) {
