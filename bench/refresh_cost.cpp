@@ -11,7 +11,12 @@
 // longest weighted sum), which also marks the binary row; with "readings", the binary row's
 // readings (BCD, colour with its swatch, characters); with "character", the binary row's code
 // point (its name and category from ICU, UTF-8, UTF-16, UTF-32, the glyph checked in the fonts
-// and drawn large); with "columns", written arithmetic in the
+// and drawn large); with "fixedpoint", the binary row's fixed point Q12.12 in two's complement
+// at 24 bits (the value exact as a fraction and a decimal of up to 12 places); with
+// "floatingpoint", its floating point in the exam format 16 + 8 (the fields, the derivation,
+// the normal form and both neighbours, found over every exponent); with "fractions", the
+// fractions view open on a decimal made a float (it reads no number of the window, so a
+// change costs it nothing); with "columns", written arithmetic in the
 // binary row (an addition of 24 columns, one line of words each); with "adder", that addition
 // with its ripple-carry adder of 8 full adders drawn; with "onescomplement", one's-complement
 // addition at 24 bits with its end-around carry. With "zoom=F" the window is
@@ -20,15 +25,18 @@
 // puts off to the next turn, and the painting of the window and of the view.
 //
 // Usage: refresh_cost slider|click N
-//        [placevalues|division|twoscomplement|readings|character|columns|adder|onescomplement|
-//         multiplication|longdivision]
+//        [placevalues|division|twoscomplement|readings|character|fixedpoint|floatingpoint|
+//         fractions|columns|adder|onescomplement|multiplication|longdivision]
 //        [zoom=F] [settle]
 
 #include "controls/tlabel.h"
 #include "controls/tspinbutton.h"
 #include "controls/ttrackbar.h"
+#include "engine/float_formats.h"
 #include "window/columns/tcolumns.h"
 #include "window/columns/tcolumnsview.h"
+#include "window/fractions/tfractions.h"
+#include "window/fractions/tfractionsview.h"
 #include "window/methods/methodtexts.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/startup.h"
@@ -36,6 +44,7 @@
 #include "window/zoom/tcontentscale.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -59,6 +68,8 @@ constexpr Shown Methods[] = {
     {"twoscomplement", WorkedMethod::TwosComplement, " with the two's complement"},
     {"readings", WorkedMethod::Readings, " with the readings"},
     {"character", WorkedMethod::Character, " with the character"},
+    {"fixedpoint", WorkedMethod::FixedPoint, " with fixed point"},
+    {"floatingpoint", WorkedMethod::FloatingPoint, " with floating point"},
 };
 
 std::optional<Shown> methodNamed(const char *argument) {
@@ -100,10 +111,12 @@ int main(int argc, char *argv[]) {
         zoom > TContentScale::MaxFactor ||
         (std::strcmp(argv[1], "slider") != 0 && std::strcmp(argv[1], "click") != 0) ||
         (argc == 4 && !methodNamed(argv[3]) && !named("columns") && !named("adder") &&
-         !named("onescomplement") && !named("multiplication") && !named("longdivision"))) {
+         !named("onescomplement") && !named("fractions") && !named("multiplication") &&
+         !named("longdivision"))) {
         std::fprintf(stderr, "usage: refresh_cost slider|click N "
-                             "[placevalues|division|twoscomplement|readings|columns|adder|"
-                             "onescomplement|multiplication|longdivision] [zoom=F] "
+                             "[placevalues|division|twoscomplement|readings|character|fixedpoint|"
+                             "floatingpoint|fractions|columns|adder|onescomplement|multiplication|"
+                             "longdivision] [zoom=F] "
                              "[settle]\n");
         return 2;
     }
@@ -126,6 +139,7 @@ int main(int argc, char *argv[]) {
     const bool onesComplement = named("onescomplement");
     const bool columns =
         named("columns") || adder || onesComplement || multiplication || longDivision;
+    const bool fractions = named("fractions");
     if (columns) {
         window.columns()->toggle();
         window.columns()->view()->setRow(2); // binary: the most columns
@@ -141,8 +155,15 @@ int main(int argc, char *argv[]) {
             window.columns()->setSignedWidth(24);
             window.columns()->view()->setOperation(ColumnOp::OnesComplementAdd);
         }
+    } else if (fractions) {
+        window.fractions()->open();
+        TFractionsView *view = window.fractions()->view();
+        view->way()->setCurrentIndex(static_cast<int>(TFractionsView::Way::ToFloat));
+        view->input()->setText(QStringLiteral("0,1"));
     } else if (shown) {
         window.workedSteps()->setSignedWidth(24);
+        // The widest readings: Q12.12 in two's complement, the exam format of 24 bits.
+        window.workedSteps()->setPointReading({12, true, engine::FloatFormatId::Exam16x8});
         window.workedSteps()->toggleMethod(window.findChild<TLabel *>("Bin"), shown->method);
     }
     // Warm-up: the fonts' glyph caches and every path once.
@@ -169,6 +190,7 @@ int main(int argc, char *argv[]) {
                 adder            ? " with the adder drawn"
                 : onesComplement ? " with one's-complement addition"
                 : columns        ? " with written arithmetic"
+                : fractions      ? " with fractions"
                 : shown          ? shown->described
                                  : "",
                 window.contentScale()->factor(), count, window.state().Zahl);

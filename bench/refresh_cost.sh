@@ -5,17 +5,21 @@
 # Instructions per slider change and per click on the upper half of SpinButton1, counted by
 # callgrind (deterministic, whatever else the machine is doing), without and with the binary
 # row's place values open, with its division with remainders, its two's complement (at 24 bits),
-# its readings of the bits, its character (the code point with its encodings) and written
-# arithmetic open (an addition with its flags, that addition with its ripple-carry adder drawn,
-# one's-complement addition at 24 bits, long multiplication, long division, all in binary), side
-# by side in one run.
+# its readings of the bits, its character (the code point with its encodings), its fixed point
+# (Q12.12 in two's complement) and its floating point (the exam format 16 + 8, with both
+# neighbours), the fractions view (a decimal made a float) and written arithmetic open (an
+# addition with its flags, that addition with its ripple-carry adder drawn, one's-complement
+# addition at 24 bits, long multiplication, long division, all in binary), side by side in one
+# run.
 # Usage: refresh_cost.sh PATH/TO/refresh_cost [N]
 set -euo pipefail
 program=$1
 count=${2:-1000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for method in "" placevalues division twoscomplement readings character columns adder onescomplement multiplication longdivision; do
+methods="placevalues division twoscomplement readings character fixedpoint floatingpoint fractions"
+methods+=" columns adder onescomplement multiplication longdivision"
+for method in "" $methods; do
     for mode in slider click; do
         case $method in
             placevalues) with=" with the place values open" ;;
@@ -23,6 +27,9 @@ for method in "" placevalues division twoscomplement readings character columns 
             twoscomplement) with=" with the two's complement open" ;;
             readings) with=" with the readings open" ;;
             character) with=" with the character open" ;;
+            fixedpoint) with=" with fixed point open" ;;
+            floatingpoint) with=" with floating point open" ;;
+            fractions) with=" with the fractions view open" ;;
             columns) with=" with written arithmetic open" ;;
             adder) with=" with the adder drawn" ;;
             onescomplement) with=" with one's-complement addition open" ;;
@@ -44,7 +51,7 @@ done
 # The two views side by side with the events each change posts delivered after it, as between
 # two changes a user makes: the work put off to the next turn of the event loop and the
 # painting; the window alone for comparison.
-for method in "" placevalues division twoscomplement readings character columns adder onescomplement multiplication longdivision; do
+for method in "" $methods; do
     for mode in slider click; do
         name=$mode-${method:-alone}-settled
         valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/$name.out" \

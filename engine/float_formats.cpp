@@ -316,15 +316,20 @@ FloatEncoding NearestFloat(Rational x, FloatFormatId format) noexcept {
         // The mantissa's exponent: |x| / 2^E in [1/2, 1) for a positive x, in (1/2, 1] for a
         // negative one, whose mantissa reaches −1.
         std::int32_t exp = negative && isPowerOfTwo(a, b, e) ? e : e + 1;
-        if (exp > s.eMax) {
-            enc.exponent = exp;
+        const auto overflow = [&] {
             enc.outcome = FloatOutcome::Overflow;
             enc.packed = ReadFloat(
                 negative ? examPack(s.kMin, s.eMax, s) : examPack(s.kMax, s.eMax, s), f.id);
             enc.error = Subtract(enc.packed.value, ScaledOf(x)).value;
             return enc;
-        }
+        };
+        // Just beyond the least value −2^eMax, a negative x may still round to it, as the
+        // rounding with the exponent unbounded would: −2^eMax is −1/2 · 2^(eMax + 1).
+        const bool belowLeast = negative && exp == s.eMax + 1;
         enc.exponent = exp;
+        if (exp > s.eMax && !belowLeast) {
+            return overflow();
+        }
         enc.belowRange = exp < s.eMin;
         exp = std::max(exp, s.eMin);
         enc.lastPlace = exp - (s.m - 1);
@@ -336,14 +341,14 @@ FloatEncoding NearestFloat(Rational x, FloatFormatId format) noexcept {
         enc.roundedUp = cut.roundBit && (cut.sticky || (cut.kept & 1) != 0);
         enc.rounded = cut.kept + (enc.roundedUp ? 1 : 0);
         auto k = static_cast<std::int64_t>(enc.rounded);
+        if (belowLeast && k != -s.kMin / 2) {
+            return overflow();
+        }
         if (!negative && k > s.kMax) { // carried to 1: one binade up
             k >>= 1;
             ++exp;
             if (exp > s.eMax) {
-                enc.outcome = FloatOutcome::Overflow;
-                enc.packed = ReadFloat(examPack(s.kMax, s.eMax, s), f.id);
-                enc.error = Subtract(enc.packed.value, ScaledOf(x)).value;
-                return enc;
+                return overflow();
             }
         }
         if (negative) {

@@ -152,9 +152,10 @@ const KeyBinding KeyMap[] = {
     in(KeyPlace::ColumnsView, KeyCommand::ColumnsAdder,      None,  Qt::Key_F5),
     in(KeyPlace::ColumnsView, KeyCommand::ColumnsAdderWidth, Shift, Qt::Key_F5),
     // In the fractions view its fields take their keys; the key that opened it and Escape
-    // close it.
+    // close it, and the pattern worked out is adopted as in written arithmetic.
     in(KeyPlace::FractionsView, KeyCommand::CloseFractions, None, Qt::Key_F9),
     in(KeyPlace::FractionsView, KeyCommand::CloseFractions, None, Qt::Key_Escape),
+    in(KeyPlace::FractionsView, KeyCommand::FractionsAdopt, Ctrl, Qt::Key_Return),
     in(KeyPlace::AsciiView, KeyCommand::CloseAscii, None, Qt::Key_F4),
     in(KeyPlace::AsciiView, KeyCommand::CloseAscii, None, Qt::Key_Escape),
 };

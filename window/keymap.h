@@ -77,9 +77,10 @@ enum class KeyCommand {
     FloatFormatPrevious,
     // Parity and Hamming: the next count of the Hamming code's data bits, 4, 8, 11, 16.
     HammingBits,
-    // The fractions view opened or closed; in it, closed.
+    // The fractions view opened or closed; in it, closed, and its pattern adopted.
     Fractions,
     CloseFractions,
+    FractionsAdopt,
     // The ASCII table opened or closed; in it, closed.
     Ascii,
     CloseAscii,

@@ -26,8 +26,8 @@ QString codePoint(char32_t code) {
 // user's language either way.
 QString say(const char *text) { return translated("ReadNumber", text); }
 
-QString fractionsKey() {
-    const ui::KeyBinding *key = ui::bindingFor(ui::KeyCommand::Fractions);
+QString keyOf(ui::KeyCommand command) {
+    const ui::KeyBinding *key = ui::bindingFor(command);
     return key ? ui::keyText(*key) : QString();
 }
 
@@ -149,13 +149,19 @@ ReadNumber readEntry(const QString &text, std::optional<std::uint8_t> base) {
                                                   engine::AfterLeadingMinus(view) != 0)),
                 {}};
         }
-        // The window's number stays whole; fractions have a view of their own.
+        // The window's number stays whole; fractions have a view of their own, which also
+        // makes a decimal a pattern of fixed or floating point for the window.
         if (fault.reason == engine::ParseReason::Fraction) {
             return {
                 std::nullopt,
                 parseReason(result.number, view) + u' ' +
                     say(QT_TRANSLATE_NOOP("ReadNumber", "Brüche liest die Ansicht Brüche (%1)."))
-                        .arg(fractionsKey()),
+                        .arg(keyOf(ui::KeyCommand::Fractions)) +
+                    u' ' +
+                    say(QT_TRANSLATE_NOOP("ReadNumber",
+                                          "Dort wird ein Dezimalbruch auch zum Muster in Festkomma "
+                                          "oder Gleitkomma, das %1 als Zahl übernimmt."))
+                        .arg(keyOf(ui::KeyCommand::FractionsAdopt)),
                 {}};
         }
         return {std::nullopt, parseReason(result.number, view), {}};

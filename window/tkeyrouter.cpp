@@ -245,6 +245,9 @@ bool TKeyRouter::run(const KeyBinding &binding) {
         break;
     case KeyCommand::CloseFractions:
         return peers_.fractions->close();
+    case KeyCommand::FractionsAdopt:
+        peers_.fractions->adopt();
+        break;
     case KeyCommand::Ascii:
         peers_.ascii->toggle();
         break;

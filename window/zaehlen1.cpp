@@ -146,6 +146,7 @@ void TZaehlen::wireFeatures() {
     connect(digitTouch_, &TDigitTouch::numberWanted, TrackZahl, &TTrackBar::setPosition);
     connect(columns_, &TColumns::numberWanted, TrackZahl, &TTrackBar::setPosition);
     connect(ascii_, &TAsciiTable::numberWanted, TrackZahl, &TTrackBar::setPosition);
+    connect(fractions_, &TFractions::numberWanted, TrackZahl, &TTrackBar::setPosition);
 
     // The worked steps, the touched digits and written arithmetic follow once the handlers have
     // written the rows. Reset sets the base without a click, and leaves a number of 0 where it is.
@@ -164,6 +165,25 @@ void TZaehlen::wireFeatures() {
     columns_->setSignedWidth(workedSteps_->signedWidth());
     connect(workedSteps_, &TWorkedSteps::signedWidthChanged, columns_, &TColumns::setSignedWidth);
     connect(columns_, &TColumns::signedWidthWanted, workedSteps_, &TWorkedSteps::setSignedWidth);
+    // The fractions view's ways to a pattern take the point's reading and its width, and set
+    // them: one Qm.n format and one float format in the whole window.
+    const auto formatsToFractions = [steps = workedSteps_, fractions = fractions_] {
+        const PointReading &point = steps->pointReading();
+        const auto width = static_cast<engine::SignedWidth>(steps->signedWidth());
+        fractions->setPointFormats(
+            {width,
+             static_cast<std::uint8_t>(std::min<int>(point.fractionBits, engine::BitCount(width))),
+             point.twosComplement, point.format});
+    };
+    formatsToFractions();
+    connect(workedSteps_, &TWorkedSteps::pointReadingChanged, fractions_, formatsToFractions);
+    connect(workedSteps_, &TWorkedSteps::signedWidthChanged, fractions_, formatsToFractions);
+    connect(
+        fractions_, &TFractions::pointFormatsWanted, workedSteps_,
+        [steps = workedSteps_](const PointFormats &formats) {
+            steps->setSignedWidth(engine::BitCount(formats.width));
+            steps->setPointReading({formats.fractionBits, formats.twosComplement, formats.format});
+        });
 
     // The zoom, to every feature that scales.
     connect(contentScale_, &TContentScale::zoomed, mark, &TFocusMark::setScale);

@@ -1928,6 +1928,350 @@
         <source>Wert %1</source>
         <translation>value %1</translation>
     </message>
+    <message>
+        <source>negative Null</source>
+        <translation>negative zero</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>subnormale Zahl</source>
+        <translation>subnormal number</translation>
+    </message>
+    <message>
+        <source>normale Zahl</source>
+        <translation>normal number</translation>
+    </message>
+    <message>
+        <source>nicht normalisiert</source>
+        <translation>not normalised</translation>
+    </message>
+    <message>
+        <source>minus unendlich</source>
+        <translation>minus infinity</translation>
+    </message>
+    <message>
+        <source>plus unendlich</source>
+        <translation>plus infinity</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>Kein Rundungsfehler: der Wert ist genau x</source>
+        <translation>No rounding error: the value is exactly x</translation>
+    </message>
+    <message>
+        <source>kein Rundungsfehler</source>
+        <translation>no rounding error</translation>
+    </message>
+    <message>
+        <source>Rundungsfehler: Wert − x = </source>
+        <translation>Rounding error: value − x = </translation>
+    </message>
+    <message>
+        <source>Rundungsfehler %1</source>
+        <translation>rounding error %1</translation>
+    </message>
+    <message>
+        <source>Q%1.%2 im Zweierkomplement</source>
+        <translation>Q%1.%2 in two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Q%1.%2 ohne Vorzeichen</source>
+        <translation>Q%1.%2 unsigned</translation>
+    </message>
+    <message>
+        <source>Q %1 Punkt %2 im Zweierkomplement</source>
+        <translation>Q %1 point %2 in two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Q %1 Punkt %2 ohne Vorzeichen</source>
+        <translation>Q %1 point %2 unsigned</translation>
+    </message>
+    <message>
+        <source>%1 liegt außerhalb von %2 mit %3 Bit: der Bereich ist %4 … %5.</source>
+        <translation>%1 lies outside %2 in %3 bits: the range is %4 … %5.</translation>
+    </message>
+    <message>
+        <source>%1 als Festkomma %2, %3 Bit</source>
+        <translation>%1 in fixed point %2, %3 bits</translation>
+    </message>
+    <message>
+        <source>%1 als %2, %3 Bit</source>
+        <translation>%1 as %2, %3 bits</translation>
+    </message>
+    <message>
+        <source>x = </source>
+        <translation>x = </translation>
+    </message>
+    <message>
+        <source>x · %1 = </source>
+        <translation>x · %1 = </translation>
+    </message>
+    <message>
+        <source>zwischen %1 und %2</source>
+        <translation>between %1 and %2</translation>
+    </message>
+    <message>
+        <source>Ganz: k = %1</source>
+        <translation>Whole: k = %1</translation>
+    </message>
+    <message>
+        <source>Genau in der Mitte zwischen %1 und %2: zur geraden Zahl, k = %3</source>
+        <translation>Exactly halfway between %1 and %2: to the even one, k = %3</translation>
+    </message>
+    <message>
+        <source>genau in der Mitte, zur geraden Zahl gerundet</source>
+        <translation>exactly halfway, rounded to the even one</translation>
+    </message>
+    <message>
+        <source>Zwischen %1 und %2, näher an %3: k = %3</source>
+        <translation>Between %1 and %2, nearer to %3: k = %3</translation>
+    </message>
+    <message>
+        <source>Im Zweierkomplement mit %1 Bit: %2 − %3 = %4</source>
+        <translation>In two&apos;s complement in %1 bits: %2 − %3 = %4</translation>
+    </message>
+    <message>
+        <source>Muster: %1 (hex %2)</source>
+        <translation>Pattern: %1 (hex %2)</translation>
+    </message>
+    <message>
+        <source>Muster %1</source>
+        <translation>pattern %1</translation>
+    </message>
+    <message>
+        <source>Wert: k = %1</source>
+        <translation>Value: k = %1</translation>
+    </message>
+    <message>
+        <source>Wert: k / %1 = %2 = %3</source>
+        <translation>Value: k / %1 = %2 = %3</translation>
+    </message>
+    <message>
+        <source>Bereich: %1 … %2, Schritt %3</source>
+        <translation>Range: %1 … %2, step %3</translation>
+    </message>
+    <message>
+        <source>Übernommen: das Muster %1 (%2) ist die Zahl des Fensters.</source>
+        <translation>Adopted: the pattern %1 (%2) is the window&apos;s number.</translation>
+    </message>
+    <message>
+        <source>Übernommen: das Muster %1 ist die Zahl des Fensters, als %2 %3</source>
+        <translation>Adopted: the pattern %1 is the window&apos;s number, as %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 liegt außerhalb von %2, das kein ∞ hat: der Bereich ist %3 … %4.</source>
+        <translation>%1 lies outside %2, which has no ∞: the range is %3 … %4.</translation>
+    </message>
+    <message>
+        <source>%1 als Gleitkommazahl, %2</source>
+        <translation>%1 in floating point, %2</translation>
+    </message>
+    <message>
+        <source>%1 als %2</source>
+        <translation>%1 as %2</translation>
+    </message>
+    <message>
+        <source>1. Ins Binäre: </source>
+        <translation>1. Into binary: </translation>
+    </message>
+    <message>
+        <source>   Periode %1, Länge %2</source>
+        <translation>   Period %1, length %2</translation>
+    </message>
+    <message>
+        <source>binär mit einer Periode von mehr als %1 Stellen</source>
+        <translation>in binary with a period of more than %1 places</translation>
+    </message>
+    <message>
+        <source>binär mit der Periode der Länge %1</source>
+        <translation>in binary with a period of length %1</translation>
+    </message>
+    <message>
+        <source>binär mit %1 Stellen nach dem Komma</source>
+        <translation>in binary with %1 places after the point</translation>
+    </message>
+    <message>
+        <source>binär %1</source>
+        <translation>in binary %1</translation>
+    </message>
+    <message>
+        <source>2. Normalisieren: %1 · %2</source>
+        <translation>2. Normalise: %1 · %2</translation>
+    </message>
+    <message>
+        <source>   Der Betrag der Mantisse liegt zwischen 1/2 und 1</source>
+        <translation>   The size of the mantissa lies between 1/2 and 1</translation>
+    </message>
+    <message>
+        <source>normalisiert mit Exponent %1</source>
+        <translation>normalised with exponent %1</translation>
+    </message>
+    <message>
+        <source>   %1 liegt unter dem kleinsten Exponenten %2: subnormal</source>
+        <translation>   %1 lies below the least exponent %2: subnormal</translation>
+    </message>
+    <message>
+        <source>   %1 liegt unter dem kleinsten Exponenten %2: nicht normalisiert</source>
+        <translation>   %1 lies below the least exponent %2: not normalised</translation>
+    </message>
+    <message>
+        <source>unter dem kleinsten Exponenten, subnormal</source>
+        <translation>below the least exponent, subnormal</translation>
+    </message>
+    <message>
+        <source>unter dem kleinsten Exponenten, nicht normalisiert</source>
+        <translation>below the least exponent, not normalised</translation>
+    </message>
+    <message>
+        <source>   %1 liegt über dem größten Exponenten %2: Überlauf</source>
+        <translation>   %1 lies above the largest exponent %2: overflow</translation>
+    </message>
+    <message>
+        <source>3. Runden nach %1 Stellen: %2|%3 · %4</source>
+        <translation>3. Round after %1 places: %2|%3 · %4</translation>
+    </message>
+    <message>
+        <source>   Nichts weggelassen: genau</source>
+        <translation>   Nothing dropped: exact</translation>
+    </message>
+    <message>
+        <source>   Genau in der Mitte: zur geraden Mantisse aufgerundet</source>
+        <translation>   Exactly halfway: rounded up to the even mantissa</translation>
+    </message>
+    <message>
+        <source>   Genau in der Mitte: zur geraden Mantisse abgerundet</source>
+        <translation>   Exactly halfway: rounded down to the even mantissa</translation>
+    </message>
+    <message>
+        <source>   Erstes weggelassenes Bit 1, danach noch Einsen: aufgerundet</source>
+        <translation>   First dropped bit 1, more ones after it: rounded up</translation>
+    </message>
+    <message>
+        <source>   Erstes weggelassenes Bit 0: abgerundet</source>
+        <translation>   First dropped bit 0: rounded down</translation>
+    </message>
+    <message>
+        <source>   Übertrag in die nächste Zweierpotenz: %1</source>
+        <translation>   Carried into the next power of two: %1</translation>
+    </message>
+    <message>
+        <source>   = −1 · %1, im Zweierkomplement normalisiert: %2</source>
+        <translation>   = −1 · %1, normalised in two&apos;s complement: %2</translation>
+    </message>
+    <message>
+        <source>4. Packen:</source>
+        <translation>4. Pack:</translation>
+    </message>
+    <message>
+        <source>Vorzeichen %1</source>
+        <translation>Sign %1</translation>
+    </message>
+    <message>
+        <source>Exponent alle Einsen, Mantisse 0: %1∞</source>
+        <translation>Exponent all ones, mantissa 0: %1∞</translation>
+    </message>
+    <message>
+        <source>Exponent und Mantisse 0: %1</source>
+        <translation>Exponent and mantissa 0: %1</translation>
+    </message>
+    <message>
+        <source>Exponentfeld 0: subnormal</source>
+        <translation>Exponent field 0: subnormal</translation>
+    </message>
+    <message>
+        <source>Mantisse ohne verborgenes Bit: %1</source>
+        <translation>Mantissa without the hidden bit: %1</translation>
+    </message>
+    <message>
+        <source>Exponent %1 + Bias %2 = %3 = %4</source>
+        <translation>Exponent %1 + bias %2 = %3 = %4</translation>
+    </message>
+    <message>
+        <source>Mantisse ohne die führende 1: %1</source>
+        <translation>Mantissa without the leading 1: %1</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>Mantisse</source>
+        <translation>Mantissa</translation>
+    </message>
+    <message>
+        <source>Mantisse 0 und Exponent 0: die Null</source>
+        <translation>Mantissa 0 and exponent 0: zero</translation>
+    </message>
+    <message>
+        <source>Mantisse %1/%2 im Zweierkomplement: %3</source>
+        <translation>Mantissa %1/%2 in two&apos;s complement: %3</translation>
+    </message>
+    <message>
+        <source>Exponent %1 im Zweierkomplement: %2</source>
+        <translation>Exponent %1 in two&apos;s complement: %2</translation>
+    </message>
+    <message>
+        <source>Muster hex %1</source>
+        <translation>pattern hex %1</translation>
+    </message>
+    <message>
+        <source>Wert: %1</source>
+        <translation>Value: %1</translation>
+    </message>
+    <message>
+        <source>Überlauf: jenseits des größten Werts %1, also %2</source>
+        <translation>Overflow: beyond the largest value %1, so %2</translation>
+    </message>
+    <message>
+        <source>Wert %1, Überlauf</source>
+        <translation>value %1, overflow</translation>
+    </message>
+    <message>
+        <source>Wert: </source>
+        <translation>Value: </translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Wert %1, %2</source>
+        <translation>value %1, %2</translation>
+    </message>
+    <message>
+        <source>Unterlauf: x wird 0 (die kleinste positive Zahl ist %1)</source>
+        <translation>Underflow: x becomes 0 (the least positive number is %1)</translation>
+    </message>
+    <message>
+        <source>Unterlauf</source>
+        <translation>underflow</translation>
+    </message>
+    <message>
+        <source>Unterlauf in die subnormalen Zahlen: weniger gültige Stellen</source>
+        <translation>Underflow into the subnormal numbers: fewer significant places</translation>
+    </message>
+    <message>
+        <source>Unterlauf in die subnormalen Zahlen</source>
+        <translation>underflow into the subnormal numbers</translation>
+    </message>
+    <message>
+        <source>Übernommen: das Muster %1 (hex %2, %3) ist die Zahl des Fensters.</source>
+        <translation>Adopted: the pattern %1 (hex %2, %3) is the window&apos;s number.</translation>
+    </message>
+    <message>
+        <source>Übernommen: das Muster hex %1 ist die Zahl des Fensters, als %2 %3</source>
+        <translation>Adopted: the pattern hex %1 is the window&apos;s number, as %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>NumberRows</name>
@@ -1956,7 +2300,7 @@
     </message>
     <message>
         <source>Es zählen die unteren %1 Bit:</source>
-        <translation type="unfinished">The low %1 bits count:</translation>
+        <translation>The low %1 bits count:</translation>
     </message>
     <message>
         <source>A = %1, gelesen %2</source>
@@ -2000,7 +2344,7 @@
     </message>
     <message>
         <source>N = %1: oberstes Bit des Ergebnisses, Bit %2</source>
-        <translation type="unfinished">N = %1: top bit of the result, bit %2</translation>
+        <translation>N = %1: top bit of the result, bit %2</translation>
     </message>
     <message>
         <source>Z = 1: das Ergebnis ist −0, alle %1 Bit 1</source>
@@ -2008,7 +2352,7 @@
     </message>
     <message>
         <source>Z = 1: alle %1 Bit des Ergebnisses sind 0</source>
-        <translation type="unfinished">Z = 1: all %1 bits of the result are 0</translation>
+        <translation>Z = 1: all %1 bits of the result are 0</translation>
     </message>
     <message>
         <source>Z = 0: das Ergebnis ist weder +0 noch −0</source>
@@ -3130,6 +3474,10 @@
         <source>(als Zeichen: %1)</source>
         <translation>(as a character: %1)</translation>
     </message>
+    <message>
+        <source>Dort wird ein Dezimalbruch auch zum Muster in Festkomma oder Gleitkomma, das %1 als Zahl übernimmt.</source>
+        <translation>There a decimal fraction also becomes a pattern in fixed or floating point, which %1 adopts as the number.</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
@@ -3807,6 +4155,66 @@
     <message>
         <source>Abschneiden nach &amp;Stellen:</source>
         <translation>Cut after &amp;places:</translation>
+    </message>
+    <message>
+        <source>&amp;Zweierkomplement</source>
+        <translation>&amp;Two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Adopt</translation>
+    </message>
+    <message>
+        <source>Dezimalbruch als Festkomma-Muster</source>
+        <translation>Decimal fraction as a fixed-point pattern</translation>
+    </message>
+    <message>
+        <source>Dezimalbruch als Gleitkommazahl</source>
+        <translation>Decimal fraction as a floating-point number</translation>
+    </message>
+    <message>
+        <source>%1 Bit</source>
+        <translation>%1 bits</translation>
+    </message>
+    <message>
+        <source>Das Muster als Zahl des Fensters übernehmen (Taste: %1)</source>
+        <translation>Adopt the pattern as the window&apos;s number (key: %1)</translation>
+    </message>
+    <message>
+        <source>B&amp;reite:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>Bits &amp;nach dem Komma:</source>
+        <translation>Bits &amp;after the point:</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>Weg: %1</source>
+        <translation>Way: %1</translation>
+    </message>
+    <message>
+        <source>Breite: %1</source>
+        <translation>Width: %1</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Format: %1</translation>
+    </message>
+    <message>
+        <source>Nicht übernommen: zur Zahl des Fensters wird nur ein Muster in Festkomma oder Gleitkomma; dazu den Weg wählen.</source>
+        <translation>Not adopted: only a pattern in fixed or floating point becomes the window&apos;s number; choose that way first.</translation>
+    </message>
+    <message>
+        <source>Nicht übernommen.</source>
+        <translation>Not adopted.</translation>
+    </message>
+    <message>
+        <source>Nicht übernommen: %1</source>
+        <translation>Not adopted: %1</translation>
     </message>
 </context>
 <context>

@@ -470,6 +470,155 @@ TEST(EveryPattern, ExamFormatsWriteBackTheirValues) {
     }
 }
 
+// ---- The 8-bit model formats and the exam format 8 + 4, rounded against the nearest value
+// found by hand: every value of the format, read by its rules written out anew, in units of
+// 2^−18 (a quarter of the least gap of either), and every point a quarter, a half and three
+// quarters of the way between two neighbours, searched for the nearest value.
+
+constexpr int Units = 18; // x = units / 2^18
+
+struct Candidate {
+    std::int64_t units;
+    std::int32_t pattern;
+    bool even;     // the last mantissa bit of the pattern is 0: a tie goes here
+    bool overflow; // ±∞, or one step beyond the range where the format has no ∞
+    bool negative; // IEEE: the sign bit (−0 stands with the negatives)
+};
+
+// IEEE rules: 1 sign bit, e exponent bits, m fraction bits, bias; ∞ at 2^(largest exponent + 1),
+// where the rounding with the exponent unbounded would put the next binade.
+std::vector<Candidate> ieeeByHand(int e, int m, int bias) {
+    std::vector<Candidate> all;
+    const int allOnes = (1 << e) - 1;
+    for (std::int32_t p = 0; p < 256; ++p) {
+        const bool negative = (p & 0x80) != 0;
+        const int field = (p >> m) & allOnes;
+        const int fraction = p & ((1 << m) - 1);
+        std::int64_t units = 0;
+        if (field == allOnes) {
+            if (fraction != 0) {
+                continue; // NaN
+            }
+            units = std::int64_t{1} << (allOnes - bias + Units);
+        } else {
+            const std::int64_t significand = field == 0 ? fraction : (1 << m) + fraction;
+            units = significand << ((field == 0 ? 1 : field) - bias - m + Units);
+        }
+        all.push_back(
+            {negative ? -units : units, p, (fraction & 1) == 0, field == allOnes, negative});
+    }
+    return all;
+}
+
+// 8 + 4: mantissa k (two's complement, point after the sign) and exponent (two's complement),
+// value k/128 · 2^exp. A value has several patterns: the normal form has the least exponent.
+// Past the range the next values with the exponent unbounded, 64/128 · 2^8 = 128 and
+// −65/128 · 2^8 = −130, stand for overflow.
+std::vector<Candidate> exam8x4ByHand() {
+    std::vector<Candidate> all;
+    for (std::int32_t p = 0; p < 4096; ++p) {
+        const int k = (p >> 4) >= 128 ? (p >> 4) - 256 : p >> 4;
+        const int exp = (p & 15) >= 8 ? (p & 15) - 16 : p & 15;
+        const std::int64_t units = k * (std::int64_t{1} << (exp - 7 + Units));
+        const auto same = std::find_if(all.begin(), all.end(),
+                                       [units](const Candidate &c) { return c.units == units; });
+        // The patterns come with the exponent rising from 0 to 7, then from −8 to −1.
+        const bool lower =
+            same != all.end() &&
+            exp < ((same->pattern & 15) >= 8 ? (same->pattern & 15) - 16 : same->pattern & 15);
+        const Candidate c{units, k == 0 ? 0 : p, (k & 1) == 0, false, units < 0};
+        if (same == all.end()) {
+            all.push_back(c);
+        } else if (lower && k != 0) {
+            *same = c;
+        }
+    }
+    all.push_back({std::int64_t{128} << Units, 0x7F7, true, true, false});
+    all.push_back({-(std::int64_t{130} << Units), 0x807, false, true, true});
+    return all;
+}
+
+struct Expected {
+    const Candidate *nearest;
+    bool tie;
+};
+Expected nearestByHand(const std::vector<Candidate> &all, std::int64_t x, bool ieee) {
+    Expected best{nullptr, false};
+    std::int64_t bestDistance = 0;
+    for (const Candidate &c : all) {
+        if (ieee && c.negative != (x < 0)) {
+            continue;
+        }
+        const std::int64_t d = c.units > x ? c.units - x : x - c.units;
+        if (!best.nearest || d < bestDistance) {
+            best = {&c, false};
+            bestDistance = d;
+        } else if (d == bestDistance && c.units != best.nearest->units) {
+            best.tie = true;
+            if (c.even) {
+                best.nearest = &c;
+            }
+        }
+    }
+    return best;
+}
+
+void checkAgainstHand(Id id, const std::vector<Candidate> &all, int &failures) {
+    const bool ieee = FormatOf(id).rules == FloatRules::Ieee;
+    std::vector<std::int64_t> values;
+    for (const Candidate &c : all) {
+        values.push_back(c.units);
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    std::vector<std::int64_t> points;
+    for (std::size_t i = 0; i + 1 < values.size(); ++i) {
+        const std::int64_t a = values[i];
+        const std::int64_t gap = values[i + 1] - a;
+        for (const std::int64_t q : {0, 1, 2, 3}) {
+            points.push_back(a + gap * q / 4);
+        }
+    }
+    // The outermost, and past them by one and a quarter gaps (no tie of the binade beyond).
+    const std::int64_t top = values.back() - values[values.size() - 2];
+    const std::int64_t bottom = values[1] - values.front();
+    points.push_back(values.back());
+    points.push_back(values.back() + top + top / 4);
+    points.push_back(values.front() - bottom - bottom / 4);
+    for (const std::int64_t x : points) {
+        if (x == 0 || failures >= 10) {
+            continue;
+        }
+        const Rational r = MakeRational(x, Int128{1} << Units).value;
+        const Expected want = nearestByHand(all, x, ieee);
+        const FloatEncoding e = NearestFloat(r, id);
+        const Candidate &c = *want.nearest;
+        const FloatOutcome outcome = c.overflow     ? FloatOutcome::Overflow
+                                     : c.units == x ? FloatOutcome::Exact
+                                     : c.units == 0 ? FloatOutcome::Underflow
+                                                    : FloatOutcome::Rounded;
+        // ∞ carries no error; a format without ∞ gives its outermost value and the distance.
+        const std::int64_t packed = c.overflow && !ieee ? (x > 0 ? 127 : -128) << Units : c.units;
+        const Rational error =
+            c.overflow && ieee ? Rational{} : MakeRational(packed - x, Int128{1} << Units).value;
+        if (e.packed.pattern != c.pattern || e.outcome != outcome || e.tie != want.tie ||
+            ToRational(e.error).value != error) {
+            ++failures;
+            ADD_FAILURE() << "format " << int(id) << " x " << r << ": pattern " << std::hex
+                          << e.packed.pattern << " expected " << c.pattern << std::dec
+                          << ", outcome " << int(e.outcome) << " expected " << int(outcome)
+                          << ", tie " << e.tie << ", error " << e.error;
+        }
+    }
+}
+
+TEST(EveryPattern, SmallFormatsRoundToTheNearestFoundByHand) {
+    int failures = 0;
+    checkAgainstHand(Id::Model134, ieeeByHand(3, 4, 3), failures);
+    checkAgainstHand(Id::Model143, ieeeByHand(4, 3, 7), failures);
+    checkAgainstHand(Id::Exam8x4, exam8x4ByHand(), failures);
+}
+
 struct RoundCase {
     Id id;
     Rational x;
@@ -507,7 +656,15 @@ TEST(NearestFloat, TiesToEvenOverflowAndUnderflow) {
         {Id::Exam8x4, {255, 256}, FloatOutcome::Rounded, true, 0x401, S(1, 256, 0)},
         {Id::Exam8x4, {200, 1}, FloatOutcome::Overflow, false, 0x7F7, S(-73, 1, 0)},
         {Id::Exam8x4, {-128, 1}, FloatOutcome::Exact, false, 0x807, S(0, 1, 0)},
-        {Id::Exam8x4, {-129, 1}, FloatOutcome::Overflow, false, 0x807, S(1, 1, 0)},
+        // Beyond the least value −128 = −1/2 · 2^8 the next one would be −130 = −65/128 · 2^8:
+        // −128,5 is nearer −128, −129 halfway goes to the even −64/128, −129,5 beyond.
+        {Id::Exam8x4, {-257, 2}, FloatOutcome::Rounded, false, 0x807, S(1, 2, 0)},
+        {Id::Exam8x4, {-129, 1}, FloatOutcome::Rounded, true, 0x807, S(1, 1, 0)},
+        {Id::Exam8x4, {-259, 2}, FloatOutcome::Overflow, false, 0x807, S(3, 2, 0)},
+        {Id::Exam8x4, {-131, 1}, FloatOutcome::Overflow, true, 0x807, S(3, 1, 0)},
+        // Halfway above the largest, 127,5: the even neighbour 128 lies beyond.
+        {Id::Exam8x4, {255, 2}, FloatOutcome::Overflow, true, 0x7F7, S(-1, 2, 0)},
+        {Id::Exam8x4, {2549, 20}, FloatOutcome::Rounded, false, 0x7F7, S(-9, 20, 0)},
         {Id::Exam8x4, {1, 1 << 17}, FloatOutcome::Underflow, false, 0x000, S(-1, 1, -17)},
         {Id::Exam8x4, {3, 1 << 17}, FloatOutcome::Rounded, false, 0x018, S(1, 1, -17)},
     };

@@ -12,7 +12,9 @@
 // the zoom's content stays within the window at no less than its minimum. The worked methods
 // open by keys and from a row's menu, and the width of the signed readings changes by its key
 // and the view's buttons: the view's text follows the number at the width, and the binary row
-// marks the sign bit exactly while a signed reading is shown.
+// marks the sign bit exactly while a signed reading is shown. In the fractions view a decimal
+// becomes the nearest fixed-point pattern or 8-bit float, found here by the model's own
+// arithmetic, in formats changed by the view's fields, and is adopted by Strg+Return.
 //
 // Replay a failure with VELMIRO_MODEL_SEED=<seed> and VELMIRO_MODEL_ACTIONS=<count>.
 
@@ -30,6 +32,7 @@
 #include "window/columns/tcolumnsview.h"
 #include "window/fractions/tfractions.h"
 #include "window/fractions/tfractionsview.h"
+#include "window/methods/methodtexts.h"
 #include "window/methods/tworkedmethodsview.h"
 #include "window/methods/tworkedsteps.h"
 #include "window/practice/practicetexts.h"
@@ -44,6 +47,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,7 +58,11 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <optional>
 #include <random>
+
+// After Qt's headers, which moc reads first for the standard library's macros.
+#include "engine/float_formats.h"
 
 namespace {
 
@@ -235,6 +243,83 @@ struct Written {
     }
 };
 
+// A decimal as the model types it: "-2,375", "0.1", "7", "22/7"; nullopt for a text that is none.
+struct Decimal {
+    bool negative = false;
+    qint64 num = 0; // |x| = num / den
+    qint64 den = 1;
+};
+std::optional<Decimal> readDecimal(const QString &text) {
+    static const QRegularExpression Point(QStringLiteral("^(-?)(\\d+)(?:[,.](\\d+))?$"));
+    static const QRegularExpression Quotient(QStringLiteral("^(-?)(\\d+)/(\\d+)$"));
+    if (const QRegularExpressionMatch m = Point.match(text); m.hasMatch()) {
+        const QString places = m.captured(3);
+        qint64 den = 1;
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            den *= 10;
+        }
+        return Decimal{
+            m.captured(1) == u"-",
+            m.captured(2).toLongLong() * den + (places.isEmpty() ? 0 : places.toLongLong()), den};
+    }
+    if (const QRegularExpressionMatch m = Quotient.match(text); m.hasMatch()) {
+        if (m.captured(3).toLongLong() == 0) {
+            return std::nullopt;
+        }
+        return Decimal{m.captured(1) == u"-", m.captured(2).toLongLong(),
+                       m.captured(3).toLongLong()};
+    }
+    return std::nullopt;
+}
+
+__extension__ using Wide = __int128;
+
+// The nearest k to x · 2^n, halfway the even one; nullopt outside lo .. hi.
+std::optional<qint64> nearestFixed(const Decimal &x, int n, qint64 lo, qint64 hi) {
+    const Wide t = Wide{x.negative ? -x.num : x.num} << n;
+    Wide k = t / x.den;
+    Wide rest = t - k * x.den;
+    if (rest < 0) {
+        --k;
+        rest += x.den;
+    }
+    if (2 * rest > x.den || (2 * rest == x.den && (k & 1) != 0)) {
+        ++k;
+    }
+    if (k < lo || k > hi) {
+        return std::nullopt;
+    }
+    return static_cast<qint64>(k);
+}
+
+// The nearest 8-bit float (1 sign, e exponent bits, m fraction bits, the bias 2^(e-1) - 1) by
+// trying every pattern of x's sign: ∞ stands one binade above the largest, a tie goes to the
+// even fraction.
+int nearestModelFloat(const Decimal &x, int e, int m) {
+    const int bias = (1 << (e - 1)) - 1;
+    const int ones = (1 << e) - 1;
+    int best = -1;
+    Wide bestDistance = 0;
+    for (int p = x.negative ? 0x80 : 0; p < (x.negative ? 0x100 : 0x80); ++p) {
+        const int field = (p >> m) & ones;
+        const int fraction = p & ((1 << m) - 1);
+        if (field == ones && fraction != 0) {
+            continue; // NaN
+        }
+        // |value| in units of 2^-16.
+        const Wide significand = field == ones ? 1 : field == 0 ? fraction : (1 << m) + fraction;
+        const int power = field == ones ? ones - bias : (field == 0 ? 1 : field) - bias - m;
+        const Wide units = significand << (power + 16);
+        const Wide d = units * x.den - (Wide{x.num} << 16);
+        const Wide distance = d < 0 ? -d : d;
+        if (best < 0 || distance < bestDistance || (distance == bestDistance && (p & 1) == 0)) {
+            best = p;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 enum class SpinHalf { Up, Down };
 
 } // namespace
@@ -275,6 +360,7 @@ private Q_SLOTS:
         fraction_ = {};
         signedWidth_ = 8;
         hammingBits_ = 11;
+        point_ = {};
         practising_ = false;
         random_.seed(seed);
         history_.clear();
@@ -335,8 +421,11 @@ private:
         if (kind >= 118) {
             return asciiAction();
         }
-        if (kind >= 116) {
+        if (kind >= 117) {
             return fractionsAction();
+        }
+        if (kind >= 116) {
+            return pointEntryAction();
         }
         if (kind >= 112) {
             return columnsAction();
@@ -608,11 +697,16 @@ private:
             fraction_.failedToOpen = true;
             return QStringLiteral("F9: fractions view did not open with the focus in its line");
         }
+        // The way into a base, from whatever way the view was left on.
+        view->way()->setFocus();
+        QTest::keyClick(view->way(), Qt::Key_Home);
+        view->input()->setFocus();
         const Typed &t = typed[pick(int(std::size(typed)))];
         view->input()->selectAll();
         QTest::keyClick(view->input(), Qt::Key_Backspace);
         QTest::keyClicks(view->input(), QString::fromUtf8(t.text));
         fraction_.text = QString::fromUtf8(t.text);
+        fraction_.way = TFractionsView::Way::ToBase;
         fraction_.refused = t.refused;
         fraction_.base = pick(4) == 0 ? 2 + pick(15) : 0;
         if (fraction_.base != 0) {
@@ -624,6 +718,143 @@ private:
         return QStringLiteral("fractions: \"%1\" in base %2")
             .arg(fraction_.text)
             .arg(fraction_.base);
+    }
+
+    // The fractions view's ways to a pattern: F9, the way to fixed point or to an 8-bit float
+    // chosen by keyboard, sometimes a field of the format changed (the width, the places after
+    // the point, two's complement, the model format: the window keeps them), a decimal typed,
+    // Strg+Return, Escape or F9. The model finds the pattern itself; a value outside the range
+    // is refused and the number stays.
+    QString pointEntryAction() {
+        QTest::keyClick(window_->windowHandle(), Qt::Key_F9);
+        TFractionsView *view = window_->fractions()->view();
+        if (practising_) {
+            if (window_->fractions()->isOpen()) {
+                fraction_.openedDuringTask = true;
+            }
+            return QStringLiteral("F9 during a task");
+        }
+        fraction_.tried = true;
+        if (!view || !view->isVisible() ||
+            !QTest::qWaitFor([view] { return QApplication::focusWidget() == view->input(); })) {
+            fraction_.failedToOpen = true;
+            return QStringLiteral("F9: fractions view did not open with the focus in its line");
+        }
+        const bool fixed = pick(2) == 0;
+        view->way()->setFocus();
+        QTest::keyClick(view->way(), Qt::Key_End); // to a float
+        if (fixed) {
+            QTest::keyClick(view->way(), Qt::Key_Up);
+        }
+        QString changed;
+        const int n = std::min<int>(point_.fractionBits, signedWidth_);
+        // Only the fields of the way chosen are shown: the others are not touched.
+        switch (fixed ? pick(6) : pick(2) == 0 ? 2 : 5) {
+        case 0: { // the width, one up or down
+            const bool up = pick(2) == 0;
+            view->widthBox()->setFocus();
+            QTest::keyClick(view->widthBox(), up ? Qt::Key_Up : Qt::Key_Down);
+            const int bits = std::clamp(signedWidth_ + (up ? -8 : 8), 8, 24);
+            if (bits != signedWidth_) {
+                signedWidth_ = bits;
+                point_.fractionBits = static_cast<std::uint8_t>(std::min(n, bits));
+            }
+            changed = QStringLiteral(", width %1").arg(signedWidth_);
+            break;
+        }
+        case 1: { // the places after the point, a few up or down
+            const int by = pick(7) - 3;
+            view->pointPlaces()->setFocus();
+            for (int i = 0; i < std::abs(by); ++i) {
+                QTest::keyClick(view->pointPlaces(), by > 0 ? Qt::Key_Up : Qt::Key_Down);
+            }
+            if (std::clamp(n + by, 0, signedWidth_) != n) {
+                point_.fractionBits =
+                    static_cast<std::uint8_t>(std::clamp(n + by, 0, signedWidth_));
+            }
+            changed = QStringLiteral(", n %1").arg(int(point_.fractionBits));
+            break;
+        }
+        case 2: // two's complement on or off, or the other model format
+            if (fixed) {
+                view->fixedSign()->setFocus();
+                QTest::keyClick(view->fixedSign(), Qt::Key_Space);
+                point_.twosComplement = !point_.twosComplement;
+                point_.fractionBits = static_cast<std::uint8_t>(n);
+                changed = QStringLiteral(", two's complement %1").arg(point_.twosComplement);
+            } else {
+                const bool first = point_.format == engine::FloatFormatId::Model134;
+                view->formatBox()->setFocus();
+                QTest::keyClick(view->formatBox(), first ? Qt::Key_Down : Qt::Key_Up);
+                point_.format =
+                    first ? engine::FloatFormatId::Model143 : engine::FloatFormatId::Model134;
+                point_.fractionBits = static_cast<std::uint8_t>(n);
+                changed = QStringLiteral(", format %1").arg(int(point_.format));
+            }
+            break;
+        default:
+            break;
+        }
+        // A decimal with up to three places, a quotient, or a text that is none.
+        QString text;
+        switch (pick(8)) {
+        case 0:
+            text = QStringLiteral("%1/%2").arg(pick(1000)).arg(1 + pick(999));
+            break;
+        case 1:
+            text = QStringList{QStringLiteral("1/0"), QStringLiteral("0,1#"), QString()}[pick(3)];
+            break;
+        default: {
+            const int places = pick(4);
+            text = QString::number(pick(8) == 0 ? pick(70000) : pick(20));
+            if (places > 0) {
+                text += (pick(2) ? u',' : u'.') +
+                        QStringLiteral("%1").arg(pick(1000), 3, 10, QLatin1Char('0')).left(places);
+            }
+            break;
+        }
+        }
+        if (pick(3) == 0) {
+            text.prepend(u'-');
+        }
+        view->input()->setFocus();
+        view->input()->selectAll();
+        QTest::keyClick(view->input(), Qt::Key_Backspace);
+        QTest::keyClicks(view->input(), text);
+        QTest::keyClick(view->input(), Qt::Key_Return, Qt::ControlModifier);
+
+        const std::optional<qint64> pattern = patternOf(text, fixed);
+        if (pattern) {
+            model_.setZahl(int(*pattern));
+        }
+        fraction_.text = text;
+        fraction_.way = fixed ? TFractionsView::Way::ToFixed : TFractionsView::Way::ToFloat;
+        fraction_.refused = !pattern;
+        fraction_.base = view->base()->value();
+        QTest::keyClick(view->input(), pick(2) ? Qt::Key_Escape : Qt::Key_F9);
+        return QStringLiteral("fractions: \"%1\" %2%3: %4")
+            .arg(text, fixed ? QStringLiteral("as fixed point") : QStringLiteral("as a float"),
+                 changed, pattern ? QString::number(*pattern, 16) : QStringLiteral("refused"));
+    }
+
+    // What the model makes of a decimal in the formats it keeps: the pattern, or none where the
+    // text is no decimal or its fixed-point pattern lies outside the range.
+    std::optional<qint64> patternOf(const QString &text, bool fixed) const {
+        const std::optional<Decimal> x = readDecimal(text);
+        if (!x) {
+            return std::nullopt;
+        }
+        if (!fixed) {
+            const bool e3 = point_.format == engine::FloatFormatId::Model134;
+            return nearestModelFloat(*x, e3 ? 3 : 4, e3 ? 4 : 3);
+        }
+        const int bits = signedWidth_;
+        const int places = std::min<int>(point_.fractionBits, bits);
+        const qint64 lo = point_.twosComplement ? -(qint64{1} << (bits - 1)) : 0;
+        const qint64 hi =
+            point_.twosComplement ? (qint64{1} << (bits - 1)) - 1 : (qint64{1} << bits) - 1;
+        const std::optional<qint64> k = nearestFixed(*x, places, lo, hi);
+        return k ? std::optional<qint64>(*k & ((qint64{1} << bits) - 1)) : std::nullopt;
     }
 
     // The ASCII table: F4 opens it with the focus in its grid at the number's low seven bits,
@@ -1623,8 +1854,13 @@ private:
             out << QStringLiteral("F9 opened the fractions view during a task");
         }
         if (const TFractionsView *view = window_->fractions()->view()) {
+            // A way to a pattern follows the formats, which the window's keys change too.
+            const bool refused =
+                fraction_.way == TFractionsView::Way::ToBase
+                    ? fraction_.refused
+                    : !patternOf(fraction_.text, fraction_.way == TFractionsView::Way::ToFixed);
             if (view->isVisible() || view->input()->text() != fraction_.text ||
-                view->refusal()->isVisibleTo(view) != fraction_.refused ||
+                view->refusal()->isVisibleTo(view) != refused ||
                 view->base()->value() != fraction_.base) {
                 out << QStringLiteral("fractions view open %1 with \"%2\" in base %3, refused %4; "
                                       "expected closed with \"%5\" in base %6, refused %7")
@@ -1634,7 +1870,7 @@ private:
                            .arg(view->refusal()->isVisibleTo(view))
                            .arg(fraction_.text)
                            .arg(fraction_.base)
-                           .arg(fraction_.refused);
+                           .arg(refused);
             }
         }
         if (window_->isVisible() != model_.windowOpen) {
@@ -1702,15 +1938,26 @@ private:
                              : row == u"Bin" ? 2
                                              : model_.basis;
             check(QStringLiteral("the worked method of ") + row, view->text(),
-                  WorkedMethodTexts::written(view->method(), model_.zahl,
-                                             static_cast<std::uint8_t>(base),
-                                             static_cast<engine::SignedWidth>(signedWidth_), {},
-                                             static_cast<std::uint8_t>(hammingBits_)));
+                  WorkedMethodTexts::written(
+                      view->method(), model_.zahl, static_cast<std::uint8_t>(base),
+                      static_cast<engine::SignedWidth>(signedWidth_), point_,
+                      static_cast<std::uint8_t>(hammingBits_)));
         }
         if (window_->workedSteps()->hammingBits() != hammingBits_) {
             out << QStringLiteral("Hamming over %1 data bits, expected %2")
                        .arg(window_->workedSteps()->hammingBits())
                        .arg(hammingBits_);
+        }
+        if (!(window_->workedSteps()->pointReading() == point_)) {
+            const PointReading &kept = window_->workedSteps()->pointReading();
+            out << QStringLiteral("the point's reading n %1, two's complement %2, format %3; "
+                                  "expected %4, %5, %6")
+                       .arg(kept.fractionBits)
+                       .arg(kept.twosComplement)
+                       .arg(int(kept.format))
+                       .arg(point_.fractionBits)
+                       .arg(point_.twosComplement)
+                       .arg(int(point_.format));
         }
         if (window_->workedSteps()->signedWidth() != signedWidth_) {
             out << QStringLiteral("signed width %1, expected %2")
@@ -1768,6 +2015,7 @@ private:
     TZaehlen *window_ = nullptr;
     int signedWidth_ = 8;
     int hammingBits_ = 11;
+    PointReading point_; // how Festkomma and Gleitkomma read the bits, and the view's formats
     bool practising_ = false;
     Model beforePractice_;
     Model model_;
@@ -1775,7 +2023,8 @@ private:
     // What the fractions view was last left with.
     struct Fraction {
         QString text;
-        bool refused = false;
+        TFractionsView::Way way = TFractionsView::Way::ToBase;
+        bool refused = false; // into a base; a way to a pattern is worked out anew
         int base = 2;
         bool tried = false;
         bool failedToOpen = false;

@@ -3,7 +3,10 @@
 
 #include "window/fractions/fractiontexts.h"
 
+#include "engine/fixed_point.h"
+#include "engine/float_formats.h"
 #include "engine/fractions.h"
+#include "engine/point_entry.h"
 
 #include "window/digittexts.h"
 #include "window/methods/pointtexts.h"
@@ -358,5 +361,524 @@ FractionShown FractionTexts::fromBase(const QString &input, int base) {
     shown.written = out.lines.join(u'\n');
     shown.overlined = out.overlined;
     shown.spoken = said.join(QStringLiteral(". "));
+    return shown;
+}
+
+// ---- A decimal to a fixed-point pattern or a float.
+
+namespace {
+
+QString bitsOf(std::uint32_t value, int count) {
+    QString digits;
+    for (int i = count; i-- > 0;) {
+        digits += (value >> i & 1) != 0 ? u'1' : u'0';
+    }
+    return digits;
+}
+
+QString hexOf(std::int32_t pattern, int bits) {
+    return QStringLiteral("%1")
+        .arg(static_cast<std::uint32_t>(pattern), (bits + 3) / 4, 16, QChar(u'0'))
+        .toUpper();
+}
+
+// A pattern in groups of four from the right: "0010 1110 0110 0110".
+QString groupedBits(std::int32_t pattern, int bits) {
+    const QString digits = bitsOf(static_cast<std::uint32_t>(pattern), bits);
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % 4 == 0) {
+            grouped += u' ';
+        }
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// Digits, a mark and letters said one by one: "null null eins Komma null", "2 E 6 6".
+QString spokenDigits(const QString &digits) {
+    QStringList words;
+    for (const QChar c : digits) {
+        if (c == u' ') {
+            continue;
+        }
+        if (c == PointTexts::decimalMark().front()) {
+            words << FractionTexts::tr("Komma");
+        } else if (c.isDigit()) {
+            words << digitWord(static_cast<unsigned>(c.digitValue()));
+        } else {
+            words << QString(c);
+        }
+    }
+    return words.join(u' ');
+}
+
+// The bit of |x| worth 2^j, from its expansion in base 2.
+unsigned bitAt(const engine::Expansion &binary, int j) {
+    if (j >= 0) {
+        return j < 31 ? (static_cast<std::uint32_t>(binary.whole) >> j) & 1u : 0u;
+    }
+    return binary.digit(static_cast<std::size_t>(-j - 1));
+}
+
+// Whether any bit of |x| below 2^j is 1.
+bool restAfter(const engine::Expansion &binary, int j) {
+    if (j > 0) {
+        const auto whole = static_cast<std::uint32_t>(binary.whole);
+        return (j < 31 && (whole & ((1u << j) - 1u)) != 0) || !binary.lines.empty();
+    }
+    return binary.numeratorAt(static_cast<std::size_t>(-j)) != 0;
+}
+
+// The bits of |x| from 2^top down to 2^bottom, the point after the first.
+QString bitsFrom(const engine::Expansion &binary, int top, int bottom) {
+    QString digits;
+    for (int j = top; j >= bottom; --j) {
+        digits += bitAt(binary, j) != 0 ? u'1' : u'0';
+        if (j == top) {
+            digits += PointTexts::decimalMark();
+        }
+    }
+    return digits;
+}
+
+// The first `count` bits below 2^bottom, and "…" where more ones follow.
+QString droppedBits(const engine::Expansion &binary, int bottom, int count) {
+    QString digits;
+    for (int j = bottom - 1; j >= bottom - count; --j) {
+        digits += bitAt(binary, j) != 0 ? u'1' : u'0';
+    }
+    if (restAfter(binary, bottom - count)) {
+        digits += QStringLiteral("…");
+    }
+    return digits;
+}
+
+QString classWords(const engine::FloatReading &r) {
+    switch (r.kind) {
+    case engine::FloatClass::Zero:
+        return r.negative ? FractionTexts::tr("negative Null") : FractionTexts::tr("Null");
+    case engine::FloatClass::Subnormal:
+        return FractionTexts::tr("subnormale Zahl");
+    case engine::FloatClass::Normal:
+        return FractionTexts::tr("normale Zahl");
+    case engine::FloatClass::NotNormalised:
+        return FractionTexts::tr("nicht normalisiert");
+    case engine::FloatClass::Infinity:
+        return r.negative ? FractionTexts::tr("minus unendlich")
+                          : FractionTexts::tr("plus unendlich");
+    case engine::FloatClass::NaN:
+        break;
+    }
+    return {};
+}
+
+// A decimal as said: the whole part as a number, the places digit by digit.
+QString spokenDecimal(QString text) {
+    text.remove(groupMark(10));
+    const bool negative = text.startsWith(u'−');
+    if (negative) {
+        text.remove(0, 1);
+    }
+    const qsizetype mark = text.indexOf(PointTexts::decimalMark());
+    QString spoken = mark < 0 ? text : text.left(mark);
+    if (mark >= 0) {
+        spoken += u' ' + spokenDigits(text.mid(mark));
+    }
+    return negative ? FractionTexts::tr("minus %1").arg(spoken) : spoken;
+}
+
+// A fraction's decimal: the one it ends in (up to 40 places), else with its period.
+Decimal exactDecimal(engine::Rational x) {
+    const QString ends = PointTexts::decimal(x);
+    if (!ends.isEmpty()) {
+        return {ends, -1, 0, spokenDecimal(ends)};
+    }
+    return decimalOf(x);
+}
+
+QString spokenSigned(int value) {
+    return value < 0 ? FractionTexts::tr("minus %1").arg(-value) : QString::number(value);
+}
+
+// A value m · 2^t as a fraction and a decimal with its period, where it fits 64 bits.
+struct Exact {
+    QString written;
+    Decimal decimal;
+    bool fits = false;
+};
+Exact exactOf(const engine::ScaledRational &value) {
+    const engine::RationalResult r = engine::ToRational(value);
+    if (!r.ok()) {
+        const QString text = PointTexts::scaled(value);
+        return {text, {text, -1, 0, text}, false};
+    }
+    return {PointTexts::fraction(r.value), exactDecimal(r.value), true};
+}
+
+// "x = 1/10 = 0,1", the period of a decimal overlined.
+void addValue(Builder &out, const QString &label, engine::Rational x) {
+    if (x.den == 1) {
+        out.add(label + signedDecimal(x.num));
+    } else {
+        out.addDecimal(label + PointTexts::fraction(x) + QStringLiteral(" = "), exactDecimal(x));
+    }
+}
+
+void addError(Builder &out, QStringList &said, const Exact &error, bool zero) {
+    if (zero) {
+        out.add(FractionTexts::tr("Kein Rundungsfehler: der Wert ist genau x"));
+        said << FractionTexts::tr("kein Rundungsfehler");
+        return;
+    }
+    const QString label = FractionTexts::tr("Rundungsfehler: Wert − x = ");
+    // A long fraction and its decimal on two lines, to stand beside the window.
+    if (error.fits && error.decimal.text != error.written &&
+        label.size() + error.written.size() + error.decimal.text.size() > 60) {
+        out.add(label + error.written);
+        out.addDecimal(QStringLiteral("  = "), error.decimal);
+    } else if (error.fits && error.decimal.text != error.written) {
+        out.addDecimal(label + error.written + QStringLiteral(" = "), error.decimal);
+    } else {
+        out.add(label + error.written);
+    }
+    said << FractionTexts::tr("Rundungsfehler %1").arg(error.decimal.spoken);
+}
+
+} // namespace
+
+QString FractionTexts::fixedName(const engine::FixedFormat &format) {
+    const int bits = engine::BitCount(format.width);
+    const int n = format.fractionBits;
+    return (format.twosComplement ? tr("Q%1.%2 im Zweierkomplement") : tr("Q%1.%2 ohne Vorzeichen"))
+        .arg(bits - n)
+        .arg(n);
+}
+
+QString FractionTexts::fixedNameSpoken(const engine::FixedFormat &format) {
+    const int bits = engine::BitCount(format.width);
+    const int n = format.fractionBits;
+    return (format.twosComplement ? tr("Q %1 Punkt %2 im Zweierkomplement")
+                                  : tr("Q %1 Punkt %2 ohne Vorzeichen"))
+        .arg(bits - n)
+        .arg(n);
+}
+
+FractionShown FractionTexts::toFixed(const QString &input, const engine::FixedFormat &format) {
+    FractionShown shown;
+    const QByteArray utf8 = input.toUtf8();
+    const engine::FixedEntry e = engine::EnterFixed(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), format);
+    if (!e.read.ok()) {
+        shown.refusal = refusal(e.read, input);
+        return shown;
+    }
+    const engine::FixedFormat &f = e.format;
+    const int bits = engine::BitCount(f.width);
+    const int n = f.fractionBits;
+    const QString typed = input.trimmed();
+    const QString name = fixedName(f);
+    if (e.error == engine::PointEntryError::OutOfRange) {
+        shown.refusal = tr("%1 liegt außerhalb von %2 mit %3 Bit: der Bereich ist %4 … %5.")
+                            .arg(typed, name)
+                            .arg(bits)
+                            .arg(PointTexts::decimal(e.minimum), PointTexts::decimal(e.maximum));
+        return shown;
+    }
+    const engine::Rational x = e.read.value;
+    const engine::FixedNearest &k = e.nearest;
+    Builder out;
+    QStringList said;
+    out.add(tr("%1 als Festkomma %2, %3 Bit").arg(typed, name).arg(bits));
+    said << tr("%1 als %2, %3 Bit").arg(typed, fixedNameSpoken(f)).arg(bits);
+    addValue(out, tr("x = "), x);
+    // The pattern's integer k is x · 2^n rounded.
+    const QString times = tr("x · %1 = ").arg(PointTexts::power(n));
+    if (e.scaled.ok()) {
+        addValue(out, times, e.scaled.value);
+    } else {
+        out.add(times +
+                tr("zwischen %1 und %2").arg(signedDecimal(e.below), signedDecimal(e.below + 1)));
+    }
+    const QString integer = signedDecimal(k.integer);
+    if (k.fit == engine::FixedFit::Exact) {
+        out.add(tr("Ganz: k = %1").arg(integer));
+    } else if (k.tie) {
+        out.add(tr("Genau in der Mitte zwischen %1 und %2: zur geraden Zahl, k = %3")
+                    .arg(signedDecimal(e.below), signedDecimal(e.below + 1), integer));
+        said << tr("genau in der Mitte, zur geraden Zahl gerundet");
+    } else {
+        out.add(tr("Zwischen %1 und %2, näher an %3: k = %3")
+                    .arg(signedDecimal(e.below), signedDecimal(e.below + 1), integer));
+    }
+    if (k.integer < 0) {
+        out.add(tr("Im Zweierkomplement mit %1 Bit: %2 − %3 = %4")
+                    .arg(bits)
+                    .arg(PointTexts::power(bits), groupedDecimal(-std::int64_t{k.integer}),
+                         groupedDecimal(k.pattern)));
+    }
+    QString pattern = bitsOf(static_cast<std::uint32_t>(k.pattern), bits);
+    if (n > 0) {
+        pattern.insert(bits - n, PointTexts::decimalMark());
+    }
+    out.add(tr("Muster: %1 (hex %2)").arg(pattern, hexOf(k.pattern, bits)));
+    said << tr("Muster %1").arg(spokenDigits(pattern));
+    const Decimal value = exactDecimal(k.value);
+    if (n == 0) {
+        out.add(tr("Wert: k = %1").arg(integer));
+    } else {
+        out.add(tr("Wert: k / %1 = %2 = %3")
+                    .arg(PointTexts::power(n), PointTexts::fraction(k.value), value.text));
+    }
+    said << tr("Wert %1").arg(value.spoken);
+    const bool fits = k.errorStatus == engine::RationalStatus::Ok;
+    addError(out, said,
+             fits ? Exact{PointTexts::fraction(k.error), exactDecimal(k.error), true} : Exact{},
+             k.fit == engine::FixedFit::Exact);
+    out.add(tr("Bereich: %1 … %2, Schritt %3")
+                .arg(PointTexts::decimal(e.minimum), PointTexts::decimal(e.maximum),
+                     PointTexts::decimal(engine::PowerOfTwo(-n).value)));
+    shown.written = out.lines.join(u'\n');
+    shown.overlined = out.overlined;
+    shown.spoken = said.join(QStringLiteral(". "));
+    shown.pattern = k.pattern;
+    shown.adopted =
+        tr("Übernommen: das Muster %1 (%2) ist die Zahl des Fensters.").arg(pattern, name);
+    shown.adoptedSpoken = tr("Übernommen: das Muster %1 ist die Zahl des Fensters, als %2 %3")
+                              .arg(spokenDigits(pattern), fixedNameSpoken(f), value.spoken);
+    return shown;
+}
+
+FractionShown FractionTexts::toFloat(const QString &input, engine::FloatFormatId format) {
+    FractionShown shown;
+    const QByteArray utf8 = input.toUtf8();
+    const engine::FloatEntry e = engine::EnterFloat(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), format);
+    if (!e.read.ok()) {
+        shown.refusal = refusal(e.read, input);
+        return shown;
+    }
+    const engine::FloatFormat &f = engine::FormatOf(e.format);
+    const QString typed = input.trimmed();
+    const QString name = PointTexts::formatName(f.id);
+    if (e.error == engine::PointEntryError::NoInfinity) {
+        shown.refusal =
+            tr("%1 liegt außerhalb von %2, das kein ∞ hat: der Bereich ist %3 … %4.")
+                .arg(typed, name, PointTexts::scaled(e.least), PointTexts::scaled(e.largest));
+        return shown;
+    }
+    const bool ieee = f.rules == engine::FloatRules::Ieee;
+    const engine::FloatEncoding &enc = e.encoding;
+    const engine::FloatReading &p = enc.packed;
+    const engine::Rational x = e.read.value;
+    const bool negative = x.num < 0;
+    const QString sign = negative ? QStringLiteral("−") : QString();
+    Builder out;
+    QStringList said;
+    out.add(tr("%1 als Gleitkommazahl, %2").arg(typed, name));
+    said << tr("%1 als %2").arg(typed, name);
+    addValue(out, tr("x = "), x);
+
+    if (x.num != 0) {
+        // 1. To binary, with the period.
+        const Digits binary = digitsOf(enc.binary);
+        const QString to = tr("1. Ins Binäre: ");
+        out.add(to + binary.text + u'₂', binary.periodAt >= 0 ? to.size() + binary.periodAt : -1,
+                binary.periodLength);
+        if (enc.binary.period != 0) {
+            out.add(tr("   Periode %1, Länge %2")
+                        .arg(binary.period + (binary.cutShort ? QStringLiteral("…") : QString()))
+                        .arg(enc.binary.period));
+        }
+        // Said digit by digit while it is short; a long one by its period, to be read in the
+        // steps line by line.
+        if (enc.binary.status == engine::ExpansionStatus::PeriodBeyondLimit) {
+            out.add(QStringLiteral("   ") +
+                    tr("Nach %1 Stellen noch keine Wiederholung: die Periode ist länger.")
+                        .arg(static_cast<qint64>(enc.binary.lines.size())));
+            said << tr("binär mit einer Periode von mehr als %1 Stellen")
+                        .arg(static_cast<qint64>(enc.binary.lines.size()));
+        } else if (binary.cutShort || enc.binary.lines.size() > 24) {
+            said << (enc.binary.period != 0
+                         ? tr("binär mit der Periode der Länge %1").arg(enc.binary.period)
+                         : tr("binär mit %1 Stellen nach dem Komma")
+                               .arg(static_cast<qint64>(enc.binary.lines.size())));
+        } else {
+            said << tr("binär %1").arg(binary.spoken);
+        }
+
+        // 2. Normalise: IEEE 1,… · 2^e; the exam formats' mantissa 0,1… · 2^e.
+        const int m = f.mantissaBits;
+        const int least = ieee ? 1 - f.bias : -(1 << (f.exponentBits - 1));
+        const int largest =
+            ieee ? (1 << f.exponentBits) - 2 - f.bias : (1 << (f.exponentBits - 1)) - 1;
+        const int e2 = enc.exponent;
+        const int lead = ieee ? e2 : e2 - 1; // the place of the first 1
+        const QString normal =
+            ieee ? sign + bitsFrom(enc.binary, lead, lead - m - 2) +
+                       (restAfter(enc.binary, lead - m - 2) ? QStringLiteral("…") : QString())
+                 : sign + QStringLiteral("0") + PointTexts::decimalMark() +
+                       bitsFrom(enc.binary, lead, lead - m).remove(PointTexts::decimalMark()) +
+                       (restAfter(enc.binary, lead - m) ? QStringLiteral("…") : QString());
+        out.add(tr("2. Normalisieren: %1 · %2").arg(normal, PointTexts::power(e2)));
+        if (!ieee) {
+            out.add(tr("   Der Betrag der Mantisse liegt zwischen 1/2 und 1"));
+        }
+        said << tr("normalisiert mit Exponent %1").arg(spokenSigned(e2));
+        if (enc.belowRange) {
+            out.add((ieee ? tr("   %1 liegt unter dem kleinsten Exponenten %2: subnormal")
+                          : tr("   %1 liegt unter dem kleinsten Exponenten %2: nicht normalisiert"))
+                        .arg(PointTexts::power(e2))
+                        .arg(signedDecimal(least)));
+            said << (ieee ? tr("unter dem kleinsten Exponenten, subnormal")
+                          : tr("unter dem kleinsten Exponenten, nicht normalisiert"));
+        }
+        const bool overflowAtOnce = ieee && e2 > largest;
+        if (overflowAtOnce) {
+            out.add(tr("   %1 liegt über dem größten Exponenten %2: Überlauf")
+                        .arg(PointTexts::power(e2))
+                        .arg(largest));
+        } else {
+            // 3. Round after the last place of the mantissa.
+            const int top = ieee ? std::max(e2, least) : std::max(e2, least) - 1;
+            const int places = ieee ? m : m - 1;
+            QString kept = bitsFrom(enc.binary, top, enc.lastPlace);
+            if (!ieee) {
+                kept = QStringLiteral("0") + PointTexts::decimalMark() +
+                       kept.remove(PointTexts::decimalMark());
+            }
+            const int at = ieee ? std::max(e2, least) : std::max(e2, least);
+            out.add(tr("3. Runden nach %1 Stellen: %2|%3 · %4")
+                        .arg(places)
+                        .arg(sign + kept, droppedBits(enc.binary, enc.lastPlace, 3),
+                             PointTexts::power(at)));
+            QString how;
+            if (!enc.roundBit && !enc.sticky) {
+                how = tr("   Nichts weggelassen: genau");
+            } else if (enc.tie) {
+                how = enc.roundedUp ? tr("   Genau in der Mitte: zur geraden Mantisse aufgerundet")
+                                    : tr("   Genau in der Mitte: zur geraden Mantisse abgerundet");
+            } else if (enc.roundedUp) {
+                how = tr("   Erstes weggelassenes Bit 1, danach noch Einsen: aufgerundet");
+            } else {
+                how = tr("   Erstes weggelassenes Bit 0: abgerundet");
+            }
+            out.add(how);
+            said << how.trimmed();
+            const bool carried = ieee
+                                     ? enc.rounded == (std::uint64_t{2} << m)
+                                     : enc.rounded > (std::uint64_t{1} << (m - 1)) - 1 && !negative;
+            if (carried) {
+                out.add(tr("   Übertrag in die nächste Zweierpotenz: %1")
+                            .arg(PointTexts::power(e2 + 1)));
+            }
+            if (enc.outcome == engine::FloatOutcome::Overflow) {
+                out.add(tr("   %1 liegt über dem größten Exponenten %2: Überlauf")
+                            .arg(PointTexts::power(e2 + 1))
+                            .arg(largest));
+            } else if (!ieee && !carried && p.kind != engine::FloatClass::Zero &&
+                       p.exponent != at) {
+                // −1/2 · 2^(e + 1) is not normalised in two's complement: −1 · 2^e is.
+                QString mantissa = bitsOf(p.mantissaField, m);
+                mantissa.insert(1, PointTexts::decimalMark());
+                out.add(tr("   = −1 · %1, im Zweierkomplement normalisiert: %2")
+                            .arg(PointTexts::power(p.exponent), mantissa));
+            }
+        }
+    }
+
+    // 4. Pack the fields.
+    const QString exponentBits = bitsOf(p.exponentField, f.exponentBits);
+    QString mantissaBits = bitsOf(p.mantissaField, f.mantissaBits);
+    // Each field a line, in steps short enough to stand beside the window.
+    const QString indent = x.num != 0 ? QStringLiteral("   ") : QString();
+    if (x.num != 0) {
+        out.add(tr("4. Packen:"));
+    }
+    if (ieee) {
+        out.add(indent + tr("Vorzeichen %1").arg(p.signBit));
+        if (p.kind == engine::FloatClass::Infinity) {
+            out.add(indent + tr("Exponent alle Einsen, Mantisse 0: %1∞")
+                                 .arg(negative ? QStringLiteral("−") : QStringLiteral("+")));
+        } else if (p.kind == engine::FloatClass::Zero) {
+            out.add(indent + tr("Exponent und Mantisse 0: %1")
+                                 .arg(p.negative ? QStringLiteral("−0") : QStringLiteral("+0")));
+        } else if (p.kind == engine::FloatClass::Subnormal) {
+            out.add(indent + tr("Exponentfeld 0: subnormal"));
+            out.add(indent + tr("Mantisse ohne verborgenes Bit: %1").arg(mantissaBits));
+        } else {
+            // Binary numbers carry their base; the subscript is no argument number to arg().
+            out.add(indent + tr("Exponent %1 + Bias %2 = %3 = %4")
+                                 .arg(signedDecimal(p.exponent))
+                                 .arg(f.bias)
+                                 .arg(p.exponentField)
+                                 .arg(exponentBits + u'₂'));
+            out.add(indent + tr("Mantisse ohne die führende 1: %1").arg(mantissaBits));
+        }
+        out.add(QStringLiteral("  %1 | %2 | %3")
+                    .arg(tr("V"), tr("Exponent").leftJustified(f.exponentBits), tr("Mantisse")));
+        out.add(QStringLiteral("  %1 | %2 | %3")
+                    .arg(QString::number(p.signBit),
+                         exponentBits.leftJustified(tr("Exponent").size()), mantissaBits));
+    } else {
+        mantissaBits.insert(1, PointTexts::decimalMark());
+        if (p.kind == engine::FloatClass::Zero) {
+            out.add(indent + tr("Mantisse 0 und Exponent 0: die Null"));
+        } else {
+            out.add(indent + tr("Mantisse %1/%2 im Zweierkomplement: %3")
+                                 .arg(signedDecimal(p.significand),
+                                      PointTexts::power(p.pointPlaces), mantissaBits));
+            out.add(indent + tr("Exponent %1 im Zweierkomplement: %2")
+                                 .arg(signedDecimal(p.exponent), exponentBits));
+        }
+        out.add(QStringLiteral("  %1 | %2")
+                    .arg(tr("Mantisse").leftJustified(mantissaBits.size()), tr("Exponent")));
+        out.add(QStringLiteral("  %1 | %2")
+                    .arg(mantissaBits.leftJustified(tr("Mantisse").size()), exponentBits));
+    }
+    const QString hex = hexOf(p.pattern, f.bits);
+    out.add(tr("Muster: %1 (hex %2)").arg(groupedBits(p.pattern, f.bits), hex));
+    said << tr("Muster hex %1").arg(spokenDigits(hex));
+
+    // The value and the error; overflow and underflow named.
+    QString heardValue;
+    if (p.kind == engine::FloatClass::Infinity) {
+        const QString infinity = negative ? QStringLiteral("−∞") : QStringLiteral("+∞");
+        out.add(tr("Wert: %1").arg(infinity));
+        out.add(tr("Überlauf: jenseits des größten Werts %1, also %2")
+                    .arg(PointTexts::scaled(e.largest), infinity));
+        heardValue = classWords(p);
+        said << tr("Wert %1, Überlauf").arg(heardValue);
+    } else {
+        const Exact value = exactOf(p.value);
+        if (p.kind == engine::FloatClass::Zero) {
+            out.add(tr("Wert: %1").arg(p.negative ? QStringLiteral("−0") : QStringLiteral("0")));
+        } else {
+            out.addDecimal(tr("Wert: "), value.decimal, tr(" (%1)").arg(classWords(p)));
+        }
+        heardValue = p.kind == engine::FloatClass::Zero ? classWords(p) : value.decimal.spoken;
+        said << (p.kind == engine::FloatClass::Zero
+                     ? tr("Wert %1").arg(heardValue)
+                     : tr("Wert %1, %2").arg(heardValue, classWords(p)));
+        addError(out, said, exactOf(enc.error), enc.outcome == engine::FloatOutcome::Exact);
+        if (enc.outcome == engine::FloatOutcome::Underflow) {
+            const int leastPower = ieee ? 1 - f.bias - f.mantissaBits
+                                        : -(1 << (f.exponentBits - 1)) - (f.mantissaBits - 1);
+            out.add(tr("Unterlauf: x wird 0 (die kleinste positive Zahl ist %1)")
+                        .arg(PointTexts::power(leastPower)));
+            said << tr("Unterlauf");
+        } else if (p.kind == engine::FloatClass::Subnormal) {
+            out.add(tr("Unterlauf in die subnormalen Zahlen: weniger gültige Stellen"));
+            said << tr("Unterlauf in die subnormalen Zahlen");
+        }
+    }
+    shown.written = out.lines.join(u'\n');
+    shown.overlined = out.overlined;
+    shown.spoken = said.join(QStringLiteral(". "));
+    shown.pattern = p.pattern;
+    shown.adopted = tr("Übernommen: das Muster %1 (hex %2, %3) ist die Zahl des Fensters.")
+                        .arg(groupedBits(p.pattern, f.bits), hex, name);
+    shown.adoptedSpoken = tr("Übernommen: das Muster hex %1 ist die Zahl des Fensters, als %2 %3")
+                              .arg(spokenDigits(hex), name, heardValue);
     return shown;
 }

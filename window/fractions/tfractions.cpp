@@ -25,7 +25,13 @@ void TFractions::open() {
         if (scale_ != 1.0) {
             view_->setScale(scale_);
         }
+        view_->setPointFormats(formats_);
         connect(view_, &TFractionsView::announced, this, &TFractions::announced);
+        connect(view_, &TFractionsView::adopted, this, &TFractions::numberWanted);
+        connect(view_, &TFractionsView::formatsChosen, this, [this](const PointFormats &chosen) {
+            formats_ = chosen;
+            emit pointFormatsWanted(chosen);
+        });
         emit viewMade(view_);
     }
     view_->open();
@@ -64,5 +70,18 @@ void TFractions::setHeld(bool held) {
     held_ = held;
     if (held) {
         close();
+    }
+}
+
+void TFractions::setPointFormats(const PointFormats &formats) {
+    formats_ = formats;
+    if (view_) {
+        view_->setPointFormats(formats);
+    }
+}
+
+void TFractions::adopt() {
+    if (isOpen()) {
+        view_->adopt();
     }
 }

@@ -248,10 +248,14 @@ void TWorkedSteps::nextSignedWidth() {
 }
 
 void TWorkedSteps::setPointReading(const PointReading &point) {
+    if (point == point_) {
+        return;
+    }
     point_ = point;
     if (view_) {
         view_->setPointReading(point);
     }
+    emit pointReadingChanged(point);
 }
 
 // Settings only, like the width: they act also while a row is covered.

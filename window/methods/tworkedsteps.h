@@ -104,6 +104,8 @@ signals:
     void announced(const QString &spoken);
     // The width of the signed readings changed, by key, by the view's buttons or by a call.
     void signedWidthChanged(int bits);
+    // How Festkomma and Gleitkomma read the bits changed, by key, by the view or by a call.
+    void pointReadingChanged(const PointReading &point);
     // The view was made: the window has the key router watch it for the view's keys.
     void viewMade(QWidget *view);
 
