@@ -1938,10 +1938,10 @@ private:
                              : row == u"Bin" ? 2
                                              : model_.basis;
             check(QStringLiteral("the worked method of ") + row, view->text(),
-                  WorkedMethodTexts::written(
-                      view->method(), model_.zahl, static_cast<std::uint8_t>(base),
-                      static_cast<engine::SignedWidth>(signedWidth_), point_,
-                      static_cast<std::uint8_t>(hammingBits_)));
+                  WorkedMethodTexts::written(view->method(), model_.zahl,
+                                             static_cast<std::uint8_t>(base),
+                                             static_cast<engine::SignedWidth>(signedWidth_), point_,
+                                             static_cast<std::uint8_t>(hammingBits_)));
         }
         if (window_->workedSteps()->hammingBits() != hammingBits_) {
             out << QStringLiteral("Hamming over %1 data bits, expected %2")
