@@ -16,7 +16,8 @@
 // "floatingpoint", its floating point in the exam format 16 + 8 (the fields, the derivation,
 // the normal form and both neighbours, found over every exponent); with "fractions", the
 // fractions view open on a decimal made a float (it reads no number of the window, so a
-// change costs it nothing); with "columns", written arithmetic in the
+// change costs it nothing); with "ascii", the ASCII table open, marking the number's low seven
+// bits; with "columns", written arithmetic in the
 // binary row (an addition of 24 columns, one line of words each); with "adder", that addition
 // with its ripple-carry adder of 8 full adders drawn; with "onescomplement", one's-complement
 // addition at 24 bits with its end-around carry. With "zoom=F" the window is
@@ -26,13 +27,14 @@
 //
 // Usage: refresh_cost slider|click N
 //        [placevalues|division|twoscomplement|readings|character|fixedpoint|floatingpoint|
-//         fractions|columns|adder|onescomplement|multiplication|longdivision]
+//         fractions|ascii|columns|adder|onescomplement|multiplication|longdivision]
 //        [zoom=F] [settle]
 
 #include "controls/tlabel.h"
 #include "controls/tspinbutton.h"
 #include "controls/ttrackbar.h"
 #include "engine/float_formats.h"
+#include "window/ascii/tasciitable.h"
 #include "window/columns/tcolumns.h"
 #include "window/columns/tcolumnsview.h"
 #include "window/fractions/tfractions.h"
@@ -111,11 +113,12 @@ int main(int argc, char *argv[]) {
         zoom > TContentScale::MaxFactor ||
         (std::strcmp(argv[1], "slider") != 0 && std::strcmp(argv[1], "click") != 0) ||
         (argc == 4 && !methodNamed(argv[3]) && !named("columns") && !named("adder") &&
-         !named("onescomplement") && !named("fractions") && !named("multiplication") &&
-         !named("longdivision"))) {
+         !named("onescomplement") && !named("fractions") && !named("ascii") &&
+         !named("multiplication") && !named("longdivision"))) {
         std::fprintf(stderr, "usage: refresh_cost slider|click N "
                              "[placevalues|division|twoscomplement|readings|character|fixedpoint|"
-                             "floatingpoint|fractions|columns|adder|onescomplement|multiplication|"
+                             "floatingpoint|fractions|ascii|columns|adder|onescomplement|"
+                             "multiplication|"
                              "longdivision] [zoom=F] "
                              "[settle]\n");
         return 2;
@@ -140,6 +143,7 @@ int main(int argc, char *argv[]) {
     const bool columns =
         named("columns") || adder || onesComplement || multiplication || longDivision;
     const bool fractions = named("fractions");
+    const bool ascii = named("ascii");
     if (columns) {
         window.columns()->toggle();
         window.columns()->view()->setRow(2); // binary: the most columns
@@ -160,6 +164,8 @@ int main(int argc, char *argv[]) {
         TFractionsView *view = window.fractions()->view();
         view->way()->setCurrentIndex(static_cast<int>(TFractionsView::Way::ToFloat));
         view->input()->setText(QStringLiteral("0,1"));
+    } else if (ascii) {
+        window.ascii()->open();
     } else if (shown) {
         window.workedSteps()->setSignedWidth(24);
         // The widest readings: Q12.12 in two's complement, the exam format of 24 bits.
@@ -191,6 +197,7 @@ int main(int argc, char *argv[]) {
                 : onesComplement ? " with one's-complement addition"
                 : columns        ? " with written arithmetic"
                 : fractions      ? " with fractions"
+                : ascii          ? " with the ASCII table"
                 : shown          ? shown->described
                                  : "",
                 window.contentScale()->factor(), count, window.state().Zahl);

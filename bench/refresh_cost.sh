@@ -7,7 +7,7 @@
 # row's place values open, with its division with remainders, its two's complement (at 24 bits),
 # its readings of the bits, its character (the code point with its encodings), its fixed point
 # (Q12.12 in two's complement) and its floating point (the exam format 16 + 8, with both
-# neighbours), the fractions view (a decimal made a float) and written arithmetic open (an
+# neighbours), the fractions view (a decimal made a float), the ASCII table and written arithmetic open (an
 # addition with its flags, that addition with its ripple-carry adder drawn, one's-complement
 # addition at 24 bits, long multiplication, long division, all in binary), side by side in one
 # run.
@@ -17,7 +17,7 @@ program=$1
 count=${2:-1000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-methods="placevalues division twoscomplement readings character fixedpoint floatingpoint fractions"
+methods="placevalues division twoscomplement readings character fixedpoint floatingpoint fractions ascii"
 methods+=" columns adder onescomplement multiplication longdivision"
 for method in "" $methods; do
     for mode in slider click; do
@@ -30,6 +30,7 @@ for method in "" $methods; do
             fixedpoint) with=" with fixed point open" ;;
             floatingpoint) with=" with floating point open" ;;
             fractions) with=" with the fractions view open" ;;
+            ascii) with=" with the ASCII table open" ;;
             columns) with=" with written arithmetic open" ;;
             adder) with=" with the adder drawn" ;;
             onescomplement) with=" with one's-complement addition open" ;;
