@@ -1391,18 +1391,6 @@
         <translation>The low %1 bits count:</translation>
     </message>
     <message>
-        <source>C = %1: Übertrag aus der obersten Spalte, Bit %2</source>
-        <translation>C = %1: carry out of the top column, bit %2</translation>
-    </message>
-    <message>
-        <source>C = %1: geborgt, 1 minus Übertrag %2 aus Bit %3</source>
-        <translation>C = %1: borrowed, 1 minus the carry %2 out of bit %3</translation>
-    </message>
-    <message>
-        <source>C = %1: über die oberste Spalte, Bit %2, hinaus geborgt</source>
-        <translation>C = %1: borrowed beyond the top column, bit %2</translation>
-    </message>
-    <message>
         <source>C = 0: um 0 Stellen wird kein Bit hinausgeschoben</source>
         <translation>C = 0: a shift by 0 places shifts no bit out</translation>
     </message>
@@ -1537,6 +1525,35 @@
     <message>
         <source>Addition im Einerkomplement</source>
         <translation>Addition in one&apos;s complement</translation>
+    </message>
+    <message>
+        <source>C = 1: Übertrag aus der obersten Spalte, Bit %1</source>
+        <translation>C = 1: carry out of the top column, bit %1</translation>
+    </message>
+    <message>
+        <source>C = 0: kein Übertrag aus der obersten Spalte, Bit %1</source>
+        <translation>C = 0: no carry out of the top column, bit %1</translation>
+    </message>
+    <message>
+        <source>C = 1: geborgt, 1 minus Übertrag 0 aus Bit %1</source>
+        <translation>C = 1: borrowed, 1 minus the carry 0 out of bit %1</translation>
+    </message>
+    <message>
+        <source>C = 0: nicht geborgt, 1 minus Übertrag 1 aus Bit %1</source>
+        <translation>C = 0: nothing borrowed, 1 minus the carry 1 out of bit %1</translation>
+    </message>
+    <message>
+        <source>C = 1: über die oberste Spalte, Bit %1, hinaus geborgt</source>
+        <translation>C = 1: borrowed beyond the top column, bit %1</translation>
+    </message>
+    <message>
+        <source>C = 0: nichts über die oberste Spalte, Bit %1, hinaus geborgt</source>
+        <translation>C = 0: nothing borrowed beyond the top column, bit %1</translation>
+    </message>
+    <message>
+        <source>V = %1: Übertrag in Bit %2 (%3) XOR aus Bit %2 (%4)</source>
+        <comment>subtraction: the carries are the borrows</comment>
+        <translation>V = %1: borrow into bit %2 (%3) XOR out of bit %2 (%4)</translation>
     </message>
 </context>
 <context>
