@@ -5314,5 +5314,9 @@
         <source>Gray-Code → binär</source>
         <translation>Gray code → binary</translation>
     </message>
+    <message>
+        <source>Stufe %1 (%2) · Startwert %3 · %4</source>
+        <translation>Level %1 (%2) · seed %3 · %4</translation>
+    </message>
 </context>
 </TS>
