@@ -8,6 +8,7 @@
 // is one of its numbers; the view follows the number and the base, takes the zoom, closes with
 // Escape and while a row is covered, and covers none of the rows' digits.
 
+#include "contrast.h"
 #include "controls/tannouncer.h"
 #include "controls/tupdown.h"
 #include "test_main.h"
@@ -30,15 +31,54 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTextBlock>
+
+#include <algorithm>
+#include <map>
 
 using engine::WrittenOp;
 
 namespace {
 
 bool english() { return programLanguage() == Language::English; }
+
+// The colours of an image with how often each occurs.
+std::map<QRgb, int> colourCounts(const QImage &image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y) | 0xFF000000];
+        }
+    }
+    return counts;
+}
+
+// What an image is drawn on: its most frequent colour.
+QRgb faceOf(const QImage &image) {
+    const std::map<QRgb, int> counts = colourCounts(image);
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto &a, const auto &b) { return a.second < b.second; })
+        ->first;
+}
+
+// The most frequent strong colour of about a hue (red 0, blue 215 degrees): a text's own
+// colour rather than the fringes of its smoothing; the face where none is.
+QRgb mostOfHue(const QImage &image, int hue) {
+    QRgb found = faceOf(image);
+    int most = 0;
+    for (const auto &[colour, count] : colourCounts(image)) {
+        const QColor c = QColor::fromRgb(colour);
+        const int off = std::abs(c.hue() - hue);
+        if (c.saturation() > 96 && std::min(off, 360 - off) < 30 && count > most) {
+            most = count;
+            found = colour;
+        }
+    }
+    return found;
+}
 
 // The row chooser's places: the window's rows from the top.
 enum Row { BaseNRow = 0, HexRow = 1, BinRow = 2, DecRow = 3 };
@@ -480,6 +520,75 @@ private Q_SLOTS:
         view->setRow(DecRow);
         QCOMPARE(view->board()->marksOverflow(), carries && view->columns().base == 2);
         QCOMPARE(view->flags()->c, f.c); // the same patterns, whatever row B is written in
+    }
+
+    // The view follows the desktop's palette, and what the board draws in colour stands out
+    // from its face under a light and a dark one, also after a switch while it is open: the
+    // overflow's mark (at least 3:1 as a graphic) and a result below 0 and the reason B is
+    // refused (red text, at least 4.5:1). Measured from the drawn pixels.
+    void coloursStandOutOnTheFace_data() {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("light") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::black);
+        QTest::newRow("dark") << QColor(0x32, 0x32, 0x32) << QColor(0xF0, 0xF0, 0xF0);
+    }
+    void coloursStandOutOnTheFace() {
+        QFETCH(QColor, face);
+        QFETCH(QColor, text);
+        track()->setPosition(200);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(BinRow);
+        view->setOperation(WrittenOp::Subtract);
+        typeB(QStringLiteral("11111111"));
+        QVERIFY(view->board()->marksOverflow());
+        const QPalette desktop = QApplication::palette();
+        QPalette themed(face, face);
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            themed.setColor(role, text);
+        }
+        QApplication::setPalette(themed);
+        const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(view->palette().color(QPalette::Window), face);
+
+        const QImage board = view->board()->grab().toImage();
+        QCOMPARE(faceOf(board), face.rgb());
+        // The mark's words "V = 1 XOR 1 = 0" stand alone above the board's first ink.
+        int band = 0;
+        double mark = 1;
+        for (; band < board.height(); ++band) {
+            const auto inkIn = [&](int x) {
+                const QRgb pixel = board.pixel(x, band);
+                return QColor(pixel).saturation() < 40 && contrast(pixel, face.rgb()) >= 3;
+            };
+            bool ink = false;
+            for (int x = 0; x < board.width() && !ink; ++x) {
+                ink = inkIn(x);
+            }
+            if (ink) {
+                break;
+            }
+            for (int x = 0; x < board.width(); ++x) {
+                mark = std::max(mark, contrast(board.pixel(x, band), face.rgb()));
+            }
+        }
+        QVERIFY2(band > 2 && mark >= 3,
+                 qPrintable(QStringLiteral("%1 rows, %2").arg(band).arg(mark)));
+        const double result = contrast(mostOfHue(board, 0), face.rgb());
+        QVERIFY2(result >= 4.5, qPrintable(QString::number(result)));
+
+        typeB(QStringLiteral("12"));
+        auto *message = view->findChild<QLabel *>(QStringLiteral("SpaltenMeldung"));
+        QVERIFY(message && message->isVisible());
+        const QImage reason = message->grab().toImage();
+        QCOMPARE(faceOf(reason), face.rgb());
+        // The label holds the red text alone.
+        double red = 1;
+        for (const auto &entry : colourCounts(reason)) {
+            red = std::max(red, contrast(entry.first, face.rgb()));
+        }
+        QVERIFY2(red >= 4.5, qPrintable(QString::number(red)));
     }
 
     // A binary addition also as the ripple-carry adder of its low 8 bits, one full adder a line
