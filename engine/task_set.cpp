@@ -28,6 +28,16 @@ bool TaskSetPossible(const TaskSetSettings &settings) noexcept {
     });
 }
 
+bool TaskSetUsesBases(const TaskSetSettings &settings) noexcept {
+    const TaskKindSet kinds = settings.kinds != 0 ? settings.kinds : AllTaskKinds;
+    const BaseSet bases = settings.bases ? settings.bases : AllBases;
+    const SystemSet baseN = SystemBit(NumberSystem::BaseN);
+    return std::ranges::any_of(TaskKinds(), [&](const TaskKindRow &row) {
+        return (kinds & KindBit(row.kind)) != 0 && ((row.given | row.asked) & baseN) != 0 &&
+               PosedAtLevel(row.kind, settings.level) && KindAvailable(row.kind, bases);
+    });
+}
+
 TaskSet::TaskSet(std::uint64_t seed, int level, BaseSet bases, TaskKindSet kinds) noexcept
     : conversions_(seed, level, bases),
       columns_(seed, std::clamp(level, MinLevel, MaxLevel), bases), generators_(seed ^ 0x5EED5047u),

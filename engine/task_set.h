@@ -60,6 +60,9 @@ struct TaskSetSettings {
 
 // Whether at least one of the kinds can be posed at the level with the bases.
 bool TaskSetPossible(const TaskSetSettings &settings) noexcept;
+// Whether a kind that the settings pose stands on the base-N row, so that the bases choose
+// something: none does at the levels of signed numbers and of characters and codes.
+bool TaskSetUsesBases(const TaskSetSettings &settings) noexcept;
 
 // Draws the tasks one by one. Arguments out of range are brought into range as the generators
 // do.

@@ -69,7 +69,8 @@ const KindGroup KindGroups[] = {
     {"zweierkomplement", "twos-complement", twosComplementKinds,
      QT_TRANSLATE_NOOP("StartOptions", "beide Arten zum Zweierkomplement (Stufen 6 und 7)")},
     {"vorzeichen", "signed", [] { return unitConversions(engine::LevelUnit::Signed); },
-     QT_TRANSLATE_NOOP("StartOptions", "alle Arten zu Zahlen mit Vorzeichen (Stufen 6 und 7)")},
+     QT_TRANSLATE_NOOP("StartOptions",
+                       "alle Arten zu Zahlen mit Vorzeichen und zum Rechenwerk (Stufen 6 und 7)")},
     {"codes", "codes", [] { return unitConversions(engine::LevelUnit::Codes); },
      QT_TRANSLATE_NOOP("StartOptions", "alle Arten zu Zeichen und Codes (Stufe 8)")},
     {"kommazahlen", "points", [] { return unitConversions(engine::LevelUnit::Points); },
@@ -203,8 +204,9 @@ QString helpText() {
          QT_TRANSLATE_NOOP("StartOptions",
                            "Üben auf Stufe <S>, 1 bis 5: Zahlen bis 15, 255, 4'095, 65'535 oder "
                            "16'777'215; 6 und 7: Zahlen mit Vorzeichen in 8 und 16 Bit "
-                           "(Zweierkomplement, Vorzeichen und Betrag, Einerkomplement); 8: Zeichen "
-                           "und Codes; 9: Kommazahlen (sonst 1).")},
+                           "(Zweierkomplement, Vorzeichen und Betrag, Einerkomplement) und das "
+                           "Rechenwerk (Flags, Ergebnis ohne und mit Vorzeichen); 8: Zeichen und "
+                           "Codes; 9: Kommazahlen (sonst 1).")},
         {QT_TRANSLATE_NOOP("StartOptions", "--seed Z"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "Die Aufgaben aus der Zahl <Z> (0 bis 18'446'744'073'709'551'615) "
@@ -240,7 +242,8 @@ QString helpText() {
         {QT_TRANSLATE_NOOP("StartOptions", "--arten LISTE, --kinds LISTE"),
          QT_TRANSLATE_NOOP("StartOptions",
                            "Auf dem Arbeitsblatt nur Aufgaben dieser Arten, durch Kommas getrennt "
-                           "(unten); sonst alle Arten der Stufe, auch schriftliches Rechnen.")},
+                           "(unten); sonst alle Arten der Stufe, auf den Stufen 1 bis 5 auch "
+                           "schriftliches Rechnen.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--loesungen, --solutions"),
          QT_TRANSLATE_NOOP("StartOptions", "Ein Lösungsblatt anhängen.")},
         {QT_TRANSLATE_NOOP("StartOptions", "--nur-loesungen, --solutions-only"),

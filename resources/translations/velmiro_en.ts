@@ -1391,18 +1391,6 @@
         <translation>The low %1 bits count:</translation>
     </message>
     <message>
-        <source>C = %1: Übertrag aus der obersten Spalte, Bit %2</source>
-        <translation>C = %1: carry out of the top column, bit %2</translation>
-    </message>
-    <message>
-        <source>C = %1: geborgt, 1 minus Übertrag %2 aus Bit %3</source>
-        <translation>C = %1: borrowed, 1 minus the carry %2 out of bit %3</translation>
-    </message>
-    <message>
-        <source>C = %1: über die oberste Spalte, Bit %2, hinaus geborgt</source>
-        <translation>C = %1: borrowed beyond the top column, bit %2</translation>
-    </message>
-    <message>
         <source>C = 0: um 0 Stellen wird kein Bit hinausgeschoben</source>
         <translation>C = 0: a shift by 0 places shifts no bit out</translation>
     </message>
@@ -1537,6 +1525,35 @@
     <message>
         <source>Addition im Einerkomplement</source>
         <translation>Addition in one&apos;s complement</translation>
+    </message>
+    <message>
+        <source>C = 1: Übertrag aus der obersten Spalte, Bit %1</source>
+        <translation>C = 1: carry out of the top column, bit %1</translation>
+    </message>
+    <message>
+        <source>C = 0: kein Übertrag aus der obersten Spalte, Bit %1</source>
+        <translation>C = 0: no carry out of the top column, bit %1</translation>
+    </message>
+    <message>
+        <source>C = 1: geborgt, 1 minus Übertrag 0 aus Bit %1</source>
+        <translation>C = 1: borrowed, 1 minus the carry 0 out of bit %1</translation>
+    </message>
+    <message>
+        <source>C = 0: nicht geborgt, 1 minus Übertrag 1 aus Bit %1</source>
+        <translation>C = 0: nothing borrowed, 1 minus the carry 1 out of bit %1</translation>
+    </message>
+    <message>
+        <source>C = 1: über die oberste Spalte, Bit %1, hinaus geborgt</source>
+        <translation>C = 1: borrowed beyond the top column, bit %1</translation>
+    </message>
+    <message>
+        <source>C = 0: nichts über die oberste Spalte, Bit %1, hinaus geborgt</source>
+        <translation>C = 0: nothing borrowed beyond the top column, bit %1</translation>
+    </message>
+    <message>
+        <source>V = %1: Übertrag in Bit %2 (%3) XOR aus Bit %2 (%4)</source>
+        <comment>subtraction: the carries are the borrows</comment>
+        <translation>V = %1: borrow into bit %2 (%3) XOR out of bit %2 (%4)</translation>
     </message>
 </context>
 <context>
@@ -3734,10 +3751,6 @@
         <translation>--kinds LIST, --arten LIST</translation>
     </message>
     <message>
-        <source>Auf dem Arbeitsblatt nur Aufgaben dieser Arten, durch Kommas getrennt (unten); sonst alle Arten der Stufe, auch schriftliches Rechnen.</source>
-        <translation>Only tasks of these kinds on the worksheet, separated by commas (listed below); otherwise every kind of the level, written arithmetic included.</translation>
-    </message>
-    <message>
         <source>--arten gilt nur mit --arbeitsblatt.</source>
         <translation>--kinds applies only with --worksheet.</translation>
     </message>
@@ -3822,10 +3835,6 @@
         <translation>Write a worksheet of tasks as a PDF to &lt;FILE&gt; and exit, without a window. Paper by the locale: Letter in the US, A4 elsewhere. Level, seed and base as in practice; without --seed a random one, which the sheet names. An existing file is replaced only if it is a PDF written by Velmiro and unchanged since, otherwise only with --overwrite.</translation>
     </message>
     <message>
-        <source>alle Arten zu Zahlen mit Vorzeichen (Stufen 6 und 7)</source>
-        <translation>every kind of signed-number task (levels 6 and 7)</translation>
-    </message>
-    <message>
         <source>alle Arten zu Zeichen und Codes (Stufe 8)</source>
         <translation>every kind of character and code task (level 8)</translation>
     </message>
@@ -3838,10 +3847,6 @@
         <translation>Start with practice, at level 1 or the one given by --level.</translation>
     </message>
     <message>
-        <source>Üben auf Stufe &lt;S&gt;, 1 bis 5: Zahlen bis 15, 255, 4&apos;095, 65&apos;535 oder 16&apos;777&apos;215; 6 und 7: Zahlen mit Vorzeichen in 8 und 16 Bit (Zweierkomplement, Vorzeichen und Betrag, Einerkomplement); 8: Zeichen und Codes; 9: Kommazahlen (sonst 1).</source>
-        <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4,095, 65,535 or 16,777,215; 6 and 7: signed numbers in 8 and 16 bits (two&apos;s complement, sign and magnitude, one&apos;s complement); 8: characters and codes; 9: numbers with a point (default 1).</translation>
-    </message>
-    <message>
         <source>--stufe %1: Die Stufe muss 1 bis %2 sein.</source>
         <translation>--level %1: The level must be 1 to %2.</translation>
     </message>
@@ -3852,6 +3857,18 @@
     <message>
         <source>Beim Üben schriftlich rechnen: Addition, Subtraktion, Multiplikation und Division mit Rest zur Basis N, hexadezimal und binär (Stufen 1 bis 5).</source>
         <translation>Practise written arithmetic: addition, subtraction, multiplication and division with remainder in base N, hexadecimal and binary (levels 1 to 5).</translation>
+    </message>
+    <message>
+        <source>alle Arten zu Zahlen mit Vorzeichen und zum Rechenwerk (Stufen 6 und 7)</source>
+        <translation>every kind of signed-number and arithmetic-unit task (levels 6 and 7)</translation>
+    </message>
+    <message>
+        <source>Üben auf Stufe &lt;S&gt;, 1 bis 5: Zahlen bis 15, 255, 4&apos;095, 65&apos;535 oder 16&apos;777&apos;215; 6 und 7: Zahlen mit Vorzeichen in 8 und 16 Bit (Zweierkomplement, Vorzeichen und Betrag, Einerkomplement) und das Rechenwerk (Flags, Ergebnis ohne und mit Vorzeichen); 8: Zeichen und Codes; 9: Kommazahlen (sonst 1).</source>
+        <translation>Practise at level &lt;S&gt;, 1 to 5: numbers up to 15, 255, 4,095, 65,535 or 16,777,215; 6 and 7: signed numbers in 8 and 16 bits (two&apos;s complement, sign and magnitude, one&apos;s complement) and the arithmetic unit (flags, a result unsigned and signed); 8: characters and codes; 9: numbers with a point (default 1).</translation>
+    </message>
+    <message>
+        <source>Auf dem Arbeitsblatt nur Aufgaben dieser Arten, durch Kommas getrennt (unten); sonst alle Arten der Stufe, auf den Stufen 1 bis 5 auch schriftliches Rechnen.</source>
+        <translation>Only tasks of these kinds on the worksheet, separated by commas (listed below); otherwise every kind of the level, with written arithmetic at levels 1 to 5.</translation>
     </message>
 </context>
 <context>
@@ -5296,6 +5313,10 @@
     <message>
         <source>Gray-Code → binär</source>
         <translation>Gray code → binary</translation>
+    </message>
+    <message>
+        <source>Stufe %1 (%2) · Startwert %3 · %4</source>
+        <translation>Level %1 (%2) · seed %3 · %4</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,7 @@ TEST(TaskSet, SameSettingsSameTasks) {
         KindsOf(SittingTasks::Columns),
         KindBit(ColumnSubtraction) | KindBit(DecimalToBaseN) | KindBit(BinaryToHexadecimal),
         KindBit(SignedToBinary) | KindBit(ColumnAddition),
+        KindBit(FractionPeriod) | KindBit(CodePointToUtf8),
     };
     for (const TaskKindSet kinds : mixes) {
         for (int level = MinLevel; level <= MaxAnyLevel(); ++level) {
@@ -108,10 +109,14 @@ TEST(TaskSet, SameSettingsSameTasks) {
                 const std::vector<Task> tasks = DrawTaskSet(settings);
                 ASSERT_EQ(TaskSetPossible(settings), !tasks.empty());
                 EXPECT_EQ(written(DrawTaskSet(settings)), written(tasks));
+                // Where the settings say the bases choose nothing, no task is in base N.
+                const bool usesBases = TaskSetUsesBases(settings);
                 for (const Task &task : tasks) {
                     ASSERT_TRUE(kinds == 0 || (kinds & KindBit(task.kind)) != 0);
                     ASSERT_TRUE(PosedAtLevel(task.kind, level));
                     ASSERT_TRUE(task.basis == 0 || (bases & OnlyBase(task.basis)) != 0);
+                    ASSERT_TRUE(usesBases || (task.from != NumberSystem::BaseN &&
+                                              task.to != NumberSystem::BaseN));
                 }
                 if (!tasks.empty()) {
                     EXPECT_EQ(tasks.size(), 40u);

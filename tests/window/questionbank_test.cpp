@@ -512,6 +512,25 @@ private Q_SLOTS:
         QVERIFY(moodleXml(questionBank(settings)) != xml);
     }
 
+    // The files name the sheet's level and seed as its small print does, the bases only where
+    // a kind stands on the base-N row: never at the level of characters and codes.
+    void smallPrintInTheFiles() {
+        const QString bases = ::english() ? QStringLiteral("· bases 3 4 5 6 7 8 9 ·")
+                                          : QStringLiteral("· Basen 3 4 5 6 7 8 9 ·");
+        for (const int level : {1, 8}) {
+            WorksheetSettings settings;
+            settings.seed = 5;
+            settings.level = level;
+            const QString info = WorksheetTexts::smallPrint(settings);
+            QCOMPARE(info.contains(bases), level == 1);
+            const QString gift = QString::fromUtf8(giftText(questionBank(settings)));
+            QVERIFY2(gift.contains(QStringLiteral("// ") + info + u'\n'), qPrintable(info));
+            const QString xml = QString::fromUtf8(moodleXml(questionBank(settings)));
+            QVERIFY2(xml.contains(info), qPrintable(info));
+            QCOMPARE(xml.contains(bases), level == 1);
+        }
+    }
+
     // Texts with XML's and GIFT's own characters, CDATA's end, a control character and a lone
     // surrogate: the file stays well-formed UTF-8 and gives each text back.
     void hostileText() {

@@ -6,9 +6,12 @@
 
 #include "window/startoptions.h"
 
+#include "engine/levels.h"
 #include "engine/task_kinds.h"
 
 #include <QtTest>
+
+#include <set>
 
 using Action = StartOptions::Action;
 
@@ -369,6 +372,88 @@ private Q_SLOTS:
         QVERIFY(options.text.contains(QStringLiteral("written-addition")));
         QVERIFY(options.text.contains(QStringLiteral("Schriftliche Addition")));
         QVERIFY(options.text.contains(QStringLiteral("schriftlich, written")));
+    }
+
+    // Where the help names the levels of some kinds, they are the levels at which the table of
+    // kinds poses them: each group of --arten, by the kinds it takes; written arithmetic, which
+    // a sheet has without --arten and --schriftlich practises. The help names the arithmetic
+    // unit's kinds at the levels of signed numbers too.
+    void helpNamesTheLevels() {
+        const QString help =
+            readStartOptions({QStringLiteral("velmiro"), QStringLiteral("--help")}).text;
+        const QStringList lines = help.split(u'\n');
+        // The levels of the first "Stufe n", "Stufen a und b" or "Stufen a bis b" in a text.
+        const auto named = [](const QString &text) {
+            static const QRegularExpression levels(
+                QStringLiteral("Stufen? (\\d+)(?: (und|bis) (\\d+))?"));
+            const QRegularExpressionMatch m = levels.match(text);
+            std::set<int> found;
+            if (!m.hasMatch()) {
+                return found;
+            }
+            const int first = m.captured(1).toInt();
+            const int last = m.captured(3).isEmpty() ? first : m.captured(3).toInt();
+            for (int level = first; level <= last; ++level) {
+                if (m.captured(2) != u"und" || level == first || level == last) {
+                    found.insert(level);
+                }
+            }
+            return found;
+        };
+        const auto posed = [](const QList<engine::TaskKind> &kinds) {
+            std::set<int> levels;
+            for (int level = engine::MinLevel; level <= engine::MaxAnyLevel(); ++level) {
+                for (const engine::TaskKind kind : kinds) {
+                    if (engine::PosedAtLevel(kind, level)) {
+                        levels.insert(level);
+                    }
+                }
+            }
+            return levels;
+        };
+        // The line after an option's names.
+        const auto described = [&](const char *names) {
+            const qsizetype at = lines.indexOf(QStringLiteral("  ") + QLatin1String(names));
+            return at >= 0 && at + 1 < lines.size() ? lines[at + 1] : QString();
+        };
+        QList<engine::TaskKind> written;
+        for (const engine::TaskKindRow &row : engine::TaskKinds()) {
+            if (row.sitting == engine::SittingTasks::Columns) {
+                written << row.kind;
+            }
+        }
+        static const QRegularExpression writtenLevels(
+            QStringLiteral("(Stufen? [^;:()]*) auch schriftliches Rechnen"));
+        const QRegularExpressionMatch kindsLine =
+            writtenLevels.match(described("--arten LISTE, --kinds LISTE"));
+        QVERIFY2(kindsLine.hasMatch(), qPrintable(described("--arten LISTE, --kinds LISTE")));
+        QCOMPARE(named(kindsLine.captured(1)), posed(written));
+        QCOMPARE(named(described("--schriftlich, --written")), posed(written));
+        const QString levels = described("--stufe S, --level S");
+        QVERIFY2(levels.contains(QStringLiteral("6 und 7: Zahlen mit Vorzeichen")) &&
+                     levels.contains(QStringLiteral("Flags, Ergebnis ohne und mit Vorzeichen")),
+                 qPrintable(levels));
+
+        // Each group with the kinds it takes, read at the first level it names.
+        int groups = 0;
+        static const QRegularExpression group(QStringLiteral("^  ([a-z-]+), ([a-z-]+) +(.*)$"));
+        for (const QString &line : lines) {
+            const QRegularExpressionMatch m = group.match(line);
+            if (!m.hasMatch() || named(m.captured(3)).empty()) {
+                continue;
+            }
+            ++groups;
+            const std::set<int> levels = named(m.captured(3));
+            const StartOptions options = readStartOptions(
+                {QStringLiteral("velmiro"), QStringLiteral("--moodle"), QStringLiteral("a.xml"),
+                 QStringLiteral("--stufe"), QString::number(*levels.begin()),
+                 QStringLiteral("--arten"), m.captured(1)});
+            QCOMPARE(int(options.action), int(Action::Run));
+            QVERIFY2(posed(options.kinds) == levels, qPrintable(line));
+        }
+        QCOMPARE(groups, 6);
+        const QString signedGroup = lines.filter(QStringLiteral("  vorzeichen, signed ")).value(0);
+        QVERIFY2(signedGroup.contains(QStringLiteral("Rechenwerk")), qPrintable(signedGroup));
     }
 
     // --moodle and --gift write the sheet's tasks as a question bank, alone or beside the sheet:

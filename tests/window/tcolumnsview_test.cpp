@@ -8,6 +8,7 @@
 // is one of its numbers; the view follows the number and the base, takes the zoom, closes with
 // Escape and while a row is covered, and covers none of the rows' digits.
 
+#include "contrast.h"
 #include "controls/tannouncer.h"
 #include "controls/tupdown.h"
 #include "test_main.h"
@@ -30,15 +31,54 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTextBlock>
+
+#include <algorithm>
+#include <map>
 
 using engine::WrittenOp;
 
 namespace {
 
 bool english() { return programLanguage() == Language::English; }
+
+// The colours of an image with how often each occurs.
+std::map<QRgb, int> colourCounts(const QImage &image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y) | 0xFF000000];
+        }
+    }
+    return counts;
+}
+
+// What an image is drawn on: its most frequent colour.
+QRgb faceOf(const QImage &image) {
+    const std::map<QRgb, int> counts = colourCounts(image);
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto &a, const auto &b) { return a.second < b.second; })
+        ->first;
+}
+
+// The most frequent strong colour of about a hue (red 0, blue 215 degrees): a text's own
+// colour rather than the fringes of its smoothing; the face where none is.
+QRgb mostOfHue(const QImage &image, int hue) {
+    QRgb found = faceOf(image);
+    int most = 0;
+    for (const auto &[colour, count] : colourCounts(image)) {
+        const QColor c = QColor::fromRgb(colour);
+        const int off = std::abs(c.hue() - hue);
+        if (c.saturation() > 96 && std::min(off, 360 - off) < 30 && count > most) {
+            most = count;
+            found = colour;
+        }
+    }
+    return found;
+}
 
 // The row chooser's places: the window's rows from the top.
 enum Row { BaseNRow = 0, HexRow = 1, BinRow = 2, DecRow = 3 };
@@ -271,6 +311,116 @@ private Q_SLOTS:
         QVERIFY(carried > 100 && borrowed > 100);
     }
 
+    // Each flag's line of words says what its value says, for 0 as for 1: no carry or borrow
+    // leaves the top column where C = 0. Addition, subtraction and subtraction by the two's
+    // complement at each width; the lines C, V, N and Z in their order.
+    void flagWordsForBothValues_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("german");
+        QTest::addColumn<QStringList>("english");
+        const auto row = [](const char *name, int a, int b, WrittenOp op, int width,
+                            QStringList german, QStringList english) {
+            QTest::newRow(name) << a << b << int(op) << width << german << english;
+        };
+        row("3 + 4 in 8 bits: nothing set", 3, 4, WrittenOp::Add, 8,
+            {"C = 0: kein Übertrag aus der obersten Spalte, Bit 7",
+             "V = 0: Übertrag in Bit 7 (0) XOR aus Bit 7 (0)",
+             "N = 0: oberstes Bit des Ergebnisses, Bit 7", "Z = 0: das Ergebnis ist nicht 0"},
+            {"C = 0: no carry out of the top column, bit 7",
+             "V = 0: carry into bit 7 (0) XOR out of bit 7 (0)",
+             "N = 0: top bit of the result, bit 7", "Z = 0: the result is not 0"});
+        row("80 + 80 in 8 bits: C, V, Z", 0x80, 0x80, WrittenOp::Add, 8,
+            {"C = 1: Übertrag aus der obersten Spalte, Bit 7",
+             "V = 1: Übertrag in Bit 7 (0) XOR aus Bit 7 (1)",
+             "N = 0: oberstes Bit des Ergebnisses, Bit 7",
+             "Z = 1: alle 8 Bit des Ergebnisses sind 0"},
+            {"C = 1: carry out of the top column, bit 7",
+             "V = 1: carry into bit 7 (0) XOR out of bit 7 (1)",
+             "N = 0: top bit of the result, bit 7", "Z = 1: all 8 bits of the result are 0"});
+        row("7FFF + 1 in 16 bits: V, N", 0x7FFF, 1, WrittenOp::Add, 16,
+            {"C = 0: kein Übertrag aus der obersten Spalte, Bit 15",
+             "V = 1: Übertrag in Bit 15 (1) XOR aus Bit 15 (0)",
+             "N = 1: oberstes Bit des Ergebnisses, Bit 15", "Z = 0: das Ergebnis ist nicht 0"},
+            {"C = 0: no carry out of the top column, bit 15",
+             "V = 1: carry into bit 15 (1) XOR out of bit 15 (0)",
+             "N = 1: top bit of the result, bit 15", "Z = 0: the result is not 0"});
+        row("FFFFFF + FFFFFF in 24 bits: C, N", 0xFFFFFF, 0xFFFFFF, WrittenOp::Add, 24,
+            {"C = 1: Übertrag aus der obersten Spalte, Bit 23",
+             "V = 0: Übertrag in Bit 23 (1) XOR aus Bit 23 (1)",
+             "N = 1: oberstes Bit des Ergebnisses, Bit 23", "Z = 0: das Ergebnis ist nicht 0"},
+            {"C = 1: carry out of the top column, bit 23",
+             "V = 0: carry into bit 23 (1) XOR out of bit 23 (1)",
+             "N = 1: top bit of the result, bit 23", "Z = 0: the result is not 0"});
+        row("5 − 5 in 8 bits: Z", 5, 5, WrittenOp::Subtract, 8,
+            {"C = 0: nichts über die oberste Spalte, Bit 7, hinaus geborgt",
+             "V = 0: Übertrag in Bit 7 (0) XOR aus Bit 7 (0)",
+             "N = 0: oberstes Bit des Ergebnisses, Bit 7",
+             "Z = 1: alle 8 Bit des Ergebnisses sind 0"},
+            {"C = 0: nothing borrowed beyond the top column, bit 7",
+             "V = 0: borrow into bit 7 (0) XOR out of bit 7 (0)",
+             "N = 0: top bit of the result, bit 7", "Z = 1: all 8 bits of the result are 0"});
+        row("0 − 1 in 8 bits: C, N", 0, 1, WrittenOp::Subtract, 8,
+            {"C = 1: über die oberste Spalte, Bit 7, hinaus geborgt",
+             "V = 0: Übertrag in Bit 7 (1) XOR aus Bit 7 (1)",
+             "N = 1: oberstes Bit des Ergebnisses, Bit 7", "Z = 0: das Ergebnis ist nicht 0"},
+            {"C = 1: borrowed beyond the top column, bit 7",
+             "V = 0: borrow into bit 7 (1) XOR out of bit 7 (1)",
+             "N = 1: top bit of the result, bit 7", "Z = 0: the result is not 0"});
+        row("0 − 8000 in 16 bits: C, V, N", 0, 0x8000, WrittenOp::Subtract, 16,
+            {"C = 1: über die oberste Spalte, Bit 15, hinaus geborgt",
+             "V = 1: Übertrag in Bit 15 (0) XOR aus Bit 15 (1)",
+             "N = 1: oberstes Bit des Ergebnisses, Bit 15", "Z = 0: das Ergebnis ist nicht 0"},
+            {"C = 1: borrowed beyond the top column, bit 15",
+             "V = 1: borrow into bit 15 (0) XOR out of bit 15 (1)",
+             "N = 1: top bit of the result, bit 15", "Z = 0: the result is not 0"});
+        row("800000 − 1 in 24 bits: V", 0x800000, 1, WrittenOp::Subtract, 24,
+            {"C = 0: nichts über die oberste Spalte, Bit 23, hinaus geborgt",
+             "V = 1: Übertrag in Bit 23 (1) XOR aus Bit 23 (0)",
+             "N = 0: oberstes Bit des Ergebnisses, Bit 23", "Z = 0: das Ergebnis ist nicht 0"},
+            {"C = 0: nothing borrowed beyond the top column, bit 23",
+             "V = 1: borrow into bit 23 (1) XOR out of bit 23 (0)",
+             "N = 0: top bit of the result, bit 23", "Z = 0: the result is not 0"});
+        // A + inverted B + 1: C is 1 minus the carry out, V the adder's carries.
+        row("5 − 3 by the complement in 8 bits", 5, 3, WrittenOp::ComplementSubtract, 8,
+            {"C = 0: nicht geborgt, 1 minus Übertrag 1 aus Bit 7",
+             "V = 0: Übertrag in Bit 7 (1) XOR aus Bit 7 (1)",
+             "N = 0: oberstes Bit des Ergebnisses, Bit 7", "Z = 0: das Ergebnis ist nicht 0"},
+            {"C = 0: nothing borrowed, 1 minus the carry 1 out of bit 7",
+             "V = 0: carry into bit 7 (1) XOR out of bit 7 (1)",
+             "N = 0: top bit of the result, bit 7", "Z = 0: the result is not 0"});
+        row("3 − 5 by the complement in 16 bits", 3, 5, WrittenOp::ComplementSubtract, 16,
+            {"C = 1: geborgt, 1 minus Übertrag 0 aus Bit 15",
+             "V = 0: Übertrag in Bit 15 (0) XOR aus Bit 15 (0)",
+             "N = 1: oberstes Bit des Ergebnisses, Bit 15", "Z = 0: das Ergebnis ist nicht 0"},
+            {"C = 1: borrowed, 1 minus the carry 0 out of bit 15",
+             "V = 0: carry into bit 15 (0) XOR out of bit 15 (0)",
+             "N = 1: top bit of the result, bit 15", "Z = 0: the result is not 0"});
+        row("800000 − 1 by the complement in 24 bits", 0x800000, 1, WrittenOp::ComplementSubtract,
+            24,
+            {"C = 0: nicht geborgt, 1 minus Übertrag 1 aus Bit 23",
+             "V = 1: Übertrag in Bit 23 (0) XOR aus Bit 23 (1)",
+             "N = 0: oberstes Bit des Ergebnisses, Bit 23", "Z = 0: das Ergebnis ist nicht 0"},
+            {"C = 0: nothing borrowed, 1 minus the carry 1 out of bit 23",
+             "V = 1: carry into bit 23 (0) XOR out of bit 23 (1)",
+             "N = 0: top bit of the result, bit 23", "Z = 0: the result is not 0"});
+    }
+    void flagWordsForBothValues() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, op);
+        QFETCH(int, width);
+        QFETCH(QStringList, german);
+        QFETCH(QStringList, english);
+        const engine::ArithmeticFlags f = engine::FlagsOf(a, b, static_cast<WrittenOp>(op),
+                                                          static_cast<engine::SignedWidth>(width));
+        QCOMPARE(engine::BitCount(f.width), width);
+        const QStringList lines = ColumnTexts::flagLines(f, a, b);
+        QCOMPARE(lines.mid(1, 4), ::english() ? english : german);
+    }
+
     // The flags at the width K sets, a line of words each, and both readings of the low bits:
     // in the words a screen reader reads, at a glance beside the board, and in binary the top
     // column of the width marked on the board where V arises. "CVNZ" as 0 and 1.
@@ -313,8 +463,8 @@ private Q_SLOTS:
                            "−128 − 1 = 127 signed: overflow below the range, V = 1"};
         QTest::newRow("−128 − 1 by the complement: C is the borrow")
             << 128 << 1 << int(WrittenOp::ComplementSubtract) << QStringLiteral("0100")
-            << QStringList{"C = 0: geborgt, 1 minus Übertrag 1 aus Bit 7"}
-            << QStringList{"C = 0: borrowed, 1 minus the carry 1 out of bit 7"};
+            << QStringList{"C = 0: nicht geborgt, 1 minus Übertrag 1 aus Bit 7"}
+            << QStringList{"C = 0: nothing borrowed, 1 minus the carry 1 out of bit 7"};
         QTest::newRow("128 + 128: all bits 0")
             << 128 << 128 << int(WrittenOp::Add) << QStringLiteral("1101")
             << QStringList{"Z = 1: alle 8 Bit des Ergebnisses sind 0"}
@@ -370,6 +520,75 @@ private Q_SLOTS:
         view->setRow(DecRow);
         QCOMPARE(view->board()->marksOverflow(), carries && view->columns().base == 2);
         QCOMPARE(view->flags()->c, f.c); // the same patterns, whatever row B is written in
+    }
+
+    // The view follows the desktop's palette, and what the board draws in colour stands out
+    // from its face under a light and a dark one, also after a switch while it is open: the
+    // overflow's mark (at least 3:1 as a graphic) and a result below 0 and the reason B is
+    // refused (red text, at least 4.5:1). Measured from the drawn pixels.
+    void coloursStandOutOnTheFace_data() {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("light") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::black);
+        QTest::newRow("dark") << QColor(0x32, 0x32, 0x32) << QColor(0xF0, 0xF0, 0xF0);
+    }
+    void coloursStandOutOnTheFace() {
+        QFETCH(QColor, face);
+        QFETCH(QColor, text);
+        track()->setPosition(200);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(BinRow);
+        view->setOperation(WrittenOp::Subtract);
+        typeB(QStringLiteral("11111111"));
+        QVERIFY(view->board()->marksOverflow());
+        const QPalette desktop = QApplication::palette();
+        QPalette themed(face, face);
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            themed.setColor(role, text);
+        }
+        QApplication::setPalette(themed);
+        const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(view->palette().color(QPalette::Window), face);
+
+        const QImage board = view->board()->grab().toImage();
+        QCOMPARE(faceOf(board), face.rgb());
+        // The mark's words "V = 1 XOR 1 = 0" stand alone above the board's first ink.
+        int band = 0;
+        double mark = 1;
+        for (; band < board.height(); ++band) {
+            const auto inkIn = [&](int x) {
+                const QRgb pixel = board.pixel(x, band);
+                return QColor(pixel).saturation() < 40 && contrast(pixel, face.rgb()) >= 3;
+            };
+            bool ink = false;
+            for (int x = 0; x < board.width() && !ink; ++x) {
+                ink = inkIn(x);
+            }
+            if (ink) {
+                break;
+            }
+            for (int x = 0; x < board.width(); ++x) {
+                mark = std::max(mark, contrast(board.pixel(x, band), face.rgb()));
+            }
+        }
+        QVERIFY2(band > 2 && mark >= 3,
+                 qPrintable(QStringLiteral("%1 rows, %2").arg(band).arg(mark)));
+        const double result = contrast(mostOfHue(board, 0), face.rgb());
+        QVERIFY2(result >= 4.5, qPrintable(QString::number(result)));
+
+        typeB(QStringLiteral("12"));
+        auto *message = view->findChild<QLabel *>(QStringLiteral("SpaltenMeldung"));
+        QVERIFY(message && message->isVisible());
+        const QImage reason = message->grab().toImage();
+        QCOMPARE(faceOf(reason), face.rgb());
+        // The label holds the red text alone.
+        double red = 1;
+        for (const auto &entry : colourCounts(reason)) {
+            red = std::max(red, contrast(entry.first, face.rgb()));
+        }
+        QVERIFY2(red >= 4.5, qPrintable(QString::number(red)));
     }
 
     // A binary addition also as the ripple-carry adder of its low 8 bits, one full adder a line

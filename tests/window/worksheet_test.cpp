@@ -657,6 +657,42 @@ private Q_SLOTS:
             << WorksheetTexts::smallPrint(
                    settingsOf(1, 1, engine::OnlyBase(3) | engine::OnlyBase(8), {}, 1, false))
             << QStringLiteral("· Basen 3 8 ·") << QStringLiteral("Basis");
+        // The bases only where a kind of the sheet stands on the base-N row: at level 9 the
+        // period of a fraction in base N does, no other kind there.
+        const auto smallPrint = [](int level, QList<TaskKind> kinds) {
+            return WorksheetTexts::smallPrint(
+                settingsOf(7, level, engine::AllBases, std::move(kinds), 1, false));
+        };
+        QTest::newRow("level 8: characters and codes")
+            << smallPrint(8, {}) << QStringLiteral("Stufe 8 (") << QStringLiteral("· Bas");
+        QTest::newRow("level 8: no bases and the seed")
+            << smallPrint(8, {}) << QStringLiteral(") · Startwert 7 · alle Arten")
+            << QStringLiteral("· Bas");
+        QTest::newRow("level 9: a kind without base N")
+            << smallPrint(9, {TaskKind::DecimalToBinaryFraction, TaskKind::FloatToDecimal})
+            << QStringLiteral("Stufe 9 (") << QStringLiteral("· Bas");
+        QTest::newRow("level 9: the period in base N")
+            << smallPrint(9, {TaskKind::FractionPeriod, TaskKind::FloatToDecimal})
+            << QStringLiteral("· Basen 3 4 5 6 7 8 9 ·") << QStringLiteral("Basis");
+        QTest::newRow("level 9: all kinds")
+            << smallPrint(9, {}) << QStringLiteral("· Basen 3 4 5 6 7 8 9 ·")
+            << QStringLiteral("Basis");
+        QTest::newRow("level 6: signed numbers")
+            << smallPrint(6, {}) << QStringLiteral("Stufe 6 (") << QStringLiteral("· Bas");
+        QTest::newRow("level 1: conversions without base N")
+            << smallPrint(1, {TaskKind::DecimalToBinary, TaskKind::HexadecimalToDecimal})
+            << QStringLiteral("Startwert 7") << QStringLiteral("· Bas");
+        QTest::newRow("level 1: written arithmetic in base N too")
+            << smallPrint(1, {TaskKind::ColumnAddition}) << QStringLiteral("· Basen 3 4 5")
+            << QStringLiteral("Basis");
+        QTest::newRow("level 1: base N to binary at 4 and 8")
+            << WorksheetTexts::smallPrint(settingsOf(7, 1,
+                                                     engine::OnlyBase(4) | engine::OnlyBase(5),
+                                                     {TaskKind::BaseNToBinary}, 1, false))
+            << QStringLiteral("· Basen 4 5 ·") << QStringLiteral("Basen 3");
+        QTest::newRow("level 8: a kind of level 1 chosen")
+            << smallPrint(8, {TaskKind::DecimalToBaseN, TaskKind::CharacterToCode})
+            << QStringLiteral("Stufe 8 (") << QStringLiteral("· Bas");
     }
     void solutionTexts() {
         QFETCH(QString, text);

@@ -356,13 +356,21 @@ QStringList ColumnTexts::flagLines(const engine::ArithmeticFlags &f, std::int32_
     const QString c = bit(f.c);
     switch (f.cRule) {
     case FlagRule::CarryOut:
-        lines << tr("C = %1: Übertrag aus der obersten Spalte, Bit %2").arg(c, top);
+        lines << (f.c ? tr("C = 1: Übertrag aus der obersten Spalte, Bit %1")
+                      : tr("C = 0: kein Übertrag aus der obersten Spalte, Bit %1"))
+                     .arg(top);
         break;
     case FlagRule::Borrow:
-        lines << (f.op == WrittenOp::ComplementSubtract
-                      ? tr("C = %1: geborgt, 1 minus Übertrag %2 aus Bit %3")
-                            .arg(c, bit(f.carryOutOfTop), top)
-                      : tr("C = %1: über die oberste Spalte, Bit %2, hinaus geborgt").arg(c, top));
+        // By the two's complement C is 1 minus the carry that the W bits drop.
+        if (f.op == WrittenOp::ComplementSubtract) {
+            lines << (f.c ? tr("C = 1: geborgt, 1 minus Übertrag 0 aus Bit %1")
+                          : tr("C = 0: nicht geborgt, 1 minus Übertrag 1 aus Bit %1"))
+                         .arg(top);
+        } else {
+            lines << (f.c ? tr("C = 1: über die oberste Spalte, Bit %1, hinaus geborgt")
+                          : tr("C = 0: nichts über die oberste Spalte, Bit %1, hinaus geborgt"))
+                         .arg(top);
+        }
         break;
     case FlagRule::LastBitOut:
         lines << (f.b == 0 ? tr("C = 0: um 0 Stellen wird kein Bit hinausgeschoben")
@@ -375,7 +383,11 @@ QStringList ColumnTexts::flagLines(const engine::ArithmeticFlags &f, std::int32_
     const QString v = bit(f.v);
     switch (f.vRule) {
     case FlagRule::TopCarries:
-        lines << tr("V = %1: Übertrag in Bit %2 (%3) XOR aus Bit %2 (%4)")
+        // A written subtraction's carries are its borrows, which German calls carries too.
+        lines << (f.op == WrittenOp::Subtract
+                      ? tr("V = %1: Übertrag in Bit %2 (%3) XOR aus Bit %2 (%4)",
+                           "subtraction: the carries are the borrows")
+                      : tr("V = %1: Übertrag in Bit %2 (%3) XOR aus Bit %2 (%4)"))
                      .arg(v, top, bit(f.carryIntoTop != 0), bit(f.carryOutOfTop != 0));
         break;
     case FlagRule::ShiftOneLeft:

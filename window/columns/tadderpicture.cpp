@@ -3,6 +3,8 @@
 
 #include "window/columns/tadderpicture.h"
 
+#include "window/columns/boardcolours.h"
+
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -75,13 +77,6 @@ constexpr GateBox Gates[5] = {
 
 qreal tableX(int column) {
     return TableLeft + column * TableColumn + (column >= 3 ? TableSeparator : 0);
-}
-
-// The accent of the wires that carry 1 and of the marked row: dark on a light window, light
-// on a dark one, so that it stands out from the background either way.
-QColor accent(const QPalette &palette) {
-    return palette.color(QPalette::Window).lightness() < 128 ? QColor(0x6C, 0xB4, 0xFF)
-                                                             : QColor(0x00, 0x5A, 0xB5);
 }
 
 // The zoom's scale, or less where the picture would be wider than the screen: on a small
@@ -448,7 +443,7 @@ void TAdderPicture::paintEvent(QPaintEvent *) {
 void TAdderPicture::paintPieces(QPainter &painter, bool background) const {
     const QColor ink = palette().color(QPalette::WindowText);
     const QColor ground = palette().color(QPalette::Window);
-    const QColor mark = accent(palette());
+    const QColor mark = accentOn(palette());
     QColor faint = ink;
     faint.setAlphaF(0.55);
     // Opaque, so that the row in use covers its cells in the background, drawn in bold over it.

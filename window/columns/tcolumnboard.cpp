@@ -3,6 +3,7 @@
 
 #include "window/columns/tcolumnboard.h"
 
+#include "window/columns/boardcolours.h"
 #include "window/columns/columntexts.h"
 #include "window/digittexts.h"
 
@@ -109,8 +110,8 @@ void TColumnBoard::paintBlock(QPainter &painter) {
         }
         const bool small = line.kind == BoardLine::Kind::Carries;
         const QFontMetrics &metrics = small ? carries : digits;
-        painter.setPen(
-            line.kind == BoardLine::Kind::Result && !blockFits_ ? QColor(0xB0, 0x00, 0x20) : ink);
+        painter.setPen(line.kind == BoardLine::Kind::Result && !blockFits_ ? warningOn(palette())
+                                                                           : ink);
         for (int i = 0; i < line.cells.size(); ++i) {
             const QString &text = line.cells[i];
             if (text.isEmpty()) {
@@ -225,7 +226,7 @@ void TColumnBoard::paintEvent(QPaintEvent *) {
     const int group = ColumnTexts::groupWidth(columns_.base);
     const int cell = cellWidth();
     const QColor ink = palette().color(QPalette::WindowText);
-    const QColor warning(0xB0, 0x00, 0x20);
+    const QColor warning = warningOn(palette());
 
     const int top = Margin + markHeight();
     const int carryBase = top + carries.ascent();
@@ -322,7 +323,7 @@ void TColumnBoard::paintOverflowMark(QPainter &painter, int carryBase, int botto
     const QFontMetrics carries(carryFont());
     const int cell = cellWidth();
     const int column = f.topColumn;
-    const QColor accent(0x00, 0x5A, 0xB5);
+    const QColor accent = accentOn(palette());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPen pen(accent);

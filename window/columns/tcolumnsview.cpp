@@ -4,6 +4,7 @@
 #include "window/columns/tcolumnsview.h"
 
 #include "engine/parse_number.h"
+#include "window/columns/boardcolours.h"
 #include "window/columns/columntexts.h"
 #include "window/columns/onescomplementtexts.h"
 #include "window/columns/tadderpicture.h"
@@ -14,6 +15,7 @@
 #include "window/readnumber.h"
 
 #include <QComboBox>
+#include <QEvent>
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -79,9 +81,7 @@ TColumnsView::TColumnsView(QWidget *window)
     field_->setText(QStringLiteral("1"));
     message_->setObjectName(QStringLiteral("SpaltenMeldung"));
     message_->setWordWrap(true);
-    QPalette warning = message_->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
-    message_->setPalette(warning);
+    colourMessage();
     message_->hide();
     adopt_->setObjectName(QStringLiteral("SpaltenUebernehmen"));
     if (const ui::KeyBinding *key = ui::bindingFor(ui::KeyCommand::ColumnsAdopt)) {
@@ -482,6 +482,20 @@ QSize TColumnsView::contentsSize() {
 }
 
 QWidget *TColumnsView::focusTarget() const { return field_; }
+
+void TColumnsView::changeEvent(QEvent *event) {
+    TSideView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        colourMessage();
+    }
+}
+
+// The reason B is refused in the warning's colour for the view's face.
+void TColumnsView::colourMessage() {
+    QPalette warning = message_->palette();
+    warning.setColor(QPalette::WindowText, warningOn(palette()));
+    message_->setPalette(warning);
+}
 
 void TColumnsView::open() {
     if (!isVisible()) {

@@ -150,8 +150,10 @@ protected:
     void sizeToContents() override;
     QSize contentsSize() override;
     QWidget *focusTarget() const override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void colourMessage();
     void readB();
     void recompute();
     void writeText();

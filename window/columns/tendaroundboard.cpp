@@ -3,6 +3,7 @@
 
 #include "window/columns/tendaroundboard.h"
 
+#include "window/columns/boardcolours.h"
 #include "window/columns/columntexts.h"
 #include "window/columns/onescomplementtexts.h"
 #include "window/columns/tcolumnboard.h"
@@ -16,16 +17,6 @@
 namespace {
 
 constexpr int Margin = 6;
-
-QColor accentOn(const QPalette &palette) {
-    return palette.color(QPalette::Window).lightness() < 128 ? QColor(0x6C, 0xB4, 0xFF)
-                                                             : QColor(0x00, 0x5A, 0xB5);
-}
-
-QColor warningOn(const QPalette &palette) {
-    return palette.color(QPalette::Window).lightness() < 128 ? QColor(0xFF, 0x8A, 0x80)
-                                                             : QColor(0xB0, 0x00, 0x20);
-}
 
 } // namespace
 

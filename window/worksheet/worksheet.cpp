@@ -1030,6 +1030,15 @@ QString WorksheetTexts::smallPrint(const WorksheetSettings &settings) {
         kinds << sheetKindName(kind);
     }
     const QString range = PracticeTexts::levelRange(level);
+    const QString which = kinds.isEmpty() ? tr("alle Arten") : kinds.join(QStringLiteral(", "));
+    // The bases only where a kind of the sheet stands on the base-N row.
+    if (!engine::TaskSetUsesBases(taskSetOf(settings))) {
+        return tr("Stufe %1 (%2) · Startwert %3 · %4")
+            .arg(level)
+            .arg(range)
+            .arg(settings.seed)
+            .arg(which);
+    }
     // One base is named in the singular.
     return (bases.size() == 1 ? tr("Stufe %1 (%2) · Basis %3 · Startwert %4 · %5")
                               : tr("Stufe %1 (%2) · Basen %3 · Startwert %4 · %5"))
@@ -1037,7 +1046,7 @@ QString WorksheetTexts::smallPrint(const WorksheetSettings &settings) {
         .arg(range)
         .arg(bases.join(u' '))
         .arg(settings.seed)
-        .arg(kinds.isEmpty() ? tr("alle Arten") : kinds.join(QStringLiteral(", ")));
+        .arg(which);
 }
 
 QString WorksheetTexts::solution(const QString &digits) { return tr("Lösung: %1").arg(digits); }
