@@ -812,6 +812,62 @@ private Q_SLOTS:
         QVERIFY2(announced().startsWith(ColumnTexts::name(ColumnOp::Add)), qPrintable(announced()));
     }
 
+    // A closed list's choice changed by the arrow keys is heard with what it makes of the task,
+    // once: the operation, the row, the flags' width (with the flags), the adder. A screen
+    // reader says nothing of such a change by itself. A choice the program makes (F8, the
+    // adder's operation) is said where it is made, not twice.
+    void listChoicesAreHeard_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("operation") << QStringLiteral("SpaltenRechenart") << int(Qt::Key_Down)
+                                   << QStringLiteral("Subtraktion: 200 minus 100 gleich 100")
+                                   << QStringLiteral("Subtraction: 200 minus 100 equals 100");
+        QTest::newRow("row")
+            << QStringLiteral("SpaltenZeile") << int(Qt::Key_Up)
+            << QStringLiteral(
+                   "Binärzahl: 1 1 0 0 1 0 0 0 plus 1 1 0 0 1 0 0 gleich 1 0 0 1 0 1 1 0 0")
+            << QStringLiteral(
+                   "Binary: 1 1 0 0 1 0 0 0 plus 1 1 0 0 1 0 0 equals 1 0 0 1 0 1 1 0 0");
+        QTest::newRow("width of the flags")
+            << QStringLiteral("SpaltenBreite") << int(Qt::Key_Down)
+            << QStringLiteral(
+                   "Flags in 16 Bit: 200 plus 100 gleich 300. C = 0, V = 0, N = 0, Z = 0")
+            << QStringLiteral(
+                   "Flags in 16 bits: 200 plus 100 equals 300. C = 0, V = 0, N = 0, Z = 0");
+        QTest::newRow("adder")
+            << QStringLiteral("SpaltenAddierwerkWahl") << int(Qt::Key_Down)
+            << QStringLiteral("Addierwerk mit 4 Volladdierern: 1 1 0 0 1 0 0 0 plus 1 1 0 0 1 0 0 "
+                              "gleich 1 0 0 1 0 1 1 0 0")
+            << QStringLiteral("Adder of 4 full adders: 1 1 0 0 1 0 0 0 plus 1 1 0 0 1 0 0 equals "
+                              "1 0 0 1 0 1 1 0 0");
+    }
+    void listChoicesAreHeard() {
+        QFETCH(QString, list);
+        QFETCH(int, key);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        track()->setPosition(200);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(DecRow);
+        typeB(QStringLiteral("100"));
+        auto *chooser = view->findChild<QComboBox *>(list);
+        QVERIFY(chooser);
+        chooser->setFocus();
+        QSignalSpy heard(view, &TColumnsView::announced);
+        QTest::keyClick(chooser, Qt::Key(key));
+        QCOMPARE(heard.size(), 1);
+        QCOMPARE(heard.last().first().toString(), ::english() ? english : german);
+        QVERIFY(!view->typing().isActive()); // B's words do not follow after it
+        // F8 says its operation once, with the list focused too.
+        heard.clear();
+        pressInView(Qt::Key_F8);
+        QCOMPARE(heard.size(), 1);
+        QCOMPARE(heard.last().first().toString(), view->opening());
+    }
+
     // Only keys: open, type B, choose the operation, adopt, close; the focus comes back.
     void keyboardOnly() {
         setBasis(3);

@@ -164,8 +164,10 @@ TColumnsView::TColumnsView(QWidget *window)
         }
     });
     connect(adopt_, &QPushButton::clicked, this, &TColumnsView::adopt);
-    connect(widths_, &QComboBox::activated, this,
-            [this](int index) { emit widthChosen(widths_->itemData(index).toInt()); });
+    connect(widths_, &QComboBox::activated, this, [this](int index) {
+        emit widthChosen(widths_->itemData(index).toInt()); // the window sets it here at once
+        sayChoice(widths_);
+    });
     connect(adderList_, &QComboBox::activated, this,
             [this](int index) { chooseAdder(adderList_->itemData(index).toInt()); });
     connect(operations_, &QComboBox::currentIndexChanged, this, &TColumnsView::recompute);
@@ -177,6 +179,28 @@ TColumnsView::TColumnsView(QWidget *window)
         refusal_.clear();
         recompute();
     });
+    // A closed list's choice changed by the arrow keys reaches no screen reader as speech: the
+    // view says the choice with what it makes of the task (the adder's list says the adder).
+    // Only the user's choice: the operation set by F8 or by the adder is said there.
+    connect(operations_, &QComboBox::activated, this, [this] { sayChoice(operations_); });
+    connect(rows_, &QComboBox::activated, this, [this] { sayChoice(rows_); });
+}
+
+void TColumnsView::sayChoice(const QComboBox *list) {
+    typed_.stop(); // the task is said with the choice
+    const QString why = noResult();
+    QString words = why.isEmpty() ? spokenTask() : why;
+    if (list == widths_ && why.isEmpty()) {
+        // The width changes the flags, and with them what they say.
+        if (flags_) {
+            words += QStringLiteral(". ") +
+                     ColumnTexts::spokenFlags(flags_->c, flags_->v, flags_->n, flags_->z);
+        } else if (ones_) {
+            words += QStringLiteral(". ") +
+                     ColumnTexts::spokenFlags(ones_->c, ones_->v, ones_->n, ones_->z);
+        }
+    }
+    emit announced(tr("%1: %2").arg(list->currentText(), words));
 }
 
 void TColumnsView::setRows(const QList<RowChoice> &rows) {

@@ -158,6 +158,8 @@ private:
     void fitText();
     std::uint8_t rowBase() const;
     void followAdder();
+    // Says a list's new choice with the task it makes.
+    void sayChoice(const QComboBox *list);
     void showOnesComplement();
     int shownLines() const;
 
