@@ -11,8 +11,10 @@
 #include "window/columns/tendaroundboard.h"
 #include "window/keymap.h"
 #include "window/latin1.h"
+#include "window/methods/spokensteps.h"
 #include "window/readnumber.h"
 
+#include <QApplication>
 #include <QComboBox>
 
 #include <QFontDatabase>
@@ -114,7 +116,10 @@ TColumnsView::TColumnsView(QWidget *window)
                                   "4 oder 8 Bit: %2)")
                                    .arg(ui::keyText(*adderKey), ui::keyText(*adderWidthKey)));
     }
-    // Read line by line by a screen reader: one column a line, from the units to the left.
+    // Read line by line by a screen reader: one column a line, from the units to the left. It
+    // is heard as its words say it, not as written for the eye (bit groups, signs, group marks):
+    // given to screen readers so before its first accessibility event.
+    setSpokenLines(spoken_, {});
     spoken_->setObjectName(QStringLiteral("SpaltenText"));
     spoken_->setAccessibleName(tr("Die Spalten von rechts nach links"));
     spoken_->setReadOnly(true);
@@ -178,6 +183,11 @@ TColumnsView::TColumnsView(QWidget *window)
         message_->hide();
         refusal_.clear();
         recompute();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now == spoken_) {
+            speakLines(); // before the screen reader asks for the line at the caret
+        }
     });
     // A closed list's choice changed by the arrow keys reaches no screen reader as speech: the
     // view says the choice with what it makes of the task (the adder's list says the adder).
@@ -436,9 +446,23 @@ void TColumnsView::writeText() {
         spoken_->moveCursor(QTextCursor::Start);
     }
     if (changed) {
+        speakLines();
         fitText();
         keepOnScreenSoon(); // a longer text makes the view grow to the right
     }
+}
+
+// The words as a screen reader is to say them, for the text that has the focus: a screen reader
+// reads them there, from the line at the caret. Elsewhere (the slider dragged, B typed) they
+// are not worked out on every change, and the text is given as written.
+void TColumnsView::speakLines() {
+    if (!spoken_->hasFocus()) {
+        setSpokenLines(spoken_, {});
+        return;
+    }
+    const std::optional<WrittenOp> op = writtenOp(operation());
+    const bool bits = operation() == ColumnOp::OnesComplementAdd || (op && engine::IsBitOp(*op));
+    setSpokenLines(spoken_, spokenStepLines(spoken_->toPlainText(), a_, bits ? 2 : rowBase()));
 }
 
 // The text is as wide as its longest line, so that nothing of a column is cut off, and as high
@@ -518,6 +542,7 @@ void TColumnsView::open() {
 
 void TColumnsView::forget() {
     spoken_->clear();
+    setSpokenLines(spoken_, {});
     board_->setAccessibleName(QString());
     if (endAround_) {
         endAround_->setAccessibleName(QString());

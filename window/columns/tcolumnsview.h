@@ -156,6 +156,7 @@ private:
     void recompute();
     void writeText();
     void fitText();
+    void speakLines();
     std::uint8_t rowBase() const;
     void followAdder();
     // Says a list's new choice with the task it makes.
