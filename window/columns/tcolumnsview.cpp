@@ -116,9 +116,9 @@ TColumnsView::TColumnsView(QWidget *window)
                                   "4 oder 8 Bit: %2)")
                                    .arg(ui::keyText(*adderKey), ui::keyText(*adderWidthKey)));
     }
-    // Read line by line by a screen reader: one column a line, from the units to the left. It
-    // is heard as its words say it, not as written for the eye (bit groups, signs, group marks):
-    // given to screen readers so before its first accessibility event.
+    // Read line by line by a screen reader: one column a line, from the units to the left, as
+    // its words say it rather than as written for the eye (bit groups, signs, group marks). That
+    // reading is installed before the text's first accessibility event.
     setSpokenLines(spoken_, {});
     spoken_->setObjectName(QStringLiteral("SpaltenText"));
     spoken_->setAccessibleName(tr("Die Spalten von rechts nach links"));
