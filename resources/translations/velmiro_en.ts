@@ -233,6 +233,10 @@
         <source>Antwort: der Quotient, dann „Rest“ oder „R“ und der Rest.</source>
         <translation>Answer: the quotient, then “r” and the remainder.</translation>
     </message>
+    <message>
+        <source>%1 geteilt durch %2 gleich %3 Rest %4</source>
+        <translation>%1 divided by %2 equals %3 remainder %4</translation>
+    </message>
 </context>
 <context>
     <name>CharacterNames</name>

@@ -803,6 +803,10 @@ private Q_SLOTS:
         QVERIFY(heard.last().first().toString().startsWith(PracticeTexts::task(
             task, practice->sitting()->taskNumber(), PracticeTexts::Form::Spoken)));
         QVERIFY(heard.last().first().toString().contains(form));
+        // Two sentences, which a screen reader says apart.
+        const QRegularExpression apart(QStringLiteral("[.?] ") + QRegularExpression::escape(form));
+        QVERIFY2(form.isEmpty() || heard.last().first().toString().contains(apart),
+                 qPrintable(heard.last().first().toString()));
         QCOMPARE(answer->accessibleName(), PracticeTexts::answerName(task));
         expectBoxFits(practice);
 
@@ -836,6 +840,8 @@ private Q_SLOTS:
         QTest::keyClick(answer, Qt::Key_F1);
         QCOMPARE(practice->sitting()->stage(), engine::HelpStage::WholeMethod);
         QCOMPARE(practice->box()->hintLabel()->text(), PracticeTexts::wholeMethodGiven(task));
+        QVERIFY(heard.last().first().toString().startsWith(
+            PracticeTexts::wholeMethodGiven(task, PracticeTexts::Form::Spoken)));
         QVERIFY(heard.last().first().toString().contains(PracticeTexts::countsAsShown()));
         QVERIFY(!window_->workedSteps()->view() || !window_->workedSteps()->view()->isVisible());
         QCOMPARE(QApplication::focusWidget(), answer);
@@ -925,6 +931,82 @@ private Q_SLOTS:
         const engine::AnswerJudgement letter = engine::JudgeAnswer("V Q", flags);
         QVERIFY(PracticeTexts::verdict(letter, flags, "V Q", QStringLiteral("F1"))
                     .startsWith(QStringLiteral("Nicht gelesen: „Q“.")));
+    }
+
+    // The arithmetic unit's kinds as a screen reader has them: the second help's numbers
+    // spelled and its signs in words, where the panel writes bit groups, "5A : 7 = C Rest 6" and
+    // "−32'768"; a typed answer read back in its parts, a word whole ("C, Rest, 7", where a
+    // spelling "C R e s t 7" hides the word and "2 2 3 minus 3 3" sounds like a subtraction).
+    void arithmeticUnitHeard_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("subtract");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("typedHeard");
+        using engine::TaskKind;
+        const int binary = int(engine::NumberSystem::Binary);
+        const int hex = int(engine::NumberSystem::Hexadecimal);
+        QTest::newRow("flags")
+            << int(TaskKind::FlagsOfOperation) << binary << 8 << 1 << 0x7F << false
+            << QStringLiteral("Hilfe 2 von 3: Ergebnis 1000'0000, Übertrag in Bit 7: 1, aus "
+                              "Bit 7: 0.")
+            << QStringLiteral("Hilfe 2 von 3: Ergebnis 1 0 0 0 0 0 0 0, Übertrag in Bit 7: 1, "
+                              "aus Bit 7: 0.")
+            << QStringLiteral("v n") << QStringLiteral("Eingegeben: v, n.");
+        QTest::newRow("no flag, typed as the word")
+            << int(TaskKind::FlagsOfOperation) << binary << 8 << 1 << 1 << false
+            << QStringLiteral("Hilfe 2 von 3: Ergebnis 0000'0010, Übertrag in Bit 7: 0, aus "
+                              "Bit 7: 0.")
+            << QStringLiteral("Hilfe 2 von 3: Ergebnis 0 0 0 0 0 0 1 0, Übertrag in Bit 7: 0, "
+                              "aus Bit 7: 0.")
+            << QStringLiteral("Keine") << QStringLiteral("Eingegeben: Keine.");
+        QTest::newRow("readings, 16 bits")
+            << int(TaskKind::ReadingsOfResult) << binary << 16 << 0x7FFF << 1 << false
+            << QStringLiteral("Hilfe 2 von 3: Ergebnis 1000'0000'0000'0000, Vorzeichenbit 1: Es "
+                              "zählt mit Vorzeichen −32'768 statt 32'768.")
+            << QStringLiteral("Hilfe 2 von 3: Ergebnis 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0, "
+                              "Vorzeichenbit 1: Es zählt mit Vorzeichen minus 32768 statt 32768.")
+            << QStringLiteral("32768  -32768")
+            << QStringLiteral("Eingegeben: 3 2 7 6 8, minus 3 2 7 6 8.");
+        QTest::newRow("division in hexadecimal")
+            << int(TaskKind::ColumnDivision) << hex << 0 << 0x5A << 7 << false
+            << QStringLiteral("Hilfe 2 von 3: 5A : 7 = C Rest 6.")
+            << QStringLiteral("Hilfe 2 von 3: 5 A geteilt durch 7 gleich C Rest 6.")
+            << QStringLiteral("C Rest 7") << QStringLiteral("Eingegeben: C, Rest, 7.");
+        QTest::newRow("multiplication in binary")
+            << int(TaskKind::ColumnMultiplication) << binary << 0 << 11 << 5 << false
+            << QStringLiteral("Hilfe 2 von 3: die Teilprodukte 1011, 0, 10'1100.")
+            << QStringLiteral("Hilfe 2 von 3: die Teilprodukte 1 0 1 1, 0, 1 0 1 1 0 0.")
+            << QStringLiteral("110111") << QStringLiteral("Eingegeben: 1 1 0 1 1 1.");
+    }
+    void arithmeticUnitHeard() {
+        QFETCH(int, kind);
+        QFETCH(int, system);
+        QFETCH(int, width);
+        QFETCH(int, zahl);
+        QFETCH(int, second);
+        QFETCH(bool, subtract);
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        QFETCH(QString, typed);
+        QFETCH(QString, typedHeard);
+        engine::Task task;
+        task.kind = static_cast<engine::TaskKind>(kind);
+        task.from = static_cast<engine::NumberSystem>(system);
+        task.to = engine::IsColumnTask(task.kind) ? task.from : engine::NumberSystem::Decimal;
+        task.width = static_cast<std::uint8_t>(width);
+        task.zahl = zahl;
+        task.second = second;
+        task.op = subtract ? engine::WrittenOp::Subtract : engine::WrittenOp::Add;
+        using Form = PracticeTexts::Form;
+        QCOMPARE(PracticeTexts::wholeMethodGiven(task), shown);
+        QCOMPARE(PracticeTexts::wholeMethodGiven(task, Form::Spoken), spoken);
+        QCOMPARE(PracticeTexts::typed(typed, task), typedHeard);
     }
 
     // The verdicts' words where the count of digits is the fault: a pattern of a fixed width

@@ -834,6 +834,80 @@ private Q_SLOTS:
         QVERIFY(!view->flagsLabel()->isVisible());
     }
 
+    // The words under the board as a screen reader has them: one spoken line for each written
+    // line, none with a bit group, a group mark in a number or a sign that only the eye reads
+    // ("A = 1111'1110, gelesen −1" is heard "A gleich 1 1 1 1 1 1 1 0, gelesen minus 1"), for
+    // every operation; the text stays written for the eye.
+    void columnWordsSpoken_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QStringList>("german"); // spoken lines among the others
+        QTest::addColumn<QStringList>("english");
+        QTest::newRow("one's complement, end-around carry")
+            << 0xFE << int{BinRow} << QStringLiteral("11") << int(ColumnOp::OnesComplementAdd)
+            << QStringList{"A gleich 1 1 1 1 1 1 1 0, gelesen minus 1",
+                           "Einerrücklauf: der Übertrag 1 aus Bit 7 kommt zur Einerstelle: 0 0 0 "
+                           "0 0 0 0 1 plus 1 gleich 0 0 0 0 0 0 1 0",
+                           "Ergebnis: 0 0 0 0 0 0 1 0, gelesen 2"}
+            << QStringList{"A equals 1 1 1 1 1 1 1 0, read as minus 1",
+                           "End-around carry: the carry 1 out of bit 7 goes to the ones place: 0 "
+                           "0 0 0 0 0 0 1 plus 1 equals 0 0 0 0 0 0 1 0",
+                           "Result: 0 0 0 0 0 0 1 0, read as 2"};
+        QTest::newRow("binary addition, its flags")
+            << 200 << int{BinRow} << QStringLiteral("1100100") << int(ColumnOp::Add)
+            << QStringList{"1024er-Stelle: 0 plus 0 gleich 0",
+                           "Ergebnis: 1 0 0 1 0 1 1 0 0 (dezimal 300)",
+                           "C gleich 1: Übertrag aus der obersten Spalte, Bit 7",
+                           "minus 56 plus 100 gleich 44 mit Vorzeichen: stimmt, V gleich 0"}
+            << QStringList{"1024s place: 0 plus 0 equals 0",
+                           "Result: 1 0 0 1 0 1 1 0 0 (decimal 300)",
+                           "C equals 1: carry out of the top column, bit 7"};
+        QTest::newRow("long multiplication in decimal")
+            << 1234 << int{DecRow} << QStringLiteral("56") << int(ColumnOp::Multiply)
+            << QStringList{"Einerstelle von B: 1234 mal 6 gleich 7404"}
+            << QStringList{"Ones place of B: 1234 times 6 equals 7404"};
+    }
+    void columnWordsSpoken() {
+        QFETCH(int, a);
+        QFETCH(int, row);
+        QFETCH(QString, b);
+        QFETCH(int, op);
+        QFETCH(QStringList, german);
+        QFETCH(QStringList, english);
+        track()->setPosition(a);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(row);
+        typeB(b);
+        // Read where a screen reader reads it: in the text, which has the focus.
+        view->spoken()->setFocus();
+        QTRY_VERIFY(view->spoken()->hasFocus());
+        static const QRegularExpression drawn(
+            QStringLiteral("[·−↑→„“]|\\d['\\x{2009}]\\d|\\d [=+:] \\d"));
+        QAccessibleTextInterface *text =
+            QAccessible::queryAccessibleInterface(view->spoken())->textInterface();
+        QVERIFY(text);
+        for (const ColumnOp each : ColumnTexts::Operations) {
+            view->setOperation(each);
+            QTRY_VERIFY(!view->textPending());
+            const QStringList written = view->spoken()->toPlainText().split(u'\n');
+            const QStringList spoken = text->text(0, text->characterCount()).split(u'\n');
+            QCOMPARE(spoken.size(), written.size());
+            for (const QString &line : spoken) {
+                QVERIFY2(!drawn.match(line).hasMatch(),
+                         qPrintable(ColumnTexts::name(each) + QStringLiteral(": ") + line));
+            }
+            if (each != ColumnOp(op)) {
+                continue;
+            }
+            for (const QString &line : ::english() ? english : german) {
+                QVERIFY2(spoken.contains(line), qPrintable(line + u'|' + spoken.join(u'|')));
+            }
+        }
+    }
+
     // The width is the window's (K), and the view's list sets it for the whole window; the
     // flags and readings follow either way, and a refused B has none.
     void flagsFollowTheWidth() {
@@ -1029,6 +1103,62 @@ private Q_SLOTS:
         QCOMPARE(seen[10], ColumnOp::Multiply);
         QCOMPARE(seen[11], ColumnOp::Divide);
         QVERIFY2(announced().startsWith(ColumnTexts::name(ColumnOp::Add)), qPrintable(announced()));
+    }
+
+    // A closed list's choice changed by the arrow keys is heard with what it makes of the task,
+    // once: the operation, the row, the flags' width (with the flags), the adder. A screen
+    // reader says nothing of such a change by itself. A choice the program makes (F8, the
+    // adder's operation) is said where it is made, not twice.
+    void listChoicesAreHeard_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("operation") << QStringLiteral("SpaltenRechenart") << int(Qt::Key_Down)
+                                   << QStringLiteral("Subtraktion: 200 minus 100 gleich 100")
+                                   << QStringLiteral("Subtraction: 200 minus 100 equals 100");
+        QTest::newRow("row")
+            << QStringLiteral("SpaltenZeile") << int(Qt::Key_Up)
+            << QStringLiteral(
+                   "Binärzahl: 1 1 0 0 1 0 0 0 plus 1 1 0 0 1 0 0 gleich 1 0 0 1 0 1 1 0 0")
+            << QStringLiteral(
+                   "Binary: 1 1 0 0 1 0 0 0 plus 1 1 0 0 1 0 0 equals 1 0 0 1 0 1 1 0 0");
+        QTest::newRow("width of the flags")
+            << QStringLiteral("SpaltenBreite") << int(Qt::Key_Down)
+            << QStringLiteral(
+                   "Flags in 16 Bit: 200 plus 100 gleich 300. C = 0, V = 0, N = 0, Z = 0")
+            << QStringLiteral(
+                   "Flags in 16 bits: 200 plus 100 equals 300. C = 0, V = 0, N = 0, Z = 0");
+        QTest::newRow("adder")
+            << QStringLiteral("SpaltenAddierwerkWahl") << int(Qt::Key_Down)
+            << QStringLiteral("Addierwerk mit 4 Volladdierern: 1 1 0 0 1 0 0 0 plus 1 1 0 0 1 0 0 "
+                              "gleich 1 0 0 1 0 1 1 0 0")
+            << QStringLiteral("Adder of 4 full adders: 1 1 0 0 1 0 0 0 plus 1 1 0 0 1 0 0 equals "
+                              "1 0 0 1 0 1 1 0 0");
+    }
+    void listChoicesAreHeard() {
+        QFETCH(QString, list);
+        QFETCH(int, key);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        track()->setPosition(200);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(DecRow);
+        typeB(QStringLiteral("100"));
+        auto *chooser = view->findChild<QComboBox *>(list);
+        QVERIFY(chooser);
+        chooser->setFocus();
+        QSignalSpy heard(view, &TColumnsView::announced);
+        QTest::keyClick(chooser, Qt::Key(key));
+        QCOMPARE(heard.size(), 1);
+        QCOMPARE(heard.last().first().toString(), ::english() ? english : german);
+        QVERIFY(!view->typing().isActive()); // B's words do not follow after it
+        // F8 says its operation once, with the list focused too.
+        heard.clear();
+        pressInView(Qt::Key_F8);
+        QCOMPARE(heard.size(), 1);
+        QCOMPARE(heard.last().first().toString(), view->opening());
     }
 
     // Only keys: open, type B, choose the operation, adopt, close; the focus comes back.

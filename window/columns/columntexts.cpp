@@ -309,6 +309,10 @@ QString ColumnTexts::flagSummary(const engine::ArithmeticFlags &f) {
         .arg(bit(f.c), bit(f.v), bit(f.n), bit(f.z));
 }
 
+QString ColumnTexts::spokenFlags(bool c, bool v, bool n, bool z) {
+    return QStringLiteral("C = %1, V = %2, N = %3, Z = %4").arg(bit(c), bit(v), bit(n), bit(z));
+}
+
 QString ColumnTexts::reading(const engine::ArithmeticFlags &f, bool asSigned) {
     const engine::WidthReading &r = asSigned ? f.asSigned : f.asUnsigned;
     QString task;

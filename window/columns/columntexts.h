@@ -125,6 +125,8 @@ public:
     static QStringList adderLines(const engine::RippleAdder &r);
     // The four flags in one line: "C = 1   V = 0   N = 0   Z = 0".
     static QString flagSummary(const engine::ArithmeticFlags &f);
+    // The four flags for a screen reader, a pause between them: "C = 1, V = 0, N = 0, Z = 0".
+    static QString spokenFlags(bool c, bool v, bool n, bool z);
     // One reading: "200 + 100 = 44 ohne Vorzeichen: Überlauf, C = 1".
     static QString reading(const engine::ArithmeticFlags &f, bool asSigned);
     // Which processor's rules the flags of bit operations and shifts follow, in two lines.

@@ -12,8 +12,10 @@
 #include "window/columns/tendaroundboard.h"
 #include "window/keymap.h"
 #include "window/latin1.h"
+#include "window/methods/spokensteps.h"
 #include "window/readnumber.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 
@@ -114,7 +116,10 @@ TColumnsView::TColumnsView(QWidget *window)
                                   "4 oder 8 Bit: %2)")
                                    .arg(ui::keyText(*adderKey), ui::keyText(*adderWidthKey)));
     }
-    // Read line by line by a screen reader: one column a line, from the units to the left.
+    // Read line by line by a screen reader: one column a line, from the units to the left, as
+    // its words say it rather than as written for the eye (bit groups, signs, group marks). That
+    // reading is installed before the text's first accessibility event.
+    setSpokenLines(spoken_, {});
     spoken_->setObjectName(QStringLiteral("SpaltenText"));
     spoken_->setAccessibleName(tr("Die Spalten von rechts nach links"));
     spoken_->setReadOnly(true);
@@ -164,8 +169,10 @@ TColumnsView::TColumnsView(QWidget *window)
         }
     });
     connect(adopt_, &QPushButton::clicked, this, &TColumnsView::adopt);
-    connect(widths_, &QComboBox::activated, this,
-            [this](int index) { emit widthChosen(widths_->itemData(index).toInt()); });
+    connect(widths_, &QComboBox::activated, this, [this](int index) {
+        emit widthChosen(widths_->itemData(index).toInt()); // the window sets it here at once
+        sayChoice(widths_);
+    });
     connect(adderList_, &QComboBox::activated, this,
             [this](int index) { chooseAdder(adderList_->itemData(index).toInt()); });
     connect(operations_, &QComboBox::currentIndexChanged, this, &TColumnsView::recompute);
@@ -177,6 +184,33 @@ TColumnsView::TColumnsView(QWidget *window)
         refusal_.clear();
         recompute();
     });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now == spoken_) {
+            speakLines(); // before the screen reader asks for the line at the caret
+        }
+    });
+    // A closed list's choice changed by the arrow keys reaches no screen reader as speech: the
+    // view says the choice with what it makes of the task (the adder's list says the adder).
+    // Only the user's choice: the operation set by F8 or by the adder is said there.
+    connect(operations_, &QComboBox::activated, this, [this] { sayChoice(operations_); });
+    connect(rows_, &QComboBox::activated, this, [this] { sayChoice(rows_); });
+}
+
+void TColumnsView::sayChoice(const QComboBox *list) {
+    typed_.stop(); // the task is said with the choice
+    const QString why = noResult();
+    QString words = why.isEmpty() ? spokenTask() : why;
+    if (list == widths_ && why.isEmpty()) {
+        // The width changes the flags, and with them what they say.
+        if (flags_) {
+            words += QStringLiteral(". ") +
+                     ColumnTexts::spokenFlags(flags_->c, flags_->v, flags_->n, flags_->z);
+        } else if (ones_) {
+            words += QStringLiteral(". ") +
+                     ColumnTexts::spokenFlags(ones_->c, ones_->v, ones_->n, ones_->z);
+        }
+    }
+    emit announced(tr("%1: %2").arg(list->currentText(), words));
 }
 
 void TColumnsView::setRows(const QList<RowChoice> &rows) {
@@ -412,9 +446,23 @@ void TColumnsView::writeText() {
         spoken_->moveCursor(QTextCursor::Start);
     }
     if (changed) {
+        speakLines();
         fitText();
         keepOnScreenSoon(); // a longer text makes the view grow to the right
     }
+}
+
+// The words as a screen reader is to say them, for the text that has the focus: a screen reader
+// reads them there, from the line at the caret. Elsewhere (the slider dragged, B typed) they
+// are not worked out on every change, and the text is given as written.
+void TColumnsView::speakLines() {
+    if (!spoken_->hasFocus()) {
+        setSpokenLines(spoken_, {});
+        return;
+    }
+    const std::optional<WrittenOp> op = writtenOp(operation());
+    const bool bits = operation() == ColumnOp::OnesComplementAdd || (op && engine::IsBitOp(*op));
+    setSpokenLines(spoken_, spokenStepLines(spoken_->toPlainText(), a_, bits ? 2 : rowBase()));
 }
 
 // The text is as wide as its longest line, so that nothing of a column is cut off, and as high
@@ -508,6 +556,7 @@ void TColumnsView::open() {
 
 void TColumnsView::forget() {
     spoken_->clear();
+    setSpokenLines(spoken_, {});
     board_->setAccessibleName(QString());
     if (endAround_) {
         endAround_->setAccessibleName(QString());

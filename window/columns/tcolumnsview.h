@@ -158,8 +158,11 @@ private:
     void recompute();
     void writeText();
     void fitText();
+    void speakLines();
     std::uint8_t rowBase() const;
     void followAdder();
+    // Says a list's new choice with the task it makes.
+    void sayChoice(const QComboBox *list);
     void showOnesComplement();
     int shownLines() const;
 

@@ -47,10 +47,13 @@ QString spelled(const QString &digits) {
 }
 
 // A decimal number as groupedDecimal() writes it: no leading zero, groups of three after the
-// first, each after the decimal group mark.
+// first, each after the decimal group mark (or the apostrophe, which written arithmetic's board
+// writes in every language).
 bool writtenDecimal(const QString &token) {
     const QChar mark = groupMark(10);
-    const QStringList groups = token.split(mark);
+    QString marked = token;
+    marked.replace(u'\'', mark);
+    const QStringList groups = marked.split(mark);
     if (groups.front().isEmpty() || groups.front().size() > 3 ||
         (groups.front().size() > 1 && groups.front().front() == u'0')) {
         return false;
@@ -137,12 +140,15 @@ private:
             ++end;
         }
         if (end < line.size() && (line[end].isLetter() || line[end] == u'-')) {
-            // Digits or capitals that begin a word ("8er-Stelle", "BCD-Zahl"): a word.
+            // Digits or capitals that begin a word ("8er-Stelle", "BCD-Zahl"): a word, its
+            // number without group marks ("1024er-Stelle").
             qsizetype wordEnd = end;
             while (wordEnd < line.size() && !line[wordEnd].isSpace()) {
                 ++wordEnd;
             }
-            word_ += line.mid(from, wordEnd - from);
+            QString number = line.mid(from, end - from);
+            number.removeIf([](QChar c) { return isMark(c); });
+            word_ += number + line.mid(end, wordEnd - end);
             return wordEnd;
         }
         const QString raw = line.mid(from, end - from);

@@ -222,6 +222,11 @@ bool AluTexts::writesAnswer(const QString &text, const engine::Task &task) {
     return isQuotient(task) && c.isLetter() && inWords(remainderWords());
 }
 
+bool AluTexts::isOwnWord(QStringView word, const engine::Task &task) {
+    return (isQuotient(task) && among(word, remainderWords())) ||
+           (isFlags(task) && among(word, noFlagWords()));
+}
+
 QByteArray AluTexts::forJudge(const QString &typed, const engine::Task &task) {
     QByteArray utf8 = typed.toUtf8();
     if (isFlags(task)) {
@@ -413,7 +418,7 @@ QString AluTexts::firstStep(const engine::Task &task, const engine::FirstStep &s
     return name;
 }
 
-QString AluTexts::wholeMethod(const engine::Task &task) {
+QString AluTexts::wholeMethod(const engine::Task &task, Form form) {
     // Short enough for the panel's line: what is left is to add, to read or to write down.
     const std::uint8_t base = task.toBase();
     if (isProduct(task)) {
@@ -434,7 +439,7 @@ QString AluTexts::wholeMethod(const engine::Task &task) {
         }
         QStringList rows;
         for (int r = 0; r < m.rows; ++r) {
-            rows << number(m.partials[static_cast<std::size_t>(r)].value, base, Form::Shown);
+            rows << number(m.partials[static_cast<std::size_t>(r)].value, base, form);
         }
         return tr("Hilfe 2 von 3: die Teilprodukte %1.").arg(rows.join(QStringLiteral(", ")));
     }
@@ -443,15 +448,15 @@ QString AluTexts::wholeMethod(const engine::Task &task) {
         QStringList steps;
         for (int i = d.first; i < d.count; ++i) {
             const engine::LongDivisionStep &s = d.steps[static_cast<std::size_t>(i)];
-            steps << tr("%1 : %2 = %3 Rest %4")
-                         .arg(number(s.current, base, Form::Shown),
-                              number(task.second, base, Form::Shown), QString(digitChar(s.times)),
-                              number(s.remainder, base, Form::Shown));
+            steps << (form == Form::Spoken ? tr("%1 geteilt durch %2 gleich %3 Rest %4")
+                                           : tr("%1 : %2 = %3 Rest %4"))
+                         .arg(number(s.current, base, form), number(task.second, base, form),
+                              QString(digitChar(s.times)), number(s.remainder, base, form));
         }
         return tr("Hilfe 2 von 3: %1.").arg(steps.join(QStringLiteral("; ")));
     }
     const engine::ArithmeticFlags f = engine::FlagsOfTask(task);
-    const QString result = pattern(f.result, task.width, Form::Shown);
+    const QString result = pattern(f.result, task.width, form);
     const int top = task.width - 1;
     if (isFlags(task)) {
         // The carries (borrows) into and out of the top column, as the columns write them.
@@ -472,7 +477,8 @@ QString AluTexts::wholeMethod(const engine::Task &task) {
     }
     const std::int64_t weight = std::int64_t{1} << top;
     return tr("Hilfe 2 von 3: Ergebnis %1, Vorzeichenbit 1: Es zählt mit Vorzeichen %2 statt %3.")
-        .arg(result, signedDecimal(-weight), signedDecimal(weight));
+        .arg(result, form == Form::Spoken ? signedValue(-weight, form) : signedDecimal(-weight),
+             form == Form::Spoken ? signedValue(weight, form) : signedDecimal(weight));
 }
 
 QString AluTexts::typedSolution(const engine::Task &task) {

@@ -38,6 +38,9 @@ public:
     // no flag (in this language or in German) becomes the engine's mark, padded with blanks to
     // the word's length, so that every byte offset the judge reports stands where it was.
     static QByteArray forJudge(const QString &typed, const engine::Task &task);
+    // Whether a typed word is one of the kind's own words (a remainder's mark, no flag), which
+    // is said whole where the answer is read back.
+    static bool isOwnWord(QStringView word, const engine::Task &task);
 
     // The verdict on a wrong answer where these kinds word it their own way; none otherwise.
     static std::optional<QString> verdict(const engine::AnswerJudgement &judgement,
@@ -47,8 +50,9 @@ public:
     static QString firstStep(const engine::Task &task, const engine::FirstStep &step,
                              const QString &name, PracticeTexts::Form form);
     // The second stage of help in words: the partial products, the division's steps, how the
-    // flags come about, both readings.
-    static QString wholeMethod(const engine::Task &task);
+    // flags come about, both readings; spoken, the numbers spelled and the signs in words.
+    static QString wholeMethod(const engine::Task &task,
+                               PracticeTexts::Form form = PracticeTexts::Form::Shown);
 
     // The solution as a learner types it ("C Rest 6", "V N", "keine", "150 −106"), as a screen
     // reader says it, and as the sheet's table prints it (the flags each with 1 or 0, as their

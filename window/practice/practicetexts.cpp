@@ -290,11 +290,11 @@ QString oneDigitOfColumns(const engine::Task &, const engine::FirstStep &step,
 }
 
 // The second stage of help: the whole method, which opens beside the rows ...
-QString methodBeside(const engine::Task &, const QString &name) {
+QString methodBeside(const engine::Task &, const QString &name, PracticeTexts::Form) {
     return PracticeTexts::tr("Hilfe 2 von 3: %1 ganz, im Fenster daneben.").arg(name);
 }
 // ... or for written arithmetic, the carries, column by column.
-QString carriesOf(const engine::Task &task, const QString &) {
+QString carriesOf(const engine::Task &task, const QString &, PracticeTexts::Form) {
     const engine::WrittenColumns columns = engine::ColumnsOfTask(task);
     QStringList carries;
     for (int i = 0; i < columns.count; ++i) {
@@ -311,7 +311,9 @@ QString carriesOf(const engine::Task &task, const QString &) {
 }
 
 // ... or for the arithmetic unit's kinds, their own words (alutexts).
-QString inWords(const engine::Task &task, const QString &) { return AluTexts::wholeMethod(task); }
+QString inWords(const engine::Task &task, const QString &, PracticeTexts::Form form) {
+    return AluTexts::wholeMethod(task, form);
+}
 
 // The words of the engine's task methods, and the worked method of the window that shows each:
 // on the given row or on the asked one. The grouping stands on the row that is not binary:
@@ -323,7 +325,7 @@ struct TaskMethodWords {
     WorkedMethod onGiven;
     WorkedMethod onAsked;
     QString (*oneDigit)(const engine::Task &, const engine::FirstStep &, const QString &name);
-    QString (*whole)(const engine::Task &, const QString &name);
+    QString (*whole)(const engine::Task &, const QString &name, PracticeTexts::Form);
 };
 
 // clang-format off
@@ -561,6 +563,15 @@ QString PracticeTexts::typed(const QString &typed) {
 }
 
 QString PracticeTexts::typed(const QString &typed, const engine::Task &task) {
+    if (AluTexts::owns(task.kind)) {
+        // Its parts apart, as typed: the two readings, or a quotient and its remainder, are
+        // not heard as one number ("2 2 3, minus 3 3"), and a word is said, not spelled.
+        QStringList parts;
+        for (const QString &part : typed.simplified().split(u' ', Qt::SkipEmptyParts)) {
+            parts << (AluTexts::isOwnWord(part, task) ? part : spelled(part));
+        }
+        return tr("Eingegeben: %1.").arg(parts.join(QStringLiteral(", ")));
+    }
     const QString named = CodeTaskTexts::spokenCharacter(task, typed);
     return named.isEmpty() ? PracticeTexts::typed(typed) : tr("Eingegeben: %1.").arg(named);
 }
@@ -647,8 +658,8 @@ QString PracticeTexts::verdict(const engine::AnswerJudgement &judgement, const e
 
 QString PracticeTexts::firstStepGiven() { return tr("Hilfe 1 von 3: erster Schritt."); }
 
-QString PracticeTexts::wholeMethodGiven(const engine::Task &task) {
-    return wordsOf(engine::WayOf(task).method).whole(task, methodName(task));
+QString PracticeTexts::wholeMethodGiven(const engine::Task &task, Form form) {
+    return wordsOf(engine::WayOf(task).method).whole(task, methodName(task), form);
 }
 
 QString PracticeTexts::countsAsShown() { return tr("Die Aufgabe zählt jetzt als gezeigt."); }

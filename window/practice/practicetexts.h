@@ -56,7 +56,7 @@ public:
 
     // The stages of help.
     static QString firstStepGiven();
-    static QString wholeMethodGiven(const engine::Task &task);
+    static QString wholeMethodGiven(const engine::Task &task, Form form = Form::Shown);
     // Said with the whole method, which ends with the answer.
     static QString countsAsShown();
     static QString solutionGiven(const engine::Task &task, Form form);

@@ -173,8 +173,14 @@ void TPractice::showTask() {
 
     // An answer of more than a number says how it is typed, beside the task.
     const QString form = PracticeTexts::answerForm(task);
-    const QString spokenTask = PracticeTexts::task(task, sitting_->taskNumber(), Form::Spoken) +
-                               (form.isEmpty() ? QString() : u' ' + form);
+    QString spokenTask = PracticeTexts::task(task, sitting_->taskNumber(), Form::Spoken);
+    if (!form.isEmpty()) {
+        // Two sentences, which a screen reader says with a pause between them.
+        if (!spokenTask.endsWith(u'?') && !spokenTask.endsWith(u'.')) {
+            spokenTask += u'.';
+        }
+        spokenTask += u' ' + form;
+    }
     box_->setTask(PracticeTexts::task(task, sitting_->taskNumber(), Form::Shown));
     // Heard with the answer line whenever it takes the focus.
     answer_->setAccessibleDescription(spokenTask);
@@ -323,9 +329,10 @@ void TPractice::hint() {
     case HelpStage::WholeMethod: {
         if (engine::IsOperationTask(task.kind)) {
             // The carries or the like, as words in the panel: no worked method opens beside it.
-            const QString carries = PracticeTexts::wholeMethodGiven(task);
-            box_->setHint(carries);
-            say(PracticeTexts::countsAsShown(), carries + u' ' + PracticeTexts::countsAsShown());
+            box_->setHint(PracticeTexts::wholeMethodGiven(task, Form::Shown));
+            say(PracticeTexts::countsAsShown(),
+                PracticeTexts::wholeMethodGiven(task, Form::Spoken) + u' ' +
+                    PracticeTexts::countsAsShown());
             return;
         }
         // The whole method, on the row whose method it is.
