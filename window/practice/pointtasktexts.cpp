@@ -432,7 +432,7 @@ FractionShown fractionWay(const engine::Task &task) {
 
 QString PointTaskTexts::writtenMethod(const engine::Task &task) {
     if (givenSteps(task)) {
-        return fractionWay(task).written;
+        return FractionTexts::periodsInParentheses(fractionWay(task));
     }
     if (task.kind == TaskKind::FixedToDecimal || task.kind == TaskKind::DecimalToFixed) {
         return PointTexts::writtenFixed(task.zahl, engine::FixedFormatOf(task));
