@@ -227,6 +227,50 @@ private Q_SLOTS:
         QVERIFY2(words.startsWith(says), qPrintable(words));
     }
 
+    // A fraction's way as plain text (the practice's view beside, the solution sheet, the
+    // question bank), where no bar can be drawn: each period stands in parentheses, so that
+    // 6/7 does not read as the 0,110 that ends, nor its error as a decimal cut short.
+    void periodsInParenthesesOnPaper_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("6/7 in base 2")
+            << int(TaskKind::FractionPeriod) << 6 << 7
+            << QStringList{"Ergebnis: 0,(110)", "Periode 110, Länge 3",
+                           "Abgeschnitten nach 3 Stellen: 0,110 = 3/4 = 0,75",
+                           "Fehler: 3/28 = 0,10(714285)"}
+            << QString();
+        QTest::newRow("15/28 after two places")
+            << int(TaskKind::FractionPeriod) << 15 << 28
+            << QStringList{"Ergebnis: 0,10(001)", "Fehler: 1/224 = 0,00446(428571)"} << QString();
+        QTest::newRow("5,625 ends")
+            << int(TaskKind::DecimalToBinaryFraction) << 45 << 0
+            << QStringList{"Ergebnis: 101,101", "Fehler: 0"} << QStringLiteral("(");
+    }
+    void periodsInParenthesesOnPaper() {
+        QFETCH(int, kind);
+        QFETCH(int, zahl);
+        QFETCH(int, second);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, absent);
+        engine::Task task;
+        task.kind = TaskKind(kind);
+        task.from = engine::GivenSystem(task.kind);
+        task.to = engine::NumberSystem::Binary;
+        task.zahl = zahl;
+        task.second = second;
+        task.places = 3; // 45 / 2³ = 5,625
+        const QStringList written = PointTaskTexts::writtenMethod(task).split(u'\n');
+        for (const QString &line : lines) {
+            QVERIFY2(written.contains(line), qPrintable(line + u'|' + written.join(u'|')));
+        }
+        if (!absent.isEmpty()) {
+            QVERIFY2(!written.join(u'\n').contains(absent), qPrintable(written.join(u'|')));
+        }
+    }
+
 private:
     // The panel holds every line it shows, however the texts wrap.
     void expectBoxFits(TPractice *practice) {

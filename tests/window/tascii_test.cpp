@@ -6,6 +6,8 @@
 // it, the row menu's entry, and none of it while a practice task stands.
 
 #include "test_main.h"
+
+#include "engine/windows1252.h"
 #include "window/ascii/tasciitable.h"
 #include "window/ascii/tasciiview.h"
 #include "window/practice/tpractice.h"
@@ -93,6 +95,15 @@ private Q_SLOTS:
                  QStringLiteral("80: Windows-1252 €, Latin-1 Steuerzeichen PAD"));
         QCOMPARE(view->high()->item(0, 1)->data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("81: Windows-1252 nicht belegt, Latin-1 Steuerzeichen HOP"));
+        // A byte Windows-1252 leaves free shows no character, where one that it gives shows
+        // its own: a dash in a free byte's cell would read as byte 96, the en dash.
+        for (int byte = 0x80; byte <= 0x9F; ++byte) {
+            const std::int32_t given =
+                engine::Windows1252CodePoint(static_cast<std::uint8_t>(byte));
+            const QString shown =
+                view->high()->item((byte - 0x80) / 16, byte % 16)->text().section(u'\n', 0, 0);
+            QCOMPARE(shown, given ? QString(QChar(given)) : QString());
+        }
     }
 
     // The mark and the current cell follow the number's low seven bits.

@@ -33,6 +33,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
 
@@ -1474,6 +1475,50 @@ private Q_SLOTS:
         QCOMPARE(view->field()->font().pixelSize(), TColumnsView::FontPixels);
         QCOMPARE(view->operations()->minimumSizeHint(), designedList);
         QCOMPARE(view->sizeHint(), designedView);
+    }
+
+    // The words stand whole: every line as wide as the text box leaves room for, and no more
+    // lines than it shows unless it has to scroll (a scroll bar it does not need takes the room
+    // of the lines' ends, which nothing else shows).
+    void wordsStandWhole_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QString>("b");
+        QTest::newRow("404₇ + 1 with its flags")
+            << 200 << int{BaseNRow} << int(ColumnOp::Add) << QStringLiteral("1");
+        QTest::newRow("binary 200 − 100")
+            << 200 << int{BinRow} << int(ColumnOp::Subtract) << QStringLiteral("1100100");
+        QTest::newRow("hexadecimal 200 · 5")
+            << 200 << int{HexRow} << int(ColumnOp::Multiply) << QStringLiteral("5");
+    }
+    void wordsStandWhole() {
+        QFETCH(int, a);
+        QFETCH(int, row);
+        QFETCH(int, op);
+        QFETCH(QString, b);
+        track()->setPosition(a);
+        TColumnsView *view = openByKey();
+        QVERIFY(view);
+        view->setRow(row);
+        view->setOperation(static_cast<ColumnOp>(op));
+        typeB(b);
+        QTRY_VERIFY(!view->textPending());
+        QPlainTextEdit *words = view->spoken();
+        QTRY_VERIFY(words->isVisible());
+        const QStringList lines = words->toPlainText().split(u'\n');
+        if (lines.size() <= TColumnsView::MaxShownLines) {
+            QTRY_COMPARE(words->verticalScrollBar()->maximum(), 0);
+        }
+        const QFontMetricsF metrics(words->font());
+        const qreal room = words->viewport()->width() - 2 * words->document()->documentMargin();
+        for (const QString &line : lines) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= room,
+                     qPrintable(QStringLiteral("%1 > %2: %3")
+                                    .arg(metrics.horizontalAdvance(line))
+                                    .arg(room)
+                                    .arg(line)));
+        }
     }
 
     // Beside the main window: none of the rows' digits under the view.

@@ -740,6 +740,39 @@ private Q_SLOTS:
         }
     }
 
+    // A first step of one (one place from the landmark, one 1 among the data bits, a mantissa
+    // one place to the left) has its words in the singular, and every number the words ask for
+    // is given: none is left over, which Qt would report on the terminal of a teacher writing a
+    // question bank.
+    void firstStepsOfOneInTheSingular() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QString::arg")));
+        const QStringList singulars{QStringLiteral("von dort ist es ein Platz"),
+                                    QStringLiteral("haben eine Eins"),
+                                    QStringLiteral("um eine Stelle nach links")};
+        QMap<QString, int> met;
+        for (const int level : {8, 9}) {
+            for (quint64 seed = 1; seed <= 40; ++seed) {
+                engine::TaskSetSettings settings;
+                settings.seed = seed;
+                settings.level = level;
+                settings.kinds = engine::AllTaskKinds;
+                settings.count = 60;
+                for (const engine::Task &task : engine::DrawTaskSet(settings)) {
+                    for (const auto form :
+                         {PracticeTexts::Form::Shown, PracticeTexts::Form::Spoken}) {
+                        const QString step = PracticeTexts::firstStep(task, form);
+                        for (const QString &singular : singulars) {
+                            met[singular] += step.contains(singular) ? 1 : 0;
+                        }
+                    }
+                }
+            }
+        }
+        for (const QString &singular : singulars) {
+            QVERIFY2(met.value(singular) > 0, qPrintable(singular));
+        }
+    }
+
     // A sheet of every kind, as the dialog asks with every box ticked (no kind named), poses
     // written arithmetic in proportion to its kinds: four of the fourteen that level 2 poses.
     void everyKindPosesWrittenArithmetic() {

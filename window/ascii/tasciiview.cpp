@@ -89,7 +89,8 @@ TAsciiView::TAsciiView(QWidget *window)
     high_->setAccessibleName(tr("80 bis 9F in Windows-1252 und Latin-1"));
     for (int byte = 0x80; byte <= 0x9F; ++byte) {
         const std::int32_t windows = engine::Windows1252CodePoint(static_cast<std::uint8_t>(byte));
-        const QString shown = windows ? QString(QChar(windows)) : QStringLiteral("–");
+        // A byte left free shows no character: any mark there could be one of the others.
+        const QString shown = windows ? QString(QChar(windows)) : QString();
         auto *item = new QTableWidgetItem(shown + QLatin1Char('\n') + abbreviation(byte));
         item->setTextAlignment(Qt::AlignCenter);
         item->setFlags(Qt::ItemIsEnabled);

@@ -15,6 +15,7 @@
 #include "window/methods/spokensteps.h"
 #include "window/readnumber.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -29,6 +30,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -468,19 +470,27 @@ void TColumnsView::speakLines() {
 // The text is as wide as its longest line, so that nothing of a column is cut off, and as high
 // as its lines up to MaxShownLines: beyond them (24 binary columns, their flags, the steps of a
 // long multiplication) it scrolls, and the view stays on the screen. The view's layout makes it
-// grow with it. In the fixed-pitch font the line of the most characters is the widest.
+// grow with it. The lines are measured as the text box lays them out: a character the
+// fixed-pitch font lacks ("−") comes from another font, wider and higher, and a line short of
+// its height would bring a scroll bar that takes the room of the lines' ends.
 void TColumnsView::fitText() {
-    const QFontMetrics metrics(spoken_->font());
-    const QStringList lines = spoken_->toPlainText().split(QLatin1Char('\n'));
-    const QString longest =
-        *std::ranges::max_element(lines, {}, [](const QString &line) { return line.size(); });
-    const int width = metrics.horizontalAdvance(longest);
-    const int margins =
-        2 * qCeil(spoken_->document()->documentMargin()) + 2 * spoken_->frameWidth();
-    const int shown = std::min(static_cast<int>(lines.size()), shownLines());
-    const int bar = shown < lines.size() ? spoken_->verticalScrollBar()->sizeHint().width() : 0;
-    spoken_->setMinimumSize(width + margins + spoken_->cursorWidth() + bar,
-                            shown * metrics.lineSpacing() + margins);
+    QTextDocument *document = spoken_->document();
+    QAbstractTextDocumentLayout *laidOut = document->documentLayout();
+    qreal width = 0;
+    qreal height = 0;
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const qreal high = laidOut->blockBoundingRect(block).height(); // lays the line out
+        width = std::max(width, block.layout()->maximumWidth());
+        if (lines < shownLines()) {
+            height += high;
+        }
+        ++lines;
+    }
+    const int margins = 2 * qCeil(document->documentMargin()) + 2 * spoken_->frameWidth();
+    const int bar = lines > shownLines() ? spoken_->verticalScrollBar()->sizeHint().width() : 0;
+    spoken_->setMinimumSize(qCeil(width) + margins + spoken_->cursorWidth() + bar,
+                            qCeil(height) + margins);
 }
 
 QString TColumnsView::spokenTask() const {

@@ -154,6 +154,22 @@ QString placesWord(int places) {
 
 } // namespace
 
+QString FractionTexts::periodsInParentheses(const FractionShown &shown) {
+    QString text = shown.written;
+    QList<FractionShown::Range> ranges = shown.overlined;
+    // From the last back, so that each range's place still holds when it is marked.
+    std::ranges::sort(ranges, std::ranges::greater{}, &FractionShown::Range::start);
+    for (const FractionShown::Range &range : ranges) {
+        qsizetype end = range.start + range.length;
+        if (end < text.size() && text.at(end) == QChar(0x2026)) {
+            ++end; // a period cut short goes on inside its parentheses
+        }
+        text.insert(end, u')');
+        text.insert(range.start, u'(');
+    }
+    return text;
+}
+
 QString FractionTexts::refusal(const engine::FractionRead &read, const QString &input) {
     const QByteArray utf8 = input.toUtf8();
     const QString at = QString::fromUtf8(utf8.mid(static_cast<qsizetype>(read.position))).left(1);

@@ -73,4 +73,7 @@ public:
     static QString fixedNameSpoken(const engine::FixedFormat &format);
     // Why a text was not read: the engine's code with the offending character.
     static QString refusal(const engine::FractionRead &read, const QString &input);
+    // The steps as plain text for paper and for a view that draws no bar: each period in
+    // parentheses, "0,(110)", with the "…" of one cut short inside them.
+    static QString periodsInParentheses(const FractionShown &shown);
 };

@@ -240,15 +240,23 @@ QString CodeTaskTexts::firstStep(const engine::Task & /*task*/, const engine::Fi
                                  const QString &name, Form form) {
     const bool spoken = form == Form::Spoken;
     switch (step.kind) {
-    case FirstStepKind::AsciiLandmark:
-        return (step.offset == 1
-                    ? tr("%1: %2 hat den Code %3 (hexadezimal %4); von dort ist es ein Platz.")
-                    : tr("%1: %2 hat den Code %3 (hexadezimal %4); von dort sind es %5 Plätze."))
-            .arg(name, landmarkOf(step.code, form))
+    case FirstStepKind::AsciiLandmark: {
+        const QString landmark = landmarkOf(step.code, form);
+        const QString hex = spoken ? spelled(hexDigits(std::uint32_t(step.code)))
+                                   : hexDigits(std::uint32_t(step.code));
+        // One place is said in the singular, which has no number to fill in.
+        if (step.offset == 1) {
+            return tr("%1: %2 hat den Code %3 (hexadezimal %4); von dort ist es ein Platz.")
+                .arg(name, landmark)
+                .arg(step.code)
+                .arg(hex);
+        }
+        return tr("%1: %2 hat den Code %3 (hexadezimal %4); von dort sind es %5 Plätze.")
+            .arg(name, landmark)
             .arg(step.code)
-            .arg(spoken ? spelled(hexDigits(std::uint32_t(step.code)))
-                        : hexDigits(std::uint32_t(step.code)))
+            .arg(hex)
             .arg(step.offset);
+    }
     case FirstStepKind::Utf8Form: {
         const auto [first, last] = utf8Range(step.width);
         return (spoken ? tr("%1: %2 liegt zwischen %3 und %4: %5 Byte für %6 Bit des Codepunkts; "
@@ -272,11 +280,12 @@ QString CodeTaskTexts::firstStep(const engine::Task & /*task*/, const engine::Fi
             .arg(step.magnitude);
     }
     case FirstStepKind::ParityOnes:
-        return (step.magnitude == 1 ? tr("%1: Die %2 Datenbits haben eine Eins.")
-                                    : tr("%1: Die %2 Datenbits haben %3 Einsen."))
-            .arg(name)
-            .arg(step.width)
-            .arg(step.magnitude);
+        return step.magnitude == 1
+                   ? tr("%1: Die %2 Datenbits haben eine Eins.").arg(name).arg(step.width)
+                   : tr("%1: Die %2 Datenbits haben %3 Einsen.")
+                         .arg(name)
+                         .arg(step.width)
+                         .arg(step.magnitude);
     case FirstStepKind::HammingCheck: {
         QStringList positions;
         for (int p = 1; p <= 32; ++p) {

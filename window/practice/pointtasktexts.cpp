@@ -302,10 +302,12 @@ QString PointTaskTexts::firstStep(const engine::Task &task, const engine::FirstS
     }
     const QString bits = fieldsOf(task.zahl, formatOf(task))[0];
     const QString mantissa = bits.left(1) + PointTexts::decimalMark() + bits.mid(1);
-    return (p.shift == 1 ? tr("%1: Mantisse %2 um eine Stelle nach links, Exponent um 1 kleiner")
-                         : tr("%1: Mantisse %2 um %3 Stellen nach links, Exponent um %3 kleiner"))
-        .arg(name, spoken ? spelled(mantissa) : mantissa)
-        .arg(p.shift);
+    const QString shown = spoken ? spelled(mantissa) : mantissa;
+    return p.shift == 1 ? tr("%1: Mantisse %2 um eine Stelle nach links, Exponent um 1 kleiner")
+                              .arg(name, shown)
+                        : tr("%1: Mantisse %2 um %3 Stellen nach links, Exponent um %3 kleiner")
+                              .arg(name, shown)
+                              .arg(p.shift);
 }
 
 QString PointTaskTexts::verdict(const engine::AnswerJudgement &judgement, const engine::Task &task,
@@ -430,7 +432,7 @@ FractionShown fractionWay(const engine::Task &task) {
 
 QString PointTaskTexts::writtenMethod(const engine::Task &task) {
     if (givenSteps(task)) {
-        return fractionWay(task).written;
+        return FractionTexts::periodsInParentheses(fractionWay(task));
     }
     if (task.kind == TaskKind::FixedToDecimal || task.kind == TaskKind::DecimalToFixed) {
         return PointTexts::writtenFixed(task.zahl, engine::FixedFormatOf(task));

@@ -45,7 +45,8 @@ public:
     // Whether the way is steps given whole (the fractions' method), not a worked method of the
     // window's number.
     static bool givenSteps(const engine::Task &task);
-    // The way's title, its steps as written and as said.
+    // The way's title, its steps as written (each period in parentheses, as no bar is drawn
+    // where they stand) and as said.
     static QString methodTitle(const engine::Task &task);
     static QString writtenMethod(const engine::Task &task);
     static QString spokenMethod(const engine::Task &task);
