@@ -186,11 +186,10 @@ TColumnsView::TColumnsView(QWidget *window)
         refusal_.clear();
         recompute();
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now == spoken_) {
-            speakLines(); // before the screen reader asks for the line at the caret
-        }
-    });
+    // The words in words when the focus enters them, before the screen reader asks for the
+    // line at the caret. Watched on the text itself: the application's focus signal would also
+    // reach a view half destroyed.
+    spoken_->installEventFilter(this);
     // A closed list's choice changed by the arrow keys reaches no screen reader as speech: the
     // view says the choice with what it makes of the task (the adder's list says the adder).
     // Only the user's choice: the operation set by F8 or by the adder is said there.
@@ -712,4 +711,11 @@ void TColumnsView::chooseAdder(int bits) {
                                   .arg(adderBits_)
                                   .arg(why.isEmpty() ? spokenTask() : why)
                             : tr("Addierwerk verborgen"));
+}
+
+bool TColumnsView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == spoken_ && event->type() == QEvent::FocusIn) {
+        speakLines();
+    }
+    return TSideView::eventFilter(watched, event);
 }

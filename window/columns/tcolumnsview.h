@@ -151,6 +151,7 @@ protected:
     QSize contentsSize() override;
     QWidget *focusTarget() const override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void colourMessage();
