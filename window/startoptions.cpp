@@ -552,14 +552,16 @@ StartOptions readStartOptions(const QStringList &arguments) {
         }
         const ReadKinds read = readKinds(parser.values(kinds));
         if (read.unknown) {
-            return failed(say(read.unknown->isEmpty()
-                                  ? QT_TRANSLATE_NOOP("StartOptions",
+            // A missing kind has no name to give.
+            return failed(read.unknown->isEmpty()
+                              ? say(QT_TRANSLATE_NOOP("StartOptions",
                                                       "--arten %1: Eine Art fehlt zwischen den "
-                                                      "Kommas. Die Arten nennt --help.")
-                                  : QT_TRANSLATE_NOOP("StartOptions",
+                                                      "Kommas. Die Arten nennt --help."))
+                                    .arg(given)
+                              : say(QT_TRANSLATE_NOOP("StartOptions",
                                                       "--arten %1: Eine Art „%2“ gibt es nicht. "
                                                       "Die Arten nennt --help."))
-                              .arg(given, *read.unknown));
+                                    .arg(given, *read.unknown));
         }
         engine::TaskSetSettings set;
         set.level = options.level.value_or(engine::MinLevel);

@@ -499,6 +499,36 @@ private Q_SLOTS:
                     .contains(QStringLiteral("=%100%C\\=0 V\\=1 N\\=1 Z\\=0")));
     }
 
+    // QTI matches a value as text, where Moodle reads a number: a value with a point is also
+    // right with the decimal comma that the task itself is written with and the practice takes
+    // ("111,111101 (Binärzahl) als Dezimalzahl" is 7,953125 as well as 7.953125).
+    void qtiValueWithEitherMark() {
+        WorksheetSettings settings;
+        settings.seed = 1;
+        settings.level = 9;
+        settings.kinds = {engine::TaskKind::BinaryFractionToDecimal,
+                          engine::TaskKind::FixedToDecimal};
+        settings.tasks = 12;
+        const QByteArray qti = qtiPackage(questionBank(settings));
+        int values = 0;
+        for (const engine::Task &task : worksheetTasks(settings)) {
+            const BankQuestion question = bankQuestion(task, 1);
+            QCOMPARE(question.type, BankQuestion::Type::Numerical);
+            const QString point = question.answers.front().text;
+            if (!point.contains(u'.')) {
+                continue;
+            }
+            ++values;
+            const QString comma = QString(point).replace(u'.', u',');
+            QCOMPARE(verdictOf(comma, task), engine::AnswerVerdict::Right);
+            for (const QString &form : {point, comma}) {
+                QVERIFY2(qti.contains(QStringLiteral("mapKey=\"%1\"").arg(form).toUtf8()),
+                         qPrintable(form));
+            }
+        }
+        QVERIFY(values > 0);
+    }
+
     void sameSeedSameFile() {
         WorksheetSettings settings;
         settings.seed = 99;

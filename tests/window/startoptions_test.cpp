@@ -346,6 +346,8 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QString, says);
         QFETCH(QStringList, kinds);
+        // Every message gets the numbers and names it asks for, none left over for Qt to report.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QString::arg")));
         const StartOptions options = readStartOptions(arguments);
         if (!says.isEmpty()) {
             QCOMPARE(int(options.action), int(Action::Error));

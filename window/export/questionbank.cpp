@@ -460,6 +460,15 @@ QByteArray qtiItem(const BankQuestion &question) {
             right << answer.text;
         }
     }
+    // A text gap matches a value as text, where Moodle reads a number: the value with a decimal
+    // comma is right too, as the practice takes it and a task with a point is written.
+    if (question.type == BankQuestion::Type::Numerical) {
+        for (const QString &value : QStringList(right)) {
+            if (value.contains(u'.')) {
+                right << QString(value).replace(u'.', u',');
+            }
+        }
+    }
     xml.writeStartElement(QStringLiteral("correctResponse"));
     xml.writeTextElement(QStringLiteral("value"), xmlSafe(right.value(0)));
     xml.writeEndElement();
